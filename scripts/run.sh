@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and starts the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/build.sh
+bin=${BUILD_DIR:-build}/bin
+if [ -x "$bin/brwork" ]; then
+  exec "$bin/brwork" "$@"
+fi
+echo "The main program brwork does not exist yet. Smoke check of the filter program:"
+printf '\x93\xfa\x96\x7b\x8c\xea\n' | "$bin/recoder" | od -An -tx1

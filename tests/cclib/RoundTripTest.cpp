@@ -1,0 +1,106 @@
+// Texts through every code type and back, and between every pair of codes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ConvertHelper.h"
+#include "platform/cclib/ZelmoCCLIB.h"
+
+namespace {
+
+using cclibtest::Convert;
+using cclibtest::FromWide;
+using cclibtest::ToWide;
+
+const int32_t kAllTypes[] = {zcc::ctShiftJIS, zcc::ctEucJp, zcc::ctIso2022Jp, zcc::ctWide,
+                             zcc::ctUcs4,     zcc::ctUtf8,  zcc::ctMS932};
+
+constexpr unsigned Bit(int32_t type) { return 1u << type; }
+constexpr unsigned kEveryCode = 0x7F;
+constexpr unsigned kUnicodeCodes = Bit(zcc::ctWide) | Bit(zcc::ctUcs4) | Bit(zcc::ctUtf8);
+
+struct Sample {
+  const char* name;
+  std::u16string text;
+  unsigned holders;  // the codes that hold every character of the text
+};
+
+const Sample kSamples[] = {
+    {"xml", u"<?xml version=\"1.0\"?>\r\n<a b='c'>&#60;</a>", kEveryCode},
+    {"japanese", u"日本語のテキスト、ＡＢＣ　漢字カナ①", kEveryCode},
+    {"zero", std::u16string(u"a\0b\0", 4), kEveryCode},
+    {"hankaku", u"ｱｲｳｴｵﾞﾟ", kEveryCode & ~Bit(zcc::ctIso2022Jp)},
+    {"windows932", u"ⅰ髙纊㈱", Bit(zcc::ctShiftJIS) | Bit(zcc::ctMS932) | Bit(zcc::ctEucJp) | kUnicodeCodes},
+    {"jis0212", u"丂", Bit(zcc::ctEucJp) | kUnicodeCodes},
+    {"supplementary", u"a\U0001F600\U00020B9F", kUnicodeCodes},
+    {"latin", u"Ünïcödé", Bit(zcc::ctEucJp) | kUnicodeCodes},  // JIS X 0212 has them
+};
+
+TEST(RoundTrip, EveryCodeGivesBackWhatItHolds) {
+  for (const Sample& sample : kSamples) {
+    for (int32_t type : kAllTypes) {
+      const std::optional<std::string> bytes = FromWide(sample.text, type);
+      if (!(sample.holders & Bit(type))) {
+        EXPECT_FALSE(bytes) << sample.name << " in type " << type;
+        continue;
+      }
+      ASSERT_TRUE(bytes) << sample.name << " in type " << type;
+      EXPECT_EQ(ToWide(*bytes, type), sample.text) << sample.name << " in type " << type;
+    }
+  }
+}
+
+TEST(RoundTrip, EveryPairAgreesWithThePathThroughUtf16) {
+  for (const Sample& sample : kSamples) {
+    for (int32_t from : kAllTypes) {
+      if (!(sample.holders & Bit(from))) continue;
+      const std::string src = *FromWide(sample.text, from);
+      for (int32_t to : kAllTypes) {
+        if (!(sample.holders & Bit(to))) continue;
+        EXPECT_EQ(Convert(src, from, to), FromWide(sample.text, to))
+            << sample.name << ", " << from << " -> " << to;
+      }
+    }
+  }
+}
+
+// The converter, not a scan for zero, decides how long the text is.
+TEST(RoundTrip, ZeroCharactersKeepTheFullLength) {
+  const std::u16string text(u"A\0\u3042\0", 4);
+  const struct {
+    int32_t type;
+    std::size_t bytes;
+  } cases[] = {{zcc::ctShiftJIS, 5}, {zcc::ctEucJp, 5}, {zcc::ctIso2022Jp, 11}, {zcc::ctWide, 8},
+               {zcc::ctUcs4, 16},    {zcc::ctUtf8, 6},  {zcc::ctMS932, 5}};
+  for (const auto& c : cases) {
+    const std::optional<std::string> bytes = FromWide(text, c.type);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), c.bytes) << "type " << c.type;
+    EXPECT_EQ(ToWide(*bytes, c.type), text) << "type " << c.type;
+  }
+}
+
+TEST(RoundTrip, ExactBytesOfEachCode) {
+  const struct {
+    int32_t type;
+    std::string bytes;
+  } cases[] = {
+      {zcc::ctShiftJIS, "\x93\xFA\x96\x7B" "A\xB1"},
+      {zcc::ctEucJp, "\xC6\xFC\xCB\xDC" "A\x8E\xB1"},
+      {zcc::ctUtf8, "\xE6\x97\xA5\xE6\x9C\xAC" "A\xEF\xBD\xB1"},
+      {zcc::ctWide, std::string("\xE5\x65\x2C\x67" "A\0\x71\xFF", 8)},  // no byte-order mark
+      {zcc::ctUcs4, std::string("\xE5\x65\0\0\x2C\x67\0\0" "A\0\0\0\x71\xFF\0\0", 16)},
+      {zcc::ctMS932, "\x93\xFA\x96\x7B" "A\xB1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FromWide(u"日本Aｱ", c.type), c.bytes) << "type " << c.type;
+  // ISO-2022-JP ends back in ASCII.
+  EXPECT_EQ(FromWide(u"日本", zcc::ctIso2022Jp), "\x1B$BF|K\\\x1B(B");
+}
+
+// A mark at the start is text like any other; the reader decides about it.
+TEST(RoundTrip, ByteOrderMarkIsKept) {
+  EXPECT_EQ(ToWide("\xEF\xBB\xBF" "a", zcc::ctUtf8), u"\uFEFFa");
+  EXPECT_EQ(ToWide(std::string("\xFF\xFE" "a\0", 4), zcc::ctWide), u"\uFEFFa");
+}
+
+}  // namespace
