@@ -1,0 +1,3 @@
+#include "base/refcnt/Cloneable.h"
+
+zel::CCloneable::~CCloneable() = default;

@@ -1,0 +1,3 @@
+#include "base/refcnt/SerializeIF.h"
+
+zel::CSerializeIF::~CSerializeIF() = default;

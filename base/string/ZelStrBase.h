@@ -1,0 +1,295 @@
+#pragma once
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "base/string/ShiftJis.h"
+#include "base/string/Ucs4.h"
+#include "base/string/ZelStrRefCntTC.h"
+
+namespace zelstr {
+
+// Copy-on-write string handle over a shared buffer: copies share, a change
+// first makes the buffer private. Narrow text (char) is Shift-JIS, wide text
+// (wchar_t) is UTF-32. Positions and lengths count units from 0; a search
+// that finds nothing answers -1.
+template <typename T>
+class CZelStrBase {
+  static_assert(sizeof(T) == 1 || sizeof(T) == 4,
+                "narrow Shift-JIS or UTF-32 wide text only");
+
+ public:
+  using Buffer = CZelStrRefCntTC<T>;
+
+  // The shared empty buffer: no allocation.
+  CZelStrBase() : m_pBuf(GetEmptyBuffer()) {}
+  // The text up to its first NUL; text must not be null.
+  CZelStrBase(const T* text) : m_pBuf(MakeBuffer(text, std::char_traits<T>::length(text))) {}
+  // Exactly n units, NUL units included.
+  CZelStrBase(const T* text, int n) : m_pBuf(MakeBuffer(text, CheckedLength(n))) {}
+  // A text of length 1 (also for c = 0).
+  explicit CZelStrBase(T c) : m_pBuf(new Buffer(&c, 1)) {}
+  CZelStrBase(const CZelStrBase& other) : m_pBuf(other.m_pBuf) { m_pBuf->AddRef(); }
+  // Units start..end of s, both included. A negative start counts as 0; a
+  // negative end or one at or past the last unit counts as the last unit.
+  CZelStrBase(const CZelStrBase& s, int start, int end) : m_pBuf(nullptr) {
+    const int len = s.Length();
+    if (end < 0 || end >= len) end = len - 1;
+    if (start < 0) start = 0;
+    if (start > end + 1) throw std::out_of_range("CZelStrBase<T>::CZelStrBase()");
+    m_pBuf = MakeBuffer(s.c_str() + start, static_cast<std::size_t>(end + 1 - start));
+  }
+  virtual ~CZelStrBase() { m_pBuf->Release(); }
+
+  CZelStrBase& operator=(const CZelStrBase& other) {
+    if (other.m_pBuf != m_pBuf) {
+      other.m_pBuf->AddRef();
+      m_pBuf->Release();
+      m_pBuf = other.m_pBuf;
+    }
+    return *this;
+  }
+
+  const T* c_str() const { return m_pBuf->Text().c_str(); }
+  int Length() const { return static_cast<int>(m_pBuf->Text().size()); }
+
+  // Writable text (followed by its NUL); valid until the next change.
+  T* GetBuffer() {
+    Unshare();
+    return &m_pBuf->Text()[0];
+  }
+
+  // Cuts or extends (with NUL units) to n units; 0 takes the empty buffer.
+  CZelStrBase& SetLength(int n) {
+    if (n == Length()) return *this;
+    if (n == 0) {
+      Buffer* empty = GetEmptyBuffer();
+      m_pBuf->Release();
+      m_pBuf = empty;
+      return *this;
+    }
+    const std::size_t size = CheckedLength(n);
+    Unshare();
+    m_pBuf->Text().resize(size);
+    return *this;
+  }
+
+  // Position of the first occurrence of pattern at or after start; -1 when
+  // pattern is empty or absent. Narrow matches begin on a character boundary.
+  int Pos(const CZelStrBase& pattern, int start = 0) const {
+    CheckPos(start, "CZelStrBase<T>::Pos()");
+    if (pattern.Length() == 0) return -1;
+    const T* text = c_str();
+    const T* hit;
+    if constexpr (sizeof(T) == 1)
+      hit = sjis::StrStr(text + start, pattern.c_str());
+    else
+      hit = __ucs4str(text + start, Length() - start, pattern.c_str(), pattern.Length());
+    return hit ? static_cast<int>(hit - text) : -1;
+  }
+
+  // Position of the first unit of the last character; -1 when empty.
+  int LastChar() const {
+    const int len = Length();
+    if (len == 0) return -1;
+    if constexpr (sizeof(T) == 1) {
+      if (sjis::IsTrailAt(c_str(), static_cast<std::size_t>(len), static_cast<std::size_t>(len - 1)))
+        return len - 2;
+    }
+    return len - 1;
+  }
+
+  // strncmp of the text from pos with other from otherPos over at most count
+  // characters; a negative count compares up to the end of other.
+  int Strncmp(int pos, const CZelStrBase& other, int otherPos, int count) const {
+    return Compare(pos, other, otherPos, count, false);
+  }
+  int Strnicmp(int pos, const CZelStrBase& other, int otherPos, int count) const {
+    return Compare(pos, other, otherPos, count, true);
+  }
+
+  // Upper-cases the ASCII letters; double-byte characters are left alone.
+  CZelStrBase& Upper() {
+    if (Length() == 0) return *this;
+    T* text = GetBuffer();
+    if constexpr (sizeof(T) == 1)
+      sjis::Upper(text, static_cast<std::size_t>(Length()));
+    else
+      __ucs4upr(text, Length());
+    return *this;
+  }
+
+  // Replaces units start..end (both included) by text; end = start - 1
+  // inserts before start.
+  CZelStrBase& Replace(int start, int end, const CZelStrBase& text) {
+    if (start < 0 || start > end + 1 || end + 1 > Length())
+      throw std::out_of_range("CZelStrBase<T>::Replace()");
+    Unshare();
+    m_pBuf->Text().replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end + 1 - start),
+                           text.m_pBuf->Text());
+    return *this;
+  }
+
+  // Replaces every occurrence of from by to, left to right; the inserted
+  // text is never searched again.
+  CZelStrBase& ReplaceAll(const CZelStrBase& from, const CZelStrBase& to) {
+    const int toLen = to.Length();
+    int pos = 0;
+    for (;;) {
+      const int found = Pos(from, pos);
+      if (found < 0) break;
+      Replace(found, found + from.Length() - 1, to);
+      pos = found + toLen;
+    }
+    return *this;
+  }
+
+  // Rewrites every line end (CR LF, lone CR, lone LF) as lineEnd, which is
+  // CR, a text starting with LF, or CR LF; anything else throws
+  // std::invalid_argument and leaves the text alone.
+  void ConvRetCode(const T* lineEnd);
+
+ protected:
+  // Keeps the text before its first NUL unit.
+  void CutAtNul() {
+    if (std::char_traits<T>::length(c_str()) == m_pBuf->Text().size()) return;
+    Unshare();
+    m_pBuf->CutAtNul();
+  }
+
+  // A buffer shared with other strings is copied whole, NUL units included.
+  void Unshare() {
+    if (m_pBuf->RefCount() > 1) {
+      Buffer* copy = new Buffer(m_pBuf->Text().data(), m_pBuf->Text().size());
+      m_pBuf->Release();
+      m_pBuf = copy;
+    }
+  }
+
+  // The permanent empty buffer of T, with a reference added for the caller.
+  static Buffer* GetEmptyBuffer();
+
+  // Order of the texts unit by unit as unsigned values, a proper prefix
+  // first: -1, 0 or 1.
+  static int CompareUnits(const CZelStrBase& a, const CZelStrBase& b) {
+    using U = std::make_unsigned_t<T>;
+    const std::basic_string<T>& x = a.m_pBuf->Text();
+    const std::basic_string<T>& y = b.m_pBuf->Text();
+    const std::size_t n = std::min(x.size(), y.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      if (x[i] != y[i]) return static_cast<U>(x[i]) < static_cast<U>(y[i]) ? -1 : 1;
+    }
+    return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
+  }
+
+  // Joins two texts into one buffer sized once.
+  template <typename S>
+  static S Concat(const S& a, const S& b) {
+    S result;
+    const int la = a.Length(), lb = b.Length();
+    if (la + static_cast<long long>(lb) > 0x7FFFFFFF) throw std::length_error("CZelStrBase<T>::operator+");
+    if (la + lb == 0) return result;
+    result.SetLength(la + lb);
+    T* dst = result.GetBuffer();
+    std::char_traits<T>::copy(dst, a.c_str(), static_cast<std::size_t>(la));
+    std::char_traits<T>::copy(dst + la, b.c_str(), static_cast<std::size_t>(lb));
+    return result;
+  }
+
+ private:
+  static std::size_t CheckedLength(int n) {
+    if (n < 0) throw std::length_error("CZelStrBase<T>: negative length");
+    return static_cast<std::size_t>(n);
+  }
+  // Empty texts share the empty buffer.
+  static Buffer* MakeBuffer(const T* text, std::size_t n) {
+    return n == 0 ? GetEmptyBuffer() : new Buffer(text, n);
+  }
+  void CheckPos(int pos, const char* what) const {
+    if (pos < 0 || pos > Length()) throw std::out_of_range(what);
+  }
+  int Compare(int pos, const CZelStrBase& other, int otherPos, int count, bool noCase) const;
+
+  Buffer* m_pBuf;
+};
+
+template <typename T>
+int CZelStrBase<T>::Compare(int pos, const CZelStrBase& other, int otherPos, int count,
+                            bool noCase) const {
+  CheckPos(pos, noCase ? "CZelStrBase<T>::Strnicmp()" : "CZelStrBase<T>::Strncmp()");
+  other.CheckPos(otherPos, noCase ? "CZelStrBase<T>::Strnicmp()" : "CZelStrBase<T>::Strncmp()");
+  const T* a = c_str() + pos;
+  const T* b = other.c_str() + otherPos;
+  if constexpr (sizeof(T) == 1) {
+    // Counted in characters: "up to the end of other" is its character count.
+    const std::size_t n = count < 0 ? sjis::CharCount(b) : static_cast<std::size_t>(count);
+    return noCase ? sjis::Nicmp(a, b, n) : sjis::Ncmp(a, b, n);
+  } else {
+    const int otherRest = other.Length() - otherPos;
+    const int n = count < 0 ? otherRest : count;
+    const int aLen = std::min(n, Length() - pos);
+    const int bLen = std::min(n, otherRest);
+    return noCase ? __ucs4strnicmp(a, aLen, b, bLen) : __ucs4strncmp(a, aLen, b, bLen);
+  }
+}
+
+template <typename T>
+void CZelStrBase<T>::ConvRetCode(const T* lineEnd) {
+  constexpr T CR = T('\r'), LF = T('\n');
+  const std::size_t endLen = std::char_traits<T>::length(lineEnd);
+  const bool oneUnit = (endLen == 1 && lineEnd[0] == CR) || (endLen >= 1 && lineEnd[0] == LF);
+  if (!oneUnit && !(endLen == 2 && lineEnd[0] == CR && lineEnd[1] == LF))
+    throw std::invalid_argument("CZelStrBase<T>::ConvRetCode");
+  const int len = Length();
+  if (len == 0) return;
+
+  if (oneUnit) {
+    T* text = GetBuffer();
+    int w = 0;
+    for (int r = 0; r < len; ++r) {
+      if (text[r] == CR) {
+        if (r + 1 < len && text[r + 1] == LF) ++r;
+        text[w++] = lineEnd[0];
+      } else if (text[r] == LF) {
+        text[w++] = lineEnd[0];
+      } else {
+        text[w++] = text[r];
+      }
+    }
+    SetLength(w);
+    return;
+  }
+
+  // CR LF: count the lone line ends, grow once and rewrite from the back.
+  const T* src = c_str();
+  int lone = 0;
+  for (int i = 0; i < len; ++i) {
+    if (src[i] == CR && !(i + 1 < len && src[i + 1] == LF)) ++lone;
+    if (src[i] == LF && !(i > 0 && src[i - 1] == CR)) ++lone;
+  }
+  if (lone == 0) return;
+  SetLength(len + lone);
+  T* text = GetBuffer();
+  int w = len + lone - 1;
+  for (int r = len - 1; r >= 0 && w > r; --r) {
+    if (text[r] == LF) {
+      text[w--] = LF;
+      text[w--] = CR;
+      if (r > 0 && text[r - 1] == CR) --r;
+    } else if (text[r] == CR) {
+      text[w--] = LF;
+      text[w--] = CR;
+    } else {
+      text[w--] = text[r];
+    }
+  }
+}
+
+template <>
+CZelStrRefCntTC<char>* CZelStrBase<char>::GetEmptyBuffer();
+template <>
+CZelStrRefCntTC<wchar_t>* CZelStrBase<wchar_t>::GetEmptyBuffer();
+
+}  // namespace zelstr

@@ -1,0 +1,135 @@
+// Loading a narrow string from a file and saving it to one.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "base/string/OsPath.h"
+#include "base/string/ZelStr.h"
+
+namespace zelstr {
+
+namespace {
+
+const char kOpenFailed[] = "ファイルのオープンに失敗しました";
+const char kReadFailed[] = "ファイルの読み込みに失敗";
+const char kWriteFailed[] = "ファイルの書き込みに失敗";
+const char kTooLarge[] = "ファイルサイズ制限";
+// The format's limit, and what a string length can hold.
+constexpr long long kMaxFileSize = 4026531838LL < INT_MAX ? 4026531838LL : INT_MAX;
+
+// Closes its descriptor on every way out.
+class CFd {
+ public:
+  explicit CFd(int fd) : m_Fd(fd) {}
+  CFd(const CFd&) = delete;
+  CFd& operator=(const CFd&) = delete;
+  ~CFd() {
+    if (m_Fd >= 0) ::close(m_Fd);
+  }
+  int Get() const { return m_Fd; }
+  // Closes now and tells whether that worked (a late write error shows here).
+  bool Close() {
+    const int fd = m_Fd;
+    m_Fd = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int m_Fd;
+};
+
+std::string OsPathOf(const char* path) {
+  std::string osPath;
+  if (!zel::ToOsPath(path, osPath) || osPath.empty()) throw std::runtime_error(kOpenFailed);
+  return osPath;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// A name beside the target that no other writer uses.
+std::string TempNameFor(const std::string& target) {
+  static std::atomic<unsigned> serial{0};
+  return target + "." + std::to_string(::getpid()) + "." + std::to_string(serial++) + ".tmp";
+}
+
+}  // namespace
+
+CZelStr& CZelStr::LoadFromFile(const char* path) {
+  const std::string osPath = OsPathOf(path);
+  CFd fd(::open(osPath.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat info;
+  if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0 || S_ISDIR(info.st_mode))
+    throw std::runtime_error(kOpenFailed);
+  if (info.st_size > kMaxFileSize) throw std::runtime_error(kTooLarge);
+
+  CZelStr text;
+  if (info.st_size > 0) {
+    text.SetLength(static_cast<int>(info.st_size));
+    char* buffer = text.GetBuffer();
+    std::size_t got = 0;
+    const std::size_t size = static_cast<std::size_t>(info.st_size);
+    while (got < size) {
+      const ssize_t n = ::read(fd.Get(), buffer + got, size - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw std::runtime_error(kReadFailed);
+      if (n == 0) break;  // the file shrank meanwhile
+      got += static_cast<std::size_t>(n);
+    }
+    text.SetLength(static_cast<int>(got));
+  }
+  *this = text;
+  return *this;
+}
+
+void CZelStr::SaveToFile(const char* path) const {
+  std::string target = OsPathOf(path);
+  // Write through a link to the file it names rather than replacing the link.
+  struct stat info;
+  const bool exists = ::lstat(target.c_str(), &info) == 0;
+  if (exists && S_ISLNK(info.st_mode)) {
+    char* resolved = ::realpath(target.c_str(), nullptr);
+    if (resolved) {
+      target = resolved;
+      std::free(resolved);
+    }
+  }
+  const bool keepMode = ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+
+  const std::string temp = TempNameFor(target);
+  CFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (fd.Get() < 0) throw std::runtime_error(kOpenFailed);
+  const bool written = (!keepMode || ::fchmod(fd.Get(), info.st_mode & 07777) == 0) &&
+                       WriteAll(fd.Get(), c_str(), static_cast<std::size_t>(Length())) &&
+                       ::fsync(fd.Get()) == 0 && fd.Close() &&
+                       ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!written) {
+    ::unlink(temp.c_str());
+    throw std::runtime_error(kWriteFailed);
+  }
+  // Make the rename itself durable; the file is already complete.
+  const std::string::size_type slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+  CFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Get() >= 0) ::fsync(dir.Get());
+}
+
+}  // namespace zelstr

@@ -1,0 +1,75 @@
+// Conversions between narrow (code page 932), wide (UTF-32) and VCL strings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AnsiString.h"
+#include "base/string/ZelStr.h"
+
+using zelstr::CZelStr;
+using zelstr::CZelStrW;
+
+namespace {
+
+std::string Bytes(const CZelStr& s) { return std::string(s.c_str(), static_cast<std::size_t>(s.Length())); }
+std::wstring Units(const CZelStrW& s) { return std::wstring(s.c_str(), static_cast<std::size_t>(s.Length())); }
+
+}  // namespace
+
+// Code page 932 as Windows has it, extension rows included. Duplicate codes
+// (NEC-selected IBM rows, NEC row 13 copies of JIS symbols) come back as
+// the code Windows prefers.
+TEST(ZelStrConv, CodePage932RoundTrip) {
+  struct Case { const char* narrow; const wchar_t* wide; const char* back; };
+  const Case cases[] = {
+      {"abc", L"abc", "abc"},
+      {"\\~", L"\\~", "\\~"},
+      {"ｱｲ", L"\uFF71\uFF72", "ｱｲ"},
+      {"ソ表ポ", L"ソ表ポ", "ソ表ポ"},
+      {"\x87\x40", L"\u2460", "\x87\x40"},          // circled digit one
+      {"\x87\x54", L"\u2160", "\x87\x54"},          // Roman numeral one
+      {"\x87\x8A", L"\u3231", "\x87\x8A"},          // parenthesised "kabu"
+      {"\xFA\x40", L"\u2170", "\xFA\x40"},          // small Roman numeral one
+      {"\xFA\x5C", L"\u7E8A", "\xFA\x5C"},          // IBM kanji, trail 0x5C
+      {"\xFB\xFC", L"\u9AD9", "\xFB\xFC"},          // IBM kanji
+      {"\x81\x60", L"\uFF5E", "\x81\x60"},          // wave dash as Windows maps it
+      {"\x81\x7C", L"\uFF0D", "\x81\x7C"},
+      {"\x81\x61", L"\u2225", "\x81\x61"},
+      {"\x81\xCA", L"\uFFE2", "\x81\xCA"},
+      {"\xED\x40", L"\u7E8A", "\xFA\x5C"},          // NEC-selected IBM row
+      {"\x87\x90", L"\u2252", "\x81\xE0"},          // NEC row 13 copy
+      {"\xFA\x54", L"\uFFE2", "\x81\xCA"},
+      {"\x87\x9A", L"\u2235", "\x81\xE6"},
+  };
+  for (const Case& c : cases) {
+    const CZelStrW wide(CZelStr(c.narrow));
+    EXPECT_EQ(c.wide, Units(wide)) << c.narrow;
+    EXPECT_EQ(c.back, Bytes(CZelStr(wide))) << c.narrow;
+  }
+}
+
+// As Windows does without a default character of the caller's own.
+TEST(ZelStrConv, CharactersCodePage932LacksBecomeQuestionMarks) {
+  EXPECT_EQ("a?b?日", Bytes(CZelStr(CZelStrW(L"a\u00E4b\U0001F600日"))));
+}
+
+TEST(ZelStrConv, OnlyTheTextBeforeTheFirstNulIsConverted) {
+  EXPECT_EQ(L"ab", Units(CZelStrW(CZelStr("ab\0cd", 5))));
+  EXPECT_EQ("日", Bytes(CZelStr(CZelStrW(L"日\0本", 3))));
+  const CZelStrW emptyWide{CZelStr()};
+  EXPECT_EQ(CZelStrW().c_str(), emptyWide.c_str());
+  const CZelStr emptyNarrow{CZelStrW()};
+  EXPECT_EQ(CZelStr().c_str(), emptyNarrow.c_str());
+}
+
+TEST(ZelStrConv, VclStrings) {
+  EXPECT_EQ(0, CZelStr(AnsiString()).Length());
+  EXPECT_EQ("ab", Bytes(CZelStr(AnsiString("ab\0c", 4))));
+  const AnsiString vcl = CZelStr("日本\0x", 5);
+  EXPECT_EQ(4, vcl.Length());
+  EXPECT_STREQ("日本", vcl.c_str());
+  EXPECT_EQ('\x93', vcl[1]);  // 1-based, as the VCL counts
+  EXPECT_EQ(nullptr, AnsiString().data());
+  EXPECT_STREQ("", AnsiString(nullptr).c_str());
+  EXPECT_THROW(vcl[0], std::out_of_range);
+}
