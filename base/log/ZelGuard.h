@@ -1,0 +1,52 @@
+#pragma once
+// The two guards that wrap handlers and the operations below them:
+//
+//   void TfrmMain::actOpenExecute(TObject* Sender) {
+//     ZEL_GUARD_BEGIN("TfrmMain::actOpenExecute")
+//       ...body...
+//     ZEL_HANDLER_GUARD_END()
+//   }
+//
+// Both open a trace scope at the line of ZEL_GUARD_BEGIN. The handler guard
+// lets nothing out: an exception is logged (a dump of errno, then the message)
+// and shown in the simple message box, and the function goes on behind the
+// guard. The rethrowing guard (ZEL_RETHROW_GUARD_END) logs and passes the
+// same exception on. Their log lines carry the line of the closing macro.
+//
+// A hardware fault inside a guard is not caught here: the crash filter
+// (ExceptionFilter.h) writes the report and ends the process.
+
+#include "base/log/AutoFuncNameLogger.h"
+#include "base/log/FileLogger.h"
+
+#define ZEL_GUARD_BEGIN(function)                                      \
+  {                                                                    \
+    AutoFuncNameLogger zelGuardScope_(__FILE__, __LINE__, function);  \
+    try {
+#define ZEL_HANDLER_GUARD_END()                                                \
+  }                                                                            \
+  catch (...) {                                                                \
+    FileLogger_Dump(__FILE__, __LINE__, zelGuardScope_.GetFunction());         \
+    ZelPrintAndShowMsg(__FILE__, __LINE__, zelGuardScope_.GetFunction());      \
+  }                                                                            \
+  }
+#define ZEL_RETHROW_GUARD_END()                                                \
+  }                                                                            \
+  catch (...) {                                                                \
+    FileLogger_Dump(__FILE__, __LINE__, zelGuardScope_.GetFunction());         \
+    ZelPrintAndReThrow(__FILE__, __LINE__, zelGuardScope_.GetFunction());      \
+  }                                                                            \
+  }
+
+// Only inside a catch block. Both write one log entry for the exception being
+// handled; a null file or function counts as the empty text.
+
+// Logs "例外発生(%s)" with the text of a standard or VCL exception, or
+// "例外発生" for anything else, and rethrows the same exception object.
+[[noreturn]] void ZelPrintAndReThrow(const char* file, int line, const char* function);
+
+// Logs and shows (Dialogs::ShowMessage) "処理中に次のエラーが発生しました。\n\n%s"
+// with the text of a standard or VCL exception, or
+// "処理中に未知のエラーが発生しました。" for anything else; the exception is
+// then finished.
+void ZelPrintAndShowMsg(const char* file, int line, const char* function);

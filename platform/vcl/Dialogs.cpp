@@ -1,0 +1,78 @@
+#include "Dialogs.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/cclib/ZelmoCCLIB.h"
+
+namespace Dialogs {
+namespace {
+
+TShowMessageHook& MessageHook() {
+  static TShowMessageHook hook;
+  return hook;
+}
+
+TSelectFolderHook& FolderHook() {
+  static TSelectFolderHook hook;
+  return hook;
+}
+
+// The terminal speaks UTF-8; a text that does not convert goes out as it is.
+std::string Convert(const std::string& text, int32_t from, int32_t to) {
+  if (text.empty()) return text;
+  std::size_t size = 0;
+  if (!GetBufSizeByByte(&size, text.size(), from, to)) return text;
+  std::vector<char> buffer(size);
+  std::size_t written = size;
+  if (!ConvertTo(text.data(), text.size(), from, buffer.data(), &written, to)) return text;
+  return std::string(buffer.data(), written);
+}
+
+void ConsoleMessage(const AnsiString& message) {
+  const std::string text = Convert(message.c_str(), zcc::ctShiftJIS, zcc::ctUtf8);
+  std::fprintf(stderr, "%s\n", text.c_str());
+  std::fflush(stderr);
+}
+
+// Asks for the folder on the console; an empty line or the end of input
+// cancels.
+bool ConsoleFolder(const AnsiString& title, const AnsiString& initialFolder, AnsiString& folder) {
+  std::fprintf(stderr, "%s [%s]: ", Convert(title.c_str(), zcc::ctShiftJIS, zcc::ctUtf8).c_str(),
+               Convert(initialFolder.c_str(), zcc::ctShiftJIS, zcc::ctUtf8).c_str());
+  std::fflush(stderr);
+  std::string line;
+  if (!std::getline(std::cin, line) || line.empty()) return false;
+  const std::string chosen = Convert(line, zcc::ctUtf8, zcc::ctShiftJIS);
+  folder = AnsiString(chosen.data(), static_cast<int>(chosen.size()));
+  return true;
+}
+
+}  // namespace
+
+void ShowMessage(const AnsiString& message) {
+  if (MessageHook())
+    MessageHook()(message);
+  else
+    ConsoleMessage(message);
+}
+
+bool SelectFolder(void* owner, const AnsiString& title, const AnsiString& initialFolder,
+                  AnsiString& folder) {
+  folder = AnsiString();
+  if (FolderHook()) return FolderHook()(owner, title, initialFolder, folder);
+  return ConsoleFolder(title, initialFolder, folder);
+}
+
+TShowMessageHook SetShowMessageHook(TShowMessageHook hook) {
+  return std::exchange(MessageHook(), std::move(hook));
+}
+
+TSelectFolderHook SetSelectFolderHook(TSelectFolderHook hook) {
+  return std::exchange(FolderHook(), std::move(hook));
+}
+
+}  // namespace Dialogs

@@ -1,0 +1,220 @@
+// The handler guard and the rethrowing guard: what the log holds, what the
+// user is shown, and how the function goes on.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Dialogs.h"
+#include "LogTestSupport.h"
+#include "SysUtils.h"
+#include "base/log/ZelGuard.h"
+
+namespace {
+
+// Collects what the simple message box would show.
+class ShownMessages {
+ public:
+  ShownMessages()
+      : m_Previous(Dialogs::SetShowMessageHook([this](const AnsiString& text) { m_Texts.push_back(text.c_str()); })) {}
+  ~ShownMessages() { Dialogs::SetShowMessageHook(m_Previous); }
+  const std::vector<std::string>& Texts() const { return m_Texts; }
+
+ private:
+  std::vector<std::string> m_Texts;
+  Dialogs::TShowMessageHook m_Previous;
+};
+
+// The log with its time stamps cut off and the two errno lines of a dump
+// reduced to "\t<errno>", so entries compare as plain text. (Shift-JIS texts
+// stay out of regular expressions: their trail bytes may be metacharacters.)
+std::string Normalised(const std::string& log) {
+  static const std::regex stamp(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} )");
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < log.size()) {
+    std::size_t end = log.find('\n', pos);
+    end = end == std::string::npos ? log.size() : end + 1;
+    std::string line = log.substr(pos, end - pos);
+    if (line.size() >= 24 && std::regex_match(line.substr(0, 24), stamp)) line = line.substr(24);
+    if (line.rfind("\terrno     = ", 0) == 0) line = "\t<errno>\n";
+    if (line.rfind("\tLastError = ", 0) == 0) line.clear();
+    out += line;
+    pos = end;
+  }
+  return out;
+}
+
+std::string Prefix(int line, const std::string& function) {
+  return std::string(__FILE__) + "(" + std::to_string(line) + "): " + function + ": ";
+}
+
+std::string Dump(int line, const std::string& function) {
+  return Prefix(line, function) + "auto dump infomation.\n\t<errno>\n";
+}
+
+std::string Entry(int line, const std::string& function, const std::string& message) {
+  return Prefix(line, function) + message + "\n";
+}
+
+struct ThrowCase {
+  const char* name;
+  std::function<void()> raise;
+  const char* shown;    // the message box text
+  const char* message;  // the rethrowing guard's message
+};
+
+void PrintTo(const ThrowCase& c, std::ostream* os) { *os << c.name; }
+
+const char kUnknown[] = "処理中に未知のエラーが発生しました。";
+
+const ThrowCase kThrowCases[] = {
+    {"StdException", [] { throw std::runtime_error("x"); }, "処理中に次のエラーが発生しました。\n\nx", "例外発生(x)"},
+    {"VclException", [] { throw Sysutils::Exception("vcl"); }, "処理中に次のエラーが発生しました。\n\nvcl",
+     "例外発生(vcl)"},
+    {"VclExceptionWithoutMessage", [] { throw Sysutils::Exception(""); }, "処理中に次のエラーが発生しました。\n\n",
+     "例外発生()"},
+    {"Integer", [] { throw 42; }, kUnknown, "例外発生"},
+};
+
+class HandlerGuard : public testing::TestWithParam<ThrowCase> {};
+
+TEST_P(HandlerGuard, LogsShowsAndReturnsNormally) {
+  const ThrowCase& c = GetParam();
+  logtest::LogToTempFile log;
+  ShownMessages shown;
+  int endLine = 0;
+  bool wentOn = false;
+
+  ZEL_GUARD_BEGIN("CGuardTest::Handler")
+  c.raise();
+  ZEL_HANDLER_GUARD_END() endLine = __LINE__;
+  wentOn = true;
+
+  EXPECT_TRUE(wentOn);
+  EXPECT_EQ(std::vector<std::string>{c.shown}, shown.Texts());
+  EXPECT_EQ(Dump(endLine, "CGuardTest::Handler") + Entry(endLine, "CGuardTest::Handler", c.shown),
+            Normalised(log.Text()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Guards, HandlerGuard, testing::ValuesIn(kThrowCases),
+                         [](const testing::TestParamInfo<ThrowCase>& info) { return std::string(info.param.name); });
+
+class RethrowGuard : public testing::TestWithParam<ThrowCase> {};
+
+TEST_P(RethrowGuard, LogsAndPassesTheSameExceptionOn) {
+  const ThrowCase& c = GetParam();
+  logtest::LogToTempFile log;
+  ShownMessages shown;
+  int endLine = 0;
+  bool caught = false;
+  try {
+    // All on one line, as nothing behind the closing macro runs.
+    endLine = __LINE__; ZEL_GUARD_BEGIN("CGuardTest::Below") c.raise(); ZEL_RETHROW_GUARD_END()
+  } catch (...) {
+    caught = true;
+  }
+  EXPECT_TRUE(caught);
+  EXPECT_TRUE(shown.Texts().empty());
+  EXPECT_EQ(Dump(endLine, "CGuardTest::Below") + Entry(endLine, "CGuardTest::Below", c.message),
+            Normalised(log.Text()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Guards, RethrowGuard, testing::ValuesIn(kThrowCases),
+                         [](const testing::TestParamInfo<ThrowCase>& info) { return std::string(info.param.name); });
+
+TEST(RethrowGuard, RethrowsTheVeryObject) {
+  logtest::LogToTempFile log;
+  const std::runtime_error original("same");
+  const std::exception* seen = nullptr;
+  try {
+    ZEL_GUARD_BEGIN("CGuardTest::Same")
+    throw std::ref(original);
+    ZEL_RETHROW_GUARD_END()
+  } catch (const std::reference_wrapper<const std::runtime_error>& e) {
+    seen = &e.get();
+  }
+  EXPECT_EQ(&original, seen);
+}
+
+TEST(Guards, ExceptionBelowAHandlerIsShownOnceAfterBothEntries) {
+  logtest::LogToTempFile log;
+  ShownMessages shown;
+  auto below = [] {
+    ZEL_GUARD_BEGIN("CGuardTest::Below")
+    throw std::invalid_argument("sDataObjName==NULL");
+    ZEL_RETHROW_GUARD_END()
+  };
+  ZEL_GUARD_BEGIN("CGuardTest::Handler")
+  below();
+  ZEL_HANDLER_GUARD_END()
+
+  EXPECT_EQ(std::vector<std::string>{"処理中に次のエラーが発生しました。\n\nsDataObjName==NULL"}, shown.Texts());
+  const std::string text = log.Text();
+  const auto below_ = text.find("CGuardTest::Below: 例外発生(sDataObjName==NULL)\n");
+  const auto handler = text.find("CGuardTest::Handler: 処理中に次のエラーが発生しました。\n\nsDataObjName==NULL\n");
+  ASSERT_NE(std::string::npos, below_) << text;
+  ASSERT_NE(std::string::npos, handler) << text;
+  EXPECT_LT(below_, handler);
+}
+
+TEST(Guards, TraceLinesAreWrittenAlsoWhenTheBodyThrows) {
+  logtest::LogToTempFile log;
+  ShownMessages shown;
+  FileLogger_IsAutoFuncNameLogger = true;
+  int beginLine = 0;
+  ZEL_GUARD_BEGIN("CGuardTest::Traced") beginLine = __LINE__;
+  throw 1;
+  ZEL_HANDLER_GUARD_END()
+
+  const std::string text = Normalised(log.Text());
+  const std::string scope = Prefix(beginLine, "CGuardTest::Traced");
+  ASSERT_EQ(0u, text.find(scope)) << text;
+  EXPECT_NE(std::string::npos, text.find(" : >> START\n")) << text;
+  EXPECT_LT(text.find(" : >> START\n"), text.find("auto dump infomation"));
+  const std::string last = text.substr(text.rfind(scope));
+  EXPECT_TRUE(std::regex_match(last.substr(scope.size()), std::regex(R"(<[0-9a-f]{8,}> : << END\n)"))) << text;
+}
+
+TEST(Guards, SuccessfulBodyWritesNothing) {
+  logtest::LogToTempFile log;
+  ShownMessages shown;
+  int value = 0;
+  ZEL_GUARD_BEGIN("CGuardTest::Quiet")
+  value = 1;
+  ZEL_HANDLER_GUARD_END()
+  EXPECT_EQ(1, value);
+  EXPECT_EQ("", log.Text());
+  EXPECT_TRUE(shown.Texts().empty());
+}
+
+TEST(ZelPrintAndShowMsg, LogsAndShowsWithoutADump) {
+  logtest::LogToTempFile log;
+  ShownMessages shown;
+  try {
+    throw std::runtime_error("t");
+  } catch (...) {
+    ZelPrintAndShowMsg(nullptr, 5, "F");
+  }
+  EXPECT_EQ(std::vector<std::string>{"処理中に次のエラーが発生しました。\n\nt"}, shown.Texts());
+  EXPECT_EQ("(5): F: 処理中に次のエラーが発生しました。\n\nt\n", Normalised(log.Text()));
+}
+
+TEST(ZelPrintAndReThrow, LogsWithoutADumpAndRethrows) {
+  logtest::LogToTempFile log;
+  EXPECT_THROW(
+      {
+        try {
+          throw Sysutils::Exception("m");
+        } catch (...) {
+          ZelPrintAndReThrow("f.cpp", 6, nullptr);
+        }
+      },
+      Sysutils::Exception);
+  EXPECT_EQ("f.cpp(6): : 例外発生(m)\n", Normalised(log.Text()));
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "xml/dom/CXmlDocument.h"
+
+using namespace zx;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Bytes of an ASCII text in an encoding with units of the given size.
+std::string Ascii(const std::string& text, int unitBytes) {
+  std::string out;
+  for (char c : text) {
+    out += c;
+    out.append(unitBytes - 1, '\0');
+  }
+  return out;
+}
+
+class XmlSaveToFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/xml_save_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    m_dir = pattern;
+  }
+  void TearDown() override { fs::remove_all(m_dir); }
+
+  // Narrow (Shift-JIS) path of a file in the test folder.
+  zelstr::CZelStr PathOf(const char* name) const { return zelstr::CZelStr((m_dir + "/").c_str()) + name; }
+
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  // Everything in the folder, to see that no temporary file stays behind.
+  std::size_t EntryCount() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
+  }
+
+  static CXmlDocument Document(const wchar_t* encoding) {
+    CXmlDocument doc(nullptr);
+    doc.m_version = L"1.0";
+    doc.m_encoding = encoding;
+    doc.m_root.SetName(L"r");
+    doc.m_root.SetAttValue(L"a", L"日本");
+    doc.m_root.SetText(L"日本");
+    return doc;
+  }
+
+  std::string m_dir;
+};
+
+}  // namespace
+
+TEST_F(XmlSaveToFileTest, GoldenBytesForEveryOutputEncoding) {
+  struct {
+    const wchar_t* encoding;
+    const char* encodingAscii;
+    int unitBytes;
+    std::string nihon;  // "日本" in the encoding
+  } cases[] = {
+      {L"Shift_jis", "Shift_jis", 1, "\x93\xFA\x96\x7B"},
+      {L"shift_JIS", "shift_JIS", 1, "\x93\xFA\x96\x7B"},
+      {L"Shift_JIS-2004", "Shift_JIS-2004", 1, "\x93\xFA\x96\x7B"},  // selected by prefix
+      {L"EUC-JP", "EUC-JP", 1, "\xC6\xFC\xCB\xDC"},
+      {L"euc-jp", "euc-jp", 1, "\xC6\xFC\xCB\xDC"},
+      {L"ISO-2022-JP", "ISO-2022-JP", 1, "\x1B$BF|K\\\x1B(B"},
+      {L"ISO-10646-UCS-2", "ISO-10646-UCS-2", 2, std::string("\xE5\x65\x2C\x67", 4)},
+      {L"iso-10646-ucs-4", "iso-10646-ucs-4", 4, std::string("\xE5\x65\0\0\x2C\x67\0\0", 8)},
+  };
+  for (const auto& c : cases) {
+    const zelstr::CZelStr path = PathOf("golden.xml");
+    ASSERT_TRUE(Document(c.encoding).SaveToFile(path)) << c.encodingAscii;
+    const std::string expected =
+        Ascii(std::string("<?xml version=\"1.0\" encoding=\"") + c.encodingAscii + "\"?>\r\n\r\n<r a=\"",
+              c.unitBytes) +
+        c.nihon + Ascii("\">", c.unitBytes) + c.nihon + Ascii("</r>", c.unitBytes);
+    EXPECT_EQ(expected, Read(m_dir + "/golden.xml")) << c.encodingAscii;
+    EXPECT_EQ(1u, EntryCount());
+  }
+}
+
+TEST_F(XmlSaveToFileTest, UnknownEncodingTouchesNoFile) {
+  for (const wchar_t* encoding : {L"UTF-8", L"MS932", L"", L"Shift", L"ISO-10646-UCS"}) {
+    EXPECT_FALSE(Document(encoding).SaveToFile(PathOf("none.xml")));
+  }
+  EXPECT_EQ(0u, EntryCount());
+}
+
+TEST_F(XmlSaveToFileTest, NulCharacterIsWrittenNotTakenForTheEnd) {
+  CXmlDocument doc = Document(L"Shift_jis");
+  doc.m_root.SetText(zelstr::CZelStrW(L"a\0b", 3));
+  ASSERT_TRUE(doc.SaveToFile(PathOf("nul.xml")));
+  const std::string bytes = Read(m_dir + "/nul.xml");
+  EXPECT_EQ(std::string("a\0b</r>", 7), bytes.substr(bytes.size() - 7));
+
+  doc.m_encoding = L"ISO-10646-UCS-2";
+  ASSERT_TRUE(doc.SaveToFile(PathOf("nul16.xml")));
+  const std::string wide = Read(m_dir + "/nul16.xml");
+  EXPECT_EQ(Ascii(std::string("a\0b</r>", 7), 2), wide.substr(wide.size() - 14));
+}
+
+TEST_F(XmlSaveToFileTest, FailedConversionKeepsTheOldFile) {
+  const zelstr::CZelStr path = PathOf("keep.xml");
+  ASSERT_TRUE(Document(L"Shift_jis").SaveToFile(path));
+  const std::string before = Read(m_dir + "/keep.xml");
+  CXmlDocument doc = Document(L"Shift_jis");
+  doc.m_root.SetText(L"\U0001F600");  // no Shift-JIS form
+  EXPECT_FALSE(doc.SaveToFile(path));
+  EXPECT_EQ(before, Read(m_dir + "/keep.xml"));
+  EXPECT_EQ(1u, EntryCount());
+}
+
+TEST_F(XmlSaveToFileTest, ReplacesAWholeFileAndKeepsItsPermissions) {
+  const std::string target = m_dir + "/settings.xml";
+  {
+    std::ofstream old(target, std::ios::binary);
+    old << std::string(10000, 'x');
+  }
+  ASSERT_EQ(0, chmod(target.c_str(), 0600));
+  ASSERT_TRUE(Document(L"Shift_jis").SaveToFile(PathOf("settings.xml")));
+  EXPECT_EQ(0u, Read(target).find("<?xml"));
+  EXPECT_EQ(Read(target).size(), fs::file_size(target));
+  struct stat st;
+  ASSERT_EQ(0, stat(target.c_str(), &st));
+  EXPECT_EQ(0600u, st.st_mode & 07777);
+  EXPECT_EQ(1u, EntryCount());
+}
+
+TEST_F(XmlSaveToFileTest, UnwritableTargetsAnswerFalseAndLeaveNothing) {
+  // The target is a folder: it stays, and no temporary file is left.
+  fs::create_directory(m_dir + "/folder.xml");
+  EXPECT_FALSE(Document(L"Shift_jis").SaveToFile(PathOf("folder.xml")));
+  EXPECT_TRUE(fs::is_directory(m_dir + "/folder.xml"));
+  EXPECT_EQ(1u, EntryCount());
+  // The folder of the target does not exist.
+  EXPECT_FALSE(Document(L"Shift_jis").SaveToFile(PathOf("missing/x.xml")));
+  EXPECT_EQ(1u, EntryCount());
+}
+
+TEST_F(XmlSaveToFileTest, JapaneseFileName) {
+  ASSERT_TRUE(Document(L"Shift_jis").SaveToFile(PathOf("図面.xml")));
+  EXPECT_TRUE(fs::exists(fs::u8path(m_dir + u8"/図面.xml")));
+}
+
+TEST_F(XmlSaveToFileTest, RefusedLineEndTextThrowsBeforeAnyFile) {
+  CXmlDocument doc = Document(L"Shift_jis");
+  doc.m_retCode = L"";
+  EXPECT_THROW(doc.SaveToFile(PathOf("x.xml")), std::runtime_error);
+  EXPECT_EQ(0u, EntryCount());
+}

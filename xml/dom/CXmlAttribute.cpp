@@ -1,0 +1,41 @@
+#include "xml/dom/CXmlAttribute.h"
+
+#include "xml/dom/XmlEscape.h"
+#include "xml/parser/CParseCache.h"
+
+namespace zx {
+
+CXmlAttribute::CXmlAttribute(CXmlBaseObject* pParent) : CXmlBaseObject(pParent) {}
+
+CXmlAttribute::CXmlAttribute(const CXmlAttribute& other)
+    : CXmlBaseObject(other), m_name(other.m_name), m_value(other.m_value) {}
+
+CXmlAttribute& CXmlAttribute::operator=(const CXmlAttribute& other) {
+  CXmlBaseObject::operator=(other);
+  m_name = other.m_name;
+  m_value = other.m_value;
+  return *this;
+}
+
+CXmlAttribute::~CXmlAttribute() {}
+
+eXmlClassType CXmlAttribute::GetClassType() const { return xctAttribute; }
+
+TXmlStrBuf& CXmlAttribute::GetSource(TXmlStrBuf& buf) const {
+  zelstr::CZelStrW value = m_value;
+  ApplyDocumentRetCode(value, "CXmlAttribute::GetSource");
+  AppendAttribute(buf, m_name, value);
+  return buf;
+}
+
+void CXmlAttribute::ConvertReturnCode(const zelstr::CZelStrW& retCode) {
+  zelstr::CZelStrW value = m_value;
+  RetCodeConvOrThrow(value, retCode, "CXmlAttribute::ConvertReturnCode");
+  SetValue(value);
+}
+
+void CXmlAttribute::SetName(const zelstr::CZelStrW& name) { m_name = AttributeNameCache().Get(name); }
+
+void CXmlAttribute::SetValue(const zelstr::CZelStrW& value) { m_value = AttributeValueCache().Get(value); }
+
+}  // namespace zx

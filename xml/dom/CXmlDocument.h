@@ -1,0 +1,58 @@
+#pragma once
+#include <map>
+#include <memory>
+
+#include "xml/dom/CXmlDtd.h"
+#include "xml/dom/CXmlElement.h"
+#include "xml/dom/CXmlListContainer.h"
+#include "xml/dom/CXmlParsedEntity.h"
+#include "xml/parser/CParseError.h"
+#include "xml/parser/CParseErrorList.h"
+
+namespace zx {
+
+// The top of every tree: declaration values, the nodes around the root
+// element, the document type, the parse errors and the line-end text used
+// when writing.
+class CXmlDocument : public CXmlBaseObject {
+ public:
+  explicit CXmlDocument(CXmlBaseObject* pParent);
+  // Copies everything but the DTD, which starts empty (logged).
+  CXmlDocument(const CXmlDocument& other);
+  CXmlDocument& operator=(const CXmlDocument& other);
+  ~CXmlDocument() override;
+
+  eXmlClassType GetClassType() const override;
+  // Declaration, DTD, prolog, root element and trailing nodes as XML text.
+  TXmlStrBuf& GetSource(TXmlStrBuf& buf) const override;
+  // Converts the prolog, the root element and the trailing nodes.
+  void ConvertReturnCode(const zelstr::CZelStrW& retCode) override;
+
+  zelstr::CZelStrW GetEncoding() const { return m_encoding; }
+  zelstr::CZelStrW GetRetCode() const { return m_retCode; }
+  CParseErrorList GetErrList() const { return m_errList; }
+  void AddError(CParseError::eError code);
+  void AddError(const CParseError& error);
+
+  void copyParsedEntity(const CXmlDocument& other);
+  void deleteParsedEntity();
+
+  // Writes the document in the encoding m_encoding names (Shift_jis, EUC-JP,
+  // ISO-2022-JP, ISO-10646-UCS-2, ISO-10646-UCS-4, matched by prefix without
+  // regard to case). The target is replaced only by a complete file; false
+  // on any failure, the old file then untouched.
+  bool SaveToFile(const zelstr::CZelStr& path) const;
+
+  zelstr::CZelStrW m_version;
+  zelstr::CZelStrW m_encoding;
+  zelstr::CZelStrW m_standalone;
+  CXmlListContainer m_prologList;
+  CXmlElement m_root;
+  CXmlListContainer m_trailingList;
+  CParseErrorList m_errList;
+  zelstr::CZelStrW m_retCode;
+  std::unique_ptr<CXmlDtd> m_pDtd;
+  std::map<zelstr::CZelStrW, std::unique_ptr<CXmlParsedEntity>> m_parsedEntities;
+};
+
+}  // namespace zx

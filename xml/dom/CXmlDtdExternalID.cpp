@@ -1,0 +1,39 @@
+#include "xml/dom/CXmlDtdExternalID.h"
+
+namespace zx {
+
+CXmlDtdExternalID::CXmlDtdExternalID() : m_isPublic(false) {}
+
+CXmlDtdExternalID::~CXmlDtdExternalID() {}
+
+void CXmlDtdExternalID::setSystemLiteral(const zelstr::CZelStrW& systemLiteral) {
+  m_isPublic = false;
+  m_systemLiteral = systemLiteral;
+  m_publicLiteral = zelstr::CZelStrW();
+}
+
+void CXmlDtdExternalID::setPublicLiteral(const zelstr::CZelStrW& systemLiteral,
+                                         const zelstr::CZelStrW& publicLiteral) {
+  m_isPublic = true;
+  m_systemLiteral = systemLiteral;
+  m_publicLiteral = publicLiteral;
+}
+
+TXmlStrBuf& CXmlDtdExternalID::GetSource(TXmlStrBuf& buf) const {
+  if (m_systemLiteral.Length() == 0) return buf;
+  const zelstr::CZelStrW quote(L"\"");
+  if (m_isPublic) {
+    buf.Append(zelstr::CZelStrW(L"PUBLIC \""));
+    buf.Append(m_publicLiteral);
+    buf.Append(zelstr::CZelStrW(L"\" \""));
+    buf.Append(m_systemLiteral);
+    buf.Append(quote);
+  } else {
+    buf.Append(zelstr::CZelStrW(L"SYSTEM \""));
+    buf.Append(m_systemLiteral);
+    buf.Append(zelstr::CZelStrW(L"\" "));
+  }
+  return buf;
+}
+
+}  // namespace zx

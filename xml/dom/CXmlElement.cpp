@@ -1,0 +1,195 @@
+#include "xml/dom/CXmlElement.h"
+
+#include "base/log/LogEntry.h"
+#include "xml/dom/CXmlCData.h"
+#include "xml/parser/CParseCache.h"
+
+namespace zx {
+
+CXmlElement::CXmlElement(CXmlBaseObject* pParent) : CXmlTextObject(pParent), m_childList(this) {}
+
+CXmlElement::CXmlElement(const CXmlElement& other)
+    : CXmlTextObject(other), m_childList(other.m_childList), m_name(other.m_name) {
+  m_attList = other.m_attList;
+  AdoptAtts();
+  m_childList.m_pParent = this;
+}
+
+CXmlElement& CXmlElement::operator=(const CXmlElement& other) {
+  if (this != &other) {
+    CXmlTextObject::operator=(other);
+    m_name = other.m_name;
+    m_attList = other.m_attList;
+    AdoptAtts();
+    m_childList = other.m_childList;
+  }
+  return *this;
+}
+
+CXmlElement::~CXmlElement() {}
+
+eXmlClassType CXmlElement::GetClassType() const { return xctElement; }
+
+TXmlStrBuf& CXmlElement::GetSource(TXmlStrBuf& buf) const {
+  buf.Append(zelstr::CZelStrW(L"<"));
+  buf.Append(m_name);
+  zel::CSmallVector<zelstr::CZelStrW> names;
+  GetAttNameList(names);
+  for (unsigned i = 0; i < names.size(); ++i) {
+    buf.Append(zelstr::CZelStrW(L" "));
+    // The copy from GetAtt is detached, so the value goes out with the line
+    // ends it stores.
+    GetAtt(names[i]).GetSource(buf);
+  }
+  if (m_childList.m_list.size() == 0) {
+    buf.Append(zelstr::CZelStrW(L"/>"));
+    return buf;
+  }
+  buf.Append(zelstr::CZelStrW(L">"));
+  m_childList.GetSource(buf);
+  buf.Append(zelstr::CZelStrW(L"</"));
+  buf.Append(m_name);
+  buf.Append(zelstr::CZelStrW(L">"));
+  return buf;
+}
+
+void CXmlElement::ConvertReturnCode(const zelstr::CZelStrW& retCode) {
+  for (unsigned i = 0; i < m_attList.size(); ++i) m_attList[i].ConvertReturnCode(retCode);
+  m_childList.ConvertReturnCode(retCode);
+}
+
+zelstr::CZelStrW CXmlElement::GetText() const {
+  TXmlStrBuf buf;
+  for (unsigned i = 0; i < m_childList.m_list.size(); ++i) {
+    const CXmlBaseObject* pNode = m_childList.m_list[i];
+    switch (pNode->GetClassType()) {
+      case xctElement:
+      case xctCData:
+      case xctEntity:
+      case xctCDSect:
+        buf.Append(static_cast<const CXmlTextObject*>(pNode)->GetText());
+        break;
+      default:
+        zel::PutLogEntry(__FILE__, __LINE__, "CXmlElement::GetText", "予期せぬデータが格納されてる");
+        break;
+    }
+  }
+  return buf.ToString();
+}
+
+void CXmlElement::SetText(const zelstr::CZelStrW& text) {
+  for (int i = static_cast<int>(m_childList.m_list.size()) - 1; i >= 0; --i) m_childList.Erase(i);
+  CXmlCData data(nullptr);
+  data.m_text = text;
+  m_childList.PushBack(data);
+}
+
+void CXmlElement::SetName(const zelstr::CZelStrW& name) { m_name = ElementNameCache().Get(name); }
+
+void CXmlElement::GetAttNameList(zel::CSmallVector<zelstr::CZelStrW>& names) const {
+  for (unsigned i = 0; i < m_attList.size(); ++i) names.insert(names.end(), m_attList[i].m_name);
+}
+
+CXmlAttribute CXmlElement::GetAtt(const zelstr::CZelStrW& name) const {
+  if (const CXmlAttribute* pAtt = FindAtt(name)) return CXmlAttribute(*pAtt);
+  CXmlAttribute att(nullptr);
+  att.SetName(name);
+  return att;
+}
+
+void CXmlElement::SetAtt(const zelstr::CZelStrW& name, const CXmlAttribute& att) {
+  CXmlAttribute copy(att);
+  copy.SetName(name);
+  if (CXmlAttribute* pAtt = FindAtt(name)) {
+    pAtt->m_name = copy.m_name;
+    pAtt->m_value = copy.m_value;
+  } else {
+    AppendAtt(copy);
+  }
+}
+
+const CXmlAttribute* CXmlElement::FindAtt(const zelstr::CZelStrW& name) const {
+  CAttByName byName;
+  byName.m_name = name;
+  for (unsigned i = 0; i < m_attList.size(); ++i) {
+    if (byName(m_attList[i])) return &m_attList[i];
+  }
+  return nullptr;
+}
+
+CXmlAttribute* CXmlElement::FindAtt(const zelstr::CZelStrW& name) {
+  return const_cast<CXmlAttribute*>(static_cast<const CXmlElement*>(this)->FindAtt(name));
+}
+
+void CXmlElement::AppendAtt(const CXmlAttribute& att) {
+  m_attList.insert(m_attList.end(), att);
+  AdoptAtts();
+}
+
+void CXmlElement::AdoptAtts() {
+  for (unsigned i = 0; i < m_attList.size(); ++i) m_attList[i].m_pParent = this;
+}
+
+const CXmlElement* CXmlElement::GetFirstChildElement() const {
+  if (m_childList.m_list.size() == 0) return nullptr;
+  return static_cast<const CXmlElement*>(m_childList.GetAt(xctElement, 0));
+}
+
+CXmlElement* CXmlElement::GetFirstChildElement() {
+  return const_cast<CXmlElement*>(static_cast<const CXmlElement*>(this)->GetFirstChildElement());
+}
+
+const CXmlElement* CXmlElement::GetFirstChildElement(const zelstr::CZelStrW& name) const {
+  const CXmlElement* pFirst = GetFirstChildElement();
+  if (!pFirst || pFirst->m_name == name) return pFirst;
+  return pFirst->GetNextElement(name);
+}
+
+CXmlElement* CXmlElement::GetFirstChildElement(const zelstr::CZelStrW& name) {
+  return const_cast<CXmlElement*>(static_cast<const CXmlElement*>(this)->GetFirstChildElement(name));
+}
+
+const CXmlElement* CXmlElement::GetNextElement() const {
+  if (!m_pParent || m_pParent->GetClassType() != xctListContainer) return nullptr;
+  const CXmlListContainer* pList = static_cast<const CXmlListContainer*>(m_pParent);
+  const int index = pList->GetIndex(this);
+  if (index < 0) return nullptr;
+  for (unsigned i = index + 1; i < pList->m_list.size(); ++i) {
+    const CXmlBaseObject* pNode = pList->m_list[i];
+    if (pNode->GetClassType() == xctElement) return static_cast<const CXmlElement*>(pNode);
+  }
+  return nullptr;
+}
+
+CXmlElement* CXmlElement::GetNextElement() {
+  return const_cast<CXmlElement*>(static_cast<const CXmlElement*>(this)->GetNextElement());
+}
+
+const CXmlElement* CXmlElement::GetNextElement(const zelstr::CZelStrW& name) const {
+  const CXmlElement* pNext = GetNextElement();
+  while (pNext && !(pNext->m_name == name)) pNext = pNext->GetNextElement();
+  return pNext;
+}
+
+CXmlElement* CXmlElement::GetNextElement(const zelstr::CZelStrW& name) {
+  return const_cast<CXmlElement*>(static_cast<const CXmlElement*>(this)->GetNextElement(name));
+}
+
+int CXmlElement::GetElementCount(const zelstr::CZelStrW& name) const {
+  int count = 0;
+  for (const CXmlElement* p = GetFirstChildElement(name); p; p = p->GetNextElement(name)) ++count;
+  return count;
+}
+
+const CXmlElement* CXmlElement::GetParentElement() const {
+  if (!m_pParent || m_pParent->GetClassType() != xctListContainer) return nullptr;
+  const CXmlBaseObject* pHolder = m_pParent->m_pParent;
+  if (!pHolder || pHolder->GetClassType() != xctElement) return nullptr;
+  return static_cast<const CXmlElement*>(pHolder);
+}
+
+CXmlElement* CXmlElement::GetParentElement() {
+  return const_cast<CXmlElement*>(static_cast<const CXmlElement*>(this)->GetParentElement());
+}
+
+}  // namespace zx

@@ -1,0 +1,93 @@
+#pragma once
+#include "base/container/SmallVector.h"
+#include "xml/dom/CXmlAttribute.h"
+#include "xml/dom/CXmlListContainer.h"
+#include "xml/dom/CXmlTextObject.h"
+
+namespace zx {
+
+class CParseErrorList;
+
+// An element: name, attributes in the order they were first set, children.
+class CXmlElement : public CXmlTextObject {
+ public:
+  // Matches an attribute by exact name.
+  class CAttByName {
+   public:
+    CAttByName() {}
+    ~CAttByName() {}
+    bool operator()(const CXmlAttribute& att) const { return att.m_name == m_name; }
+    zelstr::CZelStrW m_name;
+  };
+
+  explicit CXmlElement(CXmlBaseObject* pParent);
+  CXmlElement(const CXmlElement& other);
+  CXmlElement& operator=(const CXmlElement& other);
+  ~CXmlElement() override;
+
+  eXmlClassType GetClassType() const override;
+  TXmlStrBuf& GetSource(TXmlStrBuf& buf) const override;
+  void ConvertReturnCode(const zelstr::CZelStrW& retCode) override;
+  // The texts of the child elements, character data, entity references and
+  // CDATA sections, in child order.
+  zelstr::CZelStrW GetText() const override;
+  // Replaces all children by one character-data node holding text.
+  void SetText(const zelstr::CZelStrW& text);
+
+  void SetName(const zelstr::CZelStrW& name);
+  zelstr::CZelStrW GetName() const { return m_name; }
+
+  // Appends the attribute names in order behind what names already holds.
+  void GetAttNameList(zel::CSmallVector<zelstr::CZelStrW>& names) const;
+  // A detached copy of the attribute; an empty-valued one of that name when
+  // the element has none.
+  CXmlAttribute GetAtt(const zelstr::CZelStrW& name) const;
+  // Stores att's value under name, in place or appended at the end.
+  void SetAtt(const zelstr::CZelStrW& name, const CXmlAttribute& att);
+
+  zelstr::CZelStrW GetAttValue(const zelstr::CZelStrW& name) const {
+    const CXmlAttribute* pAtt = FindAtt(name);
+    return pAtt ? pAtt->m_value : zelstr::CZelStrW();
+  }
+  void SetAttValue(const zelstr::CZelStrW& name, const zelstr::CZelStrW& value) {
+    if (CXmlAttribute* pAtt = FindAtt(name)) {
+      pAtt->SetValue(value);
+      return;
+    }
+    CXmlAttribute att(nullptr);
+    att.SetName(name);
+    att.SetValue(value);
+    AppendAtt(att);
+  }
+  bool IsExistAtt(const zelstr::CZelStrW& name) const { return FindAtt(name) != nullptr; }
+
+  const CXmlElement* GetFirstChildElement() const;
+  CXmlElement* GetFirstChildElement();
+  const CXmlElement* GetFirstChildElement(const zelstr::CZelStrW& name) const;
+  CXmlElement* GetFirstChildElement(const zelstr::CZelStrW& name);
+  // The next element among the siblings in the same child list.
+  const CXmlElement* GetNextElement() const;
+  CXmlElement* GetNextElement();
+  const CXmlElement* GetNextElement(const zelstr::CZelStrW& name) const;
+  CXmlElement* GetNextElement(const zelstr::CZelStrW& name);
+  int GetElementCount(const zelstr::CZelStrW& name) const;
+  // The element whose child list holds this one, or null.
+  const CXmlElement* GetParentElement() const;
+  CXmlElement* GetParentElement();
+
+  // Fills the element from an XML fragment through the parser.
+  bool ParseFromMemory(const zelstr::CZelStrW& xml, CParseErrorList* pErrList);
+
+  zel::CSmallVector<CXmlAttribute> m_attList;
+  CXmlListContainer m_childList;
+  zelstr::CZelStrW m_name;
+
+ private:
+  const CXmlAttribute* FindAtt(const zelstr::CZelStrW& name) const;
+  CXmlAttribute* FindAtt(const zelstr::CZelStrW& name);
+  void AppendAtt(const CXmlAttribute& att);
+  // The vector copies attributes by assignment, which keeps no parent.
+  void AdoptAtts();
+};
+
+}  // namespace zx
