@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev libgl-dev
   libjpeg-dev libemf-dev
   doxygen
+  libxml2-dev
   fonts-noto-cjk
   xvfb xauth
 )

@@ -103,6 +103,8 @@ bool DecodeToUtf16(const CodeTypeInfo& code, const char* src, std::size_t srcByt
                  nullptr, true, &err);
   if (U_FAILURE(err)) return false;
   text.resize(target - text.data());
+  // A byte-order mark says how to read the bytes; it is no part of the text.
+  if (!text.empty() && text.front() == 0xFEFF) text.erase(0, 1);
   if (code.windows932) std::transform(text.begin(), text.end(), text.begin(), FromIbmControl);
   return true;
 }

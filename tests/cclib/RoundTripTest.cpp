@@ -97,10 +97,22 @@ TEST(RoundTrip, ExactBytesOfEachCode) {
   EXPECT_EQ(FromWide(u"日本", zcc::ctIso2022Jp), "\x1B$BF|K\\\x1B(B");
 }
 
-// A mark at the start is text like any other; the reader decides about it.
-TEST(RoundTrip, ByteOrderMarkIsKept) {
-  EXPECT_EQ(ToWide("\xEF\xBB\xBF" "a", zcc::ctUtf8), u"\uFEFFa");
-  EXPECT_EQ(ToWide(std::string("\xFF\xFE" "a\0", 4), zcc::ctWide), u"\uFEFFa");
+// The reader detects a file's code by its mark; the mark is no text.
+TEST(RoundTrip, LeadingByteOrderMarkIsNotText) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int32_t type;
+  };
+  const Case cases[] = {
+      {"utf-16", cclibtest::Utf16Bytes(u"\uFEFFa\uFEFF"), zcc::ctWide},
+      {"ucs-4", cclibtest::Utf32Bytes(U"\uFEFFa\uFEFF"), zcc::ctUcs4},
+      {"utf-8", "\xEF\xBB\xBF" "a\xEF\xBB\xBF", zcc::ctUtf8},
+  };
+  for (const Case& c : cases) {
+    // Only the leading mark goes; one inside the text stays.
+    EXPECT_EQ(ToWide(c.bytes, c.type), std::u16string(u"a\uFEFF")) << c.name;
+  }
 }
 
 }  // namespace
