@@ -1,0 +1,168 @@
+// Throughput of the XML reader and writer on a diagram-like Shift_JIS
+// document of about 20 MB, next to libxml2 on the same bytes in the same
+// run. Prints MB/s (of the Shift_JIS bytes) for each; the best of a few
+// runs counts. Not part of the tests.
+//
+//   xml_parse [megabytes]
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/cclib/ZelmoCCLIB.h"
+#include "xml/dom/CXmlDocument.h"
+#include "xml/parser/CParse.h"
+
+namespace {
+
+const int kRuns = 3;
+
+// One block of property data as a diagram file holds it for each object.
+void AppendBlock(std::wstring& s, int i) {
+  const std::wstring n = std::to_wstring(i);
+  s += L"  <GeneralPropertyData Type=\"ClassModel\" ID=\"obj" + n + L"\">\r\n";
+  s += L"   <Property Name=\"名前\" Data=\"顧客管理クラス" + n + L"\"/>\r\n";
+  s += L"   <Property Name=\"ステレオタイプ\" Data=\"&lt;&lt;エンティティ&gt;&gt;\"/>\r\n";
+  s += L"   <Property Name=\"位置\" Data=\"" + std::to_wstring(i * 37 % 5000) + L"," +
+       std::to_wstring(i * 53 % 4000) + L"\"/>\r\n";
+  s += L"   <Property Name=\"サイズ\" Data=\"12000,8000\"/>\r\n";
+  s += L"   <Property Name=\"説明\" Data=\"顧客の情報を管理するクラスです。&#13;&#10;"
+       L"住所、電話番号、メールアドレスを保持します。&#13;&#10;番号 " + n + L"\"/>\r\n";
+  s += L"   <Property Name=\"背景色\" Data=\"16777215\"/>\r\n";
+  s += L"   <Property Name=\"表示\" Data=\"true\"/>\r\n";
+  s += L"   <Attributes>\r\n";
+  for (int a = 0; a < 4; ++a) {
+    s += L"    <Attribute Name=\"属性" + std::to_wstring(a) + L"\" Type=\"文字列\" Visibility=\"private\" "
+         L"Initial=\"&quot;初期値&quot; &amp; 値\"/>\r\n";
+  }
+  s += L"   </Attributes>\r\n";
+  s += L"   <Operations>\r\n";
+  s += L"    <Operation Name=\"登録する\" Return=\"bool\"><Argument Name=\"顧客\" Type=\"Customer&amp;\"/></Operation>\r\n";
+  s += L"    <Operation Name=\"検索する\" Return=\"std::vector&lt;Customer&gt;\"/>\r\n";
+  s += L"   </Operations>\r\n";
+  s += L"   <Note>日本語のメモ書きです。クラス図の説明として表示されます。\r\n"
+       L"二行目には記号 &lt;tag&gt; と &amp; を含みます。</Note>\r\n";
+  s += L"  </GeneralPropertyData>\r\n";
+}
+
+std::string Encode(const std::wstring& text, zcc::eCodeType type) {
+  const std::size_t srcBytes = text.size() * sizeof(wchar_t);
+  std::size_t size = 0;
+  if (!GetBufSizeByByte(&size, srcBytes, zcc::ctUcs4, type)) throw std::runtime_error("GetBufSizeByByte");
+  std::string out(size, '\0');
+  std::size_t converted = size;
+  if (!ConvertTo(text.data(), srcBytes, zcc::ctUcs4, &out[0], &converted, type)) throw std::runtime_error("ConvertTo");
+  out.resize(converted);
+  return out;
+}
+
+// Best wall time in seconds of kRuns runs.
+double Best(const std::function<void()>& run) {
+  double best = 1e30;
+  for (int i = 0; i < kRuns; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    best = std::min(best, took.count());
+  }
+  return best;
+}
+
+void Report(const char* what, double bytes, double ours, double theirs) {
+  const double mb = bytes / (1024.0 * 1024.0);
+  std::printf("%-28s %9.1f MB/s %9.3f s   libxml2 %9.1f MB/s %9.3f s\n", what, mb / ours, ours, mb / theirs,
+              theirs);
+}
+
+void Check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "failed: %s\n", what);
+    std::exit(1);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const double megabytes = argc > 1 ? std::atof(argv[1]) : 20.0;
+  std::wstring text = L"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<DgmSaveData Version=\"102\">\r\n"
+                      L" <DrawObjectList>\r\n";
+  // As many blocks as the size asks for, measured on one of them.
+  std::wstring sample;
+  AppendBlock(sample, 0);
+  const double blockBytes = static_cast<double>(Encode(sample, zcc::ctShiftJIS).size());
+  const int blocks = static_cast<int>(megabytes * 1024 * 1024 / blockBytes);
+  for (int i = 0; i < blocks; ++i) AppendBlock(text, i);
+  text += L" </DrawObjectList>\r\n</DgmSaveData>\r\n";
+  const std::string bytes = Encode(text, zcc::ctShiftJIS);
+  const double size = static_cast<double>(bytes.size());
+  std::printf("document: %d blocks, %.1f MB Shift_JIS, %zu characters\n", blocks, size / (1024.0 * 1024.0),
+              text.size());
+
+  char folder[] = "/tmp/xml_parse_bench_XXXXXX";
+  Check(mkdtemp(folder) != nullptr, "mkdtemp");
+  const std::string input = std::string(folder) + "/input.xml";
+  const std::string ours = std::string(folder) + "/ours.xml";
+  const std::string theirs = std::string(folder) + "/libxml2.xml";
+  std::ofstream(input, std::ios::binary) << bytes;
+
+  // From memory: the Shift_JIS bytes turned into the reader's wide text,
+  // then parsed; libxml2 decodes and parses the same bytes.
+  const zelstr::CZelStrW wide(text.c_str(), static_cast<int>(text.size()));
+  const double memoryConvert = Best([&] {
+    std::size_t size = 0;
+    GetBufSizeByByte(&size, bytes.size(), zcc::ctShiftJIS, zcc::ctUcs4);
+    std::string out(size, '\0');
+    ConvertTo(bytes.data(), bytes.size(), zcc::ctShiftJIS, &out[0], &size, zcc::ctUcs4);
+  });
+  const double memoryParse = Best([&] {
+    std::unique_ptr<zx::CXmlDocument> doc(zx::CParse::ParseForBuf(wide));
+    Check(doc && doc->GetErrList().GetCount() == 0, "ParseForBuf");
+  });
+  const double memoryLibxml = Best([&] {
+    xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), "input.xml", nullptr, XML_PARSE_HUGE);
+    Check(doc != nullptr, "xmlReadMemory");
+    xmlFreeDoc(doc);
+  });
+  Report("parse from memory", size, memoryConvert + memoryParse, memoryLibxml);
+  std::printf("  of which decoding %.3f s, parsing the wide text %.3f s\n", memoryConvert, memoryParse);
+
+  const double fileParse = Best([&] {
+    std::unique_ptr<zx::CXmlDocument> doc(zx::CParse::ParseForFile(input.c_str()));
+    Check(doc && doc->GetErrList().GetCount() == 0, "ParseForFile");
+  });
+  const double fileLibxml = Best([&] {
+    xmlDocPtr doc = xmlReadFile(input.c_str(), nullptr, XML_PARSE_HUGE);
+    Check(doc != nullptr, "xmlReadFile");
+    xmlFreeDoc(doc);
+  });
+  Report("parse from file", size, fileParse, fileLibxml);
+
+  std::unique_ptr<zx::CXmlDocument> doc(zx::CParse::ParseForFile(input.c_str()));
+  xmlDocPtr libDoc = xmlReadFile(input.c_str(), nullptr, XML_PARSE_HUGE);
+  Check(doc && libDoc, "documents to write");
+  const double save = Best([&] { Check(doc->SaveToFile(ours.c_str()), "SaveToFile"); });
+  const double saveLibxml = Best([&] { Check(xmlSaveFileEnc(theirs.c_str(), libDoc, "Shift_JIS") > 0, "xmlSaveFileEnc"); });
+  Report("write to file", size, save, saveLibxml);
+  xmlFreeDoc(libDoc);
+
+  // What was written reads back to the same document.
+  std::unique_ptr<zx::CXmlDocument> again(zx::CParse::ParseForFile(ours.c_str()));
+  Check(again && again->GetErrList().GetCount() == 0, "reading the written file");
+  Check(again->m_root.GetElementCount(L"DrawObjectList") == 1, "written document");
+
+  std::remove(input.c_str());
+  std::remove(ours.c_str());
+  std::remove(theirs.c_str());
+  rmdir(folder);
+  xmlCleanupParser();
+  return 0;
+}

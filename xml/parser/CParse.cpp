@@ -1,0 +1,129 @@
+#include "xml/parser/CParse.h"
+
+#include <cwchar>
+
+#include "base/file/ZelFile.h"
+#include "base/log/ZelGuard.h"
+#include "xml/dom/CXmlDocument.h"
+#include "xml/dom/CXmlDtd.h"
+#include "xml/grammar/ParseMatch.h"
+#include "xml/parser/CommonFunc.h"
+
+namespace zx {
+
+void TruncateAtNullChar(zelstr::CZelStrW& text) {
+  const wchar_t* nul = std::wmemchr(text.c_str(), L'\0', static_cast<std::size_t>(text.Length()));
+  if (nul) text.SetLength(static_cast<int>(nul - text.c_str()));
+}
+
+CParse::CParse() : m_pDtd(new CXmlDtd(nullptr)) {}
+
+CParse::~CParse() { m_pDtd.reset(); }
+
+CXmlDocument* CParse::ParseForFile(const zelstr::CZelStr& path) {
+  try {
+    ZEL_GUARD_BEGIN("CParse::ParseForFile")
+    CParse parser;
+    std::unique_ptr<CXmlDocument> doc(new CXmlDocument(nullptr));
+    // Held open for the whole read, as a check that the file is there.
+    zelfile::CZelFile file;
+    if (!file.CreateFileA(path.c_str(), zelfile::CZelFile::ReadShared)) {
+      doc->AddError(CParseError(CParseError::ERR_FILE_OPEN, -1, -1, zelstr::CZelStrW(path)));
+      return doc.release();
+    }
+    zelstr::CZelStrW text;
+    const CParseError::eError error = ReadFileText(path, text);
+    if (error != CParseError::ERR_NONE) {
+      doc->AddError(error);
+      return doc.release();
+    }
+    // Normalised while this is its only holder, so no copy of the whole text is made.
+    NormalizeRetCode(text);
+    return parser.ParseForBufUnguarded(text, path);
+    ZEL_RETHROW_GUARD_END()
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+CXmlDocument* CParse::ParseForBuf(const zelstr::CZelStrW& text) {
+  try {
+    ZEL_GUARD_BEGIN("CParse::ParseForBuf")
+    CParse parser;
+    return parser.ParseForBufUnguarded(text, zelstr::CZelStr());
+    ZEL_RETHROW_GUARD_END()
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+CXmlDocument* CParse::ParseForBuf(const zelstr::CZelStrW& text, const zelstr::CZelStr& path) {
+  try {
+    ZEL_GUARD_BEGIN("CParse::ParseForBuf")
+    return ParseForBufUnguarded(text, path);
+    ZEL_RETHROW_GUARD_END()
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+CXmlDocument* CParse::ParseForBufUnguarded(const zelstr::CZelStrW& text, const zelstr::CZelStr& path) {
+  std::unique_ptr<CXmlDocument> doc(new CXmlDocument(nullptr));
+  m_sourcePath = path;
+  zelstr::CZelStrW normalized = text;
+  NormalizeRetCode(normalized);
+  SetSource(normalized);
+  if (Interpreter() != m_text.Length()) {
+    AddError(CParseError::ERR_PARSE_STOPPED);
+  } else if (!MakeXmlTree(*doc)) {
+    AddError(CParseError::ERR_MAKE_TREE);
+  }
+  doc->m_errList = m_errList;
+  return doc.release();
+}
+
+int CParse::Interpreter() {
+  int position = 0;
+  int end;
+  if (m_xmlDecl.Interpreter(*this, position, end)) position = end;
+  if (m_miscBeforeDoctype.Interpreter(*this, position, end)) position = end;
+  if (InterpretDoctypedecl(position, end) && end != position) {
+    position = end;
+    if (m_miscAfterDoctype.Interpreter(*this, position, end)) position = end;
+  }
+  if (!m_root.Interpreter(*this, position, end)) return position;
+  position = end;
+  if (m_miscAfterRoot.Interpreter(*this, position, end)) position = end;
+  return position;
+}
+
+bool CParse::InterpretDoctypedecl(int start, int& end) {
+  static const wchar_t kDoctype[] = L"<!DOCTYPE";
+  end = start;
+  if (!MatchAt(m_text, start, kDoctype)) return true;
+  AddError(CParseError::ERR_UNSUPPORTED_FEATURE, start);
+  return false;
+}
+
+void CParse::AddError(CParseError::eError code) { m_errList.PushBack(CParseError(code)); }
+
+void CParse::AddError(CParseError::eError code, int position) {
+  int line, column;
+  m_lineIndex.GetLineAndCol(m_text, position, line, column);
+  AddError(code, line, column);
+}
+
+void CParse::AddError(CParseError::eError code, int line, int column) {
+  m_errList.PushBack(CParseError(code, line, column, m_text));
+}
+
+bool CParse::EnterElement(int position) {
+  if (m_elementDepth >= kMaxElementDepth) {
+    AddError(CParseError::ERR_UNSUPPORTED_FEATURE, position);
+    return false;
+  }
+  ++m_elementDepth;
+  return true;
+}
+
+}  // namespace zx

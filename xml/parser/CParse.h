@@ -1,0 +1,119 @@
+#pragma once
+#include <memory>
+
+#include "base/string/ZelStr.h"
+#include "platform/cclib/ZelmoCCLIB.h"
+#include "xml/grammar/CParseElement.h"
+#include "xml/grammar/CParseMiscList.h"
+#include "xml/grammar/CParseXMLDecl.h"
+#include "xml/parser/CParseError.h"
+#include "xml/parser/CParseErrorList.h"
+#include "xml/parser/LineIndex.h"
+
+namespace zx {
+
+class CParseContent;
+class CXmlDocument;
+class CXmlDtd;
+class CXmlElement;
+class CXmlListContainer;
+
+// The XML reader: turns a file or a wide text into a new document, and is
+// the state every grammar production reads its text from and reports its
+// errors to. One object serves one parse.
+class CParse {
+ public:
+  // Elements nest at most this deep; deeper input is refused with an error
+  // instead of running the recursive productions out of stack.
+  static constexpr int kMaxElementDepth = 4096;
+
+  CParse();
+  virtual ~CParse();
+  CParse(const CParse&) = delete;
+  CParse& operator=(const CParse&) = delete;
+
+  // Examines the first bytes of the file (byte-order mark, UCS-2 and UCS-4
+  // patterns, else the encoding of its XML declaration). True when the file
+  // could be examined; determined then tells whether type was written.
+  static bool CheckCodeType(const zelstr::CZelStr& path, bool& determined, zcc::eCodeType& type);
+
+  // A new document that the caller owns; the parse succeeded exactly when
+  // its error list is empty. Null only when an exception ended the parse
+  // (logged).
+  static CXmlDocument* ParseForFile(const zelstr::CZelStr& path);
+  static CXmlDocument* ParseForBuf(const zelstr::CZelStrW& text);
+  // As above on this parser (one call per parser); path is the file the
+  // text came from, empty for text from memory.
+  CXmlDocument* ParseForBuf(const zelstr::CZelStrW& text, const zelstr::CZelStr& path);
+
+  // Classifies, reads and converts a whole file to wide text, ended at its
+  // first zero character: ERR_NONE, or the error that stopped it
+  // (ERR_CODE_DETECT, ERR_OUT_OF_MEMORY, ERR_CODE_CONVERT). A file that
+  // cannot be read throws.
+  static CParseError::eError ReadFileText(const zelstr::CZelStr& path, zelstr::CZelStrW& text);
+
+  CParseErrorList GetErrList() const { return m_errList; }
+
+  // The document production over the current text from position 0; the
+  // position where it stopped.
+  int Interpreter();
+
+  void AddError(CParseError::eError code);
+  // At a position of the current text; the productions report this way.
+  void AddError(CParseError::eError code, int position);
+  void AddError(CParseError::eError code, int line, int column);
+
+  // The current text (shared, not copied).
+  zelstr::CZelStrW GetSource() const { return m_text; }
+  // The same without touching the reference count: the productions read
+  // the text many times per element.
+  const zelstr::CZelStrW& GetSourceRef() const { return m_text; }
+  // Makes text the current text as it is (no line-end normalisation). The
+  // productions hold on to the current text while they run: whoever reads
+  // another file's text through the same parser puts the kept text back
+  // before returning to them.
+  void SetSource(const zelstr::CZelStrW& text) { m_text = text; }
+
+  // The general entities declared so far; attribute values and content
+  // references expand against it.
+  CXmlDtd* GetDtd() const { return m_pDtd.get(); }
+
+  // Element nesting: EnterElement answers false, after adding error 5 at
+  // position, when one more level would pass kMaxElementDepth; every true
+  // answer is matched by one LeaveElement.
+  bool EnterElement(int position);
+  void LeaveElement() { --m_elementDepth; }
+
+  // Tree building: the declaration values and the root element into doc.
+  bool MakeXmlTree(CXmlDocument& doc);
+  // Name, attributes and content of one parsed element; the parsed content
+  // is freed once it has been built.
+  bool SetElementInfo(CXmlElement& element, CParseElement& parsed);
+  // Appends the nodes of the content's items to pList; a null content
+  // appends nothing.
+  bool SetElementContentInfo(CXmlListContainer* pList, const CParseContent* pContent);
+
+ private:
+  CXmlDocument* ParseForBufUnguarded(const zelstr::CZelStrW& text, const zelstr::CZelStr& path);
+  // The document type declaration at start. Its declaration productions
+  // are not part of this reader, so a "<!DOCTYPE" is refused here (error 5,
+  // then the parse stops before it); everything else is its absence.
+  bool InterpretDoctypedecl(int start, int& end);
+
+  zelstr::CZelStr m_sourcePath;
+  zelstr::CZelStrW m_text;
+  CParseErrorList m_errList;
+  CParseXMLDecl m_xmlDecl;
+  CParseMiscList m_miscBeforeDoctype;
+  CParseMiscList m_miscAfterDoctype;
+  CParseElement m_root;
+  CParseMiscList m_miscAfterRoot;
+  std::unique_ptr<CXmlDtd> m_pDtd;
+  int m_elementDepth = 0;
+  CLineIndex m_lineIndex;
+};
+
+// Cuts text before its first zero character.
+void TruncateAtNullChar(zelstr::CZelStrW& text);
+
+}  // namespace zx

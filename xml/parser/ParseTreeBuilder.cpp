@@ -1,0 +1,212 @@
+// Turning the productions of an accepted document into document nodes.
+#include <cwchar>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/log/LogEntry.h"
+#include "xml/dom/CXmlCDSect.h"
+#include "xml/dom/CXmlCData.h"
+#include "xml/dom/CXmlDocument.h"
+#include "xml/dom/CXmlDtd.h"
+#include "xml/dom/CXmlElement.h"
+#include "xml/grammar/CParseCDSect.h"
+#include "xml/grammar/CParseCharData.h"
+#include "xml/grammar/CParseContent.h"
+#include "xml/grammar/CParseEmptyElemTag.h"
+#include "xml/grammar/CParseReference.h"
+#include "xml/grammar/CParseSTag.h"
+#include "xml/parser/CParse.h"
+
+namespace zx {
+
+namespace {
+
+// The children of one list, gathered and then handed to the list in one
+// block: the list's vector reallocates on every insertion, which an element
+// with many thousands of children must not pay for. Like PushBack, the list
+// owns the nodes and is their parent.
+class CChildBatch {
+ public:
+  explicit CChildBatch(CXmlListContainer& list) : m_list(list) {}
+  CChildBatch(const CChildBatch&) = delete;
+  CChildBatch& operator=(const CChildBatch&) = delete;
+
+  template <class T>
+  T* Add(T* pNode) {
+    m_nodes.emplace_back(pNode);
+    return pNode;
+  }
+
+  // The last child of the list as it will be, or null.
+  CXmlBaseObject* Last() const {
+    if (!m_nodes.empty()) return m_nodes.back().get();
+    const unsigned count = m_list.m_list.size();
+    return count ? m_list.m_list[count - 1] : nullptr;
+  }
+
+  // Hands the gathered nodes to the list.
+  void Flush() {
+    if (m_nodes.empty()) return;
+    const unsigned old = m_list.m_list.size();
+    m_list.m_list.resize(old + static_cast<unsigned>(m_nodes.size()), nullptr);
+    for (unsigned i = 0; i < m_nodes.size(); ++i) {
+      m_nodes[i]->m_pParent = &m_list;
+      m_list.m_list[old + i] = m_nodes[i].release();
+    }
+    m_nodes.clear();
+  }
+
+ private:
+  CXmlListContainer& m_list;
+  std::vector<std::unique_ptr<CXmlBaseObject>> m_nodes;
+};
+
+// The replacement of a predefined entity, or null.
+const wchar_t* PredefinedEntity(const zelstr::CZelStrW& name) {
+  static const struct {
+    const wchar_t* name;
+    const wchar_t* text;
+  } kEntities[] = {{L"amp", L"&"}, {L"lt", L"<"}, {L"gt", L">"}, {L"quot", L"\""}, {L"apos", L"'"}};
+  for (const auto& entity : kEntities) {
+    if (std::wcscmp(name.c_str(), entity.name) == 0) return entity.text;
+  }
+  return nullptr;
+}
+
+CXmlCData* NewCData(const zelstr::CZelStrW& text) {
+  CXmlCData* pData = new CXmlCData(nullptr);
+  pData->m_text = text;
+  return pData;
+}
+
+// Name and attributes, in tag order, of either kind of tag.
+template <class TTag>
+void SetNameAndAtts(CXmlElement& element, const TTag& tag) {
+  element.SetName(tag.m_name);
+  for (const CParseAttribute& parsed : tag.m_attList) {
+    CXmlAttribute attribute(nullptr);
+    attribute.SetName(parsed.m_name);
+    attribute.SetValue(parsed.m_value.m_value);
+    element.SetAtt(parsed.m_name, attribute);
+  }
+}
+
+[[noreturn]] void InternalError(int line, const char* message) {
+  zel::PutLogEntry(__FILE__, line, "CParse::SetElementContentInfo", "%s", message);
+  throw std::runtime_error("CParse::SetElementInfo()");
+}
+
+}  // namespace
+
+bool CParse::MakeXmlTree(CXmlDocument& doc) {
+  zelstr::CZelStrW value;
+  if (m_xmlDecl.GetVersion(value)) doc.m_version = value;
+  if (m_xmlDecl.GetEncording(value)) doc.m_encoding = value;
+  if (m_xmlDecl.GetStandard(value)) doc.m_standalone = value;
+  return SetElementInfo(doc.m_root, m_root);
+}
+
+bool CParse::SetElementInfo(CXmlElement& element, CParseElement& parsed) {
+  switch (parsed.m_kind) {
+    case CParseElement::kindEmptyElemTag:
+      SetNameAndAtts(element, *static_cast<const CParseEmptyElemTag*>(parsed.m_pTag));
+      return true;
+    case CParseElement::kindSTag:
+      SetNameAndAtts(element, *static_cast<const CParseSTag*>(parsed.m_pTag));
+      if (!SetElementContentInfo(&element.m_childList, parsed.GetContent())) return false;
+      parsed.ClearContent();
+      return true;
+    default:
+      AddError(CParseError::ERR_UNKNOWN_ELEMENT_TYPE);
+      return false;
+  }
+}
+
+bool CParse::SetElementContentInfo(CXmlListContainer* pList, const CParseContent* pContent) {
+  if (!pContent) return true;
+  CChildBatch children(*pList);
+  const zel::CSmallVector<CAbstractExpression*>& items = pContent->m_items;
+  const unsigned count = items.size();
+  for (unsigned i = 0; i < count; ++i) {
+    CAbstractExpression* pItem = items[i];
+    switch (pItem->GetClassType()) {
+      case pctCharData:
+        children.Add(NewCData(static_cast<const CParseCharData*>(pItem)->m_charData));
+        break;
+      case pctElement: {
+        CParseElement* pParsed = static_cast<CParseElement*>(pItem);
+        CXmlElement* pElement = children.Add(new CXmlElement(nullptr));
+        if (!SetElementInfo(*pElement, *pParsed)) {
+          children.Flush();
+          return false;
+        }
+        pParsed->ClearContent();
+        break;
+      }
+      case pctReference: {
+        const CParseReference* pReference = static_cast<const CParseReference*>(pItem);
+        if (pReference->m_kind == CParseReference::kindEntityRef) {
+          const zelstr::CZelStrW name = pReference->m_entityRef.m_name;
+          if (const wchar_t* text = PredefinedEntity(name)) {
+            children.Add(NewCData(text));
+            break;
+          }
+          const auto internal = m_pDtd->m_internalGE.find(name);
+          if (internal != m_pDtd->m_internalGE.end()) {
+            children.Add(NewCData(internal->second));
+            break;
+          }
+          if (m_pDtd->m_externalGE.count(name)) {
+            // Every reference gets its own copies of the entity's nodes.
+            children.Flush();
+            if (const CXmlParsedEntity* pEntity = m_pDtd->getExternalGEContent(name))
+              pList->PushBack(pEntity->m_content);
+            break;
+          }
+          children.Flush();
+          AddError(CParseError::ERR_UNDECLARED_ENTITY);
+          return false;
+        }
+        if (pReference->m_kind != CParseReference::kindCharRef) InternalError(__LINE__, "不明なエンティティタイプ\n");
+        // A run of character references joins the text before it; the run is
+        // joined first so that a long run costs one copy of that text.
+        std::wstring run;
+        for (;;) {
+          const zelstr::CZelStrW character = pReference->m_charRef.ToStr();
+          run.append(character.c_str(), static_cast<std::size_t>(character.Length()));
+          if (!(i + 1 < count && items[i + 1]->GetClassType() == pctReference)) break;
+          const CParseReference* pNext = static_cast<const CParseReference*>(items[i + 1]);
+          if (pNext->m_kind != CParseReference::kindCharRef) break;
+          pReference = pNext;
+          ++i;
+        }
+        if (run.empty()) break;
+        const zelstr::CZelStrW text(run.data(), static_cast<int>(run.size()));
+        CXmlBaseObject* pLast = children.Last();
+        if (pLast && pLast->GetClassType() == xctCData) {
+          CXmlCData* pData = static_cast<CXmlCData*>(pLast);
+          pData->m_text = pData->GetText() + text;
+        } else {
+          children.Add(NewCData(text));
+        }
+        break;
+      }
+      case pctCDSect: {
+        CXmlCDSect* pSection = children.Add(new CXmlCDSect(nullptr));
+        pSection->m_text = static_cast<const CParseCDSect*>(pItem)->m_cdata;
+        break;
+      }
+      case pctComment:
+      case pctPI:
+        break;
+      default:
+        InternalError(__LINE__, "不明なクラス");
+    }
+  }
+  children.Flush();
+  return true;
+}
+
+}  // namespace zx
