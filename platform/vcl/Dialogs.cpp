@@ -6,6 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+
+#include "ControlTypes.h"
+#include "MessageBox.h"
+#include "ModalHook.h"
+#include "QtText.h"
+#include "TApplication.h"
 #include "platform/cclib/ZelmoCCLIB.h"
 
 namespace Dialogs {
@@ -51,11 +59,16 @@ bool ConsoleFolder(const AnsiString& title, const AnsiString& initialFolder, Ans
   return true;
 }
 
+// A program with windows shows real dialogs; others use the console.
+bool HasWindows() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
 }  // namespace
 
 void ShowMessage(const AnsiString& message) {
   if (MessageHook())
     MessageHook()(message);
+  else if (Vcl::HasModalHook() || HasWindows())
+    Vcl::AskMessage(message, Forms::Application->GetTitle(), 0, {{Controls::mrOk, u"OK"}}, 0, 0);
   else
     ConsoleMessage(message);
 }
@@ -64,6 +77,22 @@ bool SelectFolder(void* owner, const AnsiString& title, const AnsiString& initia
                   AnsiString& folder) {
   folder = AnsiString();
   if (FolderHook()) return FolderHook()(owner, title, initialFolder, folder);
+  if (Vcl::HasModalHook()) {
+    Vcl::TModalRequest request;
+    request.Kind = Vcl::TModalRequest::mkFolder;
+    request.Caption = title;
+    request.Text = initialFolder;
+    if (Vcl::AskModalHook(request) != Controls::mrOk || request.Files.empty()) return false;
+    folder = request.Files.front();
+    return true;
+  }
+  if (HasWindows()) {
+    const QString chosen = QFileDialog::getExistingDirectory(nullptr, Vcl::ToQString(title),
+                                                             Vcl::ToQString(initialFolder));
+    if (chosen.isEmpty()) return false;
+    folder = Vcl::ToAnsiString(chosen);
+    return true;
+  }
   return ConsoleFolder(title, initialFolder, folder);
 }
 

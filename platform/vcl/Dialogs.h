@@ -2,6 +2,9 @@
 #include <functional>
 
 #include "AnsiString.h"
+#include "MessageDlg.h"
+#include "TOpenDialog.h"
+#include "TSaveDialog.h"
 
 namespace Dialogs {
 
@@ -23,9 +26,11 @@ bool SelectFolder(void* owner, const AnsiString& title, const AnsiString& initia
                   AnsiString& folder);
 
 // Each dialog goes through one replaceable hook, so the GUI can install its
-// own and tests can answer them. An empty hook restores the console fallback
-// (text on standard error; a folder read as a line from standard input).
-// Each setter returns the hook it replaced.
+// own and tests can answer them. Without its own hook a dialog goes to the
+// layer's modal hook (Vcl::SetModalHook) when one is set, else to a real
+// dialog in a program with windows, else to the console (text on standard
+// error; a folder read as a line from standard input). Each setter returns
+// the hook it replaced.
 TShowMessageHook SetShowMessageHook(TShowMessageHook hook);
 TSelectFolderHook SetSelectFolderHook(TSelectFolderHook hook);
 

@@ -22,3 +22,9 @@ class Exception {
 }  // namespace Sysutils
 
 using Sysutils::Exception;
+
+// The rest of the unit: conversions, text helpers and Format.
+#include "SysUtilsFormat.h"
+#include "SysUtilsIntegers.h"
+#include "SysUtilsNumbers.h"
+#include "SysUtilsText.h"

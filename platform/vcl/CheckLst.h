@@ -1,0 +1,3 @@
+#pragma once
+// The VCL's CheckLst unit.
+#include "TCheckListBox.h"

@@ -1,0 +1,15 @@
+#pragma once
+// The VCL's Classes unit.
+#include "ClassesErrors.h"
+#include "NotifyEvent.h"
+#include "ShiftState.h"
+#include "TComponent.h"
+#include "TFileStream.h"
+#include "TList.h"
+#include "TMemoryStream.h"
+#include "TObject.h"
+#include "TPersistent.h"
+#include "TStream.h"
+#include "TStringList.h"
+#include "TStrings.h"
+#include "Types.h"

@@ -1,0 +1,3 @@
+#pragma once
+// The VCL's jpeg unit.
+#include "TJPEGImage.h"

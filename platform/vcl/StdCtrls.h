@@ -1,0 +1,16 @@
+#pragma once
+// The VCL's StdCtrls unit.
+#include "Controls.h"
+#include "StdCtrlsTypes.h"
+#include "TButton.h"
+#include "TButtonControl.h"
+#include "TCheckBox.h"
+#include "TComboBox.h"
+#include "TCustomEdit.h"
+#include "TCustomListBox.h"
+#include "TEdit.h"
+#include "TGroupBox.h"
+#include "TLabel.h"
+#include "TMemo.h"
+#include "TRadioButton.h"
+#include "TScrollBar.h"

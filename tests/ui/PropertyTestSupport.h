@@ -1,0 +1,82 @@
+#pragma once
+// What the property store tests share: trees written as XML text, trees
+// shown as XML text, and a temporary folder for data and schema files.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "base/refcnt/ZelRefCnt.h"
+#include "ui/property/ZelPropertyDataList.h"
+#include "xml/dom/CXmlElement.h"
+#include "xml/parser/CParseErrorList.h"
+
+namespace proptest {
+
+using Handle = TZelPropertyDataList::TElementHandle;
+
+// A new tree from XML text (single quotes are fine).
+inline Handle Tree(const wchar_t* xml) {
+  zx::CXmlElement* pRoot = new zx::CXmlElement(nullptr);
+  zx::CParseErrorList errors;
+  const bool parsed = pRoot->ParseFromMemory(zelstr::CZelStrW(xml), &errors);
+  EXPECT_TRUE(parsed) << "test tree does not parse";
+  return Handle(pRoot);
+}
+
+// The element and everything below it as XML text.
+inline std::wstring Xml(const zx::CXmlElement* pElement) {
+  if (!pElement) return L"(null)";
+  zx::TXmlStrBuf buf;
+  const zelstr::CZelStrW text = pElement->GetSource(buf).ToString();
+  return std::wstring(text.c_str(), text.Length());
+}
+
+inline std::wstring Xml(const Handle& handle) { return Xml(handle.Get()); }
+
+// A list bound to a data tree and a schema tree given as XML text.
+inline void Bind(TZelPropertyDataList& list, const Handle& data, const wchar_t* schema) {
+  ASSERT_TRUE(list.RestoreInstance(data, Tree(schema)));
+}
+
+inline std::string Bytes(const AnsiString& text) { return std::string(text.c_str(), text.Length()); }
+
+// A fresh folder under the system's temporary folder, removed with all it
+// holds. Its path is ASCII, so the same in Shift-JIS and UTF-8.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zel-prop-XXXXXX").string();
+    if (::mkdtemp(&pattern[0])) m_path = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::string& Path() const { return m_path; }
+  std::string operator/(const std::string& name) const { return m_path + "/" + name; }
+
+ private:
+  std::string m_path;
+};
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace proptest

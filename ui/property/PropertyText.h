@@ -1,0 +1,12 @@
+#pragma once
+#include "AnsiString.h"
+#include "base/string/ZelStr.h"
+
+// The property trees hold wide text; callers speak Shift-JIS.
+namespace zel::proptext {
+
+inline zelstr::CZelStrW ToWide(const AnsiString& text) { return zelstr::CZelStrW(zelstr::CZelStr(text)); }
+
+inline AnsiString ToAnsi(const zelstr::CZelStrW& text) { return zelstr::CZelStr(text); }
+
+}  // namespace zel::proptext

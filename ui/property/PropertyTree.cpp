@@ -1,0 +1,37 @@
+#include "ui/property/PropertyTree.h"
+
+#include "ui/property/PropertyXmlNames.h"
+
+namespace zel::proptree {
+
+const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const wchar_t* elementName,
+                                      const zelstr::CZelStrW& name) {
+  for (const zx::CXmlElement* pChild = parent.GetFirstChildElement(elementName); pChild;
+       pChild = pChild->GetNextElement(elementName)) {
+    if (pChild->GetAttValue(propxml::kName) == name) return pChild;
+  }
+  return nullptr;
+}
+
+const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const wchar_t* elementName, int index) {
+  if (index < 0) return nullptr;
+  const zx::CXmlElement* pChild = parent.GetFirstChildElement(elementName);
+  for (; pChild && index > 0; --index) pChild = pChild->GetNextElement(elementName);
+  return pChild;
+}
+
+zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const wchar_t* elementName) {
+  zx::CXmlElement child(nullptr);
+  child.SetName(elementName);
+  return parent.m_childList.PushBack(child);
+}
+
+zx::CXmlElement* FindOrAppendProperty(zx::CXmlElement& parent, const zelstr::CZelStrW& name) {
+  if (const zx::CXmlElement* pFound = FindNamedChild(parent, propxml::kProperty, name))
+    return const_cast<zx::CXmlElement*>(pFound);
+  zx::CXmlElement* pProp = AppendChild(parent, propxml::kProperty);
+  pProp->SetAttValue(propxml::kName, name);
+  return pProp;
+}
+
+}  // namespace zel::proptree

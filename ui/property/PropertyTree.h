@@ -1,0 +1,19 @@
+#pragma once
+#include "base/string/ZelStr.h"
+#include "xml/dom/CXmlElement.h"
+
+// Walking and growing the property trees.
+namespace zel::proptree {
+
+// The first child of that element name whose "Name" is name, or null.
+const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const wchar_t* elementName,
+                                      const zelstr::CZelStrW& name);
+// The child of that element name at index among its namesakes, or null.
+const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const wchar_t* elementName, int index);
+
+// A new empty element of that name after the parent's children.
+zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const wchar_t* elementName);
+// The parent's property of that name, appended when missing.
+zx::CXmlElement* FindOrAppendProperty(zx::CXmlElement& parent, const zelstr::CZelStrW& name);
+
+}  // namespace zel::proptree

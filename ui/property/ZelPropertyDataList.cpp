@@ -1,0 +1,264 @@
+#include "ui/property/ZelPropertyDataList.h"
+
+#include <unistd.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "base/file/ZelPath.h"
+#include "base/string/OsPath.h"
+#include "ui/property/PropertyText.h"
+#include "ui/property/PropertyTree.h"
+#include "ui/property/PropertyXmlNames.h"
+#include "xml/dom/CXmlDocument.h"
+#include "xml/parser/CParse.h"
+
+using namespace zel::propxml;
+using zel::proptext::ToAnsi;
+using zel::proptext::ToWide;
+using namespace zel::proptree;
+
+namespace {
+
+zx::CXmlElement* NewElement(const wchar_t* name) {
+  zx::CXmlElement* pElement = new zx::CXmlElement(nullptr);
+  pElement->SetName(name);
+  return pElement;
+}
+
+// The document of a file that parsed without any error entry, else null.
+std::unique_ptr<zx::CXmlDocument> ParseCleanly(const zelstr::CZelStr& path) {
+  std::unique_ptr<zx::CXmlDocument> pDoc(zx::CParse::ParseForFile(path));
+  if (!pDoc || pDoc->GetErrList().GetCount() > 0) return nullptr;
+  return pDoc;
+}
+
+// The folder of a file as an absolute path, so that steps up from it resolve.
+zelstr::CZelStr AbsoluteFolderOf(const zelstr::CZelStr& path) {
+  const zelstr::CZelStr folder = zel::ExtractFilePath(path);
+  if (folder.Length() > 0 && folder.c_str()[0] == '/') return folder;
+  std::string cwd(4096, '\0');
+  zelstr::CZelStr current;
+  if (!::getcwd(&cwd[0], cwd.size()) || !zel::FromOsPath(cwd.c_str(), current)) return folder;
+  return zel::AddDirSep(zel::MakeFullPath(current, folder));
+}
+
+template <class T>
+T* Mutable(const T* p) {
+  return const_cast<T*>(p);
+}
+
+}  // namespace
+
+TZelPropertyDataList::TZelPropertyDataList() { Init(); }
+
+TZelPropertyDataList::TZelPropertyDataList(const TZelPropertyDataList& other)
+    : m_data(new zx::CXmlElement(*other.m_data.Get())), m_schema(other.m_schema) {
+  MakeDefaultValueForAllSchema();
+}
+
+TZelPropertyDataList& TZelPropertyDataList::operator=(const TZelPropertyDataList& other) {
+  if (this == &other) return *this;
+  m_data = TElementHandle(new zx::CXmlElement(*other.m_data.Get()));
+  m_schema = other.m_schema;
+  MakeDefaultValueForAllSchema();
+  return *this;
+}
+
+TZelPropertyDataList::~TZelPropertyDataList() = default;
+
+void TZelPropertyDataList::Init() {
+  m_data = TElementHandle(NewElement(kDataRoot));
+  m_schema = TElementHandle(NewElement(kSchemaRoot));
+}
+
+bool TZelPropertyDataList::RestoreInstance(TElementHandle data, TElementHandle schema) {
+  if (!data.Get()) return false;
+  if (!schema.Get()) {
+    const AnsiString schemaFile = SchemaFileOf(*data.Get());
+    if (schemaFile.IsEmpty()) return false;
+    // Relative names point at the schemas shipped beside the program.
+    const zelstr::CZelStr folder = zel::ExtractFilePath(zel::GetAppPath());
+    std::unique_ptr<zx::CXmlDocument> pSchemaDoc =
+        ParseCleanly(zel::MakeFullPath(folder, zelstr::CZelStr(schemaFile)));
+    if (!pSchemaDoc) return false;
+    schema = TElementHandle(new zx::CXmlElement(pSchemaDoc->m_root));
+  }
+  m_data = data;
+  m_schema = schema;
+  MakeDefaultValueForAllSchema();
+  return true;
+}
+
+bool TZelPropertyDataList::SaveInstance(zx::CXmlElement* pData, zx::CXmlElement* pSchema) const {
+  if (pData) *pData = *m_data.Get();
+  if (pSchema) *pSchema = *m_schema.Get();
+  return true;
+}
+
+bool TZelPropertyDataList::SaveToFile(const AnsiString& path) const {
+  zx::CXmlDocument doc(nullptr);
+  doc.m_root = *m_data.Get();
+  doc.m_version = L"1.0";
+  doc.m_encoding = L"Shift_JIS";
+  return doc.SaveToFile(zelstr::CZelStr(path));
+}
+
+bool TZelPropertyDataList::LoadFromFile(const AnsiString& path) {
+  const zelstr::CZelStr dataPath(path);
+  std::unique_ptr<zx::CXmlDocument> pDataDoc = ParseCleanly(dataPath);
+  if (!pDataDoc) return false;
+  const AnsiString schemaFile = SchemaFileOf(pDataDoc->m_root);
+  if (schemaFile.IsEmpty()) return false;
+  std::unique_ptr<zx::CXmlDocument> pSchemaDoc =
+      ParseCleanly(zel::MakeFullPath(AbsoluteFolderOf(dataPath), zelstr::CZelStr(schemaFile)));
+  if (!pSchemaDoc) return false;
+
+  *m_data.Get() = pDataDoc->m_root;
+  *m_schema.Get() = pSchemaDoc->m_root;
+  MakeDefaultValueForAllSchema();
+  return true;
+}
+
+void TZelPropertyDataList::CheckDataRoot(const zx::CXmlElement& root) {
+  if (root.GetName() != zelstr::CZelStrW(kDataRoot)) throw std::runtime_error("エレメント名が不正");
+}
+
+AnsiString TZelPropertyDataList::SchemaFileOf(const zx::CXmlElement& root) {
+  CheckDataRoot(root);
+  return ToAnsi(root.GetAttValue(kSchemaFile));
+}
+
+AnsiString TZelPropertyDataList::SchemaFile() const { return SchemaFileOf(*m_data.Get()); }
+
+void TZelPropertyDataList::SchemaFile(const AnsiString& path) {
+  CheckDataRoot(*m_data.Get());
+  m_data->SetAttValue(kSchemaFile, ToWide(path));
+}
+
+const zx::CXmlElement* TZelPropertyDataList::FindPropElement(const AnsiString& name,
+                                                             const zx::CXmlElement* pParent) const {
+  return FindNamedChild(pParent ? *pParent : *m_data.Get(), kProperty, ToWide(name));
+}
+
+zx::CXmlElement* TZelPropertyDataList::FindPropElement(const AnsiString& name, zx::CXmlElement* pParent) {
+  return Mutable(static_cast<const TZelPropertyDataList*>(this)->FindPropElement(name, pParent));
+}
+
+const zx::CXmlElement* TZelPropertyDataList::FindPropDataElement(const AnsiString& name,
+                                                                 const zx::CXmlElement* pParent) const {
+  return FindPropDataElement(0, name, pParent);
+}
+
+zx::CXmlElement* TZelPropertyDataList::FindPropDataElement(const AnsiString& name, zx::CXmlElement* pParent) {
+  return FindPropDataElement(0, name, pParent);
+}
+
+const zx::CXmlElement* TZelPropertyDataList::FindPropDataElement(int index, const AnsiString& name,
+                                                                 const zx::CXmlElement* pParent) const {
+  const zx::CXmlElement* pProp = FindPropElement(name, pParent);
+  return pProp ? FindNthChild(*pProp, kValue, index) : nullptr;
+}
+
+zx::CXmlElement* TZelPropertyDataList::FindPropDataElement(int index, const AnsiString& name,
+                                                           zx::CXmlElement* pParent) {
+  return Mutable(static_cast<const TZelPropertyDataList*>(this)->FindPropDataElement(index, name, pParent));
+}
+
+int TZelPropertyDataList::ArrayCount(const AnsiString& name, const zx::CXmlElement* pParent) const {
+  const zx::CXmlElement* pProp = FindPropElement(name, pParent);
+  return pProp ? pProp->GetElementCount(kValue) : 0;
+}
+
+zx::CXmlElement* TZelPropertyDataList::FindPropElementEx(const AnsiString& name, zx::CXmlElement* pParent) {
+  return FindOrAppendProperty(pParent ? *pParent : *m_data.Get(), ToWide(name));
+}
+
+zx::CXmlElement* TZelPropertyDataList::GetPropDataElementEx(const AnsiString& name, zx::CXmlElement* pParent) {
+  zx::CXmlElement* pProp = FindPropElementEx(name, pParent);
+  if (zx::CXmlElement* pValue = pProp->GetFirstChildElement(kValue)) return pValue;
+  return AppendChild(*pProp, kValue);
+}
+
+zx::CXmlElement* TZelPropertyDataList::SetData(const AnsiString& name, const zx::CXmlAttribute& att,
+                                               zx::CXmlElement* pParent) {
+  return SetData(name, zelstr::CZelStrW(kData), att, pParent);
+}
+
+zx::CXmlElement* TZelPropertyDataList::SetData(const AnsiString& name, const zelstr::CZelStrW& attName,
+                                               const zx::CXmlAttribute& att, zx::CXmlElement* pParent) {
+  zx::CXmlElement* pValue = GetPropDataElementEx(name, pParent);
+  pValue->SetAtt(attName, att);
+  return pValue;
+}
+
+zx::CXmlElement* TZelPropertyDataList::CreateStruct(const AnsiString& name, zx::CXmlElement* pParent) {
+  return GetPropDataElementEx(name, pParent);
+}
+
+zx::CXmlElement* TZelPropertyDataList::CreateStructOnly(const AnsiString& name, zx::CXmlElement* pParent) {
+  return FindPropElementEx(name, pParent);
+}
+
+zx::CXmlElement* TZelPropertyDataList::CreateStructArray(zx::CXmlElement* pParent) {
+  if (!pParent) throw std::invalid_argument("TZelPropertyDataList::CreateStructArray : parent==NULL");
+  return AppendChild(*pParent, kValue);
+}
+
+const zx::CXmlElement* TZelPropertyDataList::FindSchemaElement(const AnsiString& name,
+                                                               const zx::CXmlElement* pParent) const {
+  return FindNamedChild(pParent ? *pParent : *m_schema.Get(), kDefinition, ToWide(name));
+}
+
+zx::CXmlElement* TZelPropertyDataList::FindSchemaElement(const AnsiString& name, zx::CXmlElement* pParent) {
+  return Mutable(static_cast<const TZelPropertyDataList*>(this)->FindSchemaElement(name, pParent));
+}
+
+int TZelPropertyDataList::GetArrayMin(const zx::CXmlElement* pDef) {
+  if (!pDef) throw std::invalid_argument("TZelPropertyDataList::GetArrayMin");
+  return pDef->IsExistAtt(kMinCount) ? pDef->GetAtt(kMinCount).ToInt() : 1;
+}
+
+int TZelPropertyDataList::GetArrayMax(const zx::CXmlElement* pDef) {
+  if (!pDef) throw std::invalid_argument("TZelPropertyDataList::GetArrayMax");
+  return pDef->IsExistAtt(kMaxCount) ? pDef->GetAtt(kMaxCount).ToInt() : 1;
+}
+
+const zx::CXmlElement* TZelPropertyDataList::FindPropDataParentElement(const zx::CXmlElement* pEle) const {
+  if (!pEle) throw std::invalid_argument("pEle is NULL");
+  if (pEle->GetName() != zelstr::CZelStrW(kValue)) return nullptr;
+  const zx::CXmlElement* pProp = pEle->GetParentElement();
+  if (!pProp || pProp->GetName() != zelstr::CZelStrW(kProperty)) return nullptr;
+  const zx::CXmlElement* pHolder = pProp->GetParentElement();
+  if (!pHolder || pHolder->GetName() != zelstr::CZelStrW(kValue)) return nullptr;
+  return pHolder;
+}
+
+zx::CXmlElement* TZelPropertyDataList::FindPropDataParentElement(zx::CXmlElement* pEle) {
+  return Mutable(static_cast<const TZelPropertyDataList*>(this)->FindPropDataParentElement(pEle));
+}
+
+const zx::CXmlElement* TZelPropertyDataList::FindPropParentElement(const zx::CXmlElement* pEle) const {
+  const zx::CXmlElement* pHolder = FindPropDataParentElement(pEle);
+  if (!pHolder) return nullptr;
+  const zx::CXmlElement* pProp = pHolder->GetParentElement();
+  return pProp && pProp->GetName() == zelstr::CZelStrW(kProperty) ? pProp : nullptr;
+}
+
+zx::CXmlElement* TZelPropertyDataList::FindPropParentElement(zx::CXmlElement* pEle) {
+  return Mutable(static_cast<const TZelPropertyDataList*>(this)->FindPropParentElement(pEle));
+}
+
+TZelPropertyDataList::TElementHandle TZelPropertyDataList::Release() {
+  TElementHandle data = m_data;
+  TElementHandle schema = m_schema;
+  Init();
+  m_schema = schema;
+  return data;
+}
+
+void TZelPropertyDataList::Reset(TElementHandle data) {
+  Init();
+  if (data.Get()) m_data = data;
+}

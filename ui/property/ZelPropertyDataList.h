@@ -1,0 +1,148 @@
+#pragma once
+#include <vector>
+
+#include "AnsiString.h"
+#include "base/refcnt/ZelRefCnt.h"
+#include "base/string/ZelStr.h"
+#include "ui/property/ZelGridTypes.h"
+#include "xml/dom/CXmlAttribute.h"
+#include "xml/dom/CXmlElement.h"
+
+namespace Classes {
+class TStringList;
+}
+
+// One set of named property values as an XML tree ("GeneralPropertyData":
+// "gpdProperty" elements holding "dpdData" values), bound to the tree that
+// describes them ("GeneralPropertySchema": "gpsDataType" definitions and value
+// lists). Both trees are held through shared handles: a copy of a list owns a
+// copy of the data and shares the schema.
+//
+// A null parent in the lookups stands for the data root (or the schema root
+// for the schema lookups); none of them searches below the given parent.
+class TZelPropertyDataList {
+ public:
+  typedef zel::CZelRefCnt<zx::CXmlElement*> TElementHandle;
+
+  TZelPropertyDataList();
+  // Deep copy of the data, shared schema, then the defaults.
+  TZelPropertyDataList(const TZelPropertyDataList& other);
+  TZelPropertyDataList& operator=(const TZelPropertyDataList& other);
+  virtual ~TZelPropertyDataList();
+
+  // Binds the list to the given trees. Without a schema element the schema
+  // is read from the file that the data's "SchemaFile" names (a relative
+  // name starts from the program folder). False, with the list unchanged,
+  // when that name is empty, the file does not parse or the data handle
+  // holds no element; std::runtime_error
+  // "エレメント名が不正" when the data root is no "GeneralPropertyData".
+  virtual bool RestoreInstance(TElementHandle data, TElementHandle schema);
+  // Deep copies of the two roots into the non-null arguments; always true.
+  virtual bool SaveInstance(zx::CXmlElement* pData, zx::CXmlElement* pSchema) const;
+  // Writes the data as a Shift_JIS XML document; the schema is not written.
+  virtual bool SaveToFile(const AnsiString& path) const;
+  // Reads a data file and the schema its "SchemaFile" names (relative to the
+  // data file's folder). Both documents are parsed and checked before either
+  // replaces the current content, so on failure (false, or the exception of
+  // SchemaFile for a wrong root) the list is as it was. The content goes
+  // into the existing root elements, so everyone sharing them sees it.
+  virtual bool LoadFromFile(const AnsiString& path);
+
+  // New empty roots; the old trees are released.
+  void Init();
+
+  // The data root's "SchemaFile"; both throw std::runtime_error
+  // "エレメント名が不正" when the data root is no "GeneralPropertyData".
+  AnsiString SchemaFile() const;
+  void SchemaFile(const AnsiString& path);
+
+  zx::CXmlElement* FindPropElement(const AnsiString& name, zx::CXmlElement* pParent = nullptr);
+  const zx::CXmlElement* FindPropElement(const AnsiString& name,
+                                         const zx::CXmlElement* pParent = nullptr) const;
+  // The property's first value.
+  zx::CXmlElement* FindPropDataElement(const AnsiString& name, zx::CXmlElement* pParent = nullptr);
+  const zx::CXmlElement* FindPropDataElement(const AnsiString& name,
+                                             const zx::CXmlElement* pParent = nullptr) const;
+  // The property's value at index; null outside its values.
+  zx::CXmlElement* FindPropDataElement(int index, const AnsiString& name, zx::CXmlElement* pParent = nullptr);
+  const zx::CXmlElement* FindPropDataElement(int index, const AnsiString& name,
+                                             const zx::CXmlElement* pParent = nullptr) const;
+  // Number of values; 0 when the property is missing.
+  int ArrayCount(const AnsiString& name, const zx::CXmlElement* pParent = nullptr) const;
+
+  // Find or create; new elements are appended after the parent's children.
+  zx::CXmlElement* FindPropElementEx(const AnsiString& name, zx::CXmlElement* pParent = nullptr);
+  zx::CXmlElement* GetPropDataElementEx(const AnsiString& name, zx::CXmlElement* pParent = nullptr);
+  // Sets "Data" (or the named attribute) of the property's first value,
+  // creating what is missing; returns that value.
+  zx::CXmlElement* SetData(const AnsiString& name, const zx::CXmlAttribute& att,
+                           zx::CXmlElement* pParent = nullptr);
+  zx::CXmlElement* SetData(const AnsiString& name, const zelstr::CZelStrW& attName,
+                           const zx::CXmlAttribute& att, zx::CXmlElement* pParent = nullptr);
+  zx::CXmlElement* CreateStruct(const AnsiString& name, zx::CXmlElement* pParent = nullptr);
+  zx::CXmlElement* CreateStructOnly(const AnsiString& name, zx::CXmlElement* pParent = nullptr);
+  // Appends one empty value to the property pParent; std::invalid_argument
+  // for a null property.
+  zx::CXmlElement* CreateStructArray(zx::CXmlElement* pParent);
+
+  zx::CXmlElement* FindSchemaElement(const AnsiString& name, zx::CXmlElement* pParent = nullptr);
+  const zx::CXmlElement* FindSchemaElement(const AnsiString& name,
+                                           const zx::CXmlElement* pParent = nullptr) const;
+  // "MinCount" and "MaxCount" of a definition, 1 when absent;
+  // std::invalid_argument for a null definition.
+  static int GetArrayMin(const zx::CXmlElement* pDef);
+  static int GetArrayMax(const zx::CXmlElement* pDef);
+
+  // For a value inside a structure: the structure value that holds its
+  // property, and that structure's property. Null for a top-level value and
+  // for an element that is no "dpdData"; std::invalid_argument "pEle is NULL"
+  // for a null element.
+  zx::CXmlElement* FindPropDataParentElement(zx::CXmlElement* pEle);
+  const zx::CXmlElement* FindPropDataParentElement(const zx::CXmlElement* pEle) const;
+  zx::CXmlElement* FindPropParentElement(zx::CXmlElement* pEle);
+  const zx::CXmlElement* FindPropParentElement(const zx::CXmlElement* pEle) const;
+
+  // Hands the data tree over and starts an empty one; the schema stays.
+  TElementHandle Release();
+  // Init, then shares the given data tree (a handle without an element
+  // leaves the new empty one); the schema is left empty.
+  void Reset(TElementHandle data);
+
+  // Whether value may be stored under the definition; on false, message
+  // says why (in Japanese, for the user). Never throws for a bad value.
+  bool Validate(AnsiString value, const zx::CXmlElement* pDef, AnsiString& message) const;
+
+  // Creates what the schema requires and the data lacks: properties with an
+  // "InitData" and structures, up to their "MinCount" values. Existing values
+  // are never changed. A null definition or parent is a
+  // std::invalid_argument, as for MakeInitData.
+  void MakeDefaultValueForAllSchema();
+  void MakeDefaultValueForOneSchema(zx::CXmlElement* pDef, zx::CXmlElement* pDataParent);
+  // One complete new value of the definition, replacing whatever out held.
+  void MakeInitData(const zx::CXmlElement* pDef, zx::CXmlElement& out) const;
+
+  // The schema's list of the kind the cell type uses (ctComboBox to
+  // ctCheckBox3State); other cell types log and throw std::invalid_argument.
+  zx::CXmlElement* FindListElement(TZelGridTypes::ECellType cellType, const AnsiString& listName);
+  const zx::CXmlElement* FindListElement(TZelGridTypes::ECellType cellType,
+                                         const AnsiString& listName) const;
+  // The item texts of a list: mode 0 the display texts, else the stored
+  // texts; for check-box lists the stored texts of checked, unchecked and
+  // grayed ("0", "1", "2" where an item is missing). A missing list gives
+  // an empty out list; a null out list is a std::invalid_argument.
+  void GetListItems(TZelGridTypes::ECellType cellType, const AnsiString& listName, int mode,
+                    Classes::TStringList* pItems) const;
+  int GetFixedListItemIndexByData(const AnsiString& listName, const AnsiString& data) const;
+  int GetFixedListItemIndexByDisplay(const AnsiString& listName, const AnsiString& display) const;
+  AnsiString GetFixedListItemDataByIndex(const AnsiString& listName, int index) const;
+
+ private:
+  std::vector<AnsiString> ListItems(TZelGridTypes::ECellType cellType, const AnsiString& listName,
+                                    int mode) const;
+  // The data root name check that SchemaFile and the loaders share.
+  static void CheckDataRoot(const zx::CXmlElement& root);
+  static AnsiString SchemaFileOf(const zx::CXmlElement& root);
+
+  TElementHandle m_data;
+  TElementHandle m_schema;
+};
