@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "StrTestUtil.h"
 #include "base/file/SplitString.h"
 #include "base/file/ZelPath.h"
 
 using zelstr::CZelStr;
 
 namespace {
-
-std::string Bytes(const CZelStr& s) { return std::string(s.c_str(), static_cast<std::size_t>(s.Length())); }
 
 TEST(Path, ShiftJisNamesEndInABackslashByte) {
   EXPECT_EQ("\x95\x5c", std::string("表"));

@@ -4,17 +4,11 @@
 #include <string>
 
 #include "AnsiString.h"
+#include "StrTestUtil.h"
 #include "base/string/ZelStr.h"
 
 using zelstr::CZelStr;
 using zelstr::CZelStrW;
-
-namespace {
-
-std::string Bytes(const CZelStr& s) { return std::string(s.c_str(), static_cast<std::size_t>(s.Length())); }
-std::wstring Units(const CZelStrW& s) { return std::wstring(s.c_str(), static_cast<std::size_t>(s.Length())); }
-
-}  // namespace
 
 // Code page 932 as Windows has it, extension rows included. Duplicate codes
 // (NEC-selected IBM rows, NEC row 13 copies of JIS symbols) come back as

@@ -14,13 +14,12 @@
 #include <string>
 
 #include "base/string/OsPath.h"
+#include "StrTestUtil.h"
 #include "base/string/ZelStr.h"
 
 using zelstr::CZelStr;
 
 namespace {
-
-std::string Bytes(const CZelStr& s) { return std::string(s.c_str(), static_cast<std::size_t>(s.Length())); }
 
 // A fresh folder per test; names inside it are given as narrow text.
 class ZelStrFile : public ::testing::Test {

@@ -4,17 +4,11 @@
 #include <climits>
 #include <string>
 
+#include "StrTestUtil.h"
 #include "base/string/ZelStr.h"
 
 using zelstr::CZelStr;
 using zelstr::CZelStrW;
-
-namespace {
-
-std::string Bytes(const CZelStr& s) { return std::string(s.c_str(), static_cast<std::size_t>(s.Length())); }
-std::wstring Units(const CZelStrW& s) { return std::wstring(s.c_str(), static_cast<std::size_t>(s.Length())); }
-
-}  // namespace
 
 TEST(ZelStrNumber, IntegersAndDoublesAsText) {
   struct Case { long value; const char* text; };

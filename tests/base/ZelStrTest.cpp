@@ -6,17 +6,11 @@
 #include <thread>
 #include <vector>
 
+#include "StrTestUtil.h"
 #include "base/string/ZelStr.h"
 
 using zelstr::CZelStr;
 using zelstr::CZelStrW;
-
-namespace {
-
-std::string Bytes(const CZelStr& s) { return std::string(s.c_str(), static_cast<std::size_t>(s.Length())); }
-std::wstring Units(const CZelStrW& s) { return std::wstring(s.c_str(), static_cast<std::size_t>(s.Length())); }
-
-}  // namespace
 
 TEST(ZelStrConstruct, EmptyStringsShareOneBufferWithoutAllocating) {
   CZelStr a, b(""), c("x");
