@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "LineDDA.h"
 #include "QtGraphics.h"
 #include "TCanvas.h"
 
@@ -83,36 +84,6 @@ QPainter::CompositionMode CopyComposition(Graphics::TCopyMode mode) {
   }
 }
 
-// Calls plot for every pixel of the line from a up to, not including, b.
-template <class TPlot>
-void LinePixels(const TPoint& a, const TPoint& b, TPlot plot) {
-  const int dx = std::abs(b.x - a.x);
-  const int dy = std::abs(b.y - a.y);
-  const int sx = b.x > a.x ? 1 : -1;
-  const int sy = b.y > a.y ? 1 : -1;
-  const bool xMajor = dx >= dy;
-  const int steps = xMajor ? dx : dy;
-  const int minor = xMajor ? dy : dx;
-  int x = a.x;
-  int y = a.y;
-  int error = steps / 2;
-  for (int i = 0; i < steps; ++i) {
-    plot(x, y);
-    error -= minor;
-    if (error < 0) {
-      error += steps;
-      if (xMajor)
-        y += sy;
-      else
-        x += sx;
-    }
-    if (xMajor)
-      x += sx;
-    else
-      y += sy;
-  }
-}
-
 }  // namespace
 
 // One drawing operation: the painter with the clip rectangle.
@@ -167,7 +138,7 @@ void TPainterDevice::Polyline(const TCanvas& canvas, const TPoint* points, int c
   int dash = 0;
   int left = dashes.isEmpty() ? 0 : static_cast<int>(dashes[0]);
   for (int i = 1; i < count; ++i)
-    LinePixels(points[i - 1], points[i], [&](int x, int y) {
+    LineDDA(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, [&](int x, int y) {
       if (dashes.isEmpty()) {
         on.emplace_back(x, y);
         return;

@@ -1,0 +1,155 @@
+// The helpers of CommFuncBCB that work on VCL objects.
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QStyledItemDelegate>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "CheckLst.h"
+#include "ComCtrls.h"
+#include "Graphics.h"
+#include "LineDDA.h"
+#include "StdCtrls.h"
+#include "base/log/LogEntry.h"
+#include "base/regex/CommFuncBCB.h"
+
+namespace zel {
+namespace bcb {
+namespace {
+
+[[noreturn]] void FailCheck(int line, const char* function, const char* check) {
+  PutLogEntry(__FILE__, line, function, "%s", check);
+  throw std::invalid_argument(check);
+}
+
+// Qt's list view scrolls across its widest item: giving every item at least
+// the extent's width makes the list scroll across the extent.
+class TExtentDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  int m_Extent = 0;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setWidth(std::max(size.width(), m_Extent));
+    return size;
+  }
+};
+
+QListWidget* ListOf(Stdctrls::TCustomListBox* listBox) {
+  return listBox ? qobject_cast<QListWidget*>(listBox->Widget()) : nullptr;
+}
+
+int WidestItem(Stdctrls::TCustomListBox* listBox) {
+  const QListWidget* list = ListOf(listBox);
+  if (!list) return 0;
+  const QFontMetrics metrics(list->font());
+  int widest = 0;
+  for (int i = 0; i < list->count(); ++i)
+    widest = std::max(widest, metrics.horizontalAdvance(list->item(i)->text()));
+  return widest;
+}
+
+}  // namespace
+
+void DrawLineDDA(Graphics::TCanvas* canvas, int x1, int y1, int x2, int y2, int gap, int dash) {
+  if (!canvas || dash < 1) return;
+  const int period = std::max(gap, 0) + dash;
+  int count = 0;
+  bool open = false;
+  TPoint start;
+  TPoint last;
+  auto drawDash = [&](const TPoint& end) {
+    canvas->MoveTo(start.x, start.y);
+    canvas->LineTo(end.x, end.y);
+    open = false;
+  };
+  Vcl::LineDDA(x1, y1, x2, y2, [&](int x, int y) {
+    const TPoint here(x, y);
+    // A dash ends after dash pixels; without a gap, where the next begins.
+    if (open && (count == dash || count == 0)) drawDash(here);
+    if (count == 0) {
+      start = here;
+      open = true;
+    }
+    last = here;
+    count = (count + 1) % period;
+  });
+  if (open) drawDash(last);
+}
+
+TRect ClientToScreen(Controls::TWinControl* control, const TRect& rect) {
+  if (!control) return rect;
+  return TRect(control->ClientToScreen(rect.TopLeft()), control->ClientToScreen(rect.BottomRight()));
+}
+
+TRect ScreenToClient(Controls::TWinControl* control, const TRect& rect) {
+  if (!control) return rect;
+  return TRect(control->ScreenToClient(rect.TopLeft()), control->ScreenToClient(rect.BottomRight()));
+}
+
+void SetHorizontalExtent(Stdctrls::TCustomListBox* listBox, int width) {
+  QListWidget* list = ListOf(listBox);
+  if (!list) return;
+  auto* delegate = dynamic_cast<TExtentDelegate*>(list->itemDelegate());
+  if (!delegate) {
+    delegate = new TExtentDelegate(list);
+    list->setItemDelegate(delegate);
+  }
+  delegate->m_Extent = width;
+  list->doItemsLayout();
+}
+
+void SetHorizontalExtentAuto(Stdctrls::TCustomListBox* listBox) {
+  SetHorizontalExtent(listBox, WidestItem(listBox));
+}
+
+void SetHorizontalExtentAuto(Checklst::TCheckListBox* listBox) {
+  SetHorizontalExtent(listBox, WidestItem(listBox) + 20);
+}
+
+int GetSiblingNodeCount(Comctrls::TTreeNode* node) {
+  if (!node) FailCheck(__LINE__, "GetSiblingNodeCount", "node==NULL");
+  if (node->GetParent()) return node->GetParent()->GetCount();
+  int count = node->GetIndex() + 1;
+  for (const Comctrls::TTreeNode* next = node->getNextSibling(); next; next = next->getNextSibling()) ++count;
+  return count;
+}
+
+Comctrls::TTreeNode* GetSiblingNode(Comctrls::TTreeNode* node, int index) {
+  if (!node) FailCheck(__LINE__, "GetSiblingNode", "node==NULL");
+  if (index < 0) FailCheck(__LINE__, "GetSiblingNode", "index<0");
+  int at = node->GetIndex();
+  if (at == index) return node;
+  if (Comctrls::TTreeNode* parent = node->GetParent()) {
+    if (index >= parent->GetCount()) FailCheck(__LINE__, "GetSiblingNode", "index>=node->Parent->Count");
+    return parent->GetItem(index);
+  }
+  for (; at < index; ++at) {
+    node = node->getNextSibling();
+    if (!node) FailCheck(__LINE__, "GetSiblingNode", "引数indexが大きすぎる");
+  }
+  for (; at > index; --at) node = node->getPrevSibling();
+  return node;
+}
+
+void ChangeNodeIndex(Comctrls::TTreeNode* node, int newIndex) {
+  if (!node) FailCheck(__LINE__, "ChangeNodeIndex", "node==NULL");
+  if (newIndex < 0) FailCheck(__LINE__, "ChangeNodeIndex", "newIndex<0");
+  const int maxCount = GetSiblingNodeCount(node);
+  if (newIndex >= maxCount) FailCheck(__LINE__, "ChangeNodeIndex", "newIndex>=maxCount");
+  const int index = node->GetIndex();
+  if (newIndex == index) return;
+  if (newIndex < maxCount - 1) {
+    // Moving forwards, the node leaves its place first: insert before the
+    // sibling one further on.
+    if (newIndex > index) ++newIndex;
+    node->MoveTo(GetSiblingNode(node, newIndex), naInsert);
+  } else {
+    node->MoveTo(node->GetParent(), naAddChild);
+  }
+}
+
+}  // namespace bcb
+}  // namespace zel
