@@ -55,13 +55,6 @@ bool CParseAttValue::Interpreter(CParse& parser, int start, int& end) {
       end = start;
       return false;
     }
-    // Only what entities add counts: character references never lengthen a
-    // value.
-    if (expanded.Length() > value.Length() && !parser.ChargeExpansion(expanded.Length() - value.Length())) {
-      parser.AddError(CParseError::ERR_UNSUPPORTED_FEATURE, start);
-      end = start;
-      return false;
-    }
     value = expanded;
   }
   m_value = AttributeValueCache().Get(value);
