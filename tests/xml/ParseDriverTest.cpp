@@ -45,8 +45,10 @@ TEST(ParseDriverTest, DocumentsAndTheirErrors) {
       {L"", {"8@1:1", "28", "27"}, L""},
       {L"<?xml version=\"1.0\"?><!--only-->", {"28", "27"}, L""},
       {L"<?xml version=\"1.0\"?><r>", {"29@1:25", "7"}, L""},
-      // The document type declaration is refused where it stands.
-      {L"<?xml version=\"1.0\"?>\n<!DOCTYPE r>\n<r/>", {"5@2:1", "7"}, L""},
+      // A document type declaration is read and leaves nothing in the tree;
+      // a faulty one stops the parse before it.
+      {L"<?xml version=\"1.0\"?>\n<!DOCTYPE r>\n<r/>", {}, L"r"},
+      {L"<?xml version=\"1.0\"?>\n<!DOCTYPE r\n<r/>", {"59@3:1", "7"}, L""},
       {L"<?xml version=\"1.0\"?><r>&#0;</r>", {"21@1:25", "30@1:25", "29@1:25", "7"}, L""},
   };
   for (const auto& c : cases) {

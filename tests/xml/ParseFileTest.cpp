@@ -16,45 +16,23 @@
 
 using namespace zx;
 using parsetest::Describe;
+using parsetest::Encode;
 using parsetest::W;
 using Errors = std::vector<std::string>;
 namespace fs = std::filesystem;
 
 namespace {
 
-// The bytes of a wide text in a code of the conversion library.
-std::string Encode(const std::wstring& text, zcc::eCodeType type) {
-  const std::size_t srcBytes = text.size() * sizeof(wchar_t);
-  std::size_t size = 0;
-  if (!GetBufSizeByByte(&size, srcBytes, zcc::ctUcs4, type)) return std::string();
-  std::string out(size, '\0');
-  std::size_t converted = size;
-  if (!ConvertTo(text.data(), srcBytes, zcc::ctUcs4, &out[0], &converted, type)) return std::string();
-  out.resize(converted);
-  return out;
-}
-
 class ParseFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/xml_parse_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    m_dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
-
-  // Writes the bytes to a file of the test folder; its narrow path.
-  zelstr::CZelStr Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(m_dir + "/" + name, std::ios::binary) << bytes;
-    return PathOf(name);
-  }
-  zelstr::CZelStr PathOf(const std::string& name) const { return zelstr::CZelStr((m_dir + "/" + name).c_str()); }
+  zelstr::CZelStr Write(const std::string& name, const std::string& bytes) const { return m_folder.Write(name, bytes); }
+  zelstr::CZelStr PathOf(const std::string& name) const { return m_folder.PathOf(name); }
 
   std::unique_ptr<CXmlDocument> ParseFile(const zelstr::CZelStr& path) {
     return std::unique_ptr<CXmlDocument>(CParse::ParseForFile(path));
   }
 
-  std::string m_dir;
+  parsetest::CTempFolder m_folder;
 };
 
 }  // namespace

@@ -1,9 +1,21 @@
 #pragma once
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "base/string/ZelStr.h"
+#include "platform/cclib/ZelmoCCLIB.h"
+#include "xml/dom/CXmlCDSect.h"
+#include "xml/dom/CXmlCData.h"
+#include "xml/dom/CXmlElement.h"
+#include "xml/dom/CXmlListContainer.h"
 #include "xml/parser/CParse.h"
 #include "xml/parser/CParseErrorList.h"
 
@@ -52,5 +64,70 @@ struct CRun {
 };
 
 inline std::wstring W(const zelstr::CZelStrW& s) { return std::wstring(s.c_str(), s.Length()); }
+
+// The children of a list as "d:text" (character data), "s:text" (CDATA
+// section) or "e:name".
+inline std::vector<std::wstring> Children(const zx::CXmlListContainer& list) {
+  std::vector<std::wstring> out;
+  for (const zx::CXmlBaseObject* pNode : list.m_list) {
+    switch (pNode->GetClassType()) {
+      case zx::xctCData:
+        out.push_back(L"d:" + W(static_cast<const zx::CXmlCData*>(pNode)->m_text));
+        break;
+      case zx::xctCDSect:
+        out.push_back(L"s:" + W(static_cast<const zx::CXmlCDSect*>(pNode)->m_text));
+        break;
+      case zx::xctElement:
+        out.push_back(L"e:" + W(static_cast<const zx::CXmlElement*>(pNode)->GetName()));
+        break;
+      default:
+        out.push_back(L"?");
+    }
+    EXPECT_EQ(&list, pNode->GetParent());
+  }
+  return out;
+}
+
+// The bytes of a wide text in a code of the conversion library.
+inline std::string Encode(const std::wstring& text, zcc::eCodeType type) {
+  const std::size_t srcBytes = text.size() * sizeof(wchar_t);
+  std::size_t size = 0;
+  if (!GetBufSizeByByte(&size, srcBytes, zcc::ctUcs4, type)) return std::string();
+  std::string out(size, '\0');
+  std::size_t converted = size;
+  if (!ConvertTo(text.data(), srcBytes, zcc::ctUcs4, &out[0], &converted, type)) return std::string();
+  out.resize(converted);
+  return out;
+}
+
+// A folder of its own under /tmp for the files of one test, removed with it.
+class CTempFolder {
+ public:
+  CTempFolder() {
+    char pattern[] = "/tmp/xml_parse_XXXXXX";
+    if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp");
+    m_dir = pattern;
+  }
+  ~CTempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_dir, ignored);
+  }
+  CTempFolder(const CTempFolder&) = delete;
+  CTempFolder& operator=(const CTempFolder&) = delete;
+
+  const std::string& Dir() const { return m_dir; }
+  // Writes the bytes to a file of the folder, making its subfolders; the
+  // file's narrow path.
+  zelstr::CZelStr Write(const std::string& name, const std::string& bytes) const {
+    const std::filesystem::path path = m_dir + "/" + name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    return PathOf(name);
+  }
+  zelstr::CZelStr PathOf(const std::string& name) const { return zelstr::CZelStr((m_dir + "/" + name).c_str()); }
+
+ private:
+  std::string m_dir;
+};
 
 }  // namespace parsetest

@@ -16,6 +16,7 @@
 #include "xml/grammar/CParseS.h"
 
 using namespace zx;
+using parsetest::Children;
 using parsetest::Describe;
 using parsetest::W;
 using Errors = std::vector<std::string>;
@@ -26,29 +27,6 @@ const wchar_t kDecl[] = L"<?xml version=\"1.0\"?>";
 
 std::unique_ptr<CXmlDocument> Parse(const std::wstring& body) {
   return std::unique_ptr<CXmlDocument>(CParse::ParseForBuf(zelstr::CZelStrW((kDecl + body).c_str())));
-}
-
-// The children of a list as "d:text" (character data), "s:text" (CDATA
-// section) or "e:name".
-std::vector<std::wstring> Children(const CXmlListContainer& list) {
-  std::vector<std::wstring> out;
-  for (const CXmlBaseObject* pNode : list.m_list) {
-    switch (pNode->GetClassType()) {
-      case xctCData:
-        out.push_back(L"d:" + W(static_cast<const CXmlCData*>(pNode)->m_text));
-        break;
-      case xctCDSect:
-        out.push_back(L"s:" + W(static_cast<const CXmlCDSect*>(pNode)->m_text));
-        break;
-      case xctElement:
-        out.push_back(L"e:" + W(static_cast<const CXmlElement*>(pNode)->GetName()));
-        break;
-      default:
-        out.push_back(L"?");
-    }
-    EXPECT_EQ(&list, pNode->GetParent());
-  }
-  return out;
 }
 
 // A parser over text whose DTD declares what a test needs; the tree is built

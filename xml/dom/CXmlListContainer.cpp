@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "base/log/LogEntry.h"
 #include "xml/dom/CXmlAttribute.h"
@@ -180,14 +181,25 @@ void CXmlListContainer::CopyListToList(zel::CSmallVector<CXmlBaseObject*>& dst,
                                        const zel::CSmallVector<CXmlBaseObject*>& src, CXmlBaseObject* pParent,
                                        bool clear) {
   if (clear) dst.resize(0, nullptr);
-  // Counted up front and read by index, so dst may be src itself.
-  const unsigned count = src.size();
-  for (unsigned i = 0; i < count; ++i) {
-    std::unique_ptr<CXmlBaseObject> copy(CopyNode(*src[i]));
-    copy->m_pParent = pParent;
-    dst.insert(dst.end(), copy.get());
-    copy.release();
+  // Copies are gathered and dst grows once: the small vector reallocates on
+  // every insertion. Reading src first also lets dst be src itself.
+  std::vector<std::unique_ptr<CXmlBaseObject>> copies;
+  copies.reserve(src.size());
+  const auto append = [&] {
+    const unsigned first = dst.size();
+    dst.resize(first + static_cast<unsigned>(copies.size()), nullptr);
+    for (std::size_t i = 0; i < copies.size(); ++i) dst[first + static_cast<unsigned>(i)] = copies[i].release();
+  };
+  try {
+    for (unsigned i = 0; i < src.size(); ++i) {
+      copies.emplace_back(CopyNode(*src[i]));
+      copies.back()->m_pParent = pParent;
+    }
+  } catch (...) {
+    append();  // the copies made before the failure stay in the list
+    throw;
   }
+  append();
 }
 
 }  // namespace zx

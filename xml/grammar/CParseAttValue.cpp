@@ -1,7 +1,9 @@
 #include "xml/grammar/CParseAttValue.h"
 
+#include <cstdint>
 #include <cwchar>
 
+#include "xml/dom/CXmlDtd.h"
 #include "xml/grammar/CParseReference.h"
 #include "xml/grammar/ParseMatch.h"
 #include "xml/parser/CParse.h"
@@ -28,6 +30,8 @@ bool CParseAttValue::Interpreter(CParse& parser, int start, int& end) {
   }
   const int c = static_cast<int>(close - s);
   bool hasReference = false;
+  // What the declared entities will add, counted before the value is built.
+  std::int64_t added = 0;
   for (int i = p; i < c;) {
     if (s[i] == L'&') {
       CParseReference reference;
@@ -38,6 +42,10 @@ bool CParseAttValue::Interpreter(CParse& parser, int start, int& end) {
         return false;
       }
       hasReference = true;
+      if (reference.m_kind == CParseReference::kindEntityRef) {
+        const auto entity = parser.GetDtd()->m_internalGE.find(reference.m_entityRef.m_name);
+        if (entity != parser.GetDtd()->m_internalGE.end()) added += entity->second.Length();
+      }
       i = referenceEnd;
     } else if (s[i] == L'<') {
       parser.AddError(CParseError::ERR_UNEXPECTED_CHAR, i);
@@ -46,6 +54,11 @@ bool CParseAttValue::Interpreter(CParse& parser, int start, int& end) {
     } else {
       ++i;
     }
+  }
+  if (added > 0 && !parser.ChargeExpansion(added)) {
+    parser.AddError(CParseError::ERR_UNSUPPORTED_FEATURE, start);
+    end = start;
+    return false;
   }
   zelstr::CZelStrW value = SubText(text, p, c);
   if (hasReference) {

@@ -6,7 +6,7 @@
 #include "base/log/ZelGuard.h"
 #include "xml/dom/CXmlDocument.h"
 #include "xml/dom/CXmlDtd.h"
-#include "xml/grammar/ParseMatch.h"
+#include "xml/grammar/CParseDoctypedecl.h"
 #include "xml/parser/CommonFunc.h"
 
 namespace zx {
@@ -87,7 +87,8 @@ int CParse::Interpreter() {
   int end;
   if (m_xmlDecl.Interpreter(*this, position, end)) position = end;
   if (m_miscBeforeDoctype.Interpreter(*this, position, end)) position = end;
-  if (InterpretDoctypedecl(position, end) && end != position) {
+  CParseDoctypedecl doctype;
+  if (doctype.Interpreter(*this, position, end) && end != position) {
     position = end;
     if (m_miscAfterDoctype.Interpreter(*this, position, end)) position = end;
   }
@@ -97,24 +98,25 @@ int CParse::Interpreter() {
   return position;
 }
 
-bool CParse::InterpretDoctypedecl(int start, int& end) {
-  static const wchar_t kDoctype[] = L"<!DOCTYPE";
-  end = start;
-  if (!MatchAt(m_text, start, kDoctype)) return true;
-  AddError(CParseError::ERR_UNSUPPORTED_FEATURE, start);
-  return false;
-}
-
 void CParse::AddError(CParseError::eError code) { m_errList.PushBack(CParseError(code)); }
 
 void CParse::AddError(CParseError::eError code, int position) {
   int line, column;
-  m_lineIndex.GetLineAndCol(m_text, position, line, column);
+  m_lineIndex[m_externalDepth < 2 ? m_externalDepth : 2].GetLineAndCol(m_text, position, line, column);
   AddError(code, line, column);
 }
 
 void CParse::AddError(CParseError::eError code, int line, int column) {
   m_errList.PushBack(CParseError(code, line, column, m_text));
+}
+
+void CParse::AddRefusal(const zelstr::CZelStrW& what) {
+  m_errList.PushBack(CParseError(CParseError::ERR_UNSUPPORTED_FEATURE, -1, -1, what));
+}
+
+bool CParse::ChargeExpansion(std::int64_t amount) {
+  m_expansion += amount;
+  return m_expansion <= kMaxEntityExpansion;
 }
 
 bool CParse::EnterElement(int position) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "base/string/ZelStr.h"
@@ -12,11 +13,13 @@
 
 namespace zx {
 
+class CAbstractExpression;
 class CParseContent;
 class CXmlDocument;
 class CXmlDtd;
 class CXmlElement;
 class CXmlListContainer;
+class CXmlParsedEntity;
 
 // The XML reader: turns a file or a wide text into a new document, and is
 // the state every grammar production reads its text from and reports its
@@ -26,6 +29,10 @@ class CParse {
   // Elements nest at most this deep; deeper input is refused with an error
   // instead of running the recursive productions out of stack.
   static constexpr int kMaxElementDepth = 4096;
+  // General entities and external files together add at most this many
+  // characters (and nodes) to one parse, so that a small document cannot
+  // expand into gigabytes.
+  static constexpr std::int64_t kMaxEntityExpansion = 16 * 1024 * 1024;
 
   CParse();
   virtual ~CParse();
@@ -78,11 +85,28 @@ class CParse {
   // references expand against it.
   CXmlDtd* GetDtd() const { return m_pDtd.get(); }
 
-  // Element nesting: EnterElement answers false, after adding error 5 at
-  // position, when one more level would pass kMaxElementDepth; every true
-  // answer is matched by one LeaveElement.
+  // Nesting of elements, and of the groups of content models that describe
+  // them: EnterElement answers false, after adding error 5 at position, when
+  // one more level would pass kMaxElementDepth; every true answer is matched
+  // by one LeaveElement.
   bool EnterElement(int position);
   void LeaveElement() { --m_elementDepth; }
+
+  // The external parsed entity named by a system literal, read and built: a
+  // new entity the caller owns, or null after an error. Files are read only
+  // for a document parsed from a file, and only regular files inside its
+  // folder tree (see ExternalPath.h).
+  CXmlParsedEntity* ParseExtParsedEntityForFile(const zelstr::CZelStrW& systemLiteral);
+  // Reads the external DTD subset named by a system literal, whose
+  // declarations take effect as they are read; false after an error.
+  bool ParseExtSussetEntityForFile(const zelstr::CZelStrW& systemLiteral);
+
+  // Counts what entities and external files add to the parse: false once the
+  // total passes kMaxEntityExpansion.
+  bool ChargeExpansion(std::int64_t amount);
+  // Error 5 for an external file or an entity that the parse refuses to
+  // read or expand, shown with what was refused.
+  void AddRefusal(const zelstr::CZelStrW& what);
 
   // Tree building: the declaration values and the root element into doc.
   bool MakeXmlTree(CXmlDocument& doc);
@@ -95,10 +119,13 @@ class CParse {
 
  private:
   CXmlDocument* ParseForBufUnguarded(const zelstr::CZelStrW& text, const zelstr::CZelStr& path);
-  // The document type declaration at start. Its declaration productions
-  // are not part of this reader, so a "<!DOCTYPE" is refused here (error 5,
-  // then the parse stops before it); everything else is its absence.
-  bool InterpretDoctypedecl(int start, int& end);
+  // Resolves, checks and reads the file of a system literal; false after
+  // adding the reason.
+  bool ReadExternalText(const zelstr::CZelStrW& systemLiteral, zelstr::CZelStrW& text);
+  // Runs the production from position 0 of text, made the current text
+  // until it returns (on every way out); false after error 7 when it
+  // accepted nothing of a text that is not empty.
+  bool InterpretExternalText(const zelstr::CZelStrW& text, CAbstractExpression& production);
 
   zelstr::CZelStr m_sourcePath;
   zelstr::CZelStrW m_text;
@@ -110,7 +137,14 @@ class CParse {
   CParseMiscList m_miscAfterRoot;
   std::unique_ptr<CXmlDtd> m_pDtd;
   int m_elementDepth = 0;
-  CLineIndex m_lineIndex;
+  // Element nesting of the tree being built.
+  int m_buildDepth = 0;
+  std::int64_t m_expansion = 0;
+  // Which text is current: 0 the document's, 1 a file it names, 2 an entity
+  // file named in the external subset. Each keeps its own line index, so
+  // that switching between them does not index a text again.
+  int m_externalDepth = 0;
+  CLineIndex m_lineIndex[3];
 };
 
 // Cuts text before its first zero character.

@@ -1,4 +1,5 @@
 // Turning the productions of an accepted document into document nodes.
+#include <cstdint>
 #include <cwchar>
 #include <memory>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "xml/dom/CXmlDocument.h"
 #include "xml/dom/CXmlDtd.h"
 #include "xml/dom/CXmlElement.h"
+#include "xml/dom/CXmlParsedEntity.h"
 #include "xml/grammar/CParseCDSect.h"
 #include "xml/grammar/CParseCharData.h"
 #include "xml/grammar/CParseContent.h"
@@ -93,9 +95,70 @@ void SetNameAndAtts(CXmlElement& element, const TTag& tag) {
   }
 }
 
+// Characters and nodes of a built list, and how deeply its elements nest
+// below depth; the walk stops once size passes limit.
+void Measure(const CXmlListContainer& list, int depth, std::int64_t limit, std::int64_t& size, int& maxDepth) {
+  for (const CXmlBaseObject* pNode : list.m_list) {
+    if (size > limit) return;
+    ++size;
+    switch (pNode->GetClassType()) {
+      case xctCData:
+        size += static_cast<const CXmlCData*>(pNode)->m_text.Length();
+        break;
+      case xctCDSect:
+        size += static_cast<const CXmlCDSect*>(pNode)->m_text.Length();
+        break;
+      case xctElement: {
+        const CXmlElement* pElement = static_cast<const CXmlElement*>(pNode);
+        size += pElement->m_name.Length();
+        for (const CXmlAttribute& attribute : pElement->m_attList)
+          size += attribute.m_name.Length() + attribute.m_value.Length();
+        if (depth + 1 > maxDepth) maxDepth = depth + 1;
+        Measure(pElement->m_childList, depth + 1, limit, size, maxDepth);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
 [[noreturn]] void InternalError(int line, const char* message) {
   zel::PutLogEntry(__FILE__, line, "CParse::SetElementContentInfo", "%s", message);
   throw std::runtime_error("CParse::SetElementInfo()");
+}
+
+// A copy of a node of an entity's content: character data, a CDATA section
+// or an element, all that the builder makes.
+CXmlBaseObject* CopyEntityNode(const CXmlBaseObject& node) {
+  switch (node.GetClassType()) {
+    case xctCData:
+      return new CXmlCData(static_cast<const CXmlCData&>(node));
+    case xctCDSect:
+      return new CXmlCDSect(static_cast<const CXmlCDSect&>(node));
+    case xctElement:
+      return new CXmlElement(static_cast<const CXmlElement&>(node));
+    default:
+      InternalError(__LINE__, "不明なクラス");
+  }
+}
+
+// Adds copies of an external entity's nodes to children, within the bounds
+// of expansion and element depth (the reference stands at depth); false
+// after a refusal.
+bool InsertEntityCopy(CParse& parser, int depth, const CXmlParsedEntity& entity, const zelstr::CZelStrW& name,
+                      CChildBatch& children) {
+  std::int64_t size = 0;
+  int entityDepth = 0;
+  Measure(entity.m_content, 0, CParse::kMaxEntityExpansion, size, entityDepth);
+  // Copies nest below the reference: the tree stays within the depth that
+  // every recursive walk of it can take.
+  if (depth + entityDepth > CParse::kMaxElementDepth || !parser.ChargeExpansion(size)) {
+    parser.AddRefusal(zelstr::CZelStrW(L"&") + name + zelstr::CZelStrW(L";"));
+    return false;
+  }
+  for (const CXmlBaseObject* pNode : entity.m_content.m_list) children.Add(CopyEntityNode(*pNode));
+  return true;
 }
 
 }  // namespace
@@ -109,6 +172,10 @@ bool CParse::MakeXmlTree(CXmlDocument& doc) {
 }
 
 bool CParse::SetElementInfo(CXmlElement& element, CParseElement& parsed) {
+  struct CLevel {
+    int& depth;
+    ~CLevel() { --depth; }
+  } level{++m_buildDepth};
   switch (parsed.m_kind) {
     case CParseElement::kindEmptyElemTag:
       SetNameAndAtts(element, *static_cast<const CParseEmptyElemTag*>(parsed.m_pTag));
@@ -155,14 +222,21 @@ bool CParse::SetElementContentInfo(CXmlListContainer* pList, const CParseContent
           }
           const auto internal = m_pDtd->m_internalGE.find(name);
           if (internal != m_pDtd->m_internalGE.end()) {
+            if (!ChargeExpansion(internal->second.Length() + 1)) {
+              children.Flush();
+              AddRefusal(zelstr::CZelStrW(L"&") + name + zelstr::CZelStrW(L";"));
+              return false;
+            }
             children.Add(NewCData(internal->second));
             break;
           }
           if (m_pDtd->m_externalGE.count(name)) {
             // Every reference gets its own copies of the entity's nodes.
-            children.Flush();
-            if (const CXmlParsedEntity* pEntity = m_pDtd->getExternalGEContent(name))
-              pList->PushBack(pEntity->m_content);
+            const CXmlParsedEntity* pEntity = m_pDtd->getExternalGEContent(name);
+            if (pEntity && !InsertEntityCopy(*this, m_buildDepth, *pEntity, name, children)) {
+              children.Flush();
+              return false;
+            }
             break;
           }
           children.Flush();

@@ -1,0 +1,24 @@
+#pragma once
+#include "base/string/ZelStr.h"
+#include "xml/grammar/CParseEntityDef.h"
+
+namespace zx {
+
+// [71] GEDecl: "<!ENTITY" S Name S EntityDef S? ">". A matched declaration
+// is recorded in the parser's DTD; an external one first has its file read
+// as a parsed entity, and fails when that read fails.
+class CParseGEDecl : public CAbstractExpression {
+ public:
+  CParseGEDecl() {}
+  CParseGEDecl(const CParseGEDecl& other) = default;
+  CParseGEDecl& operator=(const CParseGEDecl& other) = default;
+  ~CParseGEDecl() override {}
+
+  bool Interpreter(CParse& parser, int start, int& end) override;
+  eParseClassType GetClassType() const override { return pctGEDecl; }
+
+  zelstr::CZelStrW m_name;
+  CParseEntityDef m_def;
+};
+
+}  // namespace zx
