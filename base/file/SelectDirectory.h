@@ -1,9 +1,8 @@
 #pragma once
 #include "base/string/ZelStr.h"
 
-// The modal folder chooser. It runs through the VCL layer's dialog hook
-// (Dialogs::SetSelectFolderHook), which the GUI fills with its folder dialog
-// and tests can answer.
+// The modal folder chooser. It runs through the VCL layer's folder dialog,
+// which tests answer through the layer's modal hook.
 class CSelectDirectory {
  public:
   CSelectDirectory() = default;

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <QtWidgets/QApplication>
@@ -18,16 +17,6 @@
 
 namespace Dialogs {
 namespace {
-
-TShowMessageHook& MessageHook() {
-  static TShowMessageHook hook;
-  return hook;
-}
-
-TSelectFolderHook& FolderHook() {
-  static TSelectFolderHook hook;
-  return hook;
-}
 
 // The terminal speaks UTF-8; a text that does not convert goes out as it is.
 std::string Convert(const std::string& text, int32_t from, int32_t to) {
@@ -65,9 +54,7 @@ bool HasWindows() { return qobject_cast<QApplication*>(QCoreApplication::instanc
 }  // namespace
 
 void ShowMessage(const AnsiString& message) {
-  if (MessageHook())
-    MessageHook()(message);
-  else if (Vcl::HasModalHook() || HasWindows())
+  if (Vcl::HasModalHook() || HasWindows())
     Vcl::AskMessage(message, Forms::Application->GetTitle(), 0, {{Controls::mrOk, u"OK"}}, 0, 0);
   else
     ConsoleMessage(message);
@@ -76,10 +63,10 @@ void ShowMessage(const AnsiString& message) {
 bool SelectFolder(void* owner, const AnsiString& title, const AnsiString& initialFolder,
                   AnsiString& folder) {
   folder = AnsiString();
-  if (FolderHook()) return FolderHook()(owner, title, initialFolder, folder);
   if (Vcl::HasModalHook()) {
     Vcl::TModalRequest request;
     request.Kind = Vcl::TModalRequest::mkFolder;
+    request.Owner = owner;
     request.Caption = title;
     request.Text = initialFolder;
     if (Vcl::AskModalHook(request) != Controls::mrOk || request.Files.empty()) return false;
@@ -94,14 +81,6 @@ bool SelectFolder(void* owner, const AnsiString& title, const AnsiString& initia
     return true;
   }
   return ConsoleFolder(title, initialFolder, folder);
-}
-
-TShowMessageHook SetShowMessageHook(TShowMessageHook hook) {
-  return std::exchange(MessageHook(), std::move(hook));
-}
-
-TSelectFolderHook SetSelectFolderHook(TSelectFolderHook hook) {
-  return std::exchange(FolderHook(), std::move(hook));
 }
 
 }  // namespace Dialogs

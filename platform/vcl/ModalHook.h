@@ -16,6 +16,8 @@ struct TModalRequest {
   TKind Kind = mkForm;
   // The form or dialog object; null for plain message boxes.
   System::TObject* Source = nullptr;
+  // The owner window a folder chooser was given (may be null).
+  void* Owner = nullptr;
   AnsiString Caption;
   // A message box's text; a file or folder dialog's starting file or folder.
   AnsiString Text;

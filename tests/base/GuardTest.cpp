@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Dialogs.h"
+#include "ControlTypes.h"
+#include "ModalHook.h"
 #include "LogTestSupport.h"
 #include "SysUtils.h"
 #include "base/log/ZelGuard.h"
@@ -19,13 +20,16 @@ namespace {
 class ShownMessages {
  public:
   ShownMessages()
-      : m_Previous(Dialogs::SetShowMessageHook([this](const AnsiString& text) { m_Texts.push_back(text.c_str()); })) {}
-  ~ShownMessages() { Dialogs::SetShowMessageHook(m_Previous); }
+      : m_Previous(Vcl::SetModalHook([this](Vcl::TModalRequest& request) {
+          m_Texts.push_back(request.Text.c_str());
+          return Controls::mrOk;
+        })) {}
+  ~ShownMessages() { Vcl::SetModalHook(m_Previous); }
   const std::vector<std::string>& Texts() const { return m_Texts; }
 
  private:
   std::vector<std::string> m_Texts;
-  Dialogs::TShowMessageHook m_Previous;
+  Vcl::TModalHook m_Previous;
 };
 
 // The log with its time stamps cut off and the two errno lines of a dump

@@ -1,9 +1,10 @@
-// The folder chooser, answered through the VCL layer's dialog hook.
+// The folder chooser, answered through the VCL layer's modal hook.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "Dialogs.h"
+#include "ControlTypes.h"
+#include "ModalHook.h"
 #include "base/file/SelectDirectory.h"
 
 namespace {
@@ -17,17 +18,15 @@ struct Asked {
 class FolderAnswer {
  public:
   FolderAnswer(bool confirm, const char* folder, Asked& asked)
-      : m_Previous(Dialogs::SetSelectFolderHook(
-            [confirm, folder, &asked](void* owner, const AnsiString& title, const AnsiString& initial,
-                                      AnsiString& chosen) {
-              asked = Asked{owner, title.c_str(), initial.c_str()};
-              chosen = folder;
-              return confirm;
-            })) {}
-  ~FolderAnswer() { Dialogs::SetSelectFolderHook(m_Previous); }
+      : m_Previous(Vcl::SetModalHook([confirm, folder, &asked](Vcl::TModalRequest& request) {
+          asked = Asked{request.Owner, request.Caption.c_str(), request.Text.c_str()};
+          request.Files = {AnsiString(folder)};
+          return confirm ? Controls::mrOk : Controls::mrCancel;
+        })) {}
+  ~FolderAnswer() { Vcl::SetModalHook(m_Previous); }
 
  private:
-  Dialogs::TSelectFolderHook m_Previous;
+  Vcl::TModalHook m_Previous;
 };
 
 TEST(CSelectDirectory, ConfirmedChoiceIsTheSelectedFolder) {

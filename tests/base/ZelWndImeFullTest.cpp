@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Dialogs.h"
+#include "ControlTypes.h"
+#include "ModalHook.h"
 #include "LogTestSupport.h"
 #include "QtApplication.h"
 
@@ -151,11 +152,13 @@ TEST_F(ImeFullTest, KeyPressesStopAtTheWindow) {
 TEST_F(ImeFullTest, AnExceptionIsLoggedAndShownAndTheEventEnds) {
   logtest::LogToTempFile log;
   std::vector<std::string> shown;
-  const Dialogs::TShowMessageHook previous =
-      Dialogs::SetShowMessageHook([&](const AnsiString& text) { shown.push_back(text.c_str()); });
+  const Vcl::TModalHook previous = Vcl::SetModalHook([&](Vcl::TModalRequest& request) {
+    shown.push_back(request.Text.c_str());
+    return Controls::mrOk;
+  });
   wnd.throwOnChange = true;
   EXPECT_TRUE(Send(QStringLiteral("て")));
-  Dialogs::SetShowMessageHook(previous);
+  Vcl::SetModalHook(previous);
   EXPECT_EQ(shown, std::vector<std::string>{"処理中に次のエラーが発生しました。\n\n描画に失敗"});
   EXPECT_NE(log.Text().find("CZelWndImeFull::OnMessage"), std::string::npos);
 }

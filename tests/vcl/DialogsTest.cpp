@@ -43,19 +43,6 @@ TEST(Dialogs, ShowMessageAndMessageDlgShowWhatAUserWouldSee) {
   EXPECT_EQ(script.seen[2].Buttons, std::vector<int>{mrOk});
 }
 
-TEST(Dialogs, TheirOwnMessageHookComesBeforeTheModalHook) {
-  TDialogScript script([](Vcl::TModalRequest&) { return mrOk; });
-  std::vector<std::string> texts;
-  const Dialogs::TShowMessageHook old =
-      Dialogs::SetShowMessageHook([&](const AnsiString& text) { texts.push_back(text.c_str()); });
-  ShowMessage("one");
-  Dialogs::SetShowMessageHook(old);
-  ShowMessage("two");
-  EXPECT_EQ(texts, std::vector<std::string>{"one"});
-  ASSERT_EQ(script.seen.size(), 1u);
-  EXPECT_EQ(script.seen[0].Text, AnsiString("two"));
-}
-
 TEST(Dialogs, FileDialogsTakeTheChosenNames) {
   TDialogScript script([](Vcl::TModalRequest& request) {
     if (request.Kind == Vcl::TModalRequest::mkFolder) {
