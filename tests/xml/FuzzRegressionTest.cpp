@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 // Every input that the parser's fuzz target found a fault with runs again,
 // through the same harness, and must run to its end.
 TEST(FuzzRegressionTest, FindingsOfTheFuzzTarget) {
-  const fs::path findings = fs::path(__FILE__).parent_path() / "data" / "fuzz";
+  const fs::path findings = fs::path(ZEL_XML_TEST_DATA) / "fuzz";
   xmlfuzz::CFuzzFolder folder;
   int count = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(findings)) {

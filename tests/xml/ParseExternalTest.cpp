@@ -70,7 +70,7 @@ class ParseExternalTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ParseExternalTest, CatalogWithBothSubsets) {
-  const fs::path fixture = fs::path(__FILE__).parent_path() / "data" / "catalog";
+  const fs::path fixture = fs::path(ZEL_XML_TEST_DATA) / "catalog";
   for (const char* name : {"catalog.xml", "catalog.dtd", "notice.xml"}) {
     std::ifstream in(fixture / name, std::ios::binary);
     m_folder.Write(name, std::string(std::istreambuf_iterator<char>(in), {}));
