@@ -1,0 +1,90 @@
+#include "drawing/DrawSerializeIF.h"
+
+#include <iterator>
+
+#include "base/file/ZelPath.h"
+#include "base/log/LogEntry.h"
+#include "base/string/ZelStr.h"
+#include "drawing/DrawObjectType.h"
+#include "model/XmlLoader.h"
+#include "ui/property/ZelPropertyDataList.h"
+
+namespace TUML {
+
+namespace {
+
+struct TKindSchema {
+  const char* kind;
+  const char* file;
+};
+
+// Intermediate classes ("CDrawUMLBase", "CDrawColorObject",
+// "CDrawArrowLine") write their names too, but are no kinds.
+constexpr TKindSchema kSchemas[] = {
+    {DrawObjectType::CDrawActor, "Actor.xml"},
+    {DrawObjectType::CDrawActorBox, "ActorBox.xml"},
+    {DrawObjectType::CDrawService, "Service.xml"},
+    {DrawObjectType::CDrawMemo, "Memo.xml"},
+    {DrawObjectType::CDrawCnctLine, "CnctLine.xml"},
+    {DrawObjectType::CDrawBoxStr, "BoxStr.xml"},
+    {DrawObjectType::CDrawEllipse, "Ellipse.xml"},
+    {DrawObjectType::CDrawPolygon, "Polygon.xml"},
+    {DrawObjectType::CDrawRoundRect, "RoundRect.xml"},
+    {DrawObjectType::CDrawClass, "Class.xml"},
+    {DrawObjectType::CDrawPackage, "Package.xml"},
+    {DrawObjectType::CDrawActivity, "Activity.xml"},
+    {DrawObjectType::CDrawDecision, "Decision.xml"},
+    {DrawObjectType::CDrawRecvSig, "RecvSig.xml"},
+    {DrawObjectType::CDrawSendSig, "SendSig.xml"},
+    {DrawObjectType::CDrawSyncBarH, "SyncBarH.xml"},
+    {DrawObjectType::CDrawSyncBarV, "SyncBarV.xml"},
+    {DrawObjectType::CDrawStart, "Start.xml"},
+    {DrawObjectType::CDrawEnd, "End.xml"},
+    {DrawObjectType::CDrawClassObject, "ClassObject.xml"},
+    {DrawObjectType::CUmlClassModel, "ClassModel.xml"},
+    {DrawObjectType::CUmlAssociation, "Association.xml"},
+    {DrawObjectType::CDrawTextArea, "TextArea.xml"},
+    {DrawObjectType::CDrawSwimlane, "Swimlane.xml"},
+    {DrawObjectType::CDrawLine, "Line.xml"},
+};
+
+const char* SchemaFileOf(const AnsiString& kind) {
+  for (const TKindSchema& row : kSchemas)
+    if (kind == row.kind) return row.file;
+  return nullptr;
+}
+
+}  // namespace
+
+CDrawSerializeIF::~CDrawSerializeIF() = default;
+
+CDrawSerializeIF::TPropertyListHandle CDrawSerializeIF::SaveInstance() {
+  TPropertyListHandle list(new TZelPropertyDataList);
+  if (!OnSaveInstance(list.Get())) {
+    zel::PutLogEntry(__FILE__, __LINE__, "CDrawSerializeIF::SaveInstance", "return value is false");
+    return TPropertyListHandle();
+  }
+  TZelPropertyDataList::TElementHandle data = list->Release();
+  TZelPropertyDataList::TElementHandle schema;
+  if (!LoadDrawObjectSchema(data.Get(), schema)) return TPropertyListHandle();
+  list->RestoreInstance(data, schema);
+  return list;
+}
+
+bool CDrawSerializeIF::RestoreInstance(const TZelPropertyDataList* list) {
+  const bool restored = OnRestoreInstance(list);
+  if (!restored) zel::PutLogEntry(__FILE__, __LINE__, "CDrawSerializeIF::RestoreInstance", "return value is false");
+  return restored;
+}
+
+bool LoadDrawObjectSchema(const zx::CXmlElement* root, zel::CZelRefCnt<zx::CXmlElement*>& schema) {
+  if (!root) return false;
+  const zx::CXmlElement* pType = TZelPropertyDataList().FindPropDataElement("ObjectType", root);
+  if (!pType) return false;
+  const char* file = SchemaFileOf(zelstr::CZelStr(pType->GetAttValue(L"Data")));
+  if (!file) return false;
+  const zelstr::CZelStr path = zel::ExtractFilePath(zel::GetAppPath()) + "SchemaXml/" + file;
+  return g_XmlLoader.LoadXmlFile(path, &schema);
+}
+
+}  // namespace TUML
