@@ -80,15 +80,21 @@ TEST_F(XmlLoaderTest, SchemaAndInitialDataCachesAreSeparate) {
 
 TEST_F(XmlLoaderTest, AFileThatDoesNotParseIsLoggedAndNotKept) {
   LogToTempFile log;
-  WriteFile(m_Dir / "bad.xml", "<?xml version=\"1.0\"?><Open>");
+  // An unknown version first, then a stop: logged the other way round.
+  WriteFile(m_Dir / "bad.xml", "<?xml version=\"9.0\" encoding=\"Shift_JIS\"?><Open>");
   Handle handle(new zx::CXmlElement(nullptr));
   handle->SetName(L"Mine");
   EXPECT_FALSE(m_Loader.LoadXmlFile(Path("bad.xml"), &handle));
   EXPECT_EQ("Mine", RootName(handle));
   const std::string text = log.Text();
-  EXPECT_NE(std::string::npos, text.find("XmlLoader::LoadXmlFile: XML読み込みエラー")) << text;
-  // The parser's messages follow the heading line.
-  EXPECT_LT(text.find("XML読み込みエラー"), text.rfind("XmlLoader::LoadXmlFile: ")) << text;
+  const auto heading = text.find("XmlLoader::LoadXmlFile: XML読み込みエラー");
+  const auto stopped = text.find("XmlLoader::LoadXmlFile: 途中でパースが停止しました。");
+  const auto version = text.find("XmlLoader::LoadXmlFile: (1,20):サポートしないバージョン番号です。");
+  ASSERT_NE(std::string::npos, heading) << text;
+  ASSERT_NE(std::string::npos, stopped) << text;
+  ASSERT_NE(std::string::npos, version) << text;
+  EXPECT_LT(heading, stopped);
+  EXPECT_LT(stopped, version);
 
   EXPECT_FALSE(m_Loader.LoadInitDataXmlFile(Path("missing.xml"), &handle));
   EXPECT_EQ("Mine", RootName(handle));
