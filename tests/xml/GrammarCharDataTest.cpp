@@ -142,7 +142,10 @@ TEST(GrammarCharDataTest, CdataSections) {
 
 TEST(GrammarCharDataTest, Comments) {
   const CCase cases[] = {
-      {L"<!--a--b-->", 0, true, 11, L"a--b", {}},
+      // "--" only as the start of the end mark.
+      {L"<!--a--b-->", 0, false, 5, L"", {"14@1:6"}},
+      {L"<!--a--->", 0, false, 5, L"", {"14@1:6"}},
+      {L"<!--a-b-->", 0, true, 10, L"a-b", {}},
       {L"<!---->", 0, true, 7, L"", {}},
       {L"<!-- 日本 \U0001F600 -->x", 0, true, 13, L" 日本 \U0001F600 ", {}},
       {L"<!--a\x01" L"b-->", 0, false, 5, L"", {"14@1:6"}},
@@ -162,9 +165,16 @@ TEST(GrammarCharDataTest, Comments) {
 
 TEST(GrammarCharDataTest, ProcessingInstructions) {
   const CCase cases[] = {
-      {L"<?" L"?>", 0, true, 4, L"", {}},
+      // The target is a name other than "xml" in any case, followed by white
+      // space or the end; the data holds only characters.
+      {L"<?" L"?>", 0, false, 2, L"", {"15@1:3"}},
       {L"<?xml-stylesheet href='a'?>", 0, true, 27, L"xml-stylesheet href='a'", {}},
-      {L"<?XML x?>", 0, true, 9, L"XML x", {}},
+      {L"<?t?>", 0, true, 5, L"t", {}},
+      {L"<?XML x?>", 0, false, 2, L"", {"15@1:3"}},
+      {L"<?xMl?>", 0, false, 2, L"", {"15@1:3"}},
+      {L"<? x?>", 0, false, 2, L"", {"15@1:3"}},
+      {L"<?t=x?>", 0, false, 3, L"", {"15@1:4"}},
+      {L"<?t x?>", 0, false, 5, L"", {"15@1:6"}},
       {L"<?abc", 0, false, 2, L"", {"16@1:3"}},
       {L"<a?>", 0, true, 0, L"", {}},
   };

@@ -86,7 +86,8 @@ TEST(GrammarDoctypeTest, OnlyGeneralEntitiesReachTheParsersDtd) {
   ASSERT_TRUE(run.ok);
   const CXmlDtd& dtd = *run.parser.GetDtd();
   ASSERT_EQ(1u, dtd.m_internalGE.size());
-  EXPECT_EQ(L"2", W(dtd.getInternalGE(L"a")));
+  // The first declaration of a name holds.
+  EXPECT_EQ(L"1", W(dtd.getInternalGE(L"a")));
   EXPECT_TRUE(dtd.m_externalGE.empty());
   EXPECT_EQ(L"", W(dtd.m_rootName));
 }

@@ -211,11 +211,15 @@ TEST(GrammarDtdDeclTest, EntityDeclarations) {
     const wchar_t* recorded;  // value recorded for "a", or null
     bool parameter;
   } cases[] = {
-      {L"<!ENTITY a 'x&#65;&lt;y'>", 25, {}, L"xA<y", false},
-      {L"<!ENTITY a \"&b;%p;\">", 20, {}, L"&b;%p;", false},
+      // Character references are replaced at once, entity references where
+      // the entity is used.
+      {L"<!ENTITY a 'x&#65;&lt;y'>", 25, {}, L"xA&lt;y", false},
+      {L"<!ENTITY a \"&b;\">", 17, {}, L"&b;", false},
+      // No parameter entity within a declaration of the internal subset.
+      {L"<!ENTITY a \"&b;%p;\">", 0, {"50@1:16", "53@1:12"}, nullptr, false},
       // The predefined references are replaced one after the other, each over
       // the whole value.
-      {L"<!ENTITY a '&#x3042;&amp;lt;'\n>", 31, {}, L"\x3042<", false},
+      {L"<!ENTITY a '&#x3042;&amp;lt;'\n>", 31, {}, L"\x3042&amp;lt;", false},
       {L"<!ENTITY % p 'v'>", 17, {}, nullptr, true},
       {L"<!ENTITY % p SYSTEM 'p.dtd'>", 28, {}, nullptr, true},
       {L"<!ENTITY a 'abc>", 0, {"25@1:13", "53@1:12"}, nullptr, false},
@@ -235,9 +239,6 @@ TEST(GrammarDtdDeclTest, EntityDeclarations) {
       {L"<!ENTITY a '&b'>", 0, {"22@1:15", "30@1:15", "30@1:15", "53@1:12"}, nullptr, false},
       {L"<!ENTITY a '&#xZ;'>", 0, {"21@1:16", "30@1:16", "30@1:16", "53@1:12"}, nullptr, false},
       {L"<!ENTITY a '%b'>", 0, {"22@1:15", "50@1:15", "53@1:12"}, nullptr, false},
-      // An external entity is read at its declaration: from memory, refused.
-      {L"<!ENTITY a SYSTEM 'a.xml'>", 0, {"5"}, nullptr, false},
-      {L"<!ENTITY a PUBLIC 'p' 'http://x/a.xml'>", 0, {"61"}, nullptr, false},
   };
   for (const auto& c : cases) {
     CRun<CParseEntityDecl> run(c.text);
@@ -256,6 +257,18 @@ TEST(GrammarDtdDeclTest, EntityDeclarations) {
     EXPECT_TRUE(dtd.m_externalGE.empty()) << c.text;
     EXPECT_EQ(c.parameter, run.production.m_pPEDecl != nullptr) << c.text;
   }
+
+  // An external entity is recorded, not read: that waits for its first
+  // reference, and an unparsed one (NDATA) is never read.
+  for (const wchar_t* text : {L"<!ENTITY a SYSTEM 'a.xml'>", L"<!ENTITY a PUBLIC 'p' 'http://x/a.xml'>"}) {
+    CRun<CParseEntityDecl> run(text);
+    EXPECT_TRUE(run.ok && run.errors.empty()) << text;
+    ASSERT_EQ(1u, run.parser.GetDtd()->m_externalGE.size()) << text;
+    EXPECT_FALSE(run.parser.GetDtd()->getExternalGEContent(L"a")) << text;
+  }
+  CRun<CParseEntityDecl> unparsed(L"<!ENTITY a SYSTEM 'a.gif' NDATA gif>");
+  EXPECT_TRUE(unparsed.ok && unparsed.errors.empty());
+  EXPECT_TRUE(unparsed.parser.GetDtd()->m_externalGE.empty());
 }
 
 TEST(GrammarDtdDeclTest, NotationDeclarations) {

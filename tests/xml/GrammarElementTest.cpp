@@ -63,7 +63,10 @@ TEST(GrammarElementTest, Elements) {
       // once as an empty-element tag, once as a start tag).
       {L"<a b='1' b='2'/>", true, 0, CParseElement::kindNone, {}, {"17@1:15", "17@1:15"}},
       {L"<a b/>", true, 0, CParseElement::kindNone, {}, {"24@1:5", "15@1:4", "24@1:5", "15@1:4"}},
-      {L"<a b=c/>", true, 0, CParseElement::kindNone, {}, {"15@1:6", "15@1:6"}},
+      // An attribute needs its value.
+      {L"<a b=c/>", true, 0, CParseElement::kindNone, {}, {"26@1:6", "15@1:4", "26@1:6", "15@1:4"}},
+      {L"<a b=>", true, 0, CParseElement::kindNone, {}, {"26@1:6", "15@1:4", "26@1:6", "15@1:4"}},
+      {L"<a b='\x1'/>", true, 0, CParseElement::kindNone, {}, {"15@1:7", "26@1:7", "15@1:4", "15@1:7", "26@1:7", "15@1:4"}},
       {L"<a", true, 0, CParseElement::kindNone, {}, {"19@1:3", "19@1:3"}},
       {L"<a b='x<y'/>", true, 0, CParseElement::kindNone, {}, {"15@1:8", "26@1:8", "15@1:4", "15@1:8", "26@1:8", "15@1:4"}},
       {L"<a b='&u;'/>", true, 0, CParseElement::kindNone, {}, {"62@1:6", "26@1:6", "15@1:4", "62@1:6", "26@1:6", "15@1:4"}},

@@ -35,19 +35,29 @@ TEST(GrammarPrologTest, XmlDeclarations) {
   } cases[] = {
       {L"<?xml version=\"1.0\"?>", true, 21, {L"version=1.0", L"=", L"="}, {}},
       {L"<?xml version='1.0' ?><a/>", true, 22, {L"version=1.0", L"=", L"="}, {}},
+      {L"<?xml version=\"1.0\" encoding=\"Shift_JIS\" standalone=\"yes\"?>", true, 59,
+       {L"version=1.0", L"encoding=Shift_JIS", L"standalone=yes"}, {}},
+      // Encoding before standalone, each once, with a value of its kind:
+      // reported, the declaration still read.
       {L"<?xml version=\"1.0\" standalone=\"yes\" encoding=\"Shift_JIS\"?>", true, 59,
-       {L"version=1.0", L"standalone=yes", L"encoding=Shift_JIS"}, {}},
+       {L"version=1.0", L"standalone=yes", L"encoding=Shift_JIS"}, {"12@1:58"}},
+      {L"<?xml version=\"1.0\" standalone=\"maybe\"?>", true, 40, {L"version=1.0", L"standalone=maybe", L"="},
+       {"12@1:39"}},
+      {L"<?xml version=\"1.0\" encoding=\"8bit\"?>", true, 37, {L"version=1.0", L"encoding=8bit", L"="},
+       {"12@1:36"}},
       {L"<?xml\tversion = \"1.0\"\nencoding='EUC-JP'?>", true, 41, {L"version=1.0", L"encoding=EUC-JP", L"="}, {}},
       {L"<?xml version=\"1.0\" foo=\"x\"?>", true, 29, {L"version=1.0", L"foo=x", L"="}, {"12@1:28"}},
       {L"<?xml version=\"1.1\"?>", false, 19, {}, {"11@1:20"}},
       {L"<?xml encoding=\"UTF-8\" version=\"1.0\"?>", false, 22, {}, {"9@1:23"}},
       {L"<?xml ?>", false, 6, {}, {"9@1:7"}},
       {L"<?xml version?>", false, 13, {}, {"24@1:14", "9@1:14"}},
-      {L"<?xmlversion=\"1.0\"?>", false, 5, {}, {"10@1:6"}},
+      // Without white space after "<?xml" it is no declaration.
+      {L"<?xmlversion=\"1.0\"?>", true, 0, {}, {}},
       {L"<?xml version=\"1.0\"", false, 19, {}, {"13@1:20"}},
-      {L"<?xml version=\"1.0\" encoding=\"a\" standalone=\"b\" x=\"c\"?>", false, 48, {}, {"13@1:49"}},
-      {L"<!--c--><a/>", false, 0, {}, {"8@1:1"}},
-      {L"", false, 0, {}, {"8@1:1"}},
+      {L"<?xml version=\"1.0\" encoding=\"a\" standalone=\"b\" x=\"c\"?>", false, 48, {}, {"12@1:48", "13@1:49"}},
+      // The declaration is optional.
+      {L"<!--c--><a/>", true, 0, {}, {}},
+      {L"", true, 0, {}, {}},
   };
   for (const auto& c : cases) {
     CRun<CParseXMLDecl> run(c.text);

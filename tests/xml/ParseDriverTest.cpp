@@ -36,13 +36,17 @@ TEST(ParseDriverTest, DocumentsAndTheirErrors) {
   } cases[] = {
       {L"<?xml version=\"1.0\"?><r/>", {}, L"r"},
       {L"<?xml version=\"1.0\"?>\n<!--c-->\n<?pi?>\n<r>\n</r>\n<!--end-->\n", {}, L"r"},
-      // Without a declaration the tree is built, but the error stays.
-      {L"<r/>", {"8@1:1"}, L"r"},
-      {L"<?xml version=\"1.1\"?><r/>", {"11@1:20"}, L"r"},
+      // The declaration is optional; a faulty one, read again as a processing
+      // instruction, has the reserved target.
+      {L"<r/>", {}, L"r"},
+      {L"<?xml version=\"1.1\"?><r/>", {"11@1:20", "15@1:3", "15@1:3", "7"}, L""},
+      // A declaration only at the very start.
+      {L"<?xml version=\"1.0\"?><r/><?xml version=\"1.0\"?>", {"15@1:28", "7"}, L""},
+      {L" <?xml version=\"1.0\"?><r/>", {"15@1:4", "15@1:4", "7"}, L""},
       // Text after the root element: no tree.
       {L"<?xml version=\"1.0\"?><r/>x", {"7"}, L""},
       {L"<?xml version=\"1.0\"?><r/><s/>", {"7"}, L""},
-      {L"", {"8@1:1", "28", "27"}, L""},
+      {L"", {"28", "27"}, L""},
       {L"<?xml version=\"1.0\"?><!--only-->", {"28", "27"}, L""},
       {L"<?xml version=\"1.0\"?><r>", {"29@1:25", "7"}, L""},
       // A document type declaration is read and leaves nothing in the tree;

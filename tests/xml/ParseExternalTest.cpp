@@ -90,7 +90,7 @@ TEST_F(ParseExternalTest, CatalogWithBothSubsets) {
   ASSERT_TRUE(pItem);
   EXPECT_EQ(L"kg", W(pItem->GetAttValue(L"unit")));
   EXPECT_EQ(L"ゼルモ商会 & 内部の所有者", TextOf(pItem->m_childList));
-  // The external entity's nodes, built at its declaration.
+  // The external entity's nodes, built at its first reference.
   const CXmlElement* pNote = root.GetFirstChildElement(L"note");
   ASSERT_TRUE(pNote);
   EXPECT_EQ(L"ja", W(pNote->GetAttValue(L"lang")));
@@ -128,14 +128,18 @@ TEST_F(ParseExternalTest, ExternalSubsets) {
                          zcc::ctShiftJIS)}},
        L"<!DOCTYPE r SYSTEM 's.dtd' [<!ENTITY a 'in'>]><r>&a;&j;</r>", {}, L"in日本"},
       {{{"s.dtd", External(L"\n<!ENTITY a 'x'>")}}, doc, {}, L"x"},
-      // Conditional sections end the subset without an error.
-      {{{"s.dtd", External(L"<!ENTITY a 'x'> <![INCLUDE[ <!ENTITY b 'y'> ]]>")}}, doc, {}, L"x"},
+      // Conditional sections, nested, with the keyword from a parameter entity.
       {{{"s.dtd", External(L"<!ENTITY a 'x'> <![INCLUDE[ <!ENTITY b 'y'> ]]>")}},
-       L"<!DOCTYPE r SYSTEM 's.dtd'><r>&b;</r>", {"62", "27"}, L""},
-      // A subset that begins with a declaration has no code type to find.
-      {{{"s.dtd", Utf8(L"<!ENTITY a 'x'>")}}, doc, {"3", "7"}, L""},
-      // Nothing of it read: "<![IGNORE[" in a file marked as UTF-16.
-      {{{"s.dtd", "\xFF\xFE" + Encode(L"<![IGNORE[ ]]>", zcc::ctWide)}}, doc, {"7", "7"}, L""},
+       L"<!DOCTYPE r SYSTEM 's.dtd'><r>&a;&b;</r>", {}, L"xy"},
+      {{{"s.dtd", External(L"<![ IGNORE [ <!ENTITY a 'no'> <![INCLUDE[ ]]> ]]><!ENTITY a 'x'>")}}, doc, {}, L"x"},
+      {{{"s.dtd", External(L"<!ENTITY % on 'INCLUDE'><![%on;[<![ %on; [<!ENTITY a 'x'>]]>]]>")}}, doc, {}, L"x"},
+      // A subset without a text declaration is UTF-8.
+      {{{"s.dtd", Utf8(L"<!ENTITY a 'x'>")}}, doc, {}, L"x"},
+      {{{"s.dtd", "\xFF\xFE" + Encode(L"<![IGNORE[ ]]>", zcc::ctWide)}}, doc, {"62", "27"}, L""},
+      // What the subset cannot read is an error.
+      {{{"s.dtd", External(L"<!ENTITY a 'x'> junk")}}, doc, {"15@1:55", "7"}, L""},
+      {{{"s.dtd", External(L"<![INCLUDE[ <!ENTITY a 'x'>")}}, doc, {"19@1:66", "15@1:39", "7"}, L""},
+      {{{"s.dtd", External(L"<![MAYBE[ ]]>")}}, doc, {"15@1:42", "15@1:39", "7"}, L""},
       {{}, doc, {"2", "7"}, L""},
       {{}, L"<!DOCTYPE r SYSTEM 'http://example.com/s.dtd'><r/>", {"61", "7"}, L""},
       {{}, L"<!DOCTYPE r SYSTEM 'ftp://example.com/s.dtd'><r/>", {"2", "7"}, L""},
@@ -144,9 +148,22 @@ TEST_F(ParseExternalTest, ExternalSubsets) {
         {"x.xml", External(L"top")},
         {"dtd/x.xml", External(L"nested")}},
        L"<!DOCTYPE r SYSTEM 'dtd/s.dtd'><r>&a;</r>", {}, L"top"},
-      // A failed entity stops the subset; what was declared before stays.
+      // An entity that is never referenced is never read.
       {{{"s.dtd", External(L"<!ENTITY a 'x'><!ENTITY e SYSTEM 'none.xml'><!ENTITY b 'y'>")}},
-       L"<!DOCTYPE r SYSTEM 's.dtd'><r>&a;&b;</r>", {"2", "62", "27"}, L"x"},
+       L"<!DOCTYPE r SYSTEM 's.dtd'><r>&a;&b;</r>", {}, L"xy"},
+      // Parameter entities: declarations between others, and references
+      // inside declarations and literals of the external subset.
+      {{{"s.dtd", External(L"<!ENTITY % v \"'x'\"><!ENTITY % n 'a'><!ENTITY %n; %v;>")}}, doc, {}, L"x"},
+      {{{"s.dtd", External(L"<!ENTITY % v 'x'><!ENTITY a 'a%v;%v;'>")}}, doc, {}, L"axx"},
+      {{{"s.dtd", External(L"<!ENTITY % d SYSTEM 'd.ent'>%d;")}, {"d.ent", External(L"<!ENTITY a 'x'>")}}, doc, {},
+       L"x"},
+      {{}, L"<!DOCTYPE r [<!ENTITY % d '<!ENTITY a \"x\">'>%d;]><r>&a;</r>", {}, L"x"},
+      // The internal subset comes first: its parameter entities reach the
+      // external one.
+      {{{"s.dtd", External(L"<![%on;[<!ENTITY a 'x'>]]>")}},
+       L"<!DOCTYPE r SYSTEM 's.dtd' [<!ENTITY % on 'INCLUDE'>]><r>&a;</r>", {}, L"x"},
+      // A parameter entity that refers to itself.
+      {{{"s.dtd", External(L"<!ENTITY % p '&#37;p;'><!ENTITY a '%p;'>")}}, doc, {"30", "53@1:73", "15@1:62", "7"}, L""},
   };
   for (const auto& c : cases) {
     parsetest::CTempFolder folder;
@@ -162,10 +179,8 @@ TEST_F(ParseExternalTest, ErrorsCountInTheTextTheyWereFoundIn) {
       ParseIn(m_folder, {{"s.dtd", External(L"\n<!ENTITY a 'x'>\n<!ENTITY b>")}},
               L"\n<!DOCTYPE r SYSTEM 's.dtd'>\n<r a='&b;'/>");
   ASSERT_TRUE(doc);
-  // Line 3 of the subset, then line 3 of the document (the value's entity
-  // was never declared, in either of the two tag forms that are tried).
-  EXPECT_EQ((Errors{"10@3:11", "62@3:6", "26@3:6", "15@3:4", "62@3:6", "26@3:6", "15@3:4", "7"}),
-            Describe(doc->GetErrList()));
+  // Line 3 of the subset, where it stopped, then the document's own stop.
+  EXPECT_EQ((Errors{"10@3:11", "15@3:1", "7"}), Describe(doc->GetErrList()));
 }
 
 TEST_F(ParseExternalTest, ExternalEntities) {
@@ -179,28 +194,36 @@ TEST_F(ParseExternalTest, ExternalEntities) {
       {{{"e.xml", External(L"line1\r\nline2<b>t</b>")}},
        L"<!DOCTYPE r [<!ENTITY e SYSTEM 'e.xml'>]><r>&e;|&e;</r>", {},
        {L"d:line1\r\nline2", L"e:b", L"d:|", L"d:line1\r\nline2", L"e:b"}},
-      // Only the part of the file that reads as content counts.
-      {{{"e.xml", External(L"ok</x>rest")}}, L"<!DOCTYPE r [<!ENTITY e SYSTEM 'e.xml'>]><r>&e;</r>", {}, {L"d:ok"}},
+      // The whole file must read as content.
+      {{{"e.xml", External(L"ok</x>rest")}}, L"<!DOCTYPE r [<!ENTITY e SYSTEM 'e.xml'>]><r>&e;</r>",
+       {"15@1:41", "27"}, {}},
+      // Its text declaration may leave out the version, not the encoding.
+      {{{"e.xml", Utf8(L"<?xml encoding='UTF-8'?>ok")}}, L"<!DOCTYPE r [<!ENTITY e SYSTEM 'e.xml'>]><r>&e;</r>", {},
+       {L"d:ok"}},
+      {{{"e.xml", Utf8(L"ok")}}, L"<!DOCTYPE r [<!ENTITY e SYSTEM 'e.xml'>]><r>&e;</r>", {}, {L"d:ok"}},
+      {{{"e.xml", Utf8(L"<?xml version='1.0'?>ok")}}, L"<!DOCTYPE r [<!ENTITY e SYSTEM 'e.xml'>]><r>&e;</r>",
+       {"12@1:20", "15@1:3", "7", "27"}, {}},
       // An entity may use the entities declared before it, external ones too.
       {{{"a.xml", External(L"<a/>")}, {"b.xml", External(L"[&a;&i;]")}},
        L"<!DOCTYPE r [<!ENTITY i 'in'><!ENTITY a SYSTEM 'a.xml'><!ENTITY b SYSTEM 'b.xml'>]><r>&b;</r>", {},
        {L"d:[", L"e:a", L"d:in", L"d:]"}},
+      // Read at the first reference, when every entity is declared.
       {{{"a.xml", External(L"<a/>")}, {"b.xml", External(L"[&a;]")}},
-       L"<!DOCTYPE r [<!ENTITY b SYSTEM 'b.xml'><!ENTITY a SYSTEM 'a.xml'>]><r>&b;</r>",
-       {"62", "15@1:52", "7"}, {}},
-      {{{"self.xml", External(L"&self;")}}, L"<!DOCTYPE r [<!ENTITY self SYSTEM 'self.xml'>]><r/>",
-       {"62", "15@1:52", "7"}, {}},
-      // NDATA or not, the file is read as XML text.
-      {{{"pic.gif", External(L"<img/>")}}, L"<!DOCTYPE r [<!ENTITY p SYSTEM 'pic.gif' NDATA gif>]><r>&p;</r>", {},
-       {L"e:img"}},
-      {{{"pic.gif", "GIF89a\x01\x00"}}, L"<!DOCTYPE r [<!ENTITY p SYSTEM 'pic.gif' NDATA gif>]><r>&p;</r>",
-       {"3", "15@1:52", "7"}, {}},
-      // Nothing of the file reads as content.
-      {{{"e.xml", "\xFF\xFE" + Encode(L"</x>", zcc::ctWide)}}, L"<!DOCTYPE r [<!ENTITY e SYSTEM 'e.xml'>]><r/>",
-       {"7", "15@1:52", "7"}, {}},
-      // A value and a file under one name: the value wins.
+       L"<!DOCTYPE r [<!ENTITY b SYSTEM 'b.xml'><!ENTITY a SYSTEM 'a.xml'>]><r>&b;</r>", {},
+       {L"d:[", L"e:a", L"d:]"}},
+      // Never referenced: never read.
+      {{{"self.xml", External(L"&self;")}}, L"<!DOCTYPE r [<!ENTITY self SYSTEM 'self.xml'>]><r/>", {}, {}},
+      {{{"self.xml", External(L"&self;")}}, L"<!DOCTYPE r [<!ENTITY self SYSTEM 'self.xml'>]><r>&self;</r>",
+       {"30", "27"}, {}},
+      {{{"e.xml", "\xFF\xFE" + Encode(L"</x>", zcc::ctWide)}}, L"<!DOCTYPE r [<!ENTITY e SYSTEM 'e.xml'>]><r/>", {},
+       {}},
+      // An unparsed entity (NDATA) is never read, and no reference may name it.
+      {{{"pic.gif", "GIF89a\x01\x00"}}, L"<!DOCTYPE r [<!ENTITY p SYSTEM 'pic.gif' NDATA gif>]><r/>", {}, {}},
+      {{{"pic.gif", External(L"<img/>")}}, L"<!DOCTYPE r [<!ENTITY p SYSTEM 'pic.gif' NDATA gif>]><r>&p;</r>",
+       {"62", "27"}, {}},
+      // A file and a value under one name: the first declaration holds.
       {{{"a.xml", External(L"<a/>")}}, L"<!DOCTYPE r [<!ENTITY a SYSTEM 'a.xml'><!ENTITY a 'v'>]><r>&a;</r>", {},
-       {L"d:v"}},
+       {L"e:a"}},
   };
   for (const auto& c : cases) {
     parsetest::CTempFolder folder;
@@ -215,8 +238,8 @@ TEST_F(ParseExternalTest, ExternalEntityIsRecordedWithItsIdentifier) {
   m_folder.Write("e.xml", External(L"<e/>"));
   const zelstr::CZelStr path = m_folder.PathOf("doc.xml");
   CParse parser;
-  const std::unique_ptr<CXmlDocument> doc(
-      parser.ParseForBuf(L"<?xml version='1.0'?><!DOCTYPE r [<!ENTITY e PUBLIC '-//Z//E//EN' 'e.xml'>]><r/>", path));
+  const std::unique_ptr<CXmlDocument> doc(parser.ParseForBuf(
+      L"<?xml version='1.0'?><!DOCTYPE r [<!ENTITY e PUBLIC '-//Z//E//EN' 'e.xml'>]><r>&e;</r>", path));
   ASSERT_TRUE(doc);
   EXPECT_EQ(0, doc->GetErrList().GetCount());
   const CXmlDtdExternalID id = parser.GetDtd()->getExternalGE(L"e");
@@ -264,10 +287,12 @@ TEST_F(ParseExternalTest, OnlyRegularFilesInsideTheDocumentsFolderAreRead) {
     if (c.refused.empty()) {
       EXPECT_EQ(Errors{}, Describe(entity->GetErrList())) << c.literal;
       EXPECT_EQ((Nodes{L"e:inner"}), Children(entity->m_root.m_childList)) << c.literal;
-      EXPECT_EQ(Errors{}, Describe(subset->GetErrList())) << c.literal;
+      // Read as a subset, where an element has no place.
+      EXPECT_EQ((Errors{"15@1:39", "7"}), Describe(subset->GetErrList())) << c.literal;
       continue;
     }
-    EXPECT_EQ((Errors{"5", "15@1:52", "7"}), Describe(entity->GetErrList())) << c.literal;
+    // The entity is read, and refused, at its reference.
+    EXPECT_EQ((Errors{"5", "27"}), Describe(entity->GetErrList())) << c.literal;
     EXPECT_EQ((Errors{"5", "7"}), Describe(subset->GetErrList())) << c.literal;
     const std::wstring message = kRefused + (L"(" + c.refused + L")");
     EXPECT_EQ(message, FirstMessage(*entity)) << c.literal;
@@ -294,7 +319,7 @@ TEST_F(ParseExternalTest, TextsFromMemoryReadNoFile) {
   ASSERT_TRUE(subset && entity);
   EXPECT_EQ((Errors{"5", "7"}), Describe(subset->GetErrList()));
   EXPECT_EQ(kRefused + std::wstring(L"(a.dtd)"), FirstMessage(*subset));
-  EXPECT_EQ((Errors{"5", "15@1:35", "7"}), Describe(entity->GetErrList()));
+  EXPECT_EQ((Errors{"5", "27"}), Describe(entity->GetErrList()));
   EXPECT_EQ(kRefused + std::wstring(L"(e.xml)"), FirstMessage(*entity));
   EXPECT_FALSE(pasted);
   ASSERT_LT(0, errors.GetCount());
@@ -343,9 +368,9 @@ TEST_F(ParseExternalTest, ExternalEntityExpansionIsBounded) {
   std::unique_ptr<CXmlDocument> doc = ParseIn(m_folder, files, L"<!DOCTYPE r [" + declarations + L"]><r>&l7;</r>");
   ASSERT_TRUE(doc);
   const Errors errors = Describe(doc->GetErrList());
-  ASSERT_EQ(3u, errors.size());
+  ASSERT_EQ(2u, errors.size());
   EXPECT_EQ("5", errors[0]);
-  EXPECT_EQ("7", errors[2]);
+  EXPECT_EQ("27", errors[1]);
   // Refused while the seventh level copies the sixth.
   EXPECT_EQ(kRefused + std::wstring(L"(&l6;)"), FirstMessage(*doc));
 
@@ -377,11 +402,10 @@ TEST_F(ParseExternalTest, ExpandedTreesNestNoDeeperThanElements) {
 }
 
 TEST_F(ParseExternalTest, ExternalReadsCountTowardsTheBound) {
-  // One file of three million characters, declared again and again.
-  m_folder.Write("doc/big.xml", External(Repeat(L"x", 3000000)));
-  std::wstring declarations;
-  for (int i = 1; i <= 6; ++i) declarations += L"<!ENTITY e" + std::to_wstring(i) + L" SYSTEM 'big.xml'>";
-  const std::unique_ptr<CXmlDocument> doc = ParseIn(m_folder, {}, L"<!DOCTYPE r [" + declarations + L"]><r/>");
+  // One file of three million characters, read at each reference.
+  m_folder.Write("doc/big.xml", External(L"<!--" + Repeat(L"x", 3000000) + L"-->"));
+  const std::unique_ptr<CXmlDocument> doc =
+      ParseIn(m_folder, {}, L"<!DOCTYPE r [<!ENTITY % e SYSTEM 'big.xml'>" + Repeat(L"%e;", 6) + L"]><r/>");
   ASSERT_TRUE(doc);
   const Errors errors = Describe(doc->GetErrList());
   ASSERT_EQ(3u, errors.size());

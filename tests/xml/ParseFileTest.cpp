@@ -44,32 +44,46 @@ TEST_F(ParseFileTest, CodeTypeFromFirstBytesOrDeclaration) {
     bool result, determined;
     int type;  // written only when determined
   } cases[] = {
-      {std::string("\xFE\xFF\x00<", 4), true, false, 0},
+      // Byte-order marks and the patterns of "<?" in the wide codes; the
+      // other orders of those codes cannot be read.
+      {std::string("\xFE\xFF\x00<", 4), true, true, CParse::kUtf16Be},
       {std::string("\xFF\xFE\x00\x00", 4), true, true, zcc::ctWide},
       {std::string("\xFF\xFE", 2), true, true, zcc::ctWide},
       {std::string("\x00\x00\x00<", 4), true, false, 0},
       {std::string("<\x00\x00\x00", 4), true, true, zcc::ctUcs4},
       {std::string("\x00\x00<\x00", 4), true, false, 0},
       {std::string("\x00<\x00\x00", 4), true, false, 0},
-      {std::string("\x00<\x00?", 4), true, false, 0},
+      {std::string("\x00<\x00?", 4), true, true, CParse::kUtf16Be},
       {std::string("<\x00?\x00", 4), true, true, zcc::ctWide},
-      {" <?xml version=\"1.0\" encoding=\"UTF-8\"?>", true, false, 0},
-      {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>", true, false, 0},
-      {"<r/>", true, false, 0},
+      // Without a declaration, or one without an encoding: UTF-8.
+      {" <?xml version=\"1.0\" encoding=\"EUC-JP\"?>", true, true, zcc::ctUtf8},
+      {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>", true, true, zcc::ctUtf8},
+      {"\xEF\xBB\xBF<r/>", true, true, zcc::ctUtf8},
+      {"<r/>", true, true, zcc::ctUtf8},
+      {"<?xml version=\"1.0\"?>", true, true, zcc::ctUtf8},
+      {"<?xml-stylesheet encoding='EUC-JP'?>", true, true, zcc::ctUtf8},
+      {"<", true, true, zcc::ctUtf8},
+      {"<?x", true, true, zcc::ctUtf8},
+      {"", true, true, zcc::ctUtf8},
+      // Names in any case, with the usual aliases.
       {decl + "\"Shift_JIS\"?><r/>", true, true, zcc::ctShiftJIS},
       {decl + "\"EUC-JP\"?>", true, true, zcc::ctEucJp},
       {decl + "\"ISO-2022-JP\"?>", true, true, zcc::ctIso2022Jp},
       {decl + "'utf-8'?>", true, true, zcc::ctUtf8},
       {decl + "\"MS932\"?>", true, true, zcc::ctMS932},
+      {decl + "\"Windows-31J\"?>", true, true, zcc::ctMS932},
+      {decl + "\"iso-8859-1\"?>", true, true, CParse::kLatin1},
+      {decl + "\"US-ASCII\"?>", true, true, CParse::kAscii},
+      {decl + " \"UTF-8\"?>", true, true, zcc::ctUtf8},
+      {"<?xml version=\"1.0\" encoding = \"EUC-JP\"?>", true, true, zcc::ctEucJp},
+      {"<?xml version=\"1.0\" encoding=\"EUC-JP\"", true, true, zcc::ctEucJp},
+      // Unknown names, UTF-16 in bytes, and another code after a UTF-8 mark.
       {decl + "\"Shift-JIS\"?>", true, false, 0},
-      {decl + "\"Windows-31J\"?>", true, false, 0},
+      {decl + "\"UTF-16\"?>", true, false, 0},
+      {"\xEF\xBB\xBF" + decl + "\"Shift_JIS\"?>", true, false, 0},
+      // An encoding whose value is not closed.
       {decl + "\"UTF-8'?>", false, false, 0},
-      {decl + " \"UTF-8\"?>", false, false, 0},
-      {"<?xml version=\"1.0\" encoding = \"UTF-8\"?>", false, false, 0},
-      {"<?xml version=\"1.0\"?>", false, false, 0},
-      {"<?xml version=\"1.0\" encoding=\"UTF-8\"", false, false, 0},
-      {"<", false, false, 0},
-      {"<?x", false, false, 0},
+      {decl + "UTF-8?>", false, false, 0},
   };
   int index = 0;
   for (const auto& c : cases) {
@@ -102,10 +116,13 @@ TEST_F(ParseFileTest, FilesThatCannotBeRead) {
     std::string bytes;
     Errors errors;
   } cases[] = {
-      {std::string("\xFE\xFF\x00<\x00?", 6), {"3"}},
-      {"<?xml version=\"1.0\"?><r/>", {"3"}},
-      {" <?xml version=\"1.0\" encoding=\"UTF-8\"?><r/>", {"3"}},
-      {"<r/>", {"3"}},
+      // UCS-4 in an order the reader does not know, and codes it cannot tell.
+      {std::string("\x00\x00\x00<\x00\x00\x00/", 8), {"3"}},
+      {"<?xml version=\"1.0\" encoding=\"Shift-JIS\"?><r/>", {"3"}},
+      {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"EUC-JP\"?><r/>", {"3"}},
+      // A wide file that names a byte code.
+      {"\xFF\xFE" + Encode(L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r/>", zcc::ctWide), {"3"}},
+      {"<?xml version=\"1.0\" encoding=\"US-ASCII\"?><r>\xC3\xA9</r>", {"6"}},
       // Bytes that are no UTF-8 become U+FFFD, where no root element stands.
       {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\x80\xFE<r/>", {"7"}},
   };

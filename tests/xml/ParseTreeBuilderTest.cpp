@@ -91,8 +91,9 @@ TEST(ParseTreeBuilderTest, DeclarationValuesGoToTheDocument) {
   std::unique_ptr<CXmlDocument> doc(
       CParse::ParseForBuf(L"<!--c--><?xml version=\"1.0\" encoding=\"EUC-JP\"?><r/>"));
   ASSERT_TRUE(doc);
-  // Not at the start, the declaration is a processing instruction.
-  EXPECT_EQ((Errors{"8@1:1"}), Describe(doc->GetErrList()));
+  // Not at the start, the declaration is a processing instruction with a
+  // reserved target.
+  EXPECT_EQ((Errors{"15@1:11", "15@1:11", "7"}), Describe(doc->GetErrList()));
   EXPECT_EQ(L"", W(doc->m_version));
 
   doc.reset(CParse::ParseForBuf(L"<?xml version=\"1.0\" encoding=\"EUC-JP\"?><!--before--><r/><!--after-->"));
@@ -114,14 +115,19 @@ TEST(ParseTreeBuilderTest, UndeclaredEntityFailsEveryEnclosingElement) {
   EXPECT_EQ((std::vector<std::wstring>{L"d:y"}), Children(doc->m_root.GetFirstChildElement(L"b")->m_childList));
 }
 
-TEST(ParseTreeBuilderTest, InternalEntitiesAreTextAndPredefinedOnesWin) {
-  CBuild build(L"<r a='[&e;]'>&e;&lt;&e;&#65;</r>");
+TEST(ParseTreeBuilderTest, InternalEntitiesAreParsedAsMarkupAndPredefinedOnesWin) {
+  CBuild build(L"<r a='[&t;]'>&e;&lt;&e;&#65;&t;</r>");
   build.parser.GetDtd()->setInternalGE(L"e", L"<b>&amp;</b>");
+  build.parser.GetDtd()->setInternalGE(L"t", L"x&amp;&#60;y");
   build.parser.GetDtd()->setInternalGE(L"lt", L"not this");
   ASSERT_TRUE(build.Run());
-  EXPECT_EQ(L"[<b>&amp;</b>]", W(build.element.GetAttValue(L"a")));
-  EXPECT_EQ((std::vector<std::wstring>{L"d:<b>&amp;</b>", L"d:<", L"d:<b>&amp;</b>A"}),
+  EXPECT_EQ(L"[x&<y]", W(build.element.GetAttValue(L"a")));
+  // The text of one entity stays one node.
+  EXPECT_EQ((std::vector<std::wstring>{L"e:b", L"d:<", L"e:b", L"d:A", L"d:x&<y"}),
             Children(build.element.m_childList));
+  const CXmlElement* pB = build.element.GetFirstChildElement(L"b");
+  ASSERT_TRUE(pB);
+  EXPECT_EQ((std::vector<std::wstring>{L"d:&"}), Children(pB->m_childList));
 }
 
 TEST(ParseTreeBuilderTest, ExternalEntitiesAreCopiedForEveryReference) {

@@ -1,14 +1,12 @@
 #include "xml/grammar/CParseAttValue.h"
 
-#include <cstdint>
 #include <cwchar>
 
-#include "xml/dom/CXmlDtd.h"
+#include "xml/grammar/CParseChars.h"
 #include "xml/grammar/CParseReference.h"
 #include "xml/grammar/ParseMatch.h"
 #include "xml/parser/CParse.h"
 #include "xml/parser/CParseCache.h"
-#include "xml/parser/CommonFunc.h"
 
 namespace zx {
 
@@ -30,8 +28,6 @@ bool CParseAttValue::Interpreter(CParse& parser, int start, int& end) {
   }
   const int c = static_cast<int>(close - s);
   bool hasReference = false;
-  // What the declared entities will add, counted before the value is built.
-  std::int64_t added = 0;
   for (int i = p; i < c;) {
     if (s[i] == L'&') {
       CParseReference reference;
@@ -42,12 +38,8 @@ bool CParseAttValue::Interpreter(CParse& parser, int start, int& end) {
         return false;
       }
       hasReference = true;
-      if (reference.m_kind == CParseReference::kindEntityRef) {
-        const auto entity = parser.GetDtd()->m_internalGE.find(reference.m_entityRef.m_name);
-        if (entity != parser.GetDtd()->m_internalGE.end()) added += entity->second.Length();
-      }
       i = referenceEnd;
-    } else if (s[i] == L'<') {
+    } else if (s[i] == L'<' || !CParseChars::IsChar(s[i])) {
       parser.AddError(CParseError::ERR_UNEXPECTED_CHAR, i);
       end = i;
       return false;
@@ -55,20 +47,10 @@ bool CParseAttValue::Interpreter(CParse& parser, int start, int& end) {
       ++i;
     }
   }
-  if (added > 0 && !parser.ChargeExpansion(added)) {
-    parser.AddError(CParseError::ERR_UNSUPPORTED_FEATURE, start);
+  zelstr::CZelStrW value = SubText(text, p, c);
+  if (hasReference && !parser.ExpandAttValue(value, start, value)) {
     end = start;
     return false;
-  }
-  zelstr::CZelStrW value = SubText(text, p, c);
-  if (hasReference) {
-    zelstr::CZelStrW expanded;
-    if (!ConvertReferenceForString(expanded, value, parser.GetDtd())) {
-      parser.AddError(CParseError::ERR_UNDECLARED_ENTITY, start);
-      end = start;
-      return false;
-    }
-    value = expanded;
   }
   m_value = AttributeValueCache().Get(value);
   end = c + 1;

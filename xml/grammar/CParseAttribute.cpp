@@ -24,7 +24,8 @@ bool CParseAttribute::Interpreter(CParse& parser, int start, int& end) {
     return false;
   }
   p = CParseS::Skip(text, p + 1);
-  if (!m_value.Interpreter(parser, p, p)) {
+  const int valueStart = p;
+  if (!m_value.Interpreter(parser, p, p) || p == valueStart) {
     parser.AddError(CParseError::ERR_BAD_ATTVALUE, p);
     end = p;
     return false;

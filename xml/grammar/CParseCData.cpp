@@ -1,6 +1,8 @@
 #include "xml/grammar/CParseCData.h"
 
+#include "xml/grammar/CParseChars.h"
 #include "xml/grammar/ParseMatch.h"
+#include "xml/grammar/ParseRequire.h"
 #include "xml/parser/CParse.h"
 
 namespace zx {
@@ -14,6 +16,8 @@ bool CParseCData::Interpreter(CParse& parser, int start, int& end) {
     end = start;
     return false;
   }
+  const int bad = CParseChars::FindNonChar(text, start, close);
+  if (bad >= 0) return FailAt(parser, CParseError::ERR_UNEXPECTED_CHAR, bad, end);
   m_cdata = SubText(text, start, close);
   end = close;
   return true;

@@ -24,6 +24,15 @@ class CParseChars : public CAbstractExpression {
            (u >= 0x10000 && u <= 0x10FFFF);
   }
 
+  // The first position from from to to-1 that holds no Char, or -1.
+  static int FindNonChar(const zelstr::CZelStrW& text, int from, int to) {
+    const wchar_t* s = text.c_str();
+    for (int i = from; i < to; ++i) {
+      if (!IsChar(s[i])) return i;
+    }
+    return -1;
+  }
+
   zelstr::CZelStrW m_chars;
 };
 

@@ -2,6 +2,7 @@
 
 #include "xml/grammar/CParseChars.h"
 #include "xml/grammar/ParseMatch.h"
+#include "xml/grammar/ParseRequire.h"
 #include "xml/parser/CParse.h"
 
 namespace zx {
@@ -21,14 +22,15 @@ bool CParseComment::Interpreter(CParse& parser, int start, int& end) {
     end = p;
     return false;
   }
-  const wchar_t* s = text.c_str();
-  for (int i = p; i < close; ++i) {
-    if (!CParseChars::IsChar(s[i])) {
-      parser.AddError(CParseError::ERR_COMMENT_NOT_CLOSED, i);
-      end = i;
-      return false;
-    }
+  // "--" may only begin the end mark.
+  const int hyphens = FindFrom(text, p, L"--");
+  if (hyphens != close) {
+    parser.AddError(CParseError::ERR_COMMENT_NOT_CLOSED, hyphens);
+    end = hyphens;
+    return false;
   }
+  const int bad = CParseChars::FindNonChar(text, p, close);
+  if (bad >= 0) return FailAt(parser, CParseError::ERR_COMMENT_NOT_CLOSED, bad, end);
   m_comment = SubText(text, p, close);
   end = close + 3;
   return true;

@@ -1,5 +1,6 @@
 #include "xml/grammar/CParseDeclSep.h"
 
+#include "xml/grammar/CParseExtSubset.h"
 #include "xml/grammar/CParseS.h"
 #include "xml/parser/CParse.h"
 
@@ -11,6 +12,12 @@ bool CParseDeclSep::Interpreter(CParse& parser, int start, int& end) {
   if (reference.Interpreter(parser, start, end) && end != start) {
     m_isPEReference = true;
     m_reference = reference;
+    // Its replacement text holds declarations of the subset.
+    CParseExtSubset declarations;
+    if (!parser.ParseParameterEntity(reference.m_name, declarations)) {
+      end = start;
+      return false;
+    }
     return true;
   }
   end = CParseS::Skip(parser.GetSourceRef(), start);

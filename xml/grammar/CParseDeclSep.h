@@ -3,8 +3,8 @@
 
 namespace zx {
 
-// [28a] DeclSep: a parameter-entity reference (only recognised, never
-// expanded) or blanks. Never fails.
+// [28a] DeclSep: a parameter-entity reference, whose replacement text is
+// read as declarations (failing with them), or blanks.
 class CParseDeclSep : public CAbstractExpression {
  public:
   CParseDeclSep() {}

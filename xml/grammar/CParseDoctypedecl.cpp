@@ -41,11 +41,6 @@ bool CParseDoctypedecl::Interpreter(CParse& parser, int start, int& end) {
   int afterID = p;
   if (TryAt(parser, *pExternalID, afterID)) {
     m_pExternalID = std::move(pExternalID);
-    // Read at once, so its declarations come before the internal subset's.
-    if (!parser.ParseExtSussetEntityForFile(m_pExternalID->ToDtdExternalID().getSystemLiteral())) {
-      end = afterID;
-      return false;
-    }
     p = CParseS::Skip(text, afterID);
   }
 
@@ -59,6 +54,11 @@ bool CParseDoctypedecl::Interpreter(CParse& parser, int start, int& end) {
       }
     }
     ++p;
+  }
+  // Read after the internal subset, whose declarations come first and hold.
+  if (m_pExternalID && !parser.ParseExtSussetEntityForFile(m_pExternalID->ToDtdExternalID().getSystemLiteral())) {
+    end = afterID;
+    return false;
   }
   p = CParseS::Skip(text, p);
   if (!MatchAt(text, p, L">")) return FailAt(parser, CParseError::ERR_DOCTYPE_NOT_CLOSED, p, end);

@@ -52,17 +52,14 @@ bool CParseGEDecl::Interpreter(CParse& parser, int start, int& end) {
   p = CParseS::Skip(text, p);
   if (!MatchAt(text, p, L">")) return FailAt(parser, CParseError::ERR_ENTITYDECL_NOT_CLOSED, p, end);
   m_name = name.GetName();
-  if (m_def.m_pValue) {
-    parser.GetDtd()->setInternalGE(m_name, m_def.m_pValue->getValue());
-  } else {
-    // Read at its declaration, NDATA or not; the reader has reported why it
-    // failed.
-    CXmlParsedEntity* pEntity = parser.ParseExtParsedEntityForFile(m_def.m_pExternalID->getSystemLiteral());
-    if (!pEntity) {
-      end = start;
-      return false;
-    }
-    parser.GetDtd()->setExternalGE(m_name, m_def.m_pExternalID->ToDtdExternalID(), pEntity);
+  // The first declaration of a name holds. An external entity is read at
+  // its first reference, an unparsed one (NDATA) never.
+  CXmlDtd& dtd = *parser.GetDtd();
+  if (!dtd.m_internalGE.count(m_name) && !dtd.m_externalGE.count(m_name) && !m_def.m_pNDataDecl) {
+    if (m_def.m_pValue)
+      dtd.setInternalGE(m_name, m_def.m_pValue->getValue());
+    else
+      dtd.setExternalGE(m_name, m_def.m_pExternalID->ToDtdExternalID(), nullptr);
   }
   end = p + 1;
   return true;
@@ -88,6 +85,10 @@ bool CParsePEDecl::Interpreter(CParse& parser, int start, int& end) {
   p = CParseS::Skip(text, p);
   if (!MatchAt(text, p, L">")) return FailAt(parser, CParseError::ERR_ENTITYDECL_NOT_CLOSED, p, end);
   m_name = name.GetName();
+  if (m_def.m_pValue)
+    parser.DeclareParameterEntity(m_name, m_def.m_pValue->getValue(), false);
+  else
+    parser.DeclareParameterEntity(m_name, m_def.m_pExternalID->getSystemLiteral(), true);
   end = p + 1;
   return true;
 }

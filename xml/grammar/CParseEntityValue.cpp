@@ -1,5 +1,7 @@
 #include "xml/grammar/CParseEntityValue.h"
 
+#include <string>
+
 #include "xml/grammar/CParsePEReference.h"
 #include "xml/grammar/CParseReference.h"
 #include "xml/grammar/ParseMatch.h"
@@ -24,6 +26,8 @@ bool CParseEntityValue::Interpreter(CParse& parser, int start, int& end) {
       CParsePEReference reference;
       if (!reference.Interpreter(parser, i, referenceEnd))
         return FailAt(parser, CParseError::ERR_BAD_PEREFERENCE, referenceEnd, end);
+      // Not within a declaration of the internal subset.
+      if (parser.InDocumentText()) return FailAt(parser, CParseError::ERR_BAD_PEREFERENCE, i, end);
     } else if (s[i] == L'&') {
       CParseReference reference;
       if (!reference.Interpreter(parser, i, referenceEnd))
@@ -31,7 +35,18 @@ bool CParseEntityValue::Interpreter(CParse& parser, int start, int& end) {
     }
     i = referenceEnd > i ? referenceEnd : i + 1;
   }
-  m_value = ConvertEntityToChar(ConvertNumToChar(SubText(text, start + 1, close)));
+  // Parameter entities and character references are replaced now, general
+  // entities where the entity is used.
+  zelstr::CZelStrW value = SubText(text, start + 1, close);
+  if (value.Pos(zelstr::CZelStrW(L"%")) >= 0) {
+    std::wstring expanded;
+    if (!parser.ExpandParameterEntities(value, true, expanded)) {
+      end = start;
+      return false;
+    }
+    value = zelstr::CZelStrW(expanded.data(), static_cast<int>(expanded.size()));
+  }
+  m_value = ConvertNumToChar(value);
   end = close + 1;
   return true;
 }

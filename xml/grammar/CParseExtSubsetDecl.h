@@ -5,9 +5,9 @@
 
 namespace zx {
 
-// [31] extSubsetDecl: markup declarations and separators as far as they go.
-// Conditional sections are not supported: "<![INCLUDE[" and "<![IGNORE["
-// end the subset like any other text. Never fails.
+// [31] extSubsetDecl: markup declarations, conditional sections and
+// separators as far as they go; the reader of the whole text reports what
+// is left. Never fails.
 class CParseExtSubsetDecl : public CAbstractExpression {
  public:
   CParseExtSubsetDecl() {}

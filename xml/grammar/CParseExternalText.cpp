@@ -35,18 +35,21 @@ bool CParseTextDecl::Interpreter(CParse& parser, int start, int& end) {
     end = p;
     return false;
   }
-  CParseAttribute version;
-  if (!version.Interpreter(parser, p, p) || !(version.GetName() == zelstr::CZelStrW(L"version")))
-    return FailAt(parser, CParseError::ERR_NO_VERSION, p, end);
-  if (!(version.m_value.GetValue() == zelstr::CZelStrW(L"1.0")))
-    return FailAt(parser, CParseError::ERR_UNSUPPORTED_VERSION, p, end);
-  const int afterBlanks = CParseS::Skip(text, p);
-  CParseAttribute encoding;
-  if (afterBlanks != p) {
-    p = afterBlanks;
-    if (TryAt(parser, encoding, p) && !(encoding.GetName() == zelstr::CZelStrW(L"encoding")))
-      parser.AddError(CParseError::ERR_UNEXPECTED_ATTVALUE, p);
+  // An optional version, then the encoding, which a text declaration needs.
+  CParseAttribute attribute;
+  if (!attribute.Interpreter(parser, p, p)) return FailAt(parser, CParseError::ERR_NO_VERSION, p, end);
+  if (attribute.GetName() == zelstr::CZelStrW(L"version")) {
+    if (!(attribute.m_value.GetValue() == zelstr::CZelStrW(L"1.0")))
+      return FailAt(parser, CParseError::ERR_UNSUPPORTED_VERSION, p, end);
+    const int afterBlanks = CParseS::Skip(text, p);
+    attribute = CParseAttribute();
+    if (afterBlanks != p) {
+      p = afterBlanks;
+      TryAt(parser, attribute, p);
+    }
   }
+  if (!(attribute.GetName() == zelstr::CZelStrW(L"encoding")))
+    return FailAt(parser, CParseError::ERR_UNEXPECTED_ATTVALUE, p, end);
   p = CParseS::Skip(text, p);
   if (!MatchAt(text, p, L"?>")) return FailAt(parser, CParseError::ERR_XMLDECL_NOT_CLOSED, p, end);
   end = p + 2;

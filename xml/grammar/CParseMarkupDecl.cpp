@@ -1,13 +1,18 @@
 #include "xml/grammar/CParseMarkupDecl.h"
 
+#include <string>
+
 #include "base/log/LogEntry.h"
 #include "xml/grammar/CParseAttlistDecl.h"
 #include "xml/grammar/CParseComment.h"
+#include "xml/grammar/CParseConditionalSect.h"
 #include "xml/grammar/CParseDeclSep.h"
 #include "xml/grammar/CParseElementDecl.h"
 #include "xml/grammar/CParseEntityDecl.h"
 #include "xml/grammar/CParseNotationDecl.h"
+#include "xml/grammar/CParseName.h"
 #include "xml/grammar/CParsePI.h"
+#include "xml/grammar/ParseMatch.h"
 #include "xml/grammar/ParseRequire.h"
 
 namespace zx {
@@ -91,7 +96,55 @@ bool CParseMarkupDecl::Interpreter(CParse& parser, int start, int& end) {
   return true;
 }
 
+namespace {
+
+// In an external text, a markup declaration at p that holds parameter-entity
+// references: the declaration with their replacement texts is read as a text
+// of its own, and p moves past it. False when no such declaration stands at
+// p or it failed.
+bool ReadDeclWithReferences(CParse& parser, int& p, std::list<CParseMarkupDecl>& decls) {
+  const zelstr::CZelStrW& text = parser.GetSourceRef();
+  if (!MatchAt(text, p, L"<!") || MatchAt(text, p, L"<!--") || MatchAt(text, p, L"<![")) return false;
+  const wchar_t* s = text.c_str();
+  const int length = text.Length();
+  bool hasReference = false;
+  wchar_t quote = 0;
+  int close = p + 2;
+  for (; close < length; ++close) {
+    const wchar_t c = s[close];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == L'"' || c == L'\'') {
+      quote = c;
+    } else if (c == L'>') {
+      break;
+    } else if (c == L'%' && close + 1 < length &&
+               (CParseName::IsLetter(s[close + 1]) || s[close + 1] == L'_' || s[close + 1] == L':')) {
+      hasReference = true;
+    }
+  }
+  if (!hasReference || close >= length) return false;
+  std::wstring expanded;
+  if (!parser.ExpandParameterEntities(SubText(text, p, close + 1), false, expanded)) return false;
+  decls.emplace_back();
+  if (!parser.InterpretEntityText(zelstr::CZelStrW(L"<!"),
+                                  zelstr::CZelStrW(expanded.data(), static_cast<int>(expanded.size())),
+                                  decls.back())) {
+    decls.pop_back();
+    return false;
+  }
+  p = close + 1;
+  return true;
+}
+
+}  // namespace
+
 bool ReadSubsetItem(CParse& parser, int& p, std::list<CParseMarkupDecl>& decls) {
+  if (!parser.InDocumentText()) {
+    if (ReadDeclWithReferences(parser, p, decls)) return true;
+    CParseConditionalSect section;
+    if (TryAt(parser, section, p)) return true;
+  }
   // Read in place in the list, which then holds a node of its own.
   decls.emplace_back();
   if (TryAt(parser, decls.back(), p)) return true;

@@ -3,9 +3,8 @@
 
 namespace zx {
 
-// [77] TextDecl at the start of an external file: "<?xml" S, the version
-// "1.0", optionally an encoding (whose value is not looked at), "?>". Another
-// attribute in place of the encoding is reported but accepted.
+// [77] TextDecl at the start of an external file: "<?xml" S, optionally the
+// version "1.0", the encoding (whose value the reader has used), "?>".
 class CParseTextDecl : public CAbstractExpression {
  public:
   CParseTextDecl() {}

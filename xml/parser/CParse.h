@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/string/ZelStr.h"
 #include "platform/cclib/ZelmoCCLIB.h"
@@ -33,15 +36,24 @@ class CParse {
   // characters (and nodes) to one parse, so that a small document cannot
   // expand into gigabytes.
   static constexpr std::int64_t kMaxEntityExpansion = 16 * 1024 * 1024;
+  // Entities expand inside entities at most this deep.
+  static constexpr int kMaxEntityDepth = 64;
 
   CParse();
   virtual ~CParse();
   CParse(const CParse&) = delete;
   CParse& operator=(const CParse&) = delete;
 
-  // Examines the first bytes of the file (byte-order mark, UCS-2 and UCS-4
-  // patterns, else the encoding of its XML declaration). True when the file
-  // could be examined; determined then tells whether type was written.
+  // Codes the reader serves beyond the conversion library's: it turns them
+  // into one of the library's codes itself.
+  static constexpr zcc::eCodeType kUtf16Be = static_cast<zcc::eCodeType>(16);
+  static constexpr zcc::eCodeType kLatin1 = static_cast<zcc::eCodeType>(17);
+  static constexpr zcc::eCodeType kAscii = static_cast<zcc::eCodeType>(18);
+
+  // Examines the first bytes of the file (byte-order mark, UTF-16 and UCS-4
+  // patterns, else the encoding of its XML declaration, else UTF-8). True
+  // when the file could be examined; determined then tells whether type was
+  // written.
   static bool CheckCodeType(const zelstr::CZelStr& path, bool& determined, zcc::eCodeType& type);
 
   // A new document that the caller owns; the parse succeeded exactly when
@@ -108,6 +120,39 @@ class CParse {
   // read or expand, shown with what was refused.
   void AddRefusal(const zelstr::CZelStrW& what);
 
+  // Entity expansion (ParseEntities.cpp). The content of a general entity
+  // referenced in content: its replacement text parsed as markup into
+  // entity; false after an error.
+  bool ParseInternalEntity(const zelstr::CZelStrW& name, const zelstr::CZelStrW& text, CXmlParsedEntity& entity);
+  // The content of a declared external parsed entity, read at its first
+  // reference; null after an error.
+  const CXmlParsedEntity* ExternalEntityContent(const zelstr::CZelStrW& name);
+  // An attribute value with its references expanded, the replacement texts
+  // of entities recursively; false after an error at position.
+  bool ExpandAttValue(const zelstr::CZelStrW& value, int position, zelstr::CZelStrW& out);
+  // Parameter entities: an internal one with its replacement text, an
+  // external one with its system literal. The first declaration of a name
+  // holds.
+  void DeclareParameterEntity(const zelstr::CZelStrW& name, const zelstr::CZelStrW& text, bool external);
+  // The replacement text of a parameter entity, an external one read from
+  // its file without its text declaration; empty for an undeclared one.
+  // False after an error.
+  bool ParameterEntityText(const zelstr::CZelStrW& name, zelstr::CZelStrW& text);
+  // Runs production over the replacement text of a parameter entity.
+  bool ParseParameterEntity(const zelstr::CZelStrW& name, CAbstractExpression& production);
+  // Text with its parameter-entity references replaced, recursively:
+  // outside literals each by its replacement text between blanks (a
+  // reference inside a literal stays), in a literal (inLiteral) by the
+  // replacement text alone. False after an error.
+  bool ExpandParameterEntities(const zelstr::CZelStrW& text, bool inLiteral, std::wstring& out);
+  // Runs production over a text of its own (an entity's replacement text),
+  // as for an external file; false after an error, also when the
+  // production stopped before the text's end.
+  bool InterpretEntityText(const zelstr::CZelStrW& name, const zelstr::CZelStrW& text,
+                           CAbstractExpression& production);
+  // Whether the current text is the document's own (the internal subset).
+  bool InDocumentText() const { return m_externalDepth == 0; }
+
   // Tree building: the declaration values and the root element into doc.
   bool MakeXmlTree(CXmlDocument& doc);
   // Name, attributes and content of one parsed element; the parsed content
@@ -126,6 +171,10 @@ class CParse {
   // until it returns (on every way out); false after error 7 when it
   // accepted nothing of a text that is not empty.
   bool InterpretExternalText(const zelstr::CZelStrW& text, CAbstractExpression& production);
+  // Marks an entity as being expanded: false after an error when it is
+  // already (recursion) or when expansions nest too deeply.
+  bool OpenEntity(const zelstr::CZelStrW& name);
+  bool AppendAttValue(const zelstr::CZelStrW& value, int position, std::wstring& out);
 
   zelstr::CZelStr m_sourcePath;
   zelstr::CZelStrW m_text;
@@ -145,6 +194,9 @@ class CParse {
   // that switching between them does not index a text again.
   int m_externalDepth = 0;
   CLineIndex m_lineIndex[3];
+  std::vector<zelstr::CZelStrW> m_openEntities;
+  std::map<zelstr::CZelStrW, zelstr::CZelStrW> m_internalPE;
+  std::map<zelstr::CZelStrW, zelstr::CZelStrW> m_externalPE;
 };
 
 // Cuts text before its first zero character.

@@ -67,6 +67,11 @@ bool CParse::InterpretExternalText(const zelstr::CZelStrW& text, CAbstractExpres
     AddError(CParseError::ERR_PARSE_STOPPED);
     return false;
   }
+  // What the production could not read is an error, never a silent end.
+  if (end < text.Length()) {
+    AddError(CParseError::ERR_UNEXPECTED_CHAR, end);
+    return false;
+  }
   return true;
 }
 

@@ -161,6 +161,29 @@ bool InsertEntityCopy(CParse& parser, int depth, const CXmlParsedEntity& entity,
   return true;
 }
 
+// Whether a replacement text holds markup or references to parse.
+bool HasMarkup(const zelstr::CZelStrW& text) {
+  const wchar_t* s = text.c_str();
+  return std::wcschr(s, L'<') || std::wcschr(s, L'&');
+}
+
+// Hands the nodes of an entity's content to children, each run of text
+// joined into one node as an entity of plain text gives.
+void MoveJoiningText(CXmlListContainer& content, CChildBatch& children) {
+  CXmlCData* pText = nullptr;
+  for (CXmlBaseObject*& pNode : content.m_list) {
+    if (pNode->GetClassType() == xctCData && pText) {
+      pText->m_text = pText->GetText() + static_cast<CXmlCData*>(pNode)->GetText();
+      continue;
+    }
+    pText = pNode->GetClassType() == xctCData ? static_cast<CXmlCData*>(pNode) : nullptr;
+    children.Add(pNode);
+    pNode = nullptr;
+  }
+  for (CXmlBaseObject* pNode : content.m_list) delete pNode;
+  content.m_list.resize(0, nullptr);
+}
+
 }  // namespace
 
 bool CParse::MakeXmlTree(CXmlDocument& doc) {
@@ -227,13 +250,22 @@ bool CParse::SetElementContentInfo(CXmlListContainer* pList, const CParseContent
               AddRefusal(zelstr::CZelStrW(L"&") + name + zelstr::CZelStrW(L";"));
               return false;
             }
-            children.Add(NewCData(internal->second));
+            if (!HasMarkup(internal->second)) {
+              children.Add(NewCData(internal->second));
+              break;
+            }
+            CXmlParsedEntity parsed(nullptr);
+            if (!ParseInternalEntity(name, internal->second, parsed)) {
+              children.Flush();
+              return false;
+            }
+            MoveJoiningText(parsed.m_content, children);
             break;
           }
           if (m_pDtd->m_externalGE.count(name)) {
             // Every reference gets its own copies of the entity's nodes.
-            const CXmlParsedEntity* pEntity = m_pDtd->getExternalGEContent(name);
-            if (pEntity && !InsertEntityCopy(*this, m_buildDepth, *pEntity, name, children)) {
+            const CXmlParsedEntity* pEntity = ExternalEntityContent(name);
+            if (!pEntity || !InsertEntityCopy(*this, m_buildDepth, *pEntity, name, children)) {
               children.Flush();
               return false;
             }
