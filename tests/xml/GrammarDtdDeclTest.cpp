@@ -282,8 +282,9 @@ TEST(GrammarDtdDeclTest, NotationDeclarations) {
   } cases[] = {
       {L"<!NOTATION gif SYSTEM 'viewer'>", true, 31, {}, true, false},
       {L"<!NOTATION n PUBLIC 'p' 's' >", true, 29, {}, true, false},
-      // The external identifier's failure stays when the public one matches.
-      {L"<!NOTATION n PUBLIC 'p'>", true, 24, {"10@1:24"}, false, true},
+      // A public identifier alone.
+      {L"<!NOTATION n PUBLIC 'p'>", true, 24, {}, false, true},
+      {L"<!NOTATION n PUBLIC 'p' >", true, 25, {}, false, true},
       {L"<!NOTATION n PUBLIC>", false, 13, {"10@1:20", "10@1:20", "57@1:14"}, false, false},
       {L"<!NOTATION gif>", false, 14, {"10@1:15"}, false, false},
       {L"<!NOTATION gif >", false, 15, {"57@1:16"}, false, false},

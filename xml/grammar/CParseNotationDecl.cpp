@@ -40,6 +40,18 @@ CParseNotationDecl& CParseNotationDecl::operator=(const CParseNotationDecl& othe
   return *this;
 }
 
+namespace {
+
+bool IsPublicIDAlone(const zelstr::CZelStrW& text, int p) {
+  if (!MatchAt(text, p, L"PUBLIC")) return false;
+  const int q = CParseS::Skip(text, p + 6);
+  if (q == p + 6 || q >= text.Length() || (text.c_str()[q] != L'"' && text.c_str()[q] != L'\'')) return false;
+  const int close = FindFrom(text, q + 1, text.c_str() + q, 1);
+  return close >= 0 && MatchAt(text, CParseS::Skip(text, close + 1), L">");
+}
+
+}  // namespace
+
 bool CParseNotationDecl::Interpreter(CParse& parser, int start, int& end) {
   m_name = zelstr::CZelStrW();
   m_pExternalID.reset();
@@ -58,7 +70,11 @@ bool CParseNotationDecl::Interpreter(CParse& parser, int start, int& end) {
   }
   std::unique_ptr<CParseExternalID> pExternalID(new CParseExternalID);
   std::unique_ptr<CParsePublicID> pPublicID(new CParsePublicID);
-  if (TryAt(parser, *pExternalID, p)) {
+  // A public identifier alone when the declaration ends after its literal;
+  // the external identifier would miss its system literal there.
+  if (IsPublicIDAlone(text, p) && TryAt(parser, *pPublicID, p)) {
+    pExternalID.reset();
+  } else if (TryAt(parser, *pExternalID, p)) {
     pPublicID.reset();
   } else if (TryAt(parser, *pPublicID, p)) {
     pExternalID.reset();
