@@ -82,6 +82,20 @@ const CXmlParsedEntity* CParse::ExternalEntityContent(const zelstr::CZelStrW& na
 }
 
 bool CParse::ExpandAttValue(const zelstr::CZelStrW& value, int position, zelstr::CZelStrW& out) {
+  // The references of the value itself already tell of most values that
+  // would pass the bound: refused before anything is built.
+  std::int64_t direct = 0;
+  const wchar_t* s = value.c_str();
+  for (const wchar_t* amp = std::wcschr(s, L'&'); amp; amp = std::wcschr(amp + 1, L'&')) {
+    const wchar_t* semicolon = std::wcschr(amp, L';');
+    if (!semicolon) break;
+    const auto entity = m_pDtd->m_internalGE.find(zelstr::CZelStrW(amp + 1, static_cast<int>(semicolon - amp - 1)));
+    if (entity != m_pDtd->m_internalGE.end()) direct += entity->second.Length();
+  }
+  if (m_expansion + direct > kMaxEntityExpansion) {
+    AddError(CParseError::ERR_UNSUPPORTED_FEATURE, position);
+    return false;
+  }
   std::wstring expanded;
   if (!AppendAttValue(value, position, expanded)) return false;
   out = zelstr::CZelStrW(expanded.data(), static_cast<int>(expanded.size()));
@@ -98,7 +112,11 @@ bool CParse::AppendAttValue(const zelstr::CZelStrW& value, int position, std::ws
       return false;
     }
     if (s[i] != L'&') {
-      out += s[i];
+      // The run up to the next reference at once: values may be long.
+      int runEnd = i + 1;
+      while (runEnd < length && s[runEnd] != L'&' && s[runEnd] != L'<') ++runEnd;
+      out.append(s + i, static_cast<std::size_t>(runEnd - i));
+      i = runEnd - 1;
       continue;
     }
     const wchar_t* semicolon = std::wmemchr(s + i, L';', static_cast<std::size_t>(length - i));
