@@ -4,7 +4,7 @@
 
 namespace zx {
 
-// [20] CData: the text of a CDATA section up to its "]]>".
+// [20] CData: the text of a CDATA section up to its "]]>", characters only.
 class CParseCData : public CAbstractExpression {
  public:
   CParseCData() {}

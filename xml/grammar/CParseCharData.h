@@ -4,7 +4,8 @@
 
 namespace zx {
 
-// [14] CharData: text up to the next "<", "&" or "]]>". Never fails.
+// [14] CharData: text up to the next "<", "&" or "]]>". Fails at a
+// character outside Char.
 class CParseCharData : public CAbstractExpression {
  public:
   CParseCharData() {}

@@ -4,7 +4,8 @@
 
 namespace zx {
 
-// [15] Comment: the text between "<!--" and the first "-->".
+// [15] Comment: the text between "<!--" and the first "-->", holding
+// characters only and no "--".
 class CParseComment : public CAbstractExpression {
  public:
   CParseComment() {}

@@ -9,9 +9,9 @@
 namespace zx {
 
 // [28] doctypedecl: "<!DOCTYPE" S Name (S ExternalID)? S? ("[" intSubset
-// "]")? S? ">". The external subset is read as soon as its identifier is;
-// of everything declared only general entities take effect (in the parser's
-// DTD), the rest is checked and dropped.
+// "]")? S? ">". The external subset is read after the internal one, whose
+// declarations come first; general entities take effect in the parser's
+// DTD and parameter entities in the parser, the rest is checked and dropped.
 class CParseDoctypedecl : public CAbstractExpression {
  public:
   CParseDoctypedecl() {}

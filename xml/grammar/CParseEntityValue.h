@@ -5,8 +5,9 @@
 namespace zx {
 
 // [9] EntityValue: a quoted replacement text. Its references are checked;
-// character references and the five predefined entities are replaced at
-// once, every other reference stays as written.
+// parameter entities (outside the internal subset, where they are an error)
+// and character references are replaced at once, general entities stay as
+// written and are expanded where the entity is used.
 class CParseEntityValue : public CAbstractExpression {
  public:
   CParseEntityValue() {}

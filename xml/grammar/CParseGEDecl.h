@@ -4,9 +4,9 @@
 
 namespace zx {
 
-// [71] GEDecl: "<!ENTITY" S Name S EntityDef S? ">". A matched declaration
-// is recorded in the parser's DTD; an external one first has its file read
-// as a parsed entity, and fails when that read fails.
+// [71] GEDecl: "<!ENTITY" S Name S EntityDef S? ">". The first declaration
+// of a name is recorded in the parser's DTD; an external one without its
+// content, which its first reference reads; an unparsed one (NDATA) not.
 class CParseGEDecl : public CAbstractExpression {
  public:
   CParseGEDecl() {}

@@ -4,8 +4,8 @@
 
 namespace zx {
 
-// [72] PEDecl: "<!ENTITY" S "%" S Name S PEDef S? ">". Checked and
-// forgotten: parameter entities are never looked up.
+// [72] PEDecl: "<!ENTITY" S "%" S Name S PEDef S? ">". The first
+// declaration of a name is recorded in the parser.
 class CParsePEDecl : public CAbstractExpression {
  public:
   CParsePEDecl() {}

@@ -4,8 +4,8 @@
 
 namespace zx {
 
-// [69] PEReference: "%" Name ";". Only recognised: the name is kept, nothing
-// is looked up and nothing is inserted.
+// [69] PEReference: "%" Name ";". The name is kept; the productions that
+// use the reference expand it.
 class CParsePEReference : public CAbstractExpression {
  public:
   CParsePEReference() {}

@@ -5,7 +5,8 @@
 namespace zx {
 
 // [16] PI: everything between "<?" and the first "?>", target and data
-// together.
+// together. The target is a PITarget, followed by white space before any
+// data, and the data holds characters only.
 class CParsePI : public CAbstractExpression {
  public:
   CParsePI() {}

@@ -5,8 +5,10 @@
 
 namespace zx {
 
-// [23] XMLDecl: "<?xml", the version "1.0" and up to two more attributes
-// (encoding, standalone, in either order), "?>". After a successful read the
+// [23] XMLDecl: "<?xml" S, the version "1.0" and up to two more attributes,
+// "?>"; absent without it. An encoding other than an EncName, a standalone
+// other than "yes" or "no", another attribute or another order is reported
+// and the declaration still read. After a successful read the
 // list holds three entries: version, second, third; a missing one is an
 // entry with empty name and value.
 class CParseXMLDecl : public CAbstractExpression {
