@@ -97,6 +97,7 @@ bool CParse::ExpandAttValue(const zelstr::CZelStrW& value, int position, zelstr:
     return false;
   }
   std::wstring expanded;
+  expanded.reserve(static_cast<std::size_t>(value.Length() + direct));
   if (!AppendAttValue(value, position, expanded)) return false;
   out = zelstr::CZelStrW(expanded.data(), static_cast<int>(expanded.size()));
   return true;
