@@ -8,12 +8,12 @@
 
 #include <memory>
 
-#include "EventGuard.h"
 #include "Graphics.h"
-#include "ImageDevice.h"
-#include "QtApplication.h"
-#include "QtGraphics.h"
-#include "QtText.h"
+#include "bridge/EventGuard.h"
+#include "bridge/ImageDevice.h"
+#include "bridge/QtApplication.h"
+#include "bridge/QtGraphics.h"
+#include "bridge/QtText.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QtCore/QPointer>
 #include <QtGui/QImage>
 
-#include "Types.h"
-#include "WidgetEventSink.h"
+#include "bridge/WidgetEventSink.h"
+#include "classes/Types.h"
 
 class QEvent;
 class QRect;

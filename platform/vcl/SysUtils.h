@@ -1,5 +1,5 @@
 #pragma once
-#include "AnsiString.h"
+#include "system/AnsiString.h"
 
 namespace Sysutils {
 
@@ -24,7 +24,7 @@ class Exception {
 using Sysutils::Exception;
 
 // The rest of the unit: conversions, text helpers and Format.
-#include "SysUtilsFormat.h"
-#include "SysUtilsIntegers.h"
-#include "SysUtilsNumbers.h"
-#include "SysUtilsText.h"
+#include "sysutils/SysUtilsFormat.h"
+#include "sysutils/SysUtilsIntegers.h"
+#include "sysutils/SysUtilsNumbers.h"
+#include "sysutils/SysUtilsText.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ControlTypes.h"
-#include "ModalHook.h"
 #include "LogTestSupport.h"
 #include "SysUtils.h"
 #include "base/log/ZelGuard.h"
+#include "controls/ControlTypes.h"
+#include "dialogs/ModalHook.h"
 
 namespace {
 

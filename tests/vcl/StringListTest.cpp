@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Classes.h"
-#include "SysUtilsText.h"
+#include "sysutils/SysUtilsText.h"
 
 namespace {
 
