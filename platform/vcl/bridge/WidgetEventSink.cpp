@@ -8,6 +8,9 @@
 namespace Vcl {
 namespace {
 
+// Events on their way through sinks now (nested: a handler's own events).
+int g_Dispatching = 0;
+
 // Lives as the widget's child, so it goes with the widget.
 class TEventBridge : public QObject {
  public:
@@ -16,12 +19,26 @@ class TEventBridge : public QObject {
     widget->installEventFilter(this);
   }
   IWidgetEventSink* Sink() const { return m_Sink; }
+  void Detach() {
+    m_Sink = nullptr;
+    setObjectName(QString());
+    parent()->removeEventFilter(this);
+    if (g_Dispatching > 0)
+      deleteLater();
+    else
+      delete this;
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!m_Sink || watched != parent()) return false;
     bool handled = false;
-    CallGuarded([&] { return m_Sink->WidgetEvent(static_cast<QWidget*>(watched), event); }, handled);
+    IWidgetEventSink* sink = m_Sink;
+    ++g_Dispatching;
+    CallGuarded([&] { return sink->WidgetEvent(static_cast<QWidget*>(watched), event); }, handled);
+    --g_Dispatching;
+    // Nothing of this object is touched after the sink: it may have ended
+    // the sink and the widget with it.
     return handled;
   }
 
@@ -43,10 +60,19 @@ void AttachEventSink(QWidget* widget, IWidgetEventSink* sink) {
 }
 
 void DetachEventSink(QWidget* widget) {
-  if (TEventBridge* bridge = BridgeOf(widget)) {
-    widget->removeEventFilter(bridge);
-    delete bridge;
+  if (TEventBridge* bridge = BridgeOf(widget)) bridge->Detach();
+}
+
+void DeleteWidget(QWidget* widget) {
+  widget->blockSignals(true);
+  DetachEventSink(widget);
+  if (g_Dispatching == 0) {
+    delete widget;
+    return;
   }
+  widget->hide();
+  widget->setParent(nullptr);
+  widget->deleteLater();
 }
 
 IWidgetEventSink* EventSinkOf(const QWidget* widget) {

@@ -22,5 +22,9 @@ void AttachEventSink(QWidget* widget, IWidgetEventSink* sink);
 void DetachEventSink(QWidget* widget);
 // The sink attached to the widget; null when none.
 IWidgetEventSink* EventSinkOf(const QWidget* widget);
+// Deletes a widget of a window class that ends, silently: its sink hears
+// nothing more. While an event is on its way through a sink (the widget's
+// own, or one inside it) it is hidden now and deleted once that is over.
+void DeleteWidget(QWidget* widget);
 
 }  // namespace Vcl

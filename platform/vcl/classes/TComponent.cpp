@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "bridge/QtApplication.h"
 #include "classes/ClassesErrors.h"
 
 namespace Classes {
@@ -39,7 +40,7 @@ TComponent::TComponent(TComponent* AOwner) {
 }
 
 TComponent::~TComponent() {
-  Destroying();
+  BeforeDestruction();
   // Notification may make the other side forget us, so walk a copy.
   const std::vector<TComponent*> notifies = m_FreeNotifies;
   for (auto it = notifies.rbegin(); it != notifies.rend(); ++it) {
@@ -49,8 +50,23 @@ TComponent::~TComponent() {
     (*it)->Notification(this, opRemove);
   }
   m_FreeNotifies.clear();
-  DestroyComponents();
   if (m_Owner) m_Owner->RemoveComponent(this);
+}
+
+void TComponent::BeforeDestruction() {
+  if (m_Ending) return;
+  m_Ending = true;
+  m_Life.reset();
+  Destroying();
+  Dismantle();
+}
+
+void TComponent::Dismantle() { DestroyComponents(); }
+
+void TComponent::Release() {
+  Vcl::PostToEventLoop([life = LifeToken(), this] {
+    if (!life.expired()) Free();
+  });
 }
 
 TComponent* TComponent::GetComponents(int index) const {
@@ -133,7 +149,7 @@ void TComponent::DestroyComponents() {
   while (!m_Components.empty()) {
     TComponent* last = m_Components.back();
     Remove(last);
-    delete last;
+    last->Free();
   }
 }
 

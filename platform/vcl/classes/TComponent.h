@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "classes/TPersistent.h"
@@ -14,10 +15,27 @@ using TComponentState = Set<TComponentStateEnum, csLoading, csDesigning>;
 // A named object owned by another: the owner deletes its components with
 // itself, and components that asked for it (FreeNotification) hear when one
 // goes away through Notification.
+//
+// Its end runs in two phases, as in the VCL. BeforeDestruction, while the
+// object is whole: it stops the component's events, marks it csDestroying
+// and takes it apart (Dismantle: a form's OnDestroy, child controls, owned
+// components). Then the destructors. Free, the owner, a parent control and
+// Release run both on the whole object. A plain delete runs the first phase
+// from the layer's own destructors, after a derived class's members are
+// gone: a class whose handlers use its own members is ended by Free, or its
+// destructor calls BeforeDestruction first.
 class TComponent : public TPersistent {
  public:
   explicit TComponent(TComponent* AOwner);
   ~TComponent() override;
+
+  void BeforeDestruction() final;
+  // Frees the component once the current event is over; nothing when it
+  // is freed before that.
+  void Release();
+  // Expires when the component starts to end: an event path checks it after
+  // each handler, which may have freed the component.
+  std::weak_ptr<const void> LifeToken() const { return m_Life; }
 
   TComponent* GetOwner() const { return m_Owner; }
   int GetComponentCount() const { return static_cast<int>(m_Components.size()); }
@@ -48,9 +66,12 @@ class TComponent : public TPersistent {
   // destruction of components this one asked FreeNotification of. The base
   // passes it on to every owned component.
   virtual void Notification(TComponent* AComponent, TOperation Operation);
+  // The part of BeforeDestruction a class adds to: it runs once, while the
+  // object is whole. The base frees the owned components.
+  virtual void Dismantle();
   // Marks this component and its owned ones as being destroyed.
   void Destroying();
-  // Deletes the owned components, the last first.
+  // Frees the owned components, the last first.
   void DestroyComponents();
 
  private:
@@ -64,6 +85,8 @@ class TComponent : public TPersistent {
   AnsiString m_Name;
   int m_Tag = 0;
   TComponentState m_State;
+  bool m_Ending = false;
+  std::shared_ptr<const void> m_Life = std::make_shared<int>(0);
 };
 
 }  // namespace Classes

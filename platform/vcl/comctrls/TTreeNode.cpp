@@ -158,8 +158,10 @@ void TTreeNode::Attach(TTreeNode* parent, int index) {
   std::vector<TTreeNode*>& siblings = Siblings();
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
-  QTreeWidgetItem* parentItem = parent ? parent->m_Item : GetTreeView()->Tree()->invisibleRootItem();
-  parentItem->insertChild(index, m_Item);
+  QTreeWidget* tree = GetTreeView()->Tree();
+  // Without the widget, a top-level node keeps its item to itself.
+  QTreeWidgetItem* parentItem = parent ? parent->m_Item : tree ? tree->invisibleRootItem() : nullptr;
+  if (parentItem) parentItem->insertChild(index, m_Item);
 }
 
 void TTreeNode::Detach() {
@@ -184,7 +186,7 @@ void TTreeNode::MoveTo(TTreeNode* Destination, TNodeAttachMode Mode) {
   // Qt forgets selection and expansion of items taken out: keep them.
   QTreeWidget* tree = GetTreeView()->Tree();
   const QSignalBlocker blocker(tree);
-  QTreeWidgetItem* current = tree->currentItem();
+  QTreeWidgetItem* current = tree ? tree->currentItem() : nullptr;
   std::map<TTreeNode*, bool> expanded;
   for (TTreeNode* n = this; n && (n == this || n->HasAsParent(this)); n = n->GetNext()) expanded[n] = n->GetExpanded();
 
@@ -199,7 +201,7 @@ void TTreeNode::MoveTo(TTreeNode* Destination, TNodeAttachMode Mode) {
   Attach(parent, index);
 
   for (const auto& [node, isExpanded] : expanded) node->m_Item->setExpanded(isExpanded);
-  tree->setCurrentItem(current);
+  if (tree) tree->setCurrentItem(current);
 }
 
 }  // namespace Comctrls

@@ -76,11 +76,11 @@ void TTreeNodes::Clear() {
 }
 
 void TTreeNodes::BeginUpdate() {
-  if (m_UpdateCount++ == 0) m_Owner->Tree()->setUpdatesEnabled(false);
+  if (m_UpdateCount++ == 0 && m_Owner->Tree()) m_Owner->Tree()->setUpdatesEnabled(false);
 }
 
 void TTreeNodes::EndUpdate() {
-  if (m_UpdateCount > 0 && --m_UpdateCount == 0) m_Owner->Tree()->setUpdatesEnabled(true);
+  if (m_UpdateCount > 0 && --m_UpdateCount == 0 && m_Owner->Tree()) m_Owner->Tree()->setUpdatesEnabled(true);
 }
 
 }  // namespace Comctrls

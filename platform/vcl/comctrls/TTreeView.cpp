@@ -8,9 +8,21 @@
 #include "comctrls/TTreeNodes.h"
 
 namespace Comctrls {
+namespace {
+
+// The items belong to the nodes: a tree widget that Qt deletes leaves them
+// to their nodes instead of deleting them.
+class TTreeWidget : public QTreeWidget {
+ public:
+  ~TTreeWidget() override {
+    while (topLevelItemCount() > 0) takeTopLevelItem(topLevelItemCount() - 1);
+  }
+};
+
+}  // namespace
 
 TTreeView::TTreeView(Classes::TComponent* AOwner)
-    : TWinControl(AOwner, Vcl::NewWidget<QTreeWidget>()), m_Items(std::make_unique<TTreeNodes>(this)) {
+    : TWinControl(AOwner, Vcl::NewWidget<TTreeWidget>()), m_Items(std::make_unique<TTreeNodes>(this)) {
   SetTabStop(true);
   SetBounds(0, 0, 121, 97);
   QTreeWidget* tree = Tree();
@@ -28,7 +40,7 @@ TTreeView::TTreeView(Classes::TComponent* AOwner)
 
 TTreeView::~TTreeView() {
   // The nodes go while the view stands; their removal is no change of selection.
-  Tree()->blockSignals(true);
+  if (Tree()) Tree()->blockSignals(true);
   m_Items->Clear();
 }
 
@@ -38,16 +50,19 @@ TTreeNode* TTreeView::NodeOf(const QTreeWidgetItem* item) {
   return item ? reinterpret_cast<TTreeNode*>(qvariant_cast<quintptr>(item->data(0, Qt::UserRole))) : nullptr;
 }
 
-TTreeNode* TTreeView::GetSelected() const { return NodeOf(Tree()->currentItem()); }
+TTreeNode* TTreeView::GetSelected() const { return Tree() ? NodeOf(Tree()->currentItem()) : nullptr; }
 
-void TTreeView::SetSelected(TTreeNode* node) { Tree()->setCurrentItem(node ? node->QtItem() : nullptr); }
+void TTreeView::SetSelected(TTreeNode* node) {
+  if (Tree()) Tree()->setCurrentItem(node ? node->QtItem() : nullptr);
+}
 
 TTreeNode* TTreeView::GetNodeAt(int X, int Y) const {
+  if (!Tree()) return nullptr;
   const QPoint inView = Tree()->viewport()->mapFrom(Tree(), QPoint(X, Y));
   return NodeOf(Tree()->itemAt(inView));
 }
 
-TTreeNode* TTreeView::GetTopItem() const { return NodeOf(Tree()->itemAt(1, 1)); }
+TTreeNode* TTreeView::GetTopItem() const { return Tree() ? NodeOf(Tree()->itemAt(1, 1)) : nullptr; }
 
 void TTreeView::FullExpand() {
   for (TTreeNode* n = m_Items->GetFirstNode(); n; n = n->getNextSibling()) n->Expand(true);
@@ -63,7 +78,7 @@ void TTreeView::CurrentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previo
   bool allow = true;
   if (OnChanging) OnChanging(this, node, allow);
   // A node on its way out cannot be selected again.
-  if (!allow && previous && previous->treeWidget() == Tree()) {
+  if (!allow && previous && Tree() && previous->treeWidget() == Tree()) {
     m_Reverting = true;
     Tree()->setCurrentItem(previous);
     m_Reverting = false;

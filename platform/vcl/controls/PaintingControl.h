@@ -1,17 +1,24 @@
 #pragma once
-#include <QtCore/QEvent>
-#include <QtWidgets/QWidget>
-
+#include <functional>
 #include <memory>
 
-#include "bridge/QtApplication.h"
 #include "classes/TComponent.h"
 #include "controls/TControlCanvas.h"
 
+class QEvent;
+class QWidget;
+
 namespace Vcl {
+
+// The widget of a painting control.
+QWidget* NewPaintingWidget();
+// Paints a painting control when the event is its paint event: true then.
+bool PaintOnEvent(QEvent* event, Controls::TControlCanvas& canvas, Graphics::TColor background,
+                  const std::function<void()>& paint);
 
 // What TCustomControl and TGraphicControl share over their different bases:
 // a canvas on the control's back buffer and the Paint that draws on it.
+// Invalidating a rectangle redraws only that part of the buffer.
 template <class TBase>
 class TPaintingControl : public TBase {
  public:
@@ -19,21 +26,26 @@ class TPaintingControl : public TBase {
 
   Graphics::TCanvas* GetCanvas() const { return m_Canvas.get(); }
   void Invalidate() override {
-    if (m_Canvas) m_Canvas->Invalidate();
-    TBase::Invalidate();
+    if (m_Canvas)
+      m_Canvas->Invalidate();
+    else
+      TBase::Invalidate();
+  }
+  void InvalidateRect(const TRect& rect) override {
+    if (m_Canvas)
+      m_Canvas->Invalidate(rect);
+    else
+      TBase::InvalidateRect(rect);
   }
   bool WidgetEvent(QWidget* widget, QEvent* event) override {
-    if (event->type() != QEvent::Paint) return TBase::WidgetEvent(widget, event);
-    m_Canvas->PaintEvent(this->GetColor(), [this] { Paint(); });
-    return true;
+    if (m_Canvas && PaintOnEvent(event, *m_Canvas, this->GetColor(), [this] { Paint(); })) return true;
+    return TBase::WidgetEvent(widget, event);
   }
 
  protected:
   explicit TPaintingControl(Classes::TComponent* AOwner)
-      : TBase(AOwner, NewWidget<QWidget>()),
-        m_Canvas(std::make_unique<Controls::TControlCanvas>(this->Widget())) {
-    this->Widget()->setAttribute(Qt::WA_OpaquePaintEvent);
-  }
+      : TBase(AOwner, NewPaintingWidget()),
+        m_Canvas(std::make_unique<Controls::TControlCanvas>(this->Widget())) {}
   // Draws the control on Canvas, over the background in Color.
   virtual void Paint() {}
   void ColorChanged() override { Invalidate(); }

@@ -29,17 +29,17 @@ TControl::TControl(Classes::TComponent* AOwner, QWidget* widget)
     m_ParentFont = false;
     FontChanged();
   };
+  // A window wrapper must not delete the widget when it closes.
+  m_Widget->setAttribute(Qt::WA_DeleteOnClose, false);
   Vcl::AttachEventSink(m_Widget, this);
+  m_WidgetWatch = std::make_unique<QObject>();
+  QObject::connect(m_Widget, &QObject::destroyed, m_WidgetWatch.get(), [this] { m_Widget = nullptr; });
 }
 
 TControl::~TControl() {
   if (m_Parent) m_Parent->RemoveControl(this);
-  if (m_Widget) {
-    // What the widget says while it goes would reach a control that is gone.
-    m_Widget->blockSignals(true);
-    Vcl::DetachEventSink(m_Widget);
-    delete m_Widget.data();
-  }
+  m_WidgetWatch.reset();
+  if (m_Widget) Vcl::DeleteWidget(m_Widget);
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -52,7 +52,7 @@ void TControl::SetParent(TWinControl* parent) {
     parent->InsertControl(this);
     if (m_ParentColor) ApplyParentColor();
     if (m_ParentFont) ApplyParentFont();
-    m_Widget->setGeometry(m_Bounds.Left, m_Bounds.Top, m_Bounds.Width(), m_Bounds.Height());
+    if (m_Widget) m_Widget->setGeometry(m_Bounds.Left, m_Bounds.Top, m_Bounds.Width(), m_Bounds.Height());
     UpdateAnchorRules();
   }
   UpdateWidgetVisibility();
@@ -136,7 +136,7 @@ void TControl::SetVisible(bool visible) {
   if (m_Parent && m_Align != alNone) m_Parent->Realign();
 }
 
-bool TControl::CanShowWidget() const { return m_Visible && m_Parent; }
+bool TControl::CanShowWidget() const { return m_Visible && m_Parent && m_Parent->ClientWidget(); }
 
 void TControl::UpdateWidgetVisibility() {
   if (m_Widget) m_Widget->setVisible(CanShowWidget());
@@ -240,6 +240,10 @@ void TControl::Invalidate() {
   if (m_Widget) m_Widget->update();
 }
 
+void TControl::InvalidateRect(const TRect& rect) {
+  if (m_Widget) m_Widget->update(rect.Left, rect.Top, rect.Width(), rect.Height());
+}
+
 void TControl::Repaint() {
   Invalidate();
   Update();
@@ -271,10 +275,13 @@ bool TControl::WidgetEvent(QWidget* widget, QEvent* event) {
     case QEvent::MouseButtonRelease: {
       const auto* e = static_cast<QMouseEvent*>(event);
       const QPoint p = e->position().toPoint();
-      // The VCL clicks before it reports the release.
+      // The VCL clicks before it reports the release. The click may end
+      // the control: then there is nobody left to hear the release.
       if (e->button() == Qt::LeftButton && m_Pressed) {
         m_Pressed = false;
+        const auto life = LifeToken();
         if (ClicksFromMouse() && widget->rect().contains(p)) Click();
+        if (life.expired()) return true;
       }
       MouseUp(Vcl::MouseButton(e->button()), Vcl::ShiftState(e->modifiers(), e->buttons()), p.x(), p.y());
       return false;
@@ -283,7 +290,9 @@ bool TControl::WidgetEvent(QWidget* widget, QEvent* event) {
       const auto* e = static_cast<QMouseEvent*>(event);
       const QPoint p = e->position().toPoint();
       m_Pressed = false;
+      const auto life = LifeToken();
       if (e->button() == Qt::LeftButton) DblClick();
+      if (life.expired()) return true;
       MouseDown(Vcl::MouseButton(e->button()),
                 Vcl::ShiftState(e->modifiers(), e->buttons()) << Classes::ssDouble, p.x(), p.y());
       return false;

@@ -1,6 +1,4 @@
 #pragma once
-#include <QtCore/QPointer>
-
 #include <memory>
 
 #include "bridge/WidgetEventSink.h"
@@ -11,6 +9,7 @@
 #include "graphics/TColor.h"
 #include "system/AnsiString.h"
 
+class QObject;
 class QWidget;
 
 namespace Graphics {
@@ -27,6 +26,11 @@ class TWinControl;
 // A visible element of a window. Each control wraps one Qt widget, whose Qt
 // parent follows the control's Parent; the control hears the widget's events
 // first (WidgetEvent) and turns them into the VCL's events.
+//
+// The control owns its widget. When Qt deletes the widget all the same (a
+// host window that ends), the control stays as an empty shell: Widget() is
+// null, setters do nothing, getters answer as an empty control, and the
+// control ends as usual through its owner or parent.
 class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
  public:
   ~TControl() override;
@@ -100,12 +104,15 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   TPoint ScreenToClient(const TPoint& point) const;
   // Repaints later, at once, or now if a repaint is pending.
   virtual void Invalidate();
+  // Repaints the rectangle (client coordinates) later.
+  virtual void InvalidateRect(const TRect& rect);
   void Repaint();
   void Update();
   void BringToFront();
   void SendToBack();
 
-  // The Qt widget behind the control, for the layer and its extensions.
+  // The Qt widget behind the control, for the layer and its extensions;
+  // null once Qt has deleted it.
   QWidget* Widget() const { return m_Widget; }
   // Takes the widget's events; returns true to keep them from the widget.
   bool WidgetEvent(QWidget* widget, QEvent* event) override;
@@ -159,7 +166,9 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   void AnchorTo(const TSize& parentClient);
   void ChangeBounds(const TRect& bounds, bool byLayout);
 
-  QPointer<QWidget> m_Widget;
+  QWidget* m_Widget;
+  // Hears the widget's end; goes with the control, and the hearing with it.
+  std::unique_ptr<QObject> m_WidgetWatch;
   TWinControl* m_Parent = nullptr;
   TRect m_Bounds;
   TAlign m_Align = alNone;

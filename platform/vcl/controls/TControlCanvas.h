@@ -1,11 +1,14 @@
 #pragma once
-#include <QtGui/QImage>
-
 #include <functional>
+#include <memory>
 
 #include "graphics/TCanvas.h"
 
+class QRect;
 class QWidget;
+namespace Vcl {
+class TBackBuffer;
+}
 
 namespace Controls {
 
@@ -15,20 +18,20 @@ namespace Controls {
 class TControlCanvas : public Graphics::TCanvas {
  public:
   explicit TControlCanvas(QWidget* widget);
+  ~TControlCanvas() override;
 
-  // Paint must run before the buffer shows again.
-  void Invalidate() { m_Invalid = true; }
-  // Handles the widget's paint event: brings the buffer to the widget's size,
-  // and when it is out of date fills it with background and lets paint draw
-  // on it; then shows it.
-  void PaintEvent(Graphics::TColor background, const std::function<void()>& paint);
+  // Paint must redraw the whole buffer, or a rectangle of it, before it
+  // shows again.
+  void Invalidate();
+  void Invalidate(const TRect& rect);
+  // Handles the widget's paint event for its update rectangle: brings the
+  // buffer to the widget's size and, for the part that is out of date,
+  // fills it with background and lets paint draw on it, cut to that part;
+  // then shows it.
+  void PaintEvent(const QRect& update, Graphics::TColor background, const std::function<void()>& paint);
 
  private:
-  void FitBuffer();
-
-  QWidget* m_Widget;
-  QImage m_Buffer;
-  bool m_Invalid = true;
+  std::unique_ptr<Vcl::TBackBuffer> m_Buffer;
 };
 
 }  // namespace Controls

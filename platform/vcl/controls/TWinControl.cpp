@@ -18,9 +18,12 @@ TWinControl::TWinControl(Classes::TComponent* AOwner, QWidget* widget) : TContro
   widget->setFocusPolicy(Qt::ClickFocus);
 }
 
-TWinControl::~TWinControl() {
+TWinControl::~TWinControl() { BeforeDestruction(); }
+
+void TWinControl::Dismantle() {
   // Children go first, while this window still stands, whoever owns them.
-  while (!m_Controls.empty()) delete m_Controls.back();
+  while (!m_Controls.empty()) m_Controls.back()->Free();
+  TControl::Dismantle();
 }
 
 TControl* TWinControl::GetControls(int index) const {
@@ -191,25 +194,33 @@ bool TWinControl::KeyEvent(QEvent* event) {
   Forms::TCustomForm* form = Forms::GetParentForm(this);
   TWinControl* preview = form && form != this && form->GetKeyPreview() ? form : nullptr;
   Word key = Vcl::VirtualKey(*e);
+  // Each handler may end this control or the form: then the key is spent.
+  const auto life = LifeToken();
+  const auto formLife = form ? form->LifeToken() : life;
+  const auto ended = [&] { return life.expired() || formLife.expired(); };
   if (event->type() == QEvent::KeyRelease) {
     if (preview) preview->KeyUp(key, shift);
+    if (ended()) return true;
     if (key != 0) KeyUp(key, shift);
-    return key == 0;
+    return key == 0 || ended();
   }
   if (key != 0) {
     if (preview) preview->KeyDown(key, shift);
+    if (ended()) return true;
     if (key != 0) KeyDown(key, shift);
-    if (key == 0) return true;
+    if (key == 0 || ended()) return true;
     // Enter and Esc that the control does not take itself go to the form's
     // default and cancel buttons first.
     if (form && (key == VK_ESCAPE || (key == VK_RETURN && !WantReturns())) && form->DialogKey(key))
       return true;
+    if (ended()) return true;
   }
   char typed = Vcl::TypedChar(*e);
   if (typed != 0) {
     if (preview) preview->KeyPress(typed);
+    if (ended()) return true;
     if (typed != 0) KeyPress(typed);
-    if (typed == 0) return true;
+    if (typed == 0 || ended()) return true;
   }
   return false;
 }

@@ -58,6 +58,8 @@ class TWinControl : public TControl {
   virtual void AlignControls();
   void ColorChanged() override;
   void FontChanged() override;
+  // Frees the child controls, the last first, then the owned components.
+  void Dismantle() override;
 
  private:
   friend class TControl;

@@ -2,12 +2,11 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
-#include <QtCore/QMetaObject>
-#include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
 
+#include "bridge/EventGuard.h"
 #include "bridge/QtApplication.h"
 #include "bridge/QtText.h"
 #include "classes/ClassesErrors.h"
@@ -32,9 +31,16 @@ TCustomForm::TCustomForm(Classes::TComponent* AOwner)
 }
 
 TCustomForm::~TCustomForm() {
-  if (m_Created && OnDestroy) OnDestroy(this);
+  BeforeDestruction();
   Screen->RemoveForm(this);
   if (Application && Application->GetMainForm() == this) Application->FormGone(this);
+}
+
+void TCustomForm::Dismantle() {
+  // An exception must not stop the end of the form.
+  if (m_Created && OnDestroy) Vcl::CallGuarded([this] { OnDestroy(this); });
+  if (m_ModalLoop) m_ModalLoop->quit();
+  TWinControl::Dismantle();
 }
 
 void TCustomForm::AfterConstruction() {
@@ -43,9 +49,13 @@ void TCustomForm::AfterConstruction() {
   if (OnCreate) OnCreate(this);
 }
 
-AnsiString TCustomForm::GetText() const { return Vcl::ToAnsiString(Widget()->windowTitle()); }
+AnsiString TCustomForm::GetText() const {
+  return Widget() ? Vcl::ToAnsiString(Widget()->windowTitle()) : AnsiString();
+}
 
-void TCustomForm::SetText(const AnsiString& text) { Widget()->setWindowTitle(Vcl::ToQString(text)); }
+void TCustomForm::SetText(const AnsiString& text) {
+  if (Widget()) Widget()->setWindowTitle(Vcl::ToQString(text));
+}
 
 bool TCustomForm::CanShowWidget() const { return GetVisible(); }
 
@@ -56,7 +66,8 @@ void TCustomForm::SetVisible(bool visible) {
     DoShow();
     PlaceOnScreen();
     TWinControl::SetVisible(true);
-    if (m_ActiveControl && m_ActiveControl->CanFocus()) m_ActiveControl->Widget()->setFocus();
+    if (m_ActiveControl && m_ActiveControl->CanFocus() && m_ActiveControl->Widget())
+      m_ActiveControl->Widget()->setFocus();
   } else {
     DoHide();
     TWinControl::SetVisible(false);
@@ -72,7 +83,8 @@ void TCustomForm::PlaceOnScreen() {
   const TCustomForm* over = nullptr;
   if (m_Position == poMainFormCenter) over = Application->GetMainForm();
   if (m_Position == poOwnerFormCenter) over = dynamic_cast<TCustomForm*>(GetOwner());
-  if (over == this || (over && !over->GetVisible())) over = nullptr;
+  if (over == this || (over && (!over->GetVisible() || !over->Widget()))) over = nullptr;
+  if (!Widget()) return;
   QRect area;
   if (over) {
     area = over->Widget()->geometry();
@@ -86,23 +98,28 @@ void TCustomForm::PlaceOnScreen() {
 }
 
 Controls::TModalResult TCustomForm::ShowModal() {
-  if (GetVisible() || !GetEnabled() || m_Modal)
+  if (GetVisible() || !GetEnabled() || m_Modal || !Widget())
     throw Classes::EInvalidOperation(AnsiString("Cannot make a visible window modal"));
   m_ModalResult = Controls::mrNone;
   m_Modal = true;
   m_ReleaseAfterModal = false;
   Widget()->setWindowModality(Qt::ApplicationModal);
+  // A handler may free the form while it is shown: then nothing of it is
+  // touched again and the answer is mrCancel.
+  const auto life = LifeToken();
   struct TModalEnd {
     TCustomForm& form;
+    const std::weak_ptr<const void>& life;
     ~TModalEnd() {
+      if (life.expired()) return;
       form.m_Modal = false;
       form.m_ModalLoop = nullptr;
       if (form.GetVisible()) form.SetVisible(false);
-      form.Widget()->setWindowModality(Qt::NonModal);
+      if (form.Widget()) form.Widget()->setWindowModality(Qt::NonModal);
     }
   };
   {
-    TModalEnd end{*this};
+    TModalEnd end{*this, life};
     Show();
     if (Vcl::HasModalHook()) {
       // Let the form appear and become active before the "user" looks at it.
@@ -115,6 +132,7 @@ Controls::TModalResult TCustomForm::ShowModal() {
         if (round == kModalHookRounds)
           throw Classes::EInvalidOperation(AnsiString("The modal hook could not close the form"));
         const int answer = Vcl::AskModalHook(request);
+        if (life.expired()) return Controls::mrCancel;
         if (m_ModalResult == Controls::mrNone)
           m_ModalResult = answer != Controls::mrNone ? answer : Controls::mrCancel;
         if (TryCloseModal()) break;
@@ -123,6 +141,7 @@ Controls::TModalResult TCustomForm::ShowModal() {
       QEventLoop loop;
       m_ModalLoop = &loop;
       loop.exec();
+      if (life.expired()) return Controls::mrCancel;
       // The program ended the loop (Terminate): the form is cancelled.
       if (m_ModalResult == Controls::mrNone) m_ModalResult = Controls::mrCancel;
     }
@@ -136,12 +155,10 @@ void TCustomForm::SetModalResult(Controls::TModalResult result) {
   m_ModalResult = result;
   if (!m_ModalLoop || result == Controls::mrNone) return;
   // As the VCL, look at the result once the current event is over.
-  QMetaObject::invokeMethod(
-      Widget(),
-      [this] {
-        if (m_ModalLoop && m_ModalResult != Controls::mrNone && TryCloseModal()) m_ModalLoop->quit();
-      },
-      Qt::QueuedConnection);
+  Vcl::PostToEventLoop([this, life = LifeToken()] {
+    if (!life.expired() && m_ModalLoop && m_ModalResult != Controls::mrNone && TryCloseModal())
+      m_ModalLoop->quit();
+  });
 }
 
 bool TCustomForm::TryCloseModal() {
@@ -171,8 +188,9 @@ void TCustomForm::Close() {
     Application->Terminate();
   else if (action == caHide)
     SetVisible(false);
-  else if (action == caMinimize)
-    Widget()->showMinimized();
+  else if (action == caMinimize) {
+    if (Widget()) Widget()->showMinimized();
+  }
   else
     Release();
 }
@@ -181,10 +199,6 @@ bool TCustomForm::CloseQuery() {
   bool canClose = true;
   if (OnCloseQuery) OnCloseQuery(this, canClose);
   return canClose;
-}
-
-void TCustomForm::Release() {
-  QMetaObject::invokeMethod(Widget(), [this] { delete this; }, Qt::QueuedConnection);
 }
 
 void TCustomForm::SetBorderStyle(Controls::TFormBorderStyle style) {
@@ -210,6 +224,7 @@ void TCustomForm::ApplyWindowFlags() {
       m_BorderStyle == Controls::bsToolWindow)
     flags |= Qt::MSWindowsFixedSizeDialogHint;
   if (m_FormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  if (!Widget()) return;
   // Qt hides a window whose flags change.
   const bool shown = Widget()->isVisible();
   Widget()->setWindowFlags(flags);

@@ -26,7 +26,7 @@ using TCloseQueryEvent = std::function<void(System::TObject* Sender, bool& CanCl
 // A window of the program. Forms start hidden. OnCreate fires once, from
 // AfterConstruction: Application->CreateForm calls it, and so does the first
 // Show or ShowModal of a form built otherwise; OnDestroy fires when the form
-// is deleted.
+// starts to end, while it and its controls are whole.
 class TCustomForm : public Controls::TWinControl {
  public:
   explicit TCustomForm(Classes::TComponent* AOwner);
@@ -48,8 +48,6 @@ class TCustomForm : public Controls::TWinControl {
   // closing the main form ends the program). A modal form closes with mrCancel.
   void Close();
   virtual bool CloseQuery();
-  // Deletes the form once the current event is over.
-  void Release();
 
   Controls::TModalResult GetModalResult() const { return m_ModalResult; }
   // While shown modally, a result other than mrNone closes the form.
@@ -85,6 +83,8 @@ class TCustomForm : public Controls::TWinControl {
   virtual void Activate();
   virtual void Deactivate();
   bool CanShowWidget() const override;
+  // Fires OnDestroy, then frees the controls and owned components.
+  void Dismantle() override;
   void Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) override;
 
  private:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bridge/QtText.h"
+#include "controls/TControl.h"
 #include "sysutils/SysUtilsText.h"
 
 namespace Vcl {
@@ -44,6 +45,11 @@ void ItemRemoveAll(QComboBox* w) {
 }  // namespace
 
 template <class TWidget>
+TWidget* TItemStrings<TWidget>::Widget() const {
+  return qobject_cast<TWidget*>(m_Control->Widget());
+}
+
+template <class TWidget>
 void TItemStrings<TWidget>::Check(int index, int count) const {
   if (index < 0 || index >= count) IndexError(index);
 }
@@ -51,36 +57,36 @@ void TItemStrings<TWidget>::Check(int index, int count) const {
 template <class TWidget>
 AnsiString TItemStrings<TWidget>::Get(int Index) const {
   Check(Index, GetCount());
-  return ToAnsiString(ItemText(m_Widget, Index));
+  return ToAnsiString(ItemText(Widget(), Index));
 }
 
 template <class TWidget>
 int TItemStrings<TWidget>::GetCount() const {
-  return ItemCount(m_Widget);
+  return Widget() ? ItemCount(Widget()) : 0;
 }
 
 template <class TWidget>
 System::TObject* TItemStrings<TWidget>::GetObject(int Index) const {
   Check(Index, GetCount());
-  return reinterpret_cast<System::TObject*>(qvariant_cast<quintptr>(ItemData(m_Widget, Index)));
+  return reinterpret_cast<System::TObject*>(qvariant_cast<quintptr>(ItemData(Widget(), Index)));
 }
 
 template <class TWidget>
 void TItemStrings<TWidget>::Put(int Index, const AnsiString& S) {
   Check(Index, GetCount());
-  ItemSetText(m_Widget, Index, ToQString(S));
+  ItemSetText(Widget(), Index, ToQString(S));
 }
 
 template <class TWidget>
 void TItemStrings<TWidget>::PutObject(int Index, System::TObject* AObject) {
   Check(Index, GetCount());
-  ItemSetData(m_Widget, Index, QVariant::fromValue(reinterpret_cast<quintptr>(AObject)));
+  ItemSetData(Widget(), Index, QVariant::fromValue(reinterpret_cast<quintptr>(AObject)));
 }
 
 template <class TWidget>
 void TItemStrings<TWidget>::Insert(int Index, const AnsiString& S) {
   Check(Index, GetCount() + 1);
-  InsertItem(m_Widget, Index, ToQString(S));
+  if (Widget()) InsertItem(Widget(), Index, ToQString(S));
 }
 
 template <class TWidget>
@@ -95,12 +101,12 @@ int TItemStrings<TWidget>::Add(const AnsiString& S) {
 template <class TWidget>
 void TItemStrings<TWidget>::Delete(int Index) {
   Check(Index, GetCount());
-  ItemRemove(m_Widget, Index);
+  ItemRemove(Widget(), Index);
 }
 
 template <class TWidget>
 void TItemStrings<TWidget>::Clear() {
-  ItemRemoveAll(m_Widget);
+  if (Widget()) ItemRemoveAll(Widget());
 }
 
 template <class TWidget>

@@ -3,16 +3,20 @@
 
 class QComboBox;
 class QListWidget;
+namespace Controls {
+class TControl;
+}
 
 namespace Vcl {
 
 // The items of a list widget (QListWidget or QComboBox) as the VCL's
 // TStrings, each text with its object. A sorted list puts each new text at
-// its place in the user's sort order.
+// its place in the user's sort order. The control's widget holds them:
+// without it there are none, and changes go nowhere.
 template <class TWidget>
 class TItemStrings : public Classes::TStrings {
  public:
-  explicit TItemStrings(TWidget* widget) : m_Widget(widget) {}
+  explicit TItemStrings(const Controls::TControl* control) : m_Control(control) {}
 
   AnsiString Get(int Index) const override;
   int GetCount() const override;
@@ -30,8 +34,9 @@ class TItemStrings : public Classes::TStrings {
 
  private:
   void Check(int index, int count) const;
+  TWidget* Widget() const;
 
-  TWidget* m_Widget;
+  const Controls::TControl* m_Control;
   bool m_Sorted = false;
 };
 

@@ -22,7 +22,7 @@ void TButton::Click() {
 
 void TButton::SetDefault(bool isDefault) {
   m_Default = isDefault;
-  static_cast<QPushButton*>(Widget())->setDefault(isDefault);
+  if (Widget()) static_cast<QPushButton*>(Widget())->setDefault(isDefault);
 }
 
 bool TButton::DialogKey(Controls::Word Key) {

@@ -18,7 +18,7 @@ AnsiString TButtonControl::GetText() const { return m_Caption; }
 // Qt marks access keys with "&" as the VCL does.
 void TButtonControl::SetText(const AnsiString& text) {
   m_Caption = text;
-  Button()->setText(Vcl::ToQString(text));
+  if (Button()) Button()->setText(Vcl::ToQString(text));
 }
 
 }  // namespace Stdctrls

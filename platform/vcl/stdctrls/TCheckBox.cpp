@@ -14,6 +14,7 @@ TCheckBox::TCheckBox(Classes::TComponent* AOwner) : TButtonControl(AOwner, Vcl::
 }
 
 TCheckBoxState TCheckBox::GetState() const {
+  if (!Widget()) return cbUnchecked;
   switch (static_cast<QCheckBox*>(Widget())->checkState()) {
     case Qt::Checked: return cbChecked;
     case Qt::PartiallyChecked: return cbGrayed;
@@ -23,12 +24,15 @@ TCheckBoxState TCheckBox::GetState() const {
 
 void TCheckBox::SetState(TCheckBoxState state) {
   auto* box = static_cast<QCheckBox*>(Widget());
+  if (!box) return;
   if (state == cbGrayed) box->setTristate(true);
   box->setCheckState(state == cbChecked ? Qt::Checked : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
-bool TCheckBox::GetAllowGrayed() const { return static_cast<QCheckBox*>(Widget())->isTristate(); }
+bool TCheckBox::GetAllowGrayed() const { return Widget() && static_cast<QCheckBox*>(Widget())->isTristate(); }
 
-void TCheckBox::SetAllowGrayed(bool allowGrayed) { static_cast<QCheckBox*>(Widget())->setTristate(allowGrayed); }
+void TCheckBox::SetAllowGrayed(bool allowGrayed) {
+  if (Widget()) static_cast<QCheckBox*>(Widget())->setTristate(allowGrayed);
+}
 
 }  // namespace Stdctrls

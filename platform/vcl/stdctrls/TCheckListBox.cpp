@@ -10,7 +10,7 @@ namespace Checklst {
 namespace {
 
 QListWidgetItem* ItemAt(QListWidget* list, int index) {
-  QListWidgetItem* item = list->item(index);
+  QListWidgetItem* item = list ? list->item(index) : nullptr;
   if (!item) throw Classes::EListError(Classes::ListIndexErrorText(index));
   return item;
 }
@@ -39,6 +39,7 @@ TCheckListBox::TCheckListBox(Classes::TComponent* AOwner) : TCustomListBox(AOwne
 void TCheckListBox::SetAllowGrayed(bool allowGrayed) {
   m_AllowGrayed = allowGrayed;
   // A user's clicks pass through the grey state only when allowed.
+  if (!List()) return;
   m_Programmatic = true;
   for (int i = 0; i < List()->count(); ++i) {
     QListWidgetItem* item = List()->item(i);

@@ -31,7 +31,7 @@ class TComboBoxWidget : public QComboBox {
 
 TComboBox::TComboBox(Classes::TComponent* AOwner) : TWinControl(AOwner, Vcl::NewWidget<TComboBoxWidget>()) {
   static_cast<TComboBoxWidget*>(Widget())->m_Control = this;
-  m_Items = std::make_unique<Vcl::TItemStrings<QComboBox>>(Combo());
+  m_Items = std::make_unique<Vcl::TItemStrings<QComboBox>>(this);
   SetTabStop(true);
   SetBounds(0, 0, 145, 21);
   Combo()->setInsertPolicy(QComboBox::NoInsert);
@@ -45,17 +45,22 @@ TComboBox::TComboBox(Classes::TComponent* AOwner) : TWinControl(AOwner, Vcl::New
   });
 }
 
-TComboBox::~TComboBox() { static_cast<TComboBoxWidget*>(Widget())->m_Control = nullptr; }
+TComboBox::~TComboBox() {
+  if (Widget()) static_cast<TComboBoxWidget*>(Widget())->m_Control = nullptr;
+}
 
 QComboBox* TComboBox::Combo() const { return static_cast<QComboBox*>(Widget()); }
 
-int TComboBox::GetItemIndex() const { return Combo()->currentIndex(); }
+int TComboBox::GetItemIndex() const { return Combo() ? Combo()->currentIndex() : -1; }
 
-void TComboBox::SetItemIndex(int index) { Combo()->setCurrentIndex(index < Combo()->count() ? index : -1); }
+void TComboBox::SetItemIndex(int index) {
+  if (Combo()) Combo()->setCurrentIndex(index < Combo()->count() ? index : -1);
+}
 
-AnsiString TComboBox::GetText() const { return Vcl::ToAnsiString(Combo()->currentText()); }
+AnsiString TComboBox::GetText() const { return Combo() ? Vcl::ToAnsiString(Combo()->currentText()) : AnsiString(); }
 
 void TComboBox::SetText(const AnsiString& text) {
+  if (!Combo()) return;
   const QString q = Vcl::ToQString(text);
   if (Combo()->isEditable()) {
     // The VCL selects the item the text names, exactly as written.
@@ -70,7 +75,7 @@ void TComboBox::SetText(const AnsiString& text) {
 void TComboBox::SetStyle(TComboBoxStyle style) {
   m_Style = style;
   const bool editable = style != csDropDownList;
-  if (editable == Combo()->isEditable()) return;
+  if (!Combo() || editable == Combo()->isEditable()) return;
   Combo()->setEditable(editable);
   if (QLineEdit* edit = Combo()->lineEdit())
     QObject::connect(edit, &QLineEdit::textEdited, Combo(), [this] {
@@ -78,11 +83,14 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
     });
 }
 
-int TComboBox::GetDropDownCount() const { return Combo()->maxVisibleItems(); }
+int TComboBox::GetDropDownCount() const { return Combo() ? Combo()->maxVisibleItems() : 0; }
 
-void TComboBox::SetDropDownCount(int count) { Combo()->setMaxVisibleItems(count); }
+void TComboBox::SetDropDownCount(int count) {
+  if (Combo()) Combo()->setMaxVisibleItems(count);
+}
 
 void TComboBox::SetDroppedDown(bool droppedDown) {
+  if (!Combo()) return;
   if (droppedDown)
     Combo()->showPopup();
   else
@@ -91,7 +99,7 @@ void TComboBox::SetDroppedDown(bool droppedDown) {
 
 void TComboBox::Clear() {
   m_Items->Clear();
-  Combo()->setEditText(QString());
+  if (Combo()) Combo()->setEditText(QString());
 }
 
 }  // namespace Stdctrls

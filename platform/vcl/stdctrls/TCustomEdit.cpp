@@ -69,7 +69,7 @@ QPlainTextEdit* TCustomEdit::TextEdit() const { return qobject_cast<QPlainTextEd
 
 QString TCustomEdit::QtText() const {
   if (QLineEdit* line = LineEdit()) return line->text();
-  return TextEdit()->toPlainText();
+  return TextEdit() ? TextEdit()->toPlainText() : QString();
 }
 
 AnsiString TCustomEdit::GetText() const { return Vcl::ToAnsiString(VclText()); }
@@ -77,7 +77,7 @@ AnsiString TCustomEdit::GetText() const { return Vcl::ToAnsiString(VclText()); }
 void TCustomEdit::SetText(const AnsiString& text) {
   if (QLineEdit* line = LineEdit())
     line->setText(Vcl::ToQString(text));
-  else
+  else if (TextEdit())
     TextEdit()->setPlainText(ToMemoText(text));
   // The program's text is no change by the user.
   m_Modified = false;
@@ -85,13 +85,13 @@ void TCustomEdit::SetText(const AnsiString& text) {
 
 bool TCustomEdit::GetReadOnly() const {
   if (QLineEdit* line = LineEdit()) return line->isReadOnly();
-  return TextEdit()->isReadOnly();
+  return TextEdit() && TextEdit()->isReadOnly();
 }
 
 void TCustomEdit::SetReadOnly(bool readOnly) {
   if (QLineEdit* line = LineEdit())
     line->setReadOnly(readOnly);
-  else
+  else if (TextEdit())
     TextEdit()->setReadOnly(readOnly);
 }
 
@@ -103,6 +103,8 @@ void TCustomEdit::SelectionRange(int& start, int& end) const {
     end = line->hasSelectedText() ? line->selectionEnd() : start;
     return;
   }
+  start = end = 0;
+  if (!TextEdit()) return;
   const QTextCursor cursor = TextEdit()->textCursor();
   start = cursor.selectionStart();
   end = cursor.selectionEnd();
@@ -113,6 +115,7 @@ void TCustomEdit::Select(int anchor, int cursorPos) {
     line->setSelection(anchor, cursorPos - anchor);
     return;
   }
+  if (!TextEdit()) return;
   QTextCursor cursor = TextEdit()->textCursor();
   cursor.setPosition(anchor);
   cursor.setPosition(cursorPos, QTextCursor::KeepAnchor);
@@ -170,14 +173,14 @@ AnsiString TCustomEdit::GetSelText() const {
 void TCustomEdit::SetSelText(const AnsiString& text) {
   if (QLineEdit* line = LineEdit())
     line->insert(Vcl::ToQString(text));
-  else
+  else if (TextEdit())
     TextEdit()->insertPlainText(ToMemoText(text));
 }
 
 void TCustomEdit::SelectAll() {
   if (QLineEdit* line = LineEdit())
     line->selectAll();
-  else
+  else if (TextEdit())
     TextEdit()->selectAll();
 }
 
@@ -188,28 +191,28 @@ void TCustomEdit::ClearSelection() { SetSelText(AnsiString()); }
 void TCustomEdit::CopyToClipboard() {
   if (QLineEdit* line = LineEdit())
     line->copy();
-  else
+  else if (TextEdit())
     TextEdit()->copy();
 }
 
 void TCustomEdit::CutToClipboard() {
   if (QLineEdit* line = LineEdit())
     line->cut();
-  else
+  else if (TextEdit())
     TextEdit()->cut();
 }
 
 void TCustomEdit::PasteFromClipboard() {
   if (QLineEdit* line = LineEdit())
     line->paste();
-  else
+  else if (TextEdit())
     TextEdit()->paste();
 }
 
 void TCustomEdit::Undo() {
   if (QLineEdit* line = LineEdit())
     line->undo();
-  else
+  else if (TextEdit())
     TextEdit()->undo();
 }
 
@@ -218,6 +221,7 @@ void TCustomEdit::Change() {
 }
 
 void TCustomEdit::ColorChanged() {
+  if (!Widget()) return;
   QPalette palette = Widget()->palette();
   palette.setColor(QPalette::Base, Vcl::ToQColor(GetColor()));
   Widget()->setPalette(palette);

@@ -12,7 +12,7 @@ TEdit::TEdit(Classes::TComponent* AOwner) : TCustomEdit(AOwner, Vcl::NewWidget<Q
 
 void TEdit::SetPasswordChar(char passwordChar) {
   m_PasswordChar = passwordChar;
-  LineEdit()->setEchoMode(passwordChar ? QLineEdit::Password : QLineEdit::Normal);
+  if (LineEdit()) LineEdit()->setEchoMode(passwordChar ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 }  // namespace Stdctrls

@@ -15,7 +15,7 @@ AnsiString TGroupBox::GetText() const { return m_Caption; }
 
 void TGroupBox::SetText(const AnsiString& text) {
   m_Caption = text;
-  static_cast<QGroupBox*>(Widget())->setTitle(Vcl::ToQString(text));
+  if (Widget()) static_cast<QGroupBox*>(Widget())->setTitle(Vcl::ToQString(text));
 }
 
 }  // namespace Stdctrls

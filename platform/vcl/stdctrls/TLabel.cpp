@@ -26,6 +26,7 @@ void TLabel::SetText(const AnsiString& text) {
 }
 
 void TLabel::UpdateText() {
+  if (!Label()) return;
   QString text = Vcl::ToQString(m_Caption);
   // Qt reads the access key marks only for a label with a buddy.
   if (!Label()->buddy()) {
@@ -55,7 +56,7 @@ void TLabel::ApplyAlignment() {
                         : m_Alignment == Classes::taRightJustify ? Qt::AlignRight
                                                                  : Qt::AlignLeft;
   flags |= m_Layout == tlCenter ? Qt::AlignVCenter : m_Layout == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
-  Label()->setAlignment(flags);
+  if (Label()) Label()->setAlignment(flags);
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
@@ -65,25 +66,25 @@ void TLabel::SetAutoSize(bool autoSize) {
 
 void TLabel::SetWordWrap(bool wordWrap) {
   m_WordWrap = wordWrap;
-  Label()->setWordWrap(wordWrap);
+  if (Label()) Label()->setWordWrap(wordWrap);
   FitSize();
 }
 
 void TLabel::SetTransparent(bool transparent) {
   m_Transparent = transparent;
-  Label()->setAutoFillBackground(!transparent);
+  if (Label()) Label()->setAutoFillBackground(!transparent);
 }
 
 void TLabel::SetFocusControl(Controls::TWinControl* control) {
   if (m_FocusControl) m_FocusControl->RemoveFreeNotification(this);
   m_FocusControl = control;
   if (control) control->FreeNotification(this);
-  Label()->setBuddy(control ? control->Widget() : nullptr);
+  if (Label()) Label()->setBuddy(control ? control->Widget() : nullptr);
   UpdateText();
 }
 
 void TLabel::FitSize() {
-  if (!m_AutoSize) return;
+  if (!m_AutoSize || !Label()) return;
   if (m_WordWrap) {
     SetHeight(Label()->heightForWidth(GetWidth()));
   } else {
@@ -94,7 +95,7 @@ void TLabel::FitSize() {
 
 void TLabel::ColorChanged() {
   TControl::ColorChanged();
-  Label()->setAutoFillBackground(!m_Transparent);
+  if (Label()) Label()->setAutoFillBackground(!m_Transparent);
 }
 
 void TLabel::FontChanged() {

@@ -1,5 +1,6 @@
 #include "stdctrls/TMemo.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -13,7 +14,8 @@ namespace Stdctrls {
 namespace {
 
 // The memo's lines, kept in its document: one block per line. A last empty
-// line (the text ends with a line break) is no line of its own.
+// line (the text ends with a line break) is no line of its own. Without
+// the widget there are no lines, and changes go nowhere.
 class TMemoStrings : public Classes::TStrings {
  public:
   explicit TMemoStrings(QPlainTextEdit* edit) : m_Edit(edit) {}
@@ -23,6 +25,7 @@ class TMemoStrings : public Classes::TStrings {
     return Vcl::ToAnsiString(Document()->findBlockByNumber(Index).text());
   }
   int GetCount() const override {
+    if (!m_Edit) return 0;
     const QTextDocument* document = Document();
     int count = document->blockCount();
     if (document->lastBlock().text().isEmpty()) --count;
@@ -37,6 +40,7 @@ class TMemoStrings : public Classes::TStrings {
   void Insert(int Index, const AnsiString& S) override {
     const int count = GetCount();
     Check(Index, count + 1);
+    if (!m_Edit) return;
     const QString line = Vcl::ToQString(S);
     QTextCursor cursor(Document());
     if (Index < count) {
@@ -63,7 +67,9 @@ class TMemoStrings : public Classes::TStrings {
     }
     cursor.removeSelectedText();
   }
-  void Clear() override { m_Edit->clear(); }
+  void Clear() override {
+    if (m_Edit) m_Edit->clear();
+  }
 
  private:
   const QTextDocument* Document() const { return m_Edit->document(); }
@@ -72,7 +78,7 @@ class TMemoStrings : public Classes::TStrings {
     if (index < 0 || index >= count) IndexError(index);
   }
 
-  QPlainTextEdit* m_Edit;
+  QPointer<QPlainTextEdit> m_Edit;
 };
 
 }  // namespace
@@ -91,20 +97,21 @@ void TMemo::SetLines(Classes::TStrings* lines) { m_Lines->Assign(lines); }
 
 void TMemo::SetWordWrap(bool wordWrap) {
   m_WordWrap = wordWrap;
-  TextEdit()->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  if (TextEdit()) TextEdit()->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 void TMemo::SetScrollBars(TScrollStyle scrollBars) {
   m_ScrollBars = scrollBars;
   const bool horizontal = scrollBars == ssHorizontal || scrollBars == ssBoth;
   const bool vertical = scrollBars == ssVertical || scrollBars == ssBoth;
+  if (!TextEdit()) return;
   TextEdit()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   TextEdit()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void TMemo::SetWantTabs(bool wantTabs) {
   m_WantTabs = wantTabs;
-  TextEdit()->setTabChangesFocus(!wantTabs);
+  if (TextEdit()) TextEdit()->setTabChangesFocus(!wantTabs);
 }
 
 void TMemo::KeyPress(char& Key) {

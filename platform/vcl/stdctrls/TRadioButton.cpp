@@ -15,9 +15,10 @@ TRadioButton::TRadioButton(Classes::TComponent* AOwner)
   });
 }
 
-bool TRadioButton::GetChecked() const { return Button()->isChecked(); }
+bool TRadioButton::GetChecked() const { return Button() && Button()->isChecked(); }
 
 void TRadioButton::SetChecked(bool checked) {
+  if (!Button()) return;
   // Qt refuses to uncheck the checked button of an exclusive group.
   Button()->setAutoExclusive(checked);
   Button()->setChecked(checked);

@@ -36,7 +36,7 @@ QScrollBar* TScrollBar::Bar() const { return static_cast<QScrollBar*>(Widget());
 void TScrollBar::SetKind(TScrollBarKind kind) {
   if (kind == m_Kind) return;
   m_Kind = kind;
-  Bar()->setOrientation(kind == sbHorizontal ? Qt::Horizontal : Qt::Vertical);
+  if (Bar()) Bar()->setOrientation(kind == sbHorizontal ? Qt::Horizontal : Qt::Vertical);
   SetBounds(GetLeft(), GetTop(), GetHeight(), GetWidth());
 }
 
@@ -47,7 +47,7 @@ void TScrollBar::SetPageSize(int pageSize) {
 
 void TScrollBar::SetSmallChange(int change) {
   m_SmallChange = change;
-  Bar()->setSingleStep(change);
+  if (Bar()) Bar()->setSingleStep(change);
 }
 
 void TScrollBar::SetParams(int APosition, int AMin, int AMax) {
@@ -63,6 +63,7 @@ void TScrollBar::SetParams(int APosition, int AMin, int AMax) {
 }
 
 void TScrollBar::Apply() {
+  if (!Bar()) return;
   m_Applying = true;
   Bar()->setRange(m_Min, std::max(m_Min, m_Max - std::max(m_PageSize - 1, 0)));
   Bar()->setPageStep(std::max(m_PageSize, 1));
@@ -92,7 +93,10 @@ void TScrollBar::Action(int action) {
     default: return;
   }
   position = std::clamp(position, Bar()->minimum(), Bar()->maximum());
+  // OnScroll may end the scroll bar.
+  const auto life = LifeToken();
   Scroll(code, position);
+  if (life.expired() || !Bar()) return;
   position = std::clamp(position, Bar()->minimum(), Bar()->maximum());
   Bar()->setSliderPosition(position);
 }

@@ -9,6 +9,14 @@ class TObject {
   TObject(const TObject&) = delete;
   TObject& operator=(const TObject&) = delete;
   virtual ~TObject() = default;
+
+  // Runs while the object is still whole, just before its destructors.
+  virtual void BeforeDestruction() {}
+  // Ends the object: BeforeDestruction on the whole object, then delete.
+  void Free() {
+    BeforeDestruction();
+    delete this;
+  }
 };
 
 }  // namespace System
