@@ -1,5 +1,5 @@
 #pragma once
-#include "Graphics.h"
+#include "graphics/TColor.h"
 #include "system/AnsiString.h"
 
 namespace TUML {

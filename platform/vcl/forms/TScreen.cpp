@@ -1,5 +1,6 @@
 #include "forms/TScreen.h"
 
+#include <QtGui/QCursor>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -17,7 +18,8 @@ namespace Forms {
 
 TScreen* Screen = new TScreen(nullptr);
 
-TScreen::TScreen(Classes::TComponent* AOwner) : TComponent(AOwner) {}
+TScreen::TScreen(Classes::TComponent* AOwner)
+    : TComponent(AOwner), m_Cursors(std::make_unique<std::map<int, QCursor>>()) {}
 
 TScreen::~TScreen() = default;
 
@@ -30,8 +32,8 @@ void TScreen::SetCursor(Controls::TCursor cursor) {
 }
 
 QCursor TScreen::GetCursors(int index) const {
-  const auto custom = m_Cursors.find(index);
-  if (custom != m_Cursors.end()) return custom->second;
+  const auto custom = m_Cursors->find(index);
+  if (custom != m_Cursors->end()) return custom->second;
   static const std::map<int, Qt::CursorShape> stock = {
       {Controls::crDefault, Qt::ArrowCursor},     {Controls::crNone, Qt::BlankCursor},
       {Controls::crArrow, Qt::ArrowCursor},       {Controls::crCross, Qt::CrossCursor},
@@ -49,7 +51,9 @@ QCursor TScreen::GetCursors(int index) const {
   return QCursor(shape != stock.end() ? shape->second : Qt::ArrowCursor);
 }
 
-void TScreen::SetCursors(int index, const QCursor& cursor) { m_Cursors[index] = cursor; }
+void TScreen::SetCursors(int index, const QCursor& cursor) { (*m_Cursors)[index] = cursor; }
+
+QCursor TScreen::CursorFor(Controls::TCursor cursor) const { return GetCursors(cursor); }
 
 Controls::TWinControl* TScreen::GetActiveControl() const {
   if (!QCoreApplication::instance()) return nullptr;

@@ -1,6 +1,4 @@
 #pragma once
-#include <QtGui/QCursor>
-
 #include <map>
 #include <memory>
 #include <vector>
@@ -8,6 +6,8 @@
 #include "classes/NotifyEvent.h"
 #include "classes/TComponent.h"
 #include "controls/ControlTypes.h"
+
+class QCursor;
 
 namespace Classes {
 class TStrings;
@@ -34,7 +34,7 @@ class TScreen : public Classes::TComponent {
   // with SetCursors; unknown identifiers give the arrow.
   QCursor GetCursors(int index) const;
   void SetCursors(int index, const QCursor& cursor);
-  QCursor CursorFor(Controls::TCursor cursor) const { return GetCursors(cursor); }
+  QCursor CursorFor(Controls::TCursor cursor) const;
 
   // The control with the keyboard focus and the active form; null when none.
   Controls::TWinControl* GetActiveControl() const;
@@ -56,7 +56,8 @@ class TScreen : public Classes::TComponent {
   void SetActiveForm(TCustomForm* form);
 
   Controls::TCursor m_Cursor = Controls::crDefault;
-  std::map<int, QCursor> m_Cursors;
+  // Kept apart, so that users of the screen need not see Qt.
+  std::unique_ptr<std::map<int, QCursor>> m_Cursors;
   std::vector<TCustomForm*> m_Forms;
   TCustomForm* m_ActiveForm = nullptr;
   std::unique_ptr<Classes::TStrings> m_Fonts;

@@ -1,5 +1,5 @@
 #pragma once
-#include "SysUtils.h"
+#include "sysutils/Exception.h"
 
 namespace Graphics {
 

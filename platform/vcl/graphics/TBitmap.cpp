@@ -40,10 +40,17 @@ TPixelFormat FormatOf(int bitCount) {
 }  // namespace
 
 TBitmap::TBitmap()
-    : m_Canvas(std::make_unique<TCanvas>(
-          std::make_unique<Vcl::TImageDevice>(&m_Image, [this] { Changed(); }))) {}
+    : m_Image(std::make_unique<QImage>()),
+      m_Canvas(std::make_unique<TCanvas>(
+          std::make_unique<Vcl::TImageDevice>(m_Image.get(), [this] { Changed(); }))) {}
 
 TBitmap::~TBitmap() = default;
+
+int TBitmap::GetWidth() const { return m_Image->width(); }
+
+int TBitmap::GetHeight() const { return m_Image->height(); }
+
+bool TBitmap::GetEmpty() const { return m_Image->isNull(); }
 
 void TBitmap::SetWidth(int width) { SetSize(width, GetHeight()); }
 
@@ -58,13 +65,13 @@ void TBitmap::SetSize(int width, int height) {
     image = QImage(width, height, QImage::Format_RGB32);
     const TBrush& brush = *m_Canvas->GetBrush();
     image.fill(brush.GetStyle() == bsClear ? Qt::white : Vcl::ToQColor(brush.GetColor()));
-    if (!m_Image.isNull()) {
+    if (!m_Image->isNull()) {
       QPainter painter(&image);
       painter.setCompositionMode(QPainter::CompositionMode_Source);
-      painter.drawImage(0, 0, m_Image);
+      painter.drawImage(0, 0, *m_Image);
     }
   }
-  m_Image = image;
+  *m_Image = image;
   Changed();
 }
 
@@ -81,20 +88,20 @@ void TBitmap::LoadFromStream(Classes::TStream* Stream) {
   QImage image;
   int bitCount = 0;
   if (!Vcl::DecodeBmp(bytes, image, bitCount)) throw EInvalidGraphic(AnsiString("Bitmap image is not valid"));
-  m_Image = image;
+  *m_Image = image;
   m_PixelFormat = FormatOf(bitCount);
   Changed();
 }
 
 void TBitmap::SaveToStream(Classes::TStream* Stream) {
-  const QByteArray bytes = Vcl::EncodeBmp(m_Image, BitCount(m_PixelFormat));
+  const QByteArray bytes = Vcl::EncodeBmp(*m_Image, BitCount(m_PixelFormat));
   Stream->WriteBuffer(bytes.constData(), static_cast<int>(bytes.size()));
 }
 
 void TBitmap::Assign(Classes::TPersistent* Source) {
   if (auto* bitmap = dynamic_cast<TBitmap*>(Source)) {
     if (bitmap == this) return;
-    m_Image = bitmap->m_Image;
+    *m_Image = *bitmap->m_Image;
     m_PixelFormat = bitmap->m_PixelFormat;
     Changed();
     return;
@@ -108,12 +115,12 @@ void TBitmap::Assign(Classes::TPersistent* Source) {
 }
 
 void TBitmap::SetQtImage(const QImage& image) {
-  m_Image = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+  *m_Image = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
   Changed();
 }
 
 void TBitmap::Draw(TCanvas* Canvas, const TRect& Rect) {
-  Canvas->GetDevice()->DrawImage(*Canvas, Rect, m_Image, TRect(0, 0, GetWidth(), GetHeight()));
+  Canvas->GetDevice()->DrawImage(*Canvas, Rect, *m_Image, TRect(0, 0, GetWidth(), GetHeight()));
 }
 
 }  // namespace Graphics

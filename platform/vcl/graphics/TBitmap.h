@@ -1,9 +1,9 @@
 #pragma once
-#include <QtGui/QImage>
-
 #include <memory>
 
 #include "graphics/TGraphic.h"
+
+class QImage;
 
 namespace Graphics {
 
@@ -20,13 +20,13 @@ class TBitmap : public TGraphic {
   ~TBitmap() override;
 
   TCanvas* GetCanvas() const { return m_Canvas.get(); }
-  int GetWidth() const override { return m_Image.width(); }
+  int GetWidth() const override;
   // Keeps the picture at the top left; new pixels take the brush colour.
   void SetWidth(int width) override;
-  int GetHeight() const override { return m_Image.height(); }
+  int GetHeight() const override;
   void SetHeight(int height) override;
   void SetSize(int width, int height);
-  bool GetEmpty() const override { return m_Image.isNull(); }
+  bool GetEmpty() const override;
   TPixelFormat GetPixelFormat() const { return m_PixelFormat; }
   void SetPixelFormat(TPixelFormat format);
 
@@ -37,14 +37,15 @@ class TBitmap : public TGraphic {
   void Assign(Classes::TPersistent* Source) override;
 
   // The pixels, for the layer's own users of Qt.
-  const QImage& QtImage() const { return m_Image; }
+  const QImage& QtImage() const { return *m_Image; }
   void SetQtImage(const QImage& image);
 
  protected:
   void Draw(TCanvas* Canvas, const TRect& Rect) override;
 
  private:
-  QImage m_Image;
+  // Kept apart, so that users of the bitmap need not see Qt.
+  std::unique_ptr<QImage> m_Image;
   TPixelFormat m_PixelFormat = pfDevice;
   std::unique_ptr<TCanvas> m_Canvas;
 };

@@ -1,5 +1,7 @@
 #include "graphics/TMetafile.h"
 
+#include <QtCore/QByteArray>
+
 #include <cstdint>
 
 #include "bridge/EmfDevice.h"
@@ -35,6 +37,12 @@ void ReadDescription(const QByteArray& bytes, AnsiString& createdBy, AnsiString&
 
 }  // namespace
 
+TMetafile::TMetafile() : m_Data(std::make_unique<QByteArray>()) {}
+
+TMetafile::~TMetafile() = default;
+
+bool TMetafile::GetEmpty() const { return m_Data->isEmpty(); }
+
 void TMetafile::SetWidth(int width) {
   if (width == m_Width) return;
   m_Width = width;
@@ -52,7 +60,7 @@ int TMetafile::GetMMWidth() const { return m_Width * 10000 / Vcl::TEmfDevice::Pi
 int TMetafile::GetMMHeight() const { return m_Height * 10000 / Vcl::TEmfDevice::PixelsPer100mmY(); }
 
 void TMetafile::Clear() {
-  m_Data.clear();
+  m_Data->clear();
   m_Width = m_Height = 0;
   m_CreatedBy = m_Description = AnsiString();
   Changed();
@@ -65,7 +73,7 @@ void TMetafile::LoadFromStream(Classes::TStream* Stream) {
   if (bytes.size() < 88 || static_cast<std::uint32_t>(Get32(bytes, 0)) != kEmrHeader ||
       static_cast<std::uint32_t>(Get32(bytes, 40)) != kEmfSignature)
     throw EInvalidGraphic(AnsiString("Metafile is not valid"));
-  m_Data = bytes;
+  *m_Data = bytes;
   // The frame, in hundredths of a millimetre, gives the size.
   const int frameWidth = Get32(bytes, 32) - Get32(bytes, 24);
   const int frameHeight = Get32(bytes, 36) - Get32(bytes, 28);
@@ -77,7 +85,7 @@ void TMetafile::LoadFromStream(Classes::TStream* Stream) {
 }
 
 void TMetafile::SaveToStream(Classes::TStream* Stream) {
-  if (!m_Data.isEmpty()) Stream->WriteBuffer(m_Data.constData(), static_cast<int>(m_Data.size()));
+  if (!m_Data->isEmpty()) Stream->WriteBuffer(m_Data->constData(), static_cast<int>(m_Data->size()));
 }
 
 void TMetafile::Assign(Classes::TPersistent* Source) {
@@ -86,7 +94,7 @@ void TMetafile::Assign(Classes::TPersistent* Source) {
     TGraphic::Assign(Source);
     return;
   }
-  m_Data = metafile->m_Data;
+  *m_Data = *metafile->m_Data;
   m_Width = metafile->m_Width;
   m_Height = metafile->m_Height;
   m_CreatedBy = metafile->m_CreatedBy;
@@ -98,7 +106,7 @@ void TMetafile::Draw(TCanvas* Canvas, const TRect& Rect) {}
 
 void TMetafile::SetRecording(const QByteArray& data, const AnsiString& createdBy,
                              const AnsiString& description) {
-  m_Data = data;
+  *m_Data = data;
   m_CreatedBy = createdBy;
   m_Description = description;
   Changed();

@@ -1,7 +1,9 @@
 #pragma once
-#include <QtCore/QByteArray>
+#include <memory>
 
 #include "graphics/TGraphic.h"
+
+class QByteArray;
 
 namespace Graphics {
 
@@ -11,11 +13,14 @@ namespace Graphics {
 // here: drawing one on a canvas paints nothing.
 class TMetafile : public TGraphic {
  public:
+  TMetafile();
+  ~TMetafile() override;
+
   int GetWidth() const override { return m_Width; }
   void SetWidth(int width) override;
   int GetHeight() const override { return m_Height; }
   void SetHeight(int height) override;
-  bool GetEmpty() const override { return m_Data.isEmpty(); }
+  bool GetEmpty() const override;
   // The extent in hundredths of a millimetre.
   int GetMMWidth() const;
   int GetMMHeight() const;
@@ -30,7 +35,7 @@ class TMetafile : public TGraphic {
   void Assign(Classes::TPersistent* Source) override;
 
   // The file's bytes.
-  const QByteArray& GetData() const { return m_Data; }
+  const QByteArray& GetData() const { return *m_Data; }
 
  protected:
   void Draw(TCanvas* Canvas, const TRect& Rect) override;
@@ -40,7 +45,8 @@ class TMetafile : public TGraphic {
   void SetRecording(const QByteArray& data, const AnsiString& createdBy,
                     const AnsiString& description);
 
-  QByteArray m_Data;
+  // Kept apart, so that users of the metafile need not see Qt.
+  std::unique_ptr<QByteArray> m_Data;
   int m_Width = 0;
   int m_Height = 0;
   AnsiString m_CreatedBy;

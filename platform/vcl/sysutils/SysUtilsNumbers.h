@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "SysUtils.h"
+#include "sysutils/Exception.h"
 #include "system/AnsiString.h"
 
 namespace Sysutils {

@@ -1,4 +1,4 @@
-#include "SysUtils.h"
+#include "sysutils/Exception.h"
 
 namespace Sysutils {
 
