@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Types.h"
+#include "classes/Types.h"
 
 class QMimeData;
 struct CZelDropData;

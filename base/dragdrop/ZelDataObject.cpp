@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "EventGuard.h"
+#include "bridge/EventGuard.h"
 
 std::unique_ptr<CZelDataObject> CZelDataObject::CreateInstance(TDataRequestMessage request,
                                                                const CZelDropFormats& formats) {

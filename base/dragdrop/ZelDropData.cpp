@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "QtText.h"
 #include "base/dragdrop/DropTypes.h"
 #include "base/string/OsPath.h"
+#include "bridge/QtText.h"
 
 QString CZelDropData::MimeType(std::uint32_t format) {
   switch (format) {

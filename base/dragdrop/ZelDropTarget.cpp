@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "EventGuard.h"
 #include "base/dragdrop/ZelDropData.h"
+#include "bridge/EventGuard.h"
 
 namespace {
 

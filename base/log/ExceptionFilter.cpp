@@ -12,6 +12,7 @@
 
 #include "base/log/AutoFuncNameLogger.h"
 #include "base/log/CrashLogTarget.h"
+#include "base/log/LogEntry.h"
 #include "base/log/SignalSafeWriter.h"
 
 namespace {
@@ -231,11 +232,11 @@ void Exception_Filter(std::uint32_t code, const ExceptionPointers* pointers, con
   bool console = false;
   CSignalSafeWriter w(zel::crashlog::Descriptor(console));
   w.Timestamp(zel::crashlog::UtcOffset());
-  w.Text(file).Text("(").Dec(line).Text("): ").Text(function).Text(": ");
+  w.Text(zel::SourceUnit(file)).Text("(").Dec(line).Text("): ").Text(function).Text(": ");
   w.Text(console ? kHeaderUtf8 : kHeader);
   w.Text("<Exception>\n Code     : 0x").Hex(code, 8, false);
   w.Text("\n Name     : ").Text(zel::ExceptionName(code));
-  w.Text("\n File     : ").Text(file);
+  w.Text("\n File     : ").Text(zel::SourceUnit(file));
   w.Text("\n Line     : ").Dec(line);
   w.Text("\n Function : ").Text(function).Text("()\n");
   w.Text("\n");

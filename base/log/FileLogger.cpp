@@ -287,7 +287,7 @@ void PutLogPrefix(const char* file, int line, const char* function) {
   ErrnoKeeper keep;
   CCrtSecLock lock(State().lock, true);
   FileLogger_PutTimestamp();
-  FileLogger_Put("%s(%d): %s: ", file ? file : "", line, function ? function : "");
+  FileLogger_Put("%s(%d): %s: ", SourceUnit(file), line, function ? function : "");
 }
 
 void PutLogEntry(const char* file, int line, const char* function, const char* format, ...) {

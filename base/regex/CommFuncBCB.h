@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Types.h"
+#include "classes/Types.h"
 
 namespace Graphics {
 class TCanvas;

@@ -9,10 +9,10 @@
 #include "CheckLst.h"
 #include "ComCtrls.h"
 #include "Graphics.h"
-#include "LineDDA.h"
 #include "StdCtrls.h"
 #include "base/log/LogEntry.h"
 #include "base/regex/CommFuncBCB.h"
+#include "graphics/LineDDA.h"
 
 namespace zel {
 namespace bcb {

@@ -1,7 +1,7 @@
 #pragma once
 #include <regex.h>
 
-#include "AnsiString.h"
+#include "system/AnsiString.h"
 
 namespace zel::bcb {
 

@@ -2,8 +2,8 @@
 #include <cstdarg>
 #include <cwchar>
 
-#include "AnsiString.h"
 #include "base/string/ZelStrBase.h"
+#include "system/AnsiString.h"
 
 namespace zelstr {
 

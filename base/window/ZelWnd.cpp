@@ -3,33 +3,22 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtGui/QPaintEvent>
-#include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
 #include <memory>
 
-#include "EventGuard.h"
-#include "Graphics.h"
-#include "ImageDevice.h"
-#include "QtApplication.h"
-#include "QtGraphics.h"
-#include "QtText.h"
+#include "bridge/BackBuffer.h"
+#include "bridge/EventGuard.h"
+#include "bridge/QtApplication.h"
+#include "bridge/QtText.h"
+#include "graphics/TCanvas.h"
 
-namespace {
-
-// The colour of the window's class background brush.
-const QColor& WindowColour() {
-  static const QColor colour = Vcl::ToQColor(clMenu);
-  return colour;
-}
-
-}  // namespace
+CZelWnd::CZelWnd() = default;
 
 CZelWnd::~CZelWnd() {
   if (!m_hWnd) return;
   QObject::disconnect(m_Destroyed);
-  Vcl::DetachEventSink(m_hWnd);
-  delete m_hWnd;
+  Vcl::DeleteWidget(m_hWnd);
 }
 
 int CZelWnd::Create(const char* title, int x, int y, int width, int height, QWidget* parent) {
@@ -47,6 +36,7 @@ int CZelWnd::Create(const char* title, int x, int y, int width, int height, QWid
   window->setAttribute(Qt::WA_OpaquePaintEvent);
   window->setAttribute(Qt::WA_DeleteOnClose);
   m_hWnd = window;
+  m_Buffer = std::make_unique<Vcl::TBackBuffer>(window);
   m_Destroyed = QObject::connect(window, &QObject::destroyed, [this] { WindowDestroyed(); });
   Vcl::AttachEventSink(window, this);
   int result;
@@ -66,7 +56,6 @@ int CZelWnd::Create(const char* title, int x, int y, int width, int height, QWid
 void CZelWnd::WindowDestroyed() {
   QObject::disconnect(m_Destroyed);
   m_hWnd = nullptr;
-  m_Buffer = QImage();
   // An exception must not cross Qt's destruction of the widget.
   Vcl::CallGuarded([this] { OnDestroy(); });
 }
@@ -108,20 +97,12 @@ bool CZelWnd::WidgetEvent(QWidget*, QEvent* event) {
 }
 
 void CZelWnd::Paint(const QRect& update) {
-  const QSize size = m_hWnd->size().expandedTo(QSize(1, 1));
-  if (m_Buffer.size() != size) {
-    QImage buffer(size, QImage::Format_RGB32);
-    buffer.fill(WindowColour());
-    QPainter(&buffer).drawImage(0, 0, m_Buffer);
-    m_Buffer = buffer;
-  }
-  QPainter(&m_Buffer).fillRect(update, WindowColour());
-  {
-    // A fresh canvas for every paint, as Windows hands out a fresh device.
-    Graphics::TCanvas canvas(std::make_unique<Vcl::TImageDevice>(&m_Buffer));
-    const TRect rect(update.left(), update.top(), update.right() + 1, update.bottom() + 1);
-    canvas.SetClipRect(rect);
-    OnPaint(&canvas, rect);
-  }
-  if (m_hWnd) QPainter(m_hWnd).drawImage(update, m_Buffer, update);
+  // The window's class background brush is the menu colour; every paint
+  // redraws its update rectangle, on a fresh canvas as Windows hands out a
+  // fresh device.
+  m_Buffer->PaintEvent(update, true, clMenu, [this](const TRect& clip) {
+    const std::unique_ptr<Graphics::TCanvas> canvas = m_Buffer->NewCanvas();
+    canvas->SetClipRect(clip);
+    OnPaint(canvas.get(), clip);
+  });
 }

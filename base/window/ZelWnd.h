@@ -1,10 +1,11 @@
 #pragma once
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
-#include <QtGui/QImage>
 
-#include "Types.h"
-#include "WidgetEventSink.h"
+#include <memory>
+
+#include "bridge/WidgetEventSink.h"
+#include "classes/Types.h"
 
 class QEvent;
 class QRect;
@@ -12,11 +13,15 @@ class QWidget;
 namespace Graphics {
 class TCanvas;
 }
+namespace Vcl {
+class TBackBuffer;
+}
 
 // A plain window without the VCL: a Qt widget whose events go to the
 // object's overridable members before the widget sees them. The object
-// outlives its window: closing or deleting the window ends it (OnDestroy)
-// and leaves the object without one.
+// outlives its window, by the layer's rule for controls: closing or
+// deleting the window ends it (OnDestroy) and leaves the object an empty
+// shell without one.
 class CZelWnd : private Vcl::IWidgetEventSink {
  public:
   // What the window is made with, as OnCreate receives it.
@@ -29,7 +34,7 @@ class CZelWnd : private Vcl::IWidgetEventSink {
     QWidget* parent;
   };
 
-  CZelWnd() = default;
+  CZelWnd();
   // Destroys a window that is left, without OnDestroy.
   virtual ~CZelWnd();
   CZelWnd(const CZelWnd&) = delete;
@@ -79,5 +84,5 @@ class CZelWnd : private Vcl::IWidgetEventSink {
   QPointer<QWidget> m_hWnd;
   QMetaObject::Connection m_Destroyed;
   // What the window shows, kept between paints as a screen keeps it.
-  QImage m_Buffer;
+  std::unique_ptr<Vcl::TBackBuffer> m_Buffer;
 };

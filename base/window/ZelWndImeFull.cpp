@@ -12,9 +12,9 @@
 #include <cstring>
 #include <string>
 
-#include "QtText.h"
 #include "base/log/ZelGuard.h"
 #include "base/string/ShiftJis.h"
+#include "bridge/QtText.h"
 
 namespace {
 

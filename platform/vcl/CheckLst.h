@@ -1,3 +1,3 @@
 #pragma once
 // The VCL's CheckLst unit.
-#include "TCheckListBox.h"
+#include "stdctrls/TCheckListBox.h"

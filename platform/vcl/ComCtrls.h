@@ -1,6 +1,6 @@
 #pragma once
 // The VCL's ComCtrls unit.
 #include "Controls.h"
-#include "TTreeNode.h"
-#include "TTreeNodes.h"
-#include "TTreeView.h"
+#include "comctrls/TTreeNode.h"
+#include "comctrls/TTreeNodes.h"
+#include "comctrls/TTreeView.h"

@@ -1,8 +1,8 @@
 #pragma once
-#include "AnsiString.h"
-#include "MessageDlg.h"
-#include "TOpenDialog.h"
-#include "TSaveDialog.h"
+#include "dialogs/MessageDlg.h"
+#include "dialogs/TOpenDialog.h"
+#include "dialogs/TSaveDialog.h"
+#include "system/AnsiString.h"
 
 namespace Dialogs {
 

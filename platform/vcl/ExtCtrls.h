@@ -1,7 +1,7 @@
 #pragma once
 // The VCL's ExtCtrls unit.
 #include "Controls.h"
-#include "Frame3D.h"
-#include "TImage.h"
-#include "TPanel.h"
-#include "TTimer.h"
+#include "extctrls/Frame3D.h"
+#include "extctrls/TImage.h"
+#include "extctrls/TPanel.h"
+#include "extctrls/TTimer.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The VCL's Forms unit.
 #include "Controls.h"
-#include "TApplication.h"
-#include "TCustomForm.h"
-#include "TForm.h"
-#include "TScreen.h"
+#include "forms/TApplication.h"
+#include "forms/TCustomForm.h"
+#include "forms/TForm.h"
+#include "forms/TScreen.h"

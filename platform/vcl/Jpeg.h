@@ -1,3 +1,3 @@
 #pragma once
 // The VCL's jpeg unit.
-#include "TJPEGImage.h"
+#include "graphics/TJPEGImage.h"

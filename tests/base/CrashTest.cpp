@@ -101,7 +101,7 @@ const FaultCase kFaultCases[] = {
 [[noreturn]] void FaultInsideAGuard(const FaultCase& c, const std::string& folder) {
   FileLogger_SetLogFileName((folder + "/main.log").c_str());
   FileLogger_PutLine("guard line %d", __LINE__); ZEL_GUARD_BEGIN("CCrashTest::Fault") c.fault(folder); ZEL_HANDLER_GUARD_END()
-  FileLogger_PutLine("after");
+  FileLogger_PutLine("after the fault");
   std::exit(0);
 }
 
@@ -118,10 +118,11 @@ TEST_P(CrashReport, IsWrittenAndTheProcessEnds) {
   const std::string report = logtest::ReadFile(logFile);
   ASSERT_EQ(0u, report.find("guard line ")) << report;
   const int beginLine = std::atoi(report.c_str() + 11);
-  const std::string where = std::string(__FILE__) + "(" + std::to_string(beginLine) + "): CCrashTest::Fault: ";
+  // The report names the source unit alone, without its folders.
+  const std::string where = std::string("CrashTest.cpp(") + std::to_string(beginLine) + "): CCrashTest::Fault: ";
   EXPECT_NE(std::string::npos, report.find(where + "予期せぬ例外が発生しました\n<Exception>\n")) << report;
   const std::string exception = std::string(" Code     : ") + c.code + "\n Name     : " + c.codeName + "\n File     : " +
-                                __FILE__ + "\n Line     : " + std::to_string(beginLine) +
+                                "CrashTest.cpp\n Line     : " + std::to_string(beginLine) +
                                 "\n Function : CCrashTest::Fault()\n\n<Registers>\n RAX   =0x";
   EXPECT_NE(std::string::npos, report.find(exception)) << report;
   EXPECT_NE(std::string::npos, report.find("\n EFlags=0x")) << report;
@@ -129,7 +130,8 @@ TEST_P(CrashReport, IsWrittenAndTheProcessEnds) {
   EXPECT_NE(std::string::npos, report.find("\n\n<Load Modules>\n 0x")) << report;
   EXPECT_NE(std::string::npos, report.find("libZelmoLIB.so\n")) << report;
   EXPECT_EQ(report.size() - 2, report.rfind("\n\n")) << "the report ends with an empty line";
-  EXPECT_EQ(std::string::npos, report.find("after")) << "nothing runs after the fault";
+  // The whole line as the log writes it: the report's module paths may hold the word.
+  EXPECT_EQ(std::string::npos, report.find("\nafter the fault\n")) << "nothing runs after the fault";
   EXPECT_EQ(std::string::npos, report.find("処理中に")) << "no message after the fault";
 }
 

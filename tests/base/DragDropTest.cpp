@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "QtApplication.h"
 #include "base/dragdrop/DropTypes.h"
 #include "base/dragdrop/ZelDataObject.h"
 #include "base/dragdrop/ZelDnDDropEvent.h"
@@ -19,6 +18,7 @@
 #include "base/dragdrop/ZelDropData.h"
 #include "base/dragdrop/ZelDropSource.h"
 #include "base/dragdrop/ZelDropTarget.h"
+#include "bridge/QtApplication.h"
 
 namespace {
 

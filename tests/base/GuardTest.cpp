@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ControlTypes.h"
-#include "ModalHook.h"
 #include "LogTestSupport.h"
 #include "SysUtils.h"
 #include "base/log/ZelGuard.h"
+#include "controls/ControlTypes.h"
+#include "dialogs/ModalHook.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ std::string Normalised(const std::string& log) {
 }
 
 std::string Prefix(int line, const std::string& function) {
-  return std::string(__FILE__) + "(" + std::to_string(line) + "): " + function + ": ";
+  return std::string("GuardTest.cpp(") + std::to_string(line) + "): " + function + ": ";
 }
 
 std::string Dump(int line, const std::string& function) {

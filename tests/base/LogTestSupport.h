@@ -3,39 +3,17 @@
 // the process log pointed at a file inside one.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "base/log/FileLogger.h"
+#include "tests/support/TempFolder.h"
 
 namespace logtest {
 
-// A fresh folder under the system's temporary folder, removed with all it
-// holds (links are removed, not followed).
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zel-base-XXXXXX").string();
-    if (::mkdtemp(&pattern[0])) m_Path = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_Path, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  // The folder's path (ASCII, so the same in Shift-JIS and UTF-8).
-  const std::string& Path() const { return m_Path; }
-  std::string operator/(const std::string& name) const { return m_Path + "/" + name; }
-
- private:
-  std::string m_Path;
-};
+using testsupport::TempFolder;
 
 inline std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

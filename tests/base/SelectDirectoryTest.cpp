@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "ControlTypes.h"
-#include "ModalHook.h"
 #include "base/file/SelectDirectory.h"
+#include "controls/ControlTypes.h"
+#include "dialogs/ModalHook.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "QtApplication.h"
+#include "bridge/QtApplication.h"
 
 namespace {
 

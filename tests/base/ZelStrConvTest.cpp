@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "AnsiString.h"
 #include "StrTestUtil.h"
 #include "base/string/ZelStr.h"
+#include "system/AnsiString.h"
 
 using zelstr::CZelStr;
 using zelstr::CZelStrW;

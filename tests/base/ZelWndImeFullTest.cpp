@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "ControlTypes.h"
-#include "ModalHook.h"
 #include "LogTestSupport.h"
-#include "QtApplication.h"
+#include "bridge/QtApplication.h"
+#include "controls/ControlTypes.h"
+#include "dialogs/ModalHook.h"
 
 namespace {
 

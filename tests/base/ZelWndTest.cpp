@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "Graphics.h"
-#include "QtApplication.h"
-#include "QtGraphics.h"
+#include "bridge/QtApplication.h"
+#include "bridge/QtGraphics.h"
 
 namespace {
 

@@ -3,14 +3,13 @@
 // shown as XML text, and a temporary folder for data and schema files.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "base/refcnt/ZelRefCnt.h"
+#include "tests/support/TempFolder.h"
 #include "ui/property/ZelPropertyDataList.h"
 #include "xml/dom/CXmlElement.h"
 #include "xml/parser/CParseErrorList.h"
@@ -45,27 +44,7 @@ inline void Bind(TZelPropertyDataList& list, const Handle& data, const wchar_t* 
 
 inline std::string Bytes(const AnsiString& text) { return std::string(text.c_str(), text.Length()); }
 
-// A fresh folder under the system's temporary folder, removed with all it
-// holds. Its path is ASCII, so the same in Shift-JIS and UTF-8.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zel-prop-XXXXXX").string();
-    if (::mkdtemp(&pattern[0])) m_path = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::string& Path() const { return m_path; }
-  std::string operator/(const std::string& name) const { return m_path + "/" + name; }
-
- private:
-  std::string m_path;
-};
+using testsupport::TempFolder;
 
 inline std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

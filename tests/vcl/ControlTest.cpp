@@ -111,6 +111,25 @@ TEST_F(ControlTest, PaintDrawsThroughTheBackBufferAndDrawingOutsidePaintShows) {
   EXPECT_EQ(shot.pixel(20, 20), qRgb(255, 255, 255));
 }
 
+TEST_F(ControlTest, InvalidatingARectangleRepaintsOnlyThatPartOfTheBackBuffer) {
+  auto* square = new TSquare(&form);
+  square->SetParent(&form);
+  square->SetBounds(0, 0, 40, 30);
+  square->SetColor(clWhite);
+  square->Widget()->grab();
+  // Drawn outside Paint, so only a Paint can take it away.
+  square->GetCanvas()->GetBrush()->SetColor(clBlue);
+  square->GetCanvas()->FillRect(TRect(0, 0, 40, 30));
+
+  square->InvalidateRect(TRect(0, 0, 8, 8));
+  const QImage shot = square->Widget()->grab().toImage();
+  EXPECT_EQ(square->paints, 2);
+  EXPECT_EQ(shot.pixel(1, 1), qRgb(255, 255, 255));  // background, inside the rectangle
+  EXPECT_EQ(shot.pixel(5, 5), qRgb(255, 0, 0));      // the square, cut to the rectangle
+  EXPECT_EQ(shot.pixel(10, 10), qRgb(0, 0, 255));    // the square outside: not repainted
+  EXPECT_EQ(shot.pixel(30, 20), qRgb(0, 0, 255));
+}
+
 TEST_F(ControlTest, AlignedControlsShareTheClientAreaAndAnchorsFollowResizes) {
   auto make = [&](TAlign align, int size) {
     auto* panel = new TPanel(&form);

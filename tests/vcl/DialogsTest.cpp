@@ -5,7 +5,7 @@
 
 #include "Dialogs.h"
 #include "Forms.h"
-#include "ModalHook.h"
+#include "dialogs/ModalHook.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
-#include "QtGraphics.h"
 #include "StdCtrls.h"
+#include "bridge/QtGraphics.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Forms.h"
-#include "MessageBoxFlags.h"
-#include "ModalHook.h"
+#include "dialogs/MessageBoxFlags.h"
+#include "dialogs/ModalHook.h"
 
 namespace {
 

@@ -11,8 +11,17 @@
 #include "Graphics.h"
 #include "Jpeg.h"
 #include "PixelPicture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
+
+// The test's files go to a folder of their own.
+AnsiString In(const testsupport::TempFolder& folder, const char* name) {
+  return AnsiString((folder / name).c_str());
+}
+QString QIn(const testsupport::TempFolder& folder, const char* name) {
+  return QString::fromStdString(folder / name);
+}
 
 // A picture with areas of plain colour, so that lossy compression keeps them.
 void DrawSample(TBitmap& bitmap) {
@@ -34,14 +43,15 @@ int ChannelDistance(TColor a, TColor b) {
 }
 
 TEST(BitmapFile, SavedAndLoadedBackAtEachDepthKeepsItsColours) {
+  const testsupport::TempFolder folder;
   TBitmap original;
   DrawSample(original);
   for (TPixelFormat format : {pf1bit, pf4bit, pf8bit, pf24bit, pf32bit}) {
     SCOPED_TRACE(static_cast<int>(format));
     original.SetPixelFormat(format);
-    original.SaveToFile("sample.bmp");
+    original.SaveToFile(In(folder, "sample.bmp"));
     TBitmap loaded;
-    loaded.LoadFromFile("sample.bmp");
+    loaded.LoadFromFile(In(folder, "sample.bmp"));
     EXPECT_EQ(loaded.GetPixelFormat(), format);
     ASSERT_EQ(loaded.GetWidth(), 64);
     ASSERT_EQ(loaded.GetHeight(), 48);
@@ -71,24 +81,26 @@ TEST(BitmapFile, ResizingKeepsThePictureAndFillsWithTheBrush) {
 }
 
 TEST(BitmapFile, NotABitmapIsRefused) {
-  QFile file(QStringLiteral("not.bmp"));
+  const testsupport::TempFolder folder;
+  QFile file(QIn(folder, "not.bmp"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("no picture here");
   file.close();
   TBitmap bitmap;
-  EXPECT_THROW(bitmap.LoadFromFile("not.bmp"), EInvalidGraphic);
+  EXPECT_THROW(bitmap.LoadFromFile(In(folder, "not.bmp")), EInvalidGraphic);
 }
 
 TEST(JpegFile, QualityHundredDecodesCloseToTheBitmap) {
+  const testsupport::TempFolder folder;
   TBitmap bitmap;
   DrawSample(bitmap);
   TJPEGImage jpeg;
   jpeg.SetCompressionQuality(100);
   jpeg.Assign(&bitmap);
-  jpeg.SaveToFile("sample.jpg");
+  jpeg.SaveToFile(In(folder, "sample.jpg"));
 
   TJPEGImage loaded;
-  loaded.LoadFromFile("sample.jpg");
+  loaded.LoadFromFile(In(folder, "sample.jpg"));
   ASSERT_EQ(loaded.GetWidth(), 64);
   ASSERT_EQ(loaded.GetHeight(), 48);
   TBitmap decoded;
@@ -104,24 +116,25 @@ TEST(JpegFile, QualityHundredDecodesCloseToTheBitmap) {
   rough.SetCompressionQuality(0);
   EXPECT_EQ(rough.GetCompressionQuality(), 1);
   rough.Assign(&bitmap);
-  rough.SaveToFile("rough.jpg");
-  EXPECT_LT(QFile(QStringLiteral("rough.jpg")).size(), QFile(QStringLiteral("sample.jpg")).size());
+  rough.SaveToFile(In(folder, "rough.jpg"));
+  EXPECT_LT(QFile(QIn(folder, "rough.jpg")).size(), QFile(QIn(folder, "sample.jpg")).size());
 }
 
 TEST(JpegFile, PictureLoadsByExtensionAndRefusesBadData) {
+  const testsupport::TempFolder folder;
   TBitmap bitmap;
   DrawSample(bitmap);
   TJPEGImage jpeg;
   jpeg.Assign(&bitmap);
-  jpeg.SaveToFile("picture.jpeg");
+  jpeg.SaveToFile(In(folder, "picture.jpeg"));
   TPicture picture;
-  picture.LoadFromFile("picture.jpeg");
+  picture.LoadFromFile(In(folder, "picture.jpeg"));
   EXPECT_NE(dynamic_cast<TJPEGImage*>(picture.GetGraphic()), nullptr);
   EXPECT_EQ(picture.GetWidth(), 64);
 
-  bitmap.SaveToFile("broken.jpg");  // a BMP under a JPEG name
-  EXPECT_THROW(picture.LoadFromFile("broken.jpg"), EInvalidGraphic);
-  EXPECT_THROW(picture.LoadFromFile("picture.xyz"), EInvalidGraphic);
+  bitmap.SaveToFile(In(folder, "broken.jpg"));  // a BMP under a JPEG name
+  EXPECT_THROW(picture.LoadFromFile(In(folder, "broken.jpg")), EInvalidGraphic);
+  EXPECT_THROW(picture.LoadFromFile(In(folder, "picture.xyz")), EInvalidGraphic);
 }
 
 // The records of an EMF file: type and bytes, in order.
@@ -162,6 +175,7 @@ QString WideText(const TRecord& textRecord) {
 }
 
 TEST(MetafileCanvas, WritesARealEmfWithWideJapaneseText) {
+  const testsupport::TempFolder folder;
   constexpr std::uint32_t kHeader = 1, kEof = 14, kRectangle = 43, kEllipse = 42,
                          kPolyline16 = 87, kExtTextOutW = 84, kCreateFontW = 82;
   TMetafile metafile;
@@ -179,9 +193,9 @@ TEST(MetafileCanvas, WritesARealEmfWithWideJapaneseText) {
     canvas.TextOut(10, 50, "日本語のテキスト");
   }
   ASSERT_FALSE(metafile.GetEmpty());
-  metafile.SaveToFile("drawing.emf");
+  metafile.SaveToFile(In(folder, "drawing.emf"));
 
-  QFile file(QStringLiteral("drawing.emf"));
+  QFile file(QIn(folder, "drawing.emf"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
   const std::vector<TRecord> records = Records(bytes);
@@ -205,11 +219,16 @@ TEST(MetafileCanvas, WritesARealEmfWithWideJapaneseText) {
   }
 
   TMetafile loaded;
-  loaded.LoadFromFile("drawing.emf");
+  loaded.LoadFromFile(In(folder, "drawing.emf"));
   EXPECT_EQ(loaded.GetCreatedBy(), AnsiString("zelmo"));
   EXPECT_NEAR(loaded.GetWidth(), 200, 1);
   EXPECT_NEAR(loaded.GetHeight(), 100, 1);
-  EXPECT_THROW(loaded.LoadFromFile("sample.jpg"), EInvalidGraphic);
+  TBitmap bitmap;
+  DrawSample(bitmap);
+  TJPEGImage jpeg;
+  jpeg.Assign(&bitmap);
+  jpeg.SaveToFile(In(folder, "sample.jpg"));
+  EXPECT_THROW(loaded.LoadFromFile(In(folder, "sample.jpg")), EInvalidGraphic);
 }
 
 }  // namespace

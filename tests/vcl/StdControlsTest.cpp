@@ -12,8 +12,8 @@
 
 #include "CheckLst.h"
 #include "Forms.h"
-#include "ModalHook.h"
 #include "StdCtrls.h"
+#include "dialogs/ModalHook.h"
 
 namespace {
 

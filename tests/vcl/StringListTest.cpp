@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "Classes.h"
-#include "SysUtilsText.h"
+#include "sysutils/SysUtilsText.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -150,6 +151,8 @@ TEST(List, PointersWithCheckedIndexes) {
 }
 
 TEST(Streams, MemoryAndFileStreamsKeepTheBytes) {
+  const testsupport::TempFolder folder;
+  const AnsiString name((folder / "日本語の名前.bin").c_str());
   TMemoryStream memory;
   const char data[] = "日本語\r\n行";
   memory.WriteBuffer(data, sizeof data - 1);
@@ -158,9 +161,9 @@ TEST(Streams, MemoryAndFileStreamsKeepTheBytes) {
   char two[2];
   memory.ReadBuffer(two, 2);
   EXPECT_EQ(std::string(two, 2), std::string(data + 2, 2));
-  memory.SaveToFile("日本語の名前.bin");
+  memory.SaveToFile(name);
 
-  TFileStream file("日本語の名前.bin", fmOpenRead);
+  TFileStream file(name, fmOpenRead);
   EXPECT_EQ(file.GetSize(), memory.GetSize());
   TMemoryStream copy;
   copy.CopyFrom(&file, 0);
@@ -173,7 +176,7 @@ TEST(Streams, MemoryAndFileStreamsKeepTheBytes) {
   EXPECT_THROW(TFileStream("no/such/folder/file", fmCreate), EFCreateError);
 
   TStringList lines;
-  lines.LoadFromFile("日本語の名前.bin");
+  lines.LoadFromFile(name);
   EXPECT_EQ(lines.GetCount(), 2);
   EXPECT_EQ(lines.GetStrings(1), AnsiString("行"));
 }

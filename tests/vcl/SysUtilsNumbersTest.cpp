@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "SysUtilsNumbers.h"
+#include "sysutils/SysUtilsNumbers.h"
 
 TEST(StrToInt64, ReadsDecimalAndHexadecimal) {
   const struct {

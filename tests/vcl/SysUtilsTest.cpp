@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "SysUtilsFormat.h"
-#include "SysUtilsIntegers.h"
-#include "SysUtilsText.h"
+#include "sysutils/SysUtilsFormat.h"
+#include "sysutils/SysUtilsIntegers.h"
+#include "sysutils/SysUtilsText.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "AnsiString.h"
+#include "system/AnsiString.h"
 #include "ui/property/ZelPropertyDataList.h"
 #include "xml/dom/CXmlAttribute.h"
 #include "xml/dom/CXmlElement.h"

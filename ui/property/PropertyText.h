@@ -1,6 +1,6 @@
 #pragma once
-#include "AnsiString.h"
 #include "base/string/ZelStr.h"
+#include "system/AnsiString.h"
 
 // The property trees hold wide text; callers speak Shift-JIS.
 namespace zel::proptext {

@@ -1,6 +1,6 @@
 #pragma once
-#include "AnsiString.h"
-#include "Graphics.h"
+#include "graphics/TColor.h"
+#include "system/AnsiString.h"
 
 namespace TUML {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "AnsiString.h"
 #include "base/refcnt/ZelRefCnt.h"
 #include "base/string/ZelStr.h"
+#include "system/AnsiString.h"
 #include "ui/property/ZelGridTypes.h"
 #include "xml/dom/CXmlAttribute.h"
 #include "xml/dom/CXmlElement.h"

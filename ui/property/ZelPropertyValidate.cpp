@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "SysUtilsNumbers.h"
+#include "sysutils/SysUtilsNumbers.h"
 #include "ui/property/PropertyXmlNames.h"
 #include "ui/property/ZelPropertyDataList.h"
 

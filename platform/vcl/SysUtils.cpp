@@ -1,9 +1,0 @@
-#include "SysUtils.h"
-
-namespace Sysutils {
-
-Exception::Exception(const AnsiString& message) : m_Message(message) {}
-
-Exception::~Exception() = default;
-
-}  // namespace Sysutils

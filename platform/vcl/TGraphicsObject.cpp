@@ -1,9 +1,0 @@
-#include "TGraphicsObject.h"
-
-namespace Graphics {
-
-void TGraphicsObject::Changed() {
-  if (OnChange) OnChange(this);
-}
-
-}  // namespace Graphics

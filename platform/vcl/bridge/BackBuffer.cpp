@@ -1,0 +1,68 @@
+#include "bridge/BackBuffer.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
+
+#include "bridge/ImageDevice.h"
+#include "bridge/QtGraphics.h"
+#include "graphics/TCanvas.h"
+
+namespace Vcl {
+
+TBackBuffer::TBackBuffer(QWidget* widget) : m_Widget(widget) { Fit(QColor(Qt::white)); }
+
+std::unique_ptr<Graphics::TCanvas> TBackBuffer::NewCanvas() {
+  return std::make_unique<Graphics::TCanvas>(std::make_unique<TImageDevice>(&m_Image, [this] { Changed(); }));
+}
+
+void TBackBuffer::Invalidate() { Invalidate(TRect(0, 0, m_Image.width(), m_Image.height())); }
+
+void TBackBuffer::Invalidate(const TRect& rect) {
+  const QRect r(rect.Left, rect.Top, rect.Width(), rect.Height());
+  if (r.isEmpty()) return;
+  m_Invalid += r;
+  if (m_Widget && !m_Painting) m_Widget->update(r);
+}
+
+void TBackBuffer::Changed() {
+  // A paint's own drawing shows when the paint ends.
+  if (m_Widget && !m_Painting) m_Widget->update();
+}
+
+void TBackBuffer::Fit(const QColor& background) {
+  if (!m_Widget) return;
+  const QSize size = m_Widget->size().expandedTo(QSize(1, 1));
+  if (m_Image.size() == size) return;
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(background);
+  if (!m_Image.isNull()) QPainter(&image).drawImage(0, 0, m_Image);
+  m_Image = image;
+  m_Invalid = QRegion(m_Image.rect());
+}
+
+void TBackBuffer::PaintEvent(const QRect& update, bool redrawUpdate, Graphics::TColor colour,
+                             const std::function<void(const TRect& clip)>& paint) {
+  if (m_Painting) return;
+  const QColor background = ToQColor(colour);
+  Fit(background);
+  if (redrawUpdate) m_Invalid += update;
+  const QRect dirty = m_Invalid.boundingRect() & m_Image.rect();
+  m_Invalid = QRegion();
+  if (!dirty.isEmpty()) {
+    QPainter(&m_Image).fillRect(dirty, background);
+    const std::weak_ptr<const void> life = m_Life;
+    m_Painting = true;
+    try {
+      paint(TRect(dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1));
+    } catch (...) {
+      if (!life.expired()) m_Painting = false;
+      throw;
+    }
+    if (life.expired()) return;
+    m_Painting = false;
+  }
+  // The paint may have ended the widget.
+  if (m_Widget) QPainter(m_Widget).drawImage(update, m_Image, update);
+}
+
+}  // namespace Vcl

@@ -1,0 +1,83 @@
+#include "bridge/WidgetEventSink.h"
+
+#include <QtCore/QObject>
+#include <QtWidgets/QWidget>
+
+#include "bridge/EventGuard.h"
+
+namespace Vcl {
+namespace {
+
+// Events on their way through sinks now (nested: a handler's own events).
+int g_Dispatching = 0;
+
+// Lives as the widget's child, so it goes with the widget.
+class TEventBridge : public QObject {
+ public:
+  TEventBridge(QWidget* widget, IWidgetEventSink* sink) : QObject(widget), m_Sink(sink) {
+    setObjectName(QStringLiteral("vclEventBridge"));
+    widget->installEventFilter(this);
+  }
+  IWidgetEventSink* Sink() const { return m_Sink; }
+  void Detach() {
+    m_Sink = nullptr;
+    setObjectName(QString());
+    parent()->removeEventFilter(this);
+    if (g_Dispatching > 0)
+      deleteLater();
+    else
+      delete this;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!m_Sink || watched != parent()) return false;
+    bool handled = false;
+    IWidgetEventSink* sink = m_Sink;
+    ++g_Dispatching;
+    CallGuarded([&] { return sink->WidgetEvent(static_cast<QWidget*>(watched), event); }, handled);
+    --g_Dispatching;
+    // Nothing of this object is touched after the sink: it may have ended
+    // the sink and the widget with it.
+    return handled;
+  }
+
+ private:
+  IWidgetEventSink* m_Sink;
+};
+
+TEventBridge* BridgeOf(const QWidget* widget) {
+  return widget ? widget->findChild<TEventBridge*>(QStringLiteral("vclEventBridge"),
+                                                   Qt::FindDirectChildrenOnly)
+                : nullptr;
+}
+
+}  // namespace
+
+void AttachEventSink(QWidget* widget, IWidgetEventSink* sink) {
+  DetachEventSink(widget);
+  new TEventBridge(widget, sink);
+}
+
+void DetachEventSink(QWidget* widget) {
+  if (TEventBridge* bridge = BridgeOf(widget)) bridge->Detach();
+}
+
+void DeleteWidget(QWidget* widget) {
+  widget->blockSignals(true);
+  DetachEventSink(widget);
+  if (g_Dispatching == 0) {
+    delete widget;
+    return;
+  }
+  widget->hide();
+  widget->setParent(nullptr);
+  widget->deleteLater();
+}
+
+IWidgetEventSink* EventSinkOf(const QWidget* widget) {
+  const TEventBridge* bridge = BridgeOf(widget);
+  return bridge ? bridge->Sink() : nullptr;
+}
+
+}  // namespace Vcl

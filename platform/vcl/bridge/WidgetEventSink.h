@@ -1,0 +1,30 @@
+#pragma once
+
+class QEvent;
+class QWidget;
+
+namespace Vcl {
+
+// Hears every event of a Qt widget before the widget itself: the path by
+// which controls (and any window class of the system) take Qt's input,
+// painting and window events.
+class IWidgetEventSink {
+ public:
+  // True when the event is dealt with and the widget must not see it.
+  virtual bool WidgetEvent(QWidget* widget, QEvent* event) = 0;
+
+ protected:
+  ~IWidgetEventSink() = default;
+};
+
+// Routes the widget's events to sink until DetachEventSink or the widget's end.
+void AttachEventSink(QWidget* widget, IWidgetEventSink* sink);
+void DetachEventSink(QWidget* widget);
+// The sink attached to the widget; null when none.
+IWidgetEventSink* EventSinkOf(const QWidget* widget);
+// Deletes a widget of a window class that ends, silently: its sink hears
+// nothing more. While an event is on its way through a sink (the widget's
+// own, or one inside it) it is hidden now and deleted once that is over.
+void DeleteWidget(QWidget* widget);
+
+}  // namespace Vcl

@@ -1,0 +1,207 @@
+#include "comctrls/TTreeNode.h"
+
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QTreeWidget>
+
+#include <algorithm>
+#include <map>
+
+#include "bridge/EventGuard.h"
+#include "bridge/QtText.h"
+#include "classes/ClassesErrors.h"
+#include "comctrls/TTreeNodes.h"
+#include "comctrls/TTreeView.h"
+
+namespace Comctrls {
+
+TTreeNode::TTreeNode(TTreeNodes* owner) : m_Owner(owner), m_Item(new QTreeWidgetItem) {
+  m_Item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+}
+
+TTreeNode::~TTreeNode() {
+  TTreeView* view = GetTreeView();
+  // The selection leaves the branch once, before it goes: to the next
+  // sibling, else the previous one, else the parent.
+  const TTreeNode* selected = view->GetSelected();
+  if (selected && (selected == this || selected->HasAsParent(this))) {
+    TTreeNode* next = getNextSibling();
+    if (!next) next = getPrevSibling();
+    if (!next) next = m_Parent;
+    view->SetSelected(next);
+    selected = view->GetSelected();
+    if (selected && (selected == this || selected->HasAsParent(this))) {
+      const QSignalBlocker blocker(view->Tree());
+      view->SetSelected(nullptr);
+    }
+  }
+  while (!m_Children.empty()) delete m_Children.back();
+  if (view->OnDeletion) Vcl::CallGuarded([&] { view->OnDeletion(view, this); });
+  Detach();
+  delete m_Item;
+}
+
+TTreeView* TTreeNode::GetTreeView() const { return m_Owner->GetOwner(); }
+
+void TTreeNode::SetText(const AnsiString& text) {
+  m_Text = text;
+  m_Item->setText(0, Vcl::ToQString(text));
+}
+
+TTreeNode* TTreeNode::GetItem(int index) const {
+  if (index < 0 || index >= GetCount()) throw Classes::EListError(Classes::ListIndexErrorText(index));
+  return m_Children[static_cast<std::size_t>(index)];
+}
+
+int TTreeNode::IndexOf(const TTreeNode* child) const {
+  const auto it = std::find(m_Children.begin(), m_Children.end(), child);
+  return it == m_Children.end() ? -1 : static_cast<int>(it - m_Children.begin());
+}
+
+std::vector<TTreeNode*>& TTreeNode::Siblings() const {
+  return m_Parent ? m_Parent->m_Children : m_Owner->m_Roots;
+}
+
+int TTreeNode::GetIndex() const {
+  const std::vector<TTreeNode*>& siblings = Siblings();
+  const auto it = std::find(siblings.begin(), siblings.end(), this);
+  return it == siblings.end() ? -1 : static_cast<int>(it - siblings.begin());
+}
+
+int TTreeNode::GetLevel() const {
+  int level = 0;
+  for (const TTreeNode* p = m_Parent; p; p = p->m_Parent) ++level;
+  return level;
+}
+
+int TTreeNode::GetAbsoluteIndex() const {
+  int index = 0;
+  for (const TTreeNode* p = GetPrev(); p; p = p->GetPrev()) ++index;
+  return index;
+}
+
+bool TTreeNode::HasAsParent(const TTreeNode* node) const {
+  for (const TTreeNode* p = m_Parent; p; p = p->m_Parent)
+    if (p == node) return true;
+  return false;
+}
+
+TTreeNode* TTreeNode::getFirstChild() const { return m_Children.empty() ? nullptr : m_Children.front(); }
+
+TTreeNode* TTreeNode::GetLastChild() const { return m_Children.empty() ? nullptr : m_Children.back(); }
+
+TTreeNode* TTreeNode::getNextSibling() const {
+  const std::vector<TTreeNode*>& siblings = Siblings();
+  const int index = GetIndex();
+  return index >= 0 && index + 1 < static_cast<int>(siblings.size()) ? siblings[static_cast<std::size_t>(index + 1)]
+                                                                     : nullptr;
+}
+
+TTreeNode* TTreeNode::getPrevSibling() const {
+  const int index = GetIndex();
+  return index > 0 ? Siblings()[static_cast<std::size_t>(index - 1)] : nullptr;
+}
+
+TTreeNode* TTreeNode::GetNext() const {
+  if (!m_Children.empty()) return m_Children.front();
+  for (const TTreeNode* p = this; p; p = p->m_Parent)
+    if (TTreeNode* next = p->getNextSibling()) return next;
+  return nullptr;
+}
+
+TTreeNode* TTreeNode::GetPrev() const {
+  TTreeNode* prev = getPrevSibling();
+  if (!prev) return m_Parent;
+  while (!prev->m_Children.empty()) prev = prev->m_Children.back();
+  return prev;
+}
+
+bool TTreeNode::GetExpanded() const { return m_Item->isExpanded(); }
+
+void TTreeNode::SetExpanded(bool expanded) { m_Item->setExpanded(expanded); }
+
+void TTreeNode::Expand(bool Recurse) {
+  SetExpanded(true);
+  if (Recurse)
+    for (TTreeNode* child : m_Children) child->Expand(true);
+}
+
+void TTreeNode::Collapse(bool Recurse) {
+  SetExpanded(false);
+  if (Recurse)
+    for (TTreeNode* child : m_Children) child->Collapse(true);
+}
+
+bool TTreeNode::GetSelected() const {
+  const QTreeWidget* tree = m_Item->treeWidget();
+  return tree && tree->currentItem() == m_Item;
+}
+
+void TTreeNode::SetSelected(bool selected) {
+  if (selected)
+    GetTreeView()->SetSelected(this);
+  else if (GetSelected())
+    GetTreeView()->SetSelected(nullptr);
+}
+
+void TTreeNode::MakeVisible() {
+  if (QTreeWidget* tree = m_Item->treeWidget()) tree->scrollToItem(m_Item);
+}
+
+void TTreeNode::Delete() { delete this; }
+
+void TTreeNode::DeleteChildren() {
+  while (!m_Children.empty()) delete m_Children.back();
+}
+
+void TTreeNode::Attach(TTreeNode* parent, int index) {
+  m_Parent = parent;
+  std::vector<TTreeNode*>& siblings = Siblings();
+  index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+  siblings.insert(siblings.begin() + index, this);
+  QTreeWidget* tree = GetTreeView()->Tree();
+  // Without the widget, a top-level node keeps its item to itself.
+  QTreeWidgetItem* parentItem = parent ? parent->m_Item : tree ? tree->invisibleRootItem() : nullptr;
+  if (parentItem) parentItem->insertChild(index, m_Item);
+}
+
+void TTreeNode::Detach() {
+  std::vector<TTreeNode*>& siblings = Siblings();
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  // Qt gives top-level items no parent item.
+  QTreeWidgetItem* parentItem = m_Item->parent();
+  if (!parentItem && m_Item->treeWidget()) parentItem = m_Item->treeWidget()->invisibleRootItem();
+  if (parentItem) parentItem->takeChild(parentItem->indexOfChild(m_Item));
+  m_Parent = nullptr;
+}
+
+void TTreeNode::MoveTo(TTreeNode* Destination, TNodeAttachMode Mode) {
+  if (Destination == this) return;
+  // Without a destination the node goes to the top level, first or last.
+  if (!Destination && Mode != naAddFirst) Mode = naAdd;
+  const bool child = Mode == naAddChild || Mode == naAddChildFirst;
+  TTreeNode* parent = child ? Destination : Destination ? Destination->m_Parent : nullptr;
+  if (parent && (parent == this || parent->HasAsParent(this)))
+    throw Classes::EInvalidOperation(AnsiString("Cannot move a node into its own branch"));
+
+  // Qt forgets selection and expansion of items taken out: keep them.
+  QTreeWidget* tree = GetTreeView()->Tree();
+  const QSignalBlocker blocker(tree);
+  QTreeWidgetItem* current = tree ? tree->currentItem() : nullptr;
+  std::map<TTreeNode*, bool> expanded;
+  for (TTreeNode* n = this; n && (n == this || n->HasAsParent(this)); n = n->GetNext()) expanded[n] = n->GetExpanded();
+
+  Detach();
+  int index;
+  switch (Mode) {
+    case naAddFirst:
+    case naAddChildFirst: index = 0; break;
+    case naInsert: index = Destination->GetIndex(); break;
+    default: index = static_cast<int>((parent ? parent->m_Children : m_Owner->m_Roots).size()); break;
+  }
+  Attach(parent, index);
+
+  for (const auto& [node, isExpanded] : expanded) node->m_Item->setExpanded(isExpanded);
+  if (tree) tree->setCurrentItem(current);
+}
+
+}  // namespace Comctrls

@@ -1,0 +1,102 @@
+#pragma once
+#include <vector>
+
+#include "classes/TPersistent.h"
+#include "system/AnsiString.h"
+
+class QTreeWidgetItem;
+
+namespace Comctrls {
+
+class TTreeNodes;
+class TTreeView;
+
+// Where MoveTo puts a node: after the last or before the first sibling of
+// the destination, as its last or first child, or just before it.
+enum TNodeAttachMode { naAdd, naAddFirst, naAddChild, naAddChildFirst, naInsert };
+
+// One item of a tree view. Nodes are made and deleted through the tree's
+// TTreeNodes; deleting a node deletes its children.
+class TTreeNode : public Classes::TPersistent {
+ public:
+  ~TTreeNode() override;
+
+  AnsiString GetText() const { return m_Text; }
+  void SetText(const AnsiString& text);
+  void* GetData() const { return m_Data; }
+  void SetData(void* data) { m_Data = data; }
+  int GetImageIndex() const { return m_ImageIndex; }
+  void SetImageIndex(int index) { m_ImageIndex = index; }
+  int GetSelectedIndex() const { return m_SelectedIndex; }
+  void SetSelectedIndex(int index) { m_SelectedIndex = index; }
+
+  TTreeNodes* GetOwner() const { return m_Owner; }
+  TTreeView* GetTreeView() const;
+  // Null for a top-level node.
+  TTreeNode* GetParent() const { return m_Parent; }
+  int GetCount() const { return static_cast<int>(m_Children.size()); }
+  // The child at index; an index out of range throws EListError.
+  TTreeNode* GetItem(int index) const;
+  int IndexOf(const TTreeNode* child) const;
+  // Position among the siblings (the top-level nodes for a top-level node).
+  int GetIndex() const;
+  // 0 for a top-level node.
+  int GetLevel() const;
+  // Position in the whole tree, counted depth first.
+  int GetAbsoluteIndex() const;
+  bool GetHasChildren() const { return !m_Children.empty(); }
+  bool HasAsParent(const TTreeNode* node) const;
+
+  TTreeNode* getFirstChild() const;
+  TTreeNode* GetLastChild() const;
+  TTreeNode* getNextSibling() const;
+  TTreeNode* getPrevSibling() const;
+  // The next and previous node depth first; null at the ends.
+  TTreeNode* GetNext() const;
+  TTreeNode* GetPrev() const;
+
+  bool GetExpanded() const;
+  void SetExpanded(bool expanded);
+  void Expand(bool Recurse);
+  void Collapse(bool Recurse);
+  bool GetSelected() const;
+  void SetSelected(bool selected);
+  void MakeVisible();
+
+  // Deletes this node and its children.
+  void Delete();
+  void DeleteChildren();
+  // Moves this node with its children; see TNodeAttachMode. A null
+  // destination stands for the top level. Moving a node into its own
+  // subtree throws EInvalidOperation.
+  virtual void MoveTo(TTreeNode* Destination, TNodeAttachMode Mode);
+
+  QTreeWidgetItem* QtItem() const { return m_Item; }
+
+ private:
+  friend class TTreeNodes;
+  explicit TTreeNode(TTreeNodes* owner);
+  std::vector<TTreeNode*>& Siblings() const;
+  // Hooks the node in under parent (null: top level) at index, and out.
+  void Attach(TTreeNode* parent, int index);
+  void Detach();
+
+  TTreeNodes* m_Owner;
+  TTreeNode* m_Parent = nullptr;
+  std::vector<TTreeNode*> m_Children;
+  QTreeWidgetItem* m_Item;
+  AnsiString m_Text;
+  void* m_Data = nullptr;
+  int m_ImageIndex = -1;
+  int m_SelectedIndex = -1;
+};
+
+}  // namespace Comctrls
+
+using Comctrls::naAdd;
+using Comctrls::naAddChild;
+using Comctrls::naAddChildFirst;
+using Comctrls::naAddFirst;
+using Comctrls::naInsert;
+using Comctrls::TNodeAttachMode;
+using Comctrls::TTreeNode;

@@ -1,0 +1,80 @@
+#pragma once
+#include <vector>
+
+#include "controls/TControl.h"
+
+namespace Controls {
+
+// A control that holds other controls, takes the keyboard focus and keeps a
+// tab order. Its children are laid out by their Align and Anchors whenever
+// its client area changes.
+class TWinControl : public TControl {
+ public:
+  ~TWinControl() override;
+
+  int GetControlCount() const { return static_cast<int>(m_Controls.size()); }
+  TControl* GetControls(int index) const;
+  bool ContainsControl(const TControl* control) const;
+
+  bool CanFocus() const;
+  bool Focused() const;
+  // Throws EInvalidOperation when the control cannot take the focus.
+  virtual void SetFocus();
+  // Position among the parent's focusable children.
+  int GetTabOrder() const;
+  void SetTabOrder(int order);
+  bool GetTabStop() const { return m_TabStop; }
+  void SetTabStop(bool tabStop);
+
+  // Lays out the children with an alignment or anchors again.
+  void Realign();
+  // Offers Enter or Esc to the children (the default and cancel buttons).
+  bool DialogKey(Word Key) override;
+
+  bool WidgetEvent(QWidget* widget, QEvent* event) override;
+
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  TKeyPressEvent OnKeyPress;
+
+ protected:
+  TWinControl(Classes::TComponent* AOwner, QWidget* widget);
+
+  virtual void KeyDown(Word& Key, Classes::TShiftState Shift);
+  virtual void KeyUp(Word& Key, Classes::TShiftState Shift);
+  virtual void KeyPress(char& Key);
+  virtual void DoEnter();
+  // True for controls that take Enter themselves (a memo).
+  virtual bool WantReturns() const { return false; }
+  virtual void DoExit();
+  // The widget children's widgets go into.
+  virtual QWidget* ClientWidget() const { return Widget(); }
+  // The part of the client area that aligned children share (inside a
+  // panel's bevels, say).
+  virtual TRect GetAlignRect() const { return GetClientRect(); }
+  // Places the aligned children in the client area, then anchors the rest.
+  virtual void AlignControls();
+  void ColorChanged() override;
+  void FontChanged() override;
+  // Frees the child controls, the last first, then the owned components.
+  void Dismantle() override;
+
+ private:
+  friend class TControl;
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+  // Key events go first to a form with KeyPreview, then to this control.
+  bool KeyEvent(QEvent* event);
+  void ApplyTabOrder();
+
+  std::vector<TControl*> m_Controls;
+  std::vector<TWinControl*> m_TabList;
+  bool m_TabStop = false;
+  bool m_Aligning = false;
+};
+
+}  // namespace Controls
+
+using Controls::TWinControl;

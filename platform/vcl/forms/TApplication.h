@@ -1,0 +1,75 @@
+#pragma once
+#include <functional>
+
+#include "classes/TComponent.h"
+#include "system/AnsiString.h"
+
+namespace Sysutils {
+class Exception;
+}
+
+namespace Forms {
+
+class TCustomForm;
+
+using TIdleEvent = std::function<void(System::TObject* Sender, bool& Done)>;
+
+// The program: its forms, its message loop and its error display.
+class TApplication : public Classes::TComponent {
+ public:
+  explicit TApplication(Classes::TComponent* AOwner);
+  ~TApplication() override;
+
+  // Readies Qt's application object.
+  void Initialize();
+  // Creates a form owned by the application; the first becomes the main form.
+  template <class TFormClass>
+  void CreateForm(TFormClass*& Reference) {
+    Reference = new TFormClass(this);
+    FormCreated(Reference);
+  }
+  // Shows the main form and runs the message loop until Terminate.
+  void Run();
+  void Terminate();
+  bool GetTerminated() const { return m_Terminated; }
+  // Handles the events waiting now, without waiting for more.
+  void ProcessMessages();
+
+  TCustomForm* GetMainForm() const { return m_MainForm; }
+  bool GetShowMainForm() const { return m_ShowMainForm; }
+  void SetShowMainForm(bool show) { m_ShowMainForm = show; }
+  AnsiString GetTitle() const { return m_Title; }
+  void SetTitle(const AnsiString& title);
+
+  // A message box captioned Caption, or the title when Caption is empty.
+  int MessageBox(const AnsiString& Text, const AnsiString& Caption, int Flags);
+  void ShowException(const Sysutils::Exception* E);
+  // Shows the exception being handled now; called from a catch block.
+  void HandleException(System::TObject* Sender);
+
+  // Called when the message loop has nothing to do; a handler that sets
+  // Done to false is called again at once.
+  TIdleEvent OnIdle;
+
+ private:
+  friend class TCustomForm;
+  void FormCreated(TCustomForm* form);
+  void FormGone(TCustomForm* form);
+  void Idle();
+  static void DestroyFormsAtExit();
+
+  TCustomForm* m_MainForm = nullptr;
+  bool m_Terminated = false;
+  bool m_ShowMainForm = true;
+  bool m_Running = false;
+  AnsiString m_Title;
+};
+
+// The one application object of the program.
+extern TApplication* Application;
+
+}  // namespace Forms
+
+using Forms::Application;
+using Forms::TApplication;
+using Forms::TIdleEvent;

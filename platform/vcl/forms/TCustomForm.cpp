@@ -1,0 +1,303 @@
+#include "forms/TCustomForm.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEventLoop>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QScreen>
+#include <QtWidgets/QWidget>
+
+#include "bridge/EventGuard.h"
+#include "bridge/QtApplication.h"
+#include "bridge/QtText.h"
+#include "classes/ClassesErrors.h"
+#include "dialogs/ModalHook.h"
+#include "forms/TApplication.h"
+#include "forms/TScreen.h"
+
+namespace Forms {
+namespace {
+
+// How often a modal hook may answer before a form that refuses to close
+// counts as stuck: a test would otherwise hang.
+constexpr int kModalHookRounds = 100;
+
+}  // namespace
+
+TCustomForm::TCustomForm(Classes::TComponent* AOwner)
+    : TWinControl(AOwner, Vcl::NewWidget<QWidget>(nullptr, Qt::Window)) {
+  TControl::SetVisible(false);
+  SetBounds(0, 0, 320, 240);
+  Screen->AddForm(this);
+}
+
+TCustomForm::~TCustomForm() {
+  BeforeDestruction();
+  Screen->RemoveForm(this);
+  if (Application && Application->GetMainForm() == this) Application->FormGone(this);
+}
+
+void TCustomForm::Dismantle() {
+  // An exception must not stop the end of the form.
+  if (m_Created && OnDestroy) Vcl::CallGuarded([this] { OnDestroy(this); });
+  if (m_ModalLoop) m_ModalLoop->quit();
+  TWinControl::Dismantle();
+}
+
+void TCustomForm::AfterConstruction() {
+  if (m_Created) return;
+  m_Created = true;
+  if (OnCreate) OnCreate(this);
+}
+
+AnsiString TCustomForm::GetText() const {
+  return Widget() ? Vcl::ToAnsiString(Widget()->windowTitle()) : AnsiString();
+}
+
+void TCustomForm::SetText(const AnsiString& text) {
+  if (Widget()) Widget()->setWindowTitle(Vcl::ToQString(text));
+}
+
+bool TCustomForm::CanShowWidget() const { return GetVisible(); }
+
+void TCustomForm::SetVisible(bool visible) {
+  if (visible == GetVisible()) return;
+  if (visible) {
+    AfterConstruction();
+    DoShow();
+    PlaceOnScreen();
+    TWinControl::SetVisible(true);
+    if (m_ActiveControl && m_ActiveControl->CanFocus() && m_ActiveControl->Widget())
+      m_ActiveControl->Widget()->setFocus();
+  } else {
+    DoHide();
+    TWinControl::SetVisible(false);
+  }
+}
+
+void TCustomForm::Show() {
+  SetVisible(true);
+  BringToFront();
+}
+
+void TCustomForm::PlaceOnScreen() {
+  const TCustomForm* over = nullptr;
+  if (m_Position == poMainFormCenter) over = Application->GetMainForm();
+  if (m_Position == poOwnerFormCenter) over = dynamic_cast<TCustomForm*>(GetOwner());
+  if (over == this || (over && (!over->GetVisible() || !over->Widget()))) over = nullptr;
+  if (!Widget()) return;
+  QRect area;
+  if (over) {
+    area = over->Widget()->geometry();
+  } else if (m_Position == poScreenCenter || m_Position == poDesktopCenter ||
+             m_Position == poMainFormCenter || m_Position == poOwnerFormCenter) {
+    if (const QScreen* screen = Widget()->screen()) area = screen->availableGeometry();
+  }
+  if (area.isNull()) return;
+  SetBounds(area.x() + (area.width() - GetWidth()) / 2, area.y() + (area.height() - GetHeight()) / 2,
+            GetWidth(), GetHeight());
+}
+
+Controls::TModalResult TCustomForm::ShowModal() {
+  if (GetVisible() || !GetEnabled() || m_Modal || !Widget())
+    throw Classes::EInvalidOperation(AnsiString("Cannot make a visible window modal"));
+  m_ModalResult = Controls::mrNone;
+  m_Modal = true;
+  m_ReleaseAfterModal = false;
+  Widget()->setWindowModality(Qt::ApplicationModal);
+  // A handler may free the form while it is shown: then nothing of it is
+  // touched again and the answer is mrCancel.
+  const auto life = LifeToken();
+  struct TModalEnd {
+    TCustomForm& form;
+    const std::weak_ptr<const void>& life;
+    ~TModalEnd() {
+      if (life.expired()) return;
+      form.m_Modal = false;
+      form.m_ModalLoop = nullptr;
+      if (form.GetVisible()) form.SetVisible(false);
+      if (form.Widget()) form.Widget()->setWindowModality(Qt::NonModal);
+    }
+  };
+  {
+    TModalEnd end{*this, life};
+    Show();
+    if (Vcl::HasModalHook()) {
+      // Let the form appear and become active before the "user" looks at it.
+      QCoreApplication::processEvents();
+      Vcl::TModalRequest request;
+      request.Kind = Vcl::TModalRequest::mkForm;
+      request.Source = this;
+      request.Caption = GetCaption();
+      for (int round = 0;; ++round) {
+        if (round == kModalHookRounds)
+          throw Classes::EInvalidOperation(AnsiString("The modal hook could not close the form"));
+        const int answer = Vcl::AskModalHook(request);
+        if (life.expired()) return Controls::mrCancel;
+        if (m_ModalResult == Controls::mrNone)
+          m_ModalResult = answer != Controls::mrNone ? answer : Controls::mrCancel;
+        if (TryCloseModal()) break;
+      }
+    } else {
+      QEventLoop loop;
+      m_ModalLoop = &loop;
+      loop.exec();
+      if (life.expired()) return Controls::mrCancel;
+      // The program ended the loop (Terminate): the form is cancelled.
+      if (m_ModalResult == Controls::mrNone) m_ModalResult = Controls::mrCancel;
+    }
+  }
+  const Controls::TModalResult result = m_ModalResult;
+  if (m_ReleaseAfterModal) Release();
+  return result;
+}
+
+void TCustomForm::SetModalResult(Controls::TModalResult result) {
+  m_ModalResult = result;
+  if (!m_ModalLoop || result == Controls::mrNone) return;
+  // As the VCL, look at the result once the current event is over.
+  Vcl::PostToEventLoop([this, life = LifeToken()] {
+    if (!life.expired() && m_ModalLoop && m_ModalResult != Controls::mrNone && TryCloseModal())
+      m_ModalLoop->quit();
+  });
+}
+
+bool TCustomForm::TryCloseModal() {
+  TCloseAction action = caNone;
+  if (CloseQuery()) {
+    action = caHide;
+    DoClose(action);
+  }
+  if (action == caNone) {
+    m_ModalResult = Controls::mrNone;
+    return false;
+  }
+  if (action == caFree) m_ReleaseAfterModal = true;
+  return true;
+}
+
+void TCustomForm::Close() {
+  if (m_Modal) {
+    SetModalResult(Controls::mrCancel);
+    return;
+  }
+  if (!CloseQuery()) return;
+  TCloseAction action = m_FormStyle == fsMDIChild ? caMinimize : caHide;
+  DoClose(action);
+  if (action == caNone) return;
+  if (Application->GetMainForm() == this)
+    Application->Terminate();
+  else if (action == caHide)
+    SetVisible(false);
+  else if (action == caMinimize) {
+    if (Widget()) Widget()->showMinimized();
+  }
+  else
+    Release();
+}
+
+bool TCustomForm::CloseQuery() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  return canClose;
+}
+
+void TCustomForm::SetBorderStyle(Controls::TFormBorderStyle style) {
+  m_BorderStyle = style;
+  ApplyWindowFlags();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle style) {
+  m_FormStyle = style;
+  ApplyWindowFlags();
+}
+
+void TCustomForm::ApplyWindowFlags() {
+  Qt::WindowFlags flags = Qt::Window;
+  switch (m_BorderStyle) {
+    case Controls::bsNone: flags |= Qt::FramelessWindowHint; break;
+    case Controls::bsDialog: flags = Qt::Dialog; break;
+    case Controls::bsToolWindow:
+    case Controls::bsSizeToolWin: flags = Qt::Tool; break;
+    default: break;
+  }
+  if (m_BorderStyle == Controls::bsSingle || m_BorderStyle == Controls::bsDialog ||
+      m_BorderStyle == Controls::bsToolWindow)
+    flags |= Qt::MSWindowsFixedSizeDialogHint;
+  if (m_FormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  if (!Widget()) return;
+  // Qt hides a window whose flags change.
+  const bool shown = Widget()->isVisible();
+  Widget()->setWindowFlags(flags);
+  if (shown) Widget()->show();
+}
+
+void TCustomForm::SetActiveControl(Controls::TWinControl* control) {
+  if (control == m_ActiveControl) return;
+  if (m_ActiveControl) m_ActiveControl->RemoveFreeNotification(this);
+  m_ActiveControl = control;
+  if (!control) return;
+  control->FreeNotification(this);
+  if (GetVisible() && control->CanFocus() && !control->Focused()) control->SetFocus();
+}
+
+void TCustomForm::FocusMoved(Controls::TWinControl* control) {
+  if (control == this || control == m_ActiveControl) return;
+  if (m_ActiveControl) m_ActiveControl->RemoveFreeNotification(this);
+  m_ActiveControl = control;
+  control->FreeNotification(this);
+}
+
+bool TCustomForm::WidgetEvent(QWidget* widget, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Close:
+      // The window's close button: close the VCL way, which may refuse.
+      event->ignore();
+      Close();
+      return true;
+    case QEvent::WindowActivate:
+      Activate();
+      return false;
+    case QEvent::WindowDeactivate:
+      Deactivate();
+      return false;
+    default:
+      return TWinControl::WidgetEvent(widget, event);
+  }
+}
+
+void TCustomForm::DoShow() {
+  if (OnShow) OnShow(this);
+}
+
+void TCustomForm::DoHide() {
+  if (OnHide) OnHide(this);
+}
+
+void TCustomForm::DoClose(TCloseAction& Action) {
+  if (OnClose) OnClose(this, Action);
+}
+
+void TCustomForm::Activate() {
+  if (m_Active) return;
+  m_Active = true;
+  Screen->SetActiveForm(this);
+  if (OnActivate) OnActivate(this);
+}
+
+void TCustomForm::Deactivate() {
+  if (!m_Active) return;
+  m_Active = false;
+  if (OnDeactivate) OnDeactivate(this);
+}
+
+void TCustomForm::Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) {
+  TWinControl::Notification(AComponent, Operation);
+  if (Operation == Classes::opRemove && AComponent == m_ActiveControl) m_ActiveControl = nullptr;
+}
+
+TCustomForm* GetParentForm(const Controls::TControl* control) {
+  while (control && control->GetParent()) control = control->GetParent();
+  return dynamic_cast<TCustomForm*>(const_cast<Controls::TControl*>(control));
+}
+
+}  // namespace Forms

@@ -1,0 +1,139 @@
+#pragma once
+#include <functional>
+
+#include "controls/TWinControl.h"
+
+class QEventLoop;
+
+namespace Forms {
+
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TPosition {
+  poDesigned,
+  poDefault,
+  poDefaultPosOnly,
+  poDefaultSizeOnly,
+  poScreenCenter,
+  poDesktopCenter,
+  poMainFormCenter,
+  poOwnerFormCenter
+};
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+using TCloseEvent = std::function<void(System::TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(System::TObject* Sender, bool& CanClose)>;
+
+// A window of the program. Forms start hidden. OnCreate fires once, from
+// AfterConstruction: Application->CreateForm calls it, and so does the first
+// Show or ShowModal of a form built otherwise; OnDestroy fires when the form
+// starts to end, while it and its controls are whole.
+class TCustomForm : public Controls::TWinControl {
+ public:
+  explicit TCustomForm(Classes::TComponent* AOwner);
+  ~TCustomForm() override;
+
+  // Fires OnCreate the first time.
+  void AfterConstruction();
+
+  AnsiString GetText() const override;
+  void SetText(const AnsiString& text) override;
+  void SetVisible(bool visible) override;
+  // Shows the form in front and activates it.
+  void Show();
+  // Shows the form and waits until it closes with a modal result. With a
+  // modal hook set the hook answers instead of a user. A visible form cannot
+  // be shown modally (EInvalidOperation).
+  virtual Controls::TModalResult ShowModal();
+  // Asks OnCloseQuery, then closes as OnClose decides (hides by default;
+  // closing the main form ends the program). A modal form closes with mrCancel.
+  void Close();
+  virtual bool CloseQuery();
+
+  Controls::TModalResult GetModalResult() const { return m_ModalResult; }
+  // While shown modally, a result other than mrNone closes the form.
+  void SetModalResult(Controls::TModalResult result);
+  Controls::TFormBorderStyle GetBorderStyle() const { return m_BorderStyle; }
+  void SetBorderStyle(Controls::TFormBorderStyle style);
+  TFormStyle GetFormStyle() const { return m_FormStyle; }
+  void SetFormStyle(TFormStyle style);
+  TPosition GetPosition() const { return m_Position; }
+  void SetPosition(TPosition position) { m_Position = position; }
+  bool GetKeyPreview() const { return m_KeyPreview; }
+  void SetKeyPreview(bool keyPreview) { m_KeyPreview = keyPreview; }
+  // The control that has, or will get when the form shows, the focus.
+  Controls::TWinControl* GetActiveControl() const { return m_ActiveControl; }
+  void SetActiveControl(Controls::TWinControl* control);
+  bool GetActive() const { return m_Active; }
+
+  bool WidgetEvent(QWidget* widget, QEvent* event) override;
+
+  Classes::TNotifyEvent OnCreate;
+  Classes::TNotifyEvent OnShow;
+  Classes::TNotifyEvent OnHide;
+  Classes::TNotifyEvent OnActivate;
+  Classes::TNotifyEvent OnDeactivate;
+  TCloseEvent OnClose;
+  TCloseQueryEvent OnCloseQuery;
+  Classes::TNotifyEvent OnDestroy;
+
+ protected:
+  virtual void DoShow();
+  virtual void DoHide();
+  virtual void DoClose(TCloseAction& Action);
+  virtual void Activate();
+  virtual void Deactivate();
+  bool CanShowWidget() const override;
+  // Fires OnDestroy, then frees the controls and owned components.
+  void Dismantle() override;
+  void Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) override;
+
+ private:
+  friend class Controls::TWinControl;
+  // A control of the form got the focus.
+  void FocusMoved(Controls::TWinControl* control);
+  void ApplyWindowFlags();
+  void PlaceOnScreen();
+  // A modal result is set: close when OnCloseQuery and OnClose agree.
+  bool TryCloseModal();
+
+  bool m_Created = false;
+  bool m_Modal = false;
+  bool m_Active = false;
+  bool m_KeyPreview = false;
+  bool m_ReleaseAfterModal = false;
+  Controls::TModalResult m_ModalResult = Controls::mrNone;
+  Controls::TFormBorderStyle m_BorderStyle = Controls::bsSizeable;
+  TFormStyle m_FormStyle = fsNormal;
+  TPosition m_Position = poDefaultPosOnly;
+  Controls::TWinControl* m_ActiveControl = nullptr;
+  QEventLoop* m_ModalLoop = nullptr;
+};
+
+// The form a control sits on; null when none.
+TCustomForm* GetParentForm(const Controls::TControl* control);
+
+}  // namespace Forms
+
+using Forms::caFree;
+using Forms::caHide;
+using Forms::caMinimize;
+using Forms::caNone;
+using Forms::fsMDIChild;
+using Forms::fsMDIForm;
+using Forms::fsNormal;
+using Forms::fsStayOnTop;
+using Forms::GetParentForm;
+using Forms::poDefault;
+using Forms::poDefaultPosOnly;
+using Forms::poDefaultSizeOnly;
+using Forms::poDesigned;
+using Forms::poDesktopCenter;
+using Forms::poMainFormCenter;
+using Forms::poOwnerFormCenter;
+using Forms::poScreenCenter;
+using Forms::TCloseAction;
+using Forms::TCloseEvent;
+using Forms::TCloseQueryEvent;
+using Forms::TCustomForm;
+using Forms::TFormStyle;
+using Forms::TPosition;

@@ -1,0 +1,9 @@
+#include "graphics/TGraphicsObject.h"
+
+namespace Graphics {
+
+void TGraphicsObject::Changed() {
+  if (OnChange) OnChange(this);
+}
+
+}  // namespace Graphics

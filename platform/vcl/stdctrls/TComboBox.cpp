@@ -1,0 +1,105 @@
+#include "stdctrls/TComboBox.h"
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include "bridge/EventGuard.h"
+#include "bridge/QtApplication.h"
+#include "bridge/QtText.h"
+
+namespace Stdctrls {
+
+// Qt tells of the list opening and closing only to a subclass.
+class TComboBoxWidget : public QComboBox {
+ public:
+  void showPopup() override {
+    if (m_Control) {
+      m_Control->m_DroppedDown = true;
+      if (m_Control->OnDropDown) Vcl::CallGuarded([this] { m_Control->OnDropDown(m_Control); });
+    }
+    QComboBox::showPopup();
+  }
+  void hidePopup() override {
+    QComboBox::hidePopup();
+    if (m_Control && m_Control->m_DroppedDown) {
+      m_Control->m_DroppedDown = false;
+      if (m_Control->OnCloseUp) Vcl::CallGuarded([this] { m_Control->OnCloseUp(m_Control); });
+    }
+  }
+  TComboBox* m_Control = nullptr;
+};
+
+TComboBox::TComboBox(Classes::TComponent* AOwner) : TWinControl(AOwner, Vcl::NewWidget<TComboBoxWidget>()) {
+  static_cast<TComboBoxWidget*>(Widget())->m_Control = this;
+  m_Items = std::make_unique<Vcl::TItemStrings<QComboBox>>(this);
+  SetTabStop(true);
+  SetBounds(0, 0, 145, 21);
+  Combo()->setInsertPolicy(QComboBox::NoInsert);
+  Combo()->setMaxVisibleItems(8);
+  SetStyle(csDropDown);
+  QObject::connect(Combo(), QOverload<int>::of(&QComboBox::activated), Combo(), [this] {
+    Vcl::CallGuarded([this] {
+      if (OnChange) OnChange(this);
+      if (OnSelect) OnSelect(this);
+    });
+  });
+}
+
+TComboBox::~TComboBox() {
+  if (Widget()) static_cast<TComboBoxWidget*>(Widget())->m_Control = nullptr;
+}
+
+QComboBox* TComboBox::Combo() const { return static_cast<QComboBox*>(Widget()); }
+
+int TComboBox::GetItemIndex() const { return Combo() ? Combo()->currentIndex() : -1; }
+
+void TComboBox::SetItemIndex(int index) {
+  if (Combo()) Combo()->setCurrentIndex(index < Combo()->count() ? index : -1);
+}
+
+AnsiString TComboBox::GetText() const { return Combo() ? Vcl::ToAnsiString(Combo()->currentText()) : AnsiString(); }
+
+void TComboBox::SetText(const AnsiString& text) {
+  if (!Combo()) return;
+  const QString q = Vcl::ToQString(text);
+  if (Combo()->isEditable()) {
+    // The VCL selects the item the text names, exactly as written.
+    const int index = Combo()->findText(q, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    Combo()->setCurrentIndex(index);
+    Combo()->setEditText(q);
+  } else {
+    Combo()->setCurrentIndex(Combo()->findText(q, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  }
+}
+
+void TComboBox::SetStyle(TComboBoxStyle style) {
+  m_Style = style;
+  const bool editable = style != csDropDownList;
+  if (!Combo() || editable == Combo()->isEditable()) return;
+  Combo()->setEditable(editable);
+  if (QLineEdit* edit = Combo()->lineEdit())
+    QObject::connect(edit, &QLineEdit::textEdited, Combo(), [this] {
+      if (OnChange) Vcl::CallGuarded([this] { OnChange(this); });
+    });
+}
+
+int TComboBox::GetDropDownCount() const { return Combo() ? Combo()->maxVisibleItems() : 0; }
+
+void TComboBox::SetDropDownCount(int count) {
+  if (Combo()) Combo()->setMaxVisibleItems(count);
+}
+
+void TComboBox::SetDroppedDown(bool droppedDown) {
+  if (!Combo()) return;
+  if (droppedDown)
+    Combo()->showPopup();
+  else
+    Combo()->hidePopup();
+}
+
+void TComboBox::Clear() {
+  m_Items->Clear();
+  if (Combo()) Combo()->setEditText(QString());
+}
+
+}  // namespace Stdctrls

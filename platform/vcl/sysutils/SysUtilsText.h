@@ -1,0 +1,20 @@
+#pragma once
+#include "system/AnsiString.h"
+
+namespace Sysutils {
+
+// Without the control characters and blanks at both ends.
+AnsiString Trim(const AnsiString& text);
+// "a" to "z" become upper case; the bytes of double-byte characters stay.
+AnsiString UpperCase(const AnsiString& text);
+// Comparisons in the user's (Japanese) sort order: below 0, 0 or above 0.
+// AnsiCompareText ignores case.
+int AnsiCompareText(const AnsiString& a, const AnsiString& b);
+int AnsiCompareStr(const AnsiString& a, const AnsiString& b);
+
+}  // namespace Sysutils
+
+using Sysutils::AnsiCompareStr;
+using Sysutils::AnsiCompareText;
+using Sysutils::Trim;
+using Sysutils::UpperCase;
