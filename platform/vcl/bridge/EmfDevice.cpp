@@ -3,19 +3,22 @@
 #include <QtCore/QFile>
 #include <QtCore/QString>
 #include <QtCore/QTemporaryFile>
-#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "bridge/QtGraphics.h"
 #include "bridge/QtText.h"
+#include "bridge/TextCache.h"
 #include "graphics/TCanvas.h"
+#include "graphics/TRegion.h"
 
 // libEMF speaks the Windows graphics interface; its headers stay in this file.
 #include <libEMF/emf.h>
@@ -37,9 +40,16 @@ constexpr int kDeviceMillimetresY = 240;
 
 COLORREF ColorRef(Graphics::TColor color) { return static_cast<COLORREF>(Graphics::ColorToRGB(color)); }
 
-int PenStyle(const Graphics::TPen& pen) {
+int PenWidth(const Graphics::TCanvas& canvas) { return canvas.GetMapping()->PenWidth(canvas.GetPen()->GetWidth()); }
+
+int FontHeight(const Graphics::TCanvas& canvas) {
+  const int height = canvas.GetFont()->GetHeight();
+  return canvas.GetMapping()->FontHeight(height == 0 ? -12 : height);
+}
+
+int PenStyle(const Graphics::TPen& pen, int width) {
   if (pen.GetStyle() == Graphics::psClear) return PS_NULL;
-  if (pen.GetWidth() > 1) return PS_SOLID;
+  if (width > 1) return PS_SOLID;
   switch (pen.GetStyle()) {
     case Graphics::psDash: return PS_DASH;
     case Graphics::psDot: return PS_DOT;
@@ -58,6 +68,74 @@ std::vector<POINT> ToPoints(const TPoint* points, int count) {
   return out;
 }
 
+// Record types and fields of the enhanced metafile format that libEMF
+// cannot write: clip regions go in afterwards, in place of a marker record
+// (a miter limit, which nothing else here sets) that holds the clip's number.
+constexpr std::uint32_t kEmrSetMiterLimit = 58;
+constexpr std::uint32_t kEmrExtSelectClipRgn = 75;
+constexpr std::uint32_t kRgnCopy = 5;
+constexpr std::uint32_t kRdhRectangles = 1;
+constexpr int kHeaderBytesField = 48;
+
+std::uint32_t Get32(const QByteArray& bytes, int at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+
+void Put32(QByteArray& bytes, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+void PutRect(QByteArray& bytes, const TRect& r) {
+  Put32(bytes, static_cast<std::uint32_t>(r.Left));
+  Put32(bytes, static_cast<std::uint32_t>(r.Top));
+  Put32(bytes, static_cast<std::uint32_t>(r.Right));
+  Put32(bytes, static_cast<std::uint32_t>(r.Bottom));
+}
+
+// EMR_EXTSELECTCLIPRGN with RGN_COPY: the region, or no region (no clip).
+QByteArray ClipRecord(const std::optional<Graphics::TRegion>& region) {
+  QByteArray data;
+  if (region) {
+    const std::vector<TRect>& rects = region->GetRects();
+    Put32(data, 32);  // the region header's size
+    Put32(data, kRdhRectangles);
+    Put32(data, static_cast<std::uint32_t>(rects.size()));
+    Put32(data, static_cast<std::uint32_t>(16 * rects.size()));
+    PutRect(data, region->GetBounds());
+    for (const TRect& r : rects) PutRect(data, r);
+  }
+  QByteArray record;
+  Put32(record, kEmrExtSelectClipRgn);
+  Put32(record, static_cast<std::uint32_t>(16 + data.size()));
+  Put32(record, static_cast<std::uint32_t>(data.size()));
+  Put32(record, kRgnCopy);
+  return record + data;
+}
+
+// The recording with each marker replaced by its clip record, and the
+// header's byte count made right again (the record count stays).
+QByteArray WithClipRecords(const QByteArray& bytes, const std::vector<std::optional<Graphics::TRegion>>& clips) {
+  if (clips.empty() || bytes.size() < kHeaderBytesField + 4) return bytes;
+  QByteArray out;
+  for (int at = 0; at + 8 <= bytes.size();) {
+    const std::uint32_t type = Get32(bytes, at);
+    const int size = static_cast<int>(Get32(bytes, at + 4));
+    if (size < 8 || at + size > bytes.size()) return bytes;
+    const std::uint32_t index = size >= 12 ? Get32(bytes, at + 8) : 0;
+    if (type == kEmrSetMiterLimit && index >= 1 && index <= clips.size())
+      out += ClipRecord(clips[index - 1]);
+    else
+      out += bytes.mid(at, size);
+    at += size;
+  }
+  QByteArray total;
+  Put32(total, static_cast<std::uint32_t>(out.size()));
+  out.replace(kHeaderBytesField, 4, total);
+  return out;
+}
+
 }  // namespace
 
 struct TEmfDevice::TState {
@@ -65,8 +143,9 @@ struct TEmfDevice::TState {
   FILE* stream = nullptr;
   HDC dc = 0;
   TSize size;
-  TRect clip;
-  bool hasClip = false;
+  std::optional<Graphics::TRegion> clip;
+  // Every clip selected, in order; marker n stands for clips[n - 1].
+  std::vector<std::optional<Graphics::TRegion>> clips;
   // What is selected into the metafile, so objects are made only on change.
   HGDIOBJ penObject = 0;
   HGDIOBJ brushObject = 0;
@@ -83,9 +162,8 @@ struct TEmfDevice::TState {
     current = made;
   }
 
-  void SelectPen(const Graphics::TPen& pen) {
-    const int style = PenStyle(pen);
-    const int width = std::max(1, pen.GetWidth());
+  void SelectPen(const Graphics::TPen& pen, int width) {
+    const int style = PenStyle(pen, width);
     const COLORREF color = ColorRef(pen.GetColor());
     if (style == penStyle && width == penWidth && color == penColor) return;
     penStyle = style;
@@ -117,17 +195,17 @@ struct TEmfDevice::TState {
     ::SetBkMode(dc, brush.GetStyle() == Graphics::bsSolid ? OPAQUE : TRANSPARENT);
   }
 
-  void SelectFont(const Graphics::TFont& font) {
-    const QFont qfont = ToQFont(font);
+  void SelectFont(const Graphics::TFont& font, int height) {
+    const QFont qfont = TTextCache::Font(font, height)->Font();
     const QString name = ToQString(font.GetName());
-    const QString key = name + QLatin1Char('/') + QString::number(font.GetHeight()) +
+    const QString key = name + QLatin1Char('/') + QString::number(height) +
                         QLatin1Char('/') + QString::number(qfont.bold()) + QString::number(qfont.italic()) +
                         QString::number(qfont.underline()) + QString::number(qfont.strikeOut());
     ::SetTextColor(dc, ColorRef(font.GetColor()));
     if (key == fontKey) return;
     fontKey = key;
     LOGFONTW description = {};
-    description.lfHeight = font.GetHeight();
+    description.lfHeight = height;
     description.lfWeight = qfont.bold() ? FW_BOLD : FW_NORMAL;
     description.lfItalic = qfont.italic();
     description.lfUnderline = qfont.underline();
@@ -175,7 +253,7 @@ QByteArray TEmfDevice::Finish() {
   if (metafile) ::DeleteEnhMetaFile(metafile);
   QFile read(s.file.fileName());
   if (!read.open(QIODevice::ReadOnly)) return QByteArray();
-  return read.readAll();
+  return WithClipRecords(read.readAll(), s.clips);
 }
 
 int TEmfDevice::PixelsPer100mmX() { return kDevicePixelsX * 100 / kDeviceMillimetresX; }
@@ -184,7 +262,7 @@ int TEmfDevice::PixelsPer100mmY() { return kDevicePixelsY * 100 / kDeviceMillime
 void TEmfDevice::Polyline(const Graphics::TCanvas& canvas, const TPoint* points, int count) {
   TState& s = *m_State;
   if (!s.dc || count < 2) return;
-  s.SelectPen(*canvas.GetPen());
+  s.SelectPen(*canvas.GetPen(), PenWidth(canvas));
   const std::vector<POINT> p = ToPoints(points, count);
   ::Polyline(s.dc, p.data(), count);
 }
@@ -192,7 +270,7 @@ void TEmfDevice::Polyline(const Graphics::TCanvas& canvas, const TPoint* points,
 void TEmfDevice::Polygon(const Graphics::TCanvas& canvas, const TPoint* points, int count) {
   TState& s = *m_State;
   if (!s.dc || count < 2) return;
-  s.SelectPen(*canvas.GetPen());
+  s.SelectPen(*canvas.GetPen(), PenWidth(canvas));
   s.SelectBrush(*canvas.GetBrush());
   const std::vector<POINT> p = ToPoints(points, count);
   ::Polygon(s.dc, p.data(), count);
@@ -201,7 +279,7 @@ void TEmfDevice::Polygon(const Graphics::TCanvas& canvas, const TPoint* points, 
 void TEmfDevice::Rectangle(const Graphics::TCanvas& canvas, const TRect& r) {
   TState& s = *m_State;
   if (!s.dc) return;
-  s.SelectPen(*canvas.GetPen());
+  s.SelectPen(*canvas.GetPen(), PenWidth(canvas));
   s.SelectBrush(*canvas.GetBrush());
   ::Rectangle(s.dc, r.Left, r.Top, r.Right, r.Bottom);
 }
@@ -231,7 +309,7 @@ void TEmfDevice::RoundRect(const Graphics::TCanvas& canvas, const TRect& r, int 
 void TEmfDevice::Ellipse(const Graphics::TCanvas& canvas, const TRect& r) {
   TState& s = *m_State;
   if (!s.dc) return;
-  s.SelectPen(*canvas.GetPen());
+  s.SelectPen(*canvas.GetPen(), PenWidth(canvas));
   s.SelectBrush(*canvas.GetBrush());
   ::Ellipse(s.dc, r.Left, r.Top, r.Right, r.Bottom);
 }
@@ -242,34 +320,33 @@ void TEmfDevice::FillRect(const Graphics::TCanvas& canvas, const TRect& r) {
   // A rectangle without a pen fills one pixel less on the right and bottom.
   Graphics::TPen none;
   none.SetStyle(Graphics::psClear);
-  s.SelectPen(none);
+  s.SelectPen(none, 1);
   s.SelectBrush(*canvas.GetBrush());
   ::Rectangle(s.dc, r.Left, r.Top, r.Right + 1, r.Bottom + 1);
 }
 
-void TEmfDevice::TextOut(const Graphics::TCanvas& canvas, int x, int y, const QString& text,
-                         const TRect* clip) {
+void TEmfDevice::TextOut(const Graphics::TCanvas& canvas, int x, int y, const QString& text, const TRect* rect,
+                         TTextClip clip) {
   TState& s = *m_State;
   if (!s.dc) return;
   s.SelectBrush(*canvas.GetBrush());
-  s.SelectFont(*canvas.GetFont());
+  s.SelectFont(*canvas.GetFont(), FontHeight(canvas));
   std::vector<WCHAR> wide;
   for (const QChar c : text) wide.push_back(c.unicode());
   wide.push_back(0);
   UINT options = 0;
-  RECT rect = {};
-  if (clip) {
+  RECT box = {};
+  if (rect) {
     options = ETO_CLIPPED;
-    if (canvas.GetBrush()->GetStyle() != Graphics::bsClear) options |= ETO_OPAQUE;
-    rect = {clip->Left, clip->Top, clip->Right, clip->Bottom};
+    if (clip == TTextClip::ClipOpaque && canvas.GetBrush()->GetStyle() != Graphics::bsClear) options |= ETO_OPAQUE;
+    box = {rect->Left, rect->Top, rect->Right, rect->Bottom};
   }
-  ::ExtTextOutW(s.dc, x, y, options, clip ? &rect : nullptr, wide.data(),
-                static_cast<UINT>(text.size()), nullptr);
+  ::ExtTextOutW(s.dc, x, y, options, rect ? &box : nullptr, wide.data(), static_cast<UINT>(text.size()), nullptr);
 }
 
 TSize TEmfDevice::TextExtent(const Graphics::TCanvas& canvas, const QString& text) const {
-  const QFontMetrics metrics(ToQFont(*canvas.GetFont()));
-  return TSize(metrics.horizontalAdvance(text), metrics.height());
+  const std::shared_ptr<TFontEntry> font = TTextCache::Font(*canvas.GetFont(), FontHeight(canvas));
+  return TSize(font->Width(text), font->Height());
 }
 
 void TEmfDevice::DrawImage(const Graphics::TCanvas& canvas, const TRect& dest, const QImage& image,
@@ -284,14 +361,23 @@ void TEmfDevice::SetPixel(int x, int y, Graphics::TColor color) {
   if (m_State->dc) ::SetPixel(m_State->dc, x, y, ColorRef(color));
 }
 
-void TEmfDevice::SetClipRect(const TRect* rect) {
-  m_State->hasClip = rect != nullptr;
-  if (rect) m_State->clip = rect->Normalized();
+void TEmfDevice::SetClipRegion(const Graphics::TRegion* region) {
+  TState& s = *m_State;
+  if (region)
+    s.clip = *region;
+  else
+    s.clip.reset();
+  if (!s.dc) return;
+  s.clips.push_back(s.clip);
+  ::SetMiterLimit(s.dc, static_cast<FLOAT>(s.clips.size()), nullptr);
 }
 
 TRect TEmfDevice::GetClipRect() const {
   const TRect whole(0, 0, m_State->size.cx, m_State->size.cy);
-  return m_State->hasClip ? m_State->clip : whole;
+  if (!m_State->clip) return whole;
+  TRect visible;
+  IntersectRect(visible, whole, m_State->clip->GetBounds());
+  return visible;
 }
 
 }  // namespace Vcl

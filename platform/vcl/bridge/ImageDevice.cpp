@@ -1,21 +1,20 @@
 #include "bridge/ImageDevice.h"
 
 #include <QtGui/QImage>
-#include <QtGui/QPainter>
 
 namespace Vcl {
 
 TImageDevice::TImageDevice(QImage* image, std::function<void()> painted)
     : m_Image(image), m_Painted(std::move(painted)) {}
 
-QPainter* TImageDevice::BeginPaint() {
+QPaintDevice* TImageDevice::Target() {
+  if (!m_Image->isNull()) return m_Image;
   // An image of no size cannot carry a painter; Qt would only warn.
-  static QImage nowhere(1, 1, QImage::Format_RGB32);
-  return new QPainter(m_Image->isNull() ? &nowhere : m_Image);
+  if (m_Nowhere.isNull()) m_Nowhere = QImage(1, 1, QImage::Format_RGB32);
+  return &m_Nowhere;
 }
 
-void TImageDevice::EndPaint(QPainter* painter) {
-  delete painter;
+void TImageDevice::Painted() {
   if (m_Painted) m_Painted();
 }
 

@@ -1,14 +1,15 @@
 #include "bridge/PainterDevice.h"
 
-#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPolygon>
+#include <QtGui/QRegion>
 
 #include <algorithm>
 #include <vector>
 
 #include "bridge/QtGraphics.h"
+#include "bridge/TextCache.h"
 #include "graphics/LineDDA.h"
 #include "graphics/TCanvas.h"
 
@@ -40,17 +41,20 @@ QVector<qreal> DashPattern(Graphics::TPenStyle style) {
   }
 }
 
-QPen MakePen(const Graphics::TPen& pen) {
+bool IsDashed(Graphics::TPenStyle style) {
+  return style == Graphics::psDash || style == Graphics::psDot || style == Graphics::psDashDot ||
+         style == Graphics::psDashDotDot;
+}
+
+QPen MakePen(const Graphics::TPen& pen, int width) {
   if (pen.GetStyle() == Graphics::psClear) return QPen(Qt::NoPen);
-  const int width = std::max(1, pen.GetWidth());
   QPen qpen(ToQColor(pen.GetColor()));
   qpen.setWidth(width);
   if (width == 1) {
     // Flat caps leave out the end point, as the VCL's lines do.
     qpen.setCapStyle(Qt::FlatCap);
     qpen.setJoinStyle(Qt::MiterJoin);
-    const QVector<qreal> dashes = DashPattern(pen.GetStyle());
-    if (!dashes.isEmpty()) qpen.setDashPattern(dashes);
+    if (IsDashed(pen.GetStyle())) qpen.setDashPattern(DashPattern(pen.GetStyle()));
   } else {
     qpen.setCapStyle(Qt::RoundCap);
     qpen.setJoinStyle(Qt::RoundJoin);
@@ -84,171 +88,388 @@ QPainter::CompositionMode CopyComposition(Graphics::TCopyMode mode) {
   }
 }
 
+// What a pen or brush looks like, to tell whether the painter has it already.
+struct TPenKey {
+  Graphics::TColor color = Graphics::TColor(-1);
+  int width = -1;  // 0: no pen
+  int style = -1;  // -1: a plain pen (text, points)
+  bool operator==(const TPenKey& o) const { return color == o.color && width == o.width && style == o.style; }
+};
+
+struct TBrushKey {
+  Graphics::TColor color = Graphics::TColor(-1);
+  int style = -1;  // -1: none
+  bool operator==(const TBrushKey& o) const { return color == o.color && style == o.style; }
+};
+
+TBrushKey KeyOf(const Graphics::TBrush& brush) {
+  if (brush.GetStyle() == Graphics::bsClear) return TBrushKey{Graphics::clBlack, -1};
+  return TBrushKey{brush.GetColor(), static_cast<int>(brush.GetStyle())};
+}
+
 }  // namespace
 
-// One drawing operation: the painter with the clip rectangle.
-class TPainterDevice::TScope {
+// The open painter and what it has been given.
+class TPainterDevice::TState {
  public:
-  TScope(TPainterDevice& device, const TCanvas& canvas) : m_Device(device) {
-    m_Painter = device.BeginPaint();
-    if (device.m_Clip) m_Painter->setClipRect(ToQRect(*device.m_Clip));
-  }
-  ~TScope() { m_Device.EndPaint(m_Painter); }
-  QPainter* operator->() const { return m_Painter; }
-  QPainter& operator*() const { return *m_Painter; }
+  QPainter painter;
+  bool clipDirty = false;
+  TPenKey pen;
+  TBrushKey brush;
+  QBrush fill;  // the canvas brush for fills, made when it changes
+  TBrushKey fillKey;
+  int composition = -1;
+  int background = -1;  // -1 unknown, else the opaque colour or -2 transparent
+  std::shared_ptr<TFontEntry> font;
+  AnsiString fontName;
+  int fontHeight = 0;
+  Graphics::TFontStyles fontStyle;
 
-  // Pen and brush for a line or shape, with the pen mode for both.
-  void ForShape(const TCanvas& canvas, bool withBrush) {
-    m_Painter->setPen(MakePen(*canvas.GetPen()));
-    m_Painter->setBrush(withBrush ? MakeBrush(*canvas.GetBrush()) : QBrush(Qt::NoBrush));
-    m_Painter->setCompositionMode(PenComposition(canvas.GetPen()->GetMode()));
-    // The gaps of a dashed outline take the brush colour under a solid brush,
-    // as the VCL sets the background. Only then: Qt's opaque mode moves the
-    // edges of curves.
-    const Graphics::TBrush& brush = *canvas.GetBrush();
-    if (!DashPattern(canvas.GetPen()->GetStyle()).isEmpty() && brush.GetStyle() == Graphics::bsSolid) {
-      m_Painter->setBackground(QBrush(ToQColor(brush.GetColor())));
-      m_Painter->setBackgroundMode(Qt::OpaqueMode);
+  // A painter just begun: Qt's defaults, nothing of the canvas yet.
+  void Reset() {
+    clipDirty = false;
+    pen = TPenKey();
+    brush = TBrushKey();
+    fillKey = TBrushKey();
+    composition = QPainter::CompositionMode_SourceOver;
+    background = -2;
+    font.reset();
+  }
+
+  void SetPlainPen(Graphics::TColor color) {
+    const TPenKey key{color, 1, -1};
+    if (key == pen) return;
+    pen = key;
+    painter.setPen(QPen(ToQColor(color), 1));
+  }
+  void SetBrush(const TBrushKey& key, const Graphics::TBrush* source) {
+    if (key == brush) return;
+    brush = key;
+    painter.setBrush(key.style < 0 ? QBrush(Qt::NoBrush) : MakeBrush(*source));
+  }
+  const QBrush& Fill(const Graphics::TBrush& source) {
+    const TBrushKey key = KeyOf(source);
+    if (!(key == fillKey)) {
+      fillKey = key;
+      fill = MakeBrush(source);
+    }
+    return fill;
+  }
+  void SetComposition(QPainter::CompositionMode mode) {
+    if (composition == mode) return;
+    composition = mode;
+    painter.setCompositionMode(mode);
+  }
+  // The gaps of dashes (and nothing else) take an opaque background.
+  void SetBackground(int colour) {
+    if (background == colour) return;
+    background = colour;
+    if (colour == -2) {
+      painter.setBackgroundMode(Qt::TransparentMode);
+    } else {
+      painter.setBackground(QBrush(ToQColor(Graphics::TColor(colour))));
+      painter.setBackgroundMode(Qt::OpaqueMode);
     }
   }
-
- private:
-  TPainterDevice& m_Device;
-  QPainter* m_Painter;
 };
+
+TPainterDevice::TPainterDevice() : m_State(std::make_unique<TState>()) {}
+
+TPainterDevice::~TPainterDevice() { EndPainter(); }
+
+void TPainterDevice::Release() { EndPainter(); }
+
+void TPainterDevice::EndPainter() const {
+  if (m_State->painter.isActive()) m_State->painter.end();
+  m_State->Reset();
+}
+
+QPainter& TPainterDevice::Painter() {
+  TState& s = *m_State;
+  if (!s.painter.isActive()) {
+    s.painter.begin(Target());
+    s.Reset();
+    s.clipDirty = m_Clip.has_value();
+  }
+  if (s.clipDirty) {
+    s.clipDirty = false;
+    if (m_Clip) {
+      QRegion region;
+      for (const TRect& r : m_Clip->GetRects()) region += ToQRect(r);
+      s.painter.setClipRegion(region);
+    } else {
+      s.painter.setClipping(false);
+    }
+  }
+  return s.painter;
+}
+
+void TPainterDevice::ForShape(const TCanvas& canvas, bool withBrush) {
+  Painter();
+  TState& s = *m_State;
+  const Graphics::TPen& pen = *canvas.GetPen();
+  const int width = canvas.GetMapping()->PenWidth(pen.GetWidth());
+  const TPenKey key = pen.GetStyle() == Graphics::psClear
+                          ? TPenKey{Graphics::clBlack, 0, static_cast<int>(Graphics::psClear)}
+                          : TPenKey{pen.GetColor(), width, static_cast<int>(pen.GetStyle())};
+  if (!(key == s.pen)) {
+    s.pen = key;
+    s.painter.setPen(MakePen(pen, width));
+  }
+  const Graphics::TBrush& brush = *canvas.GetBrush();
+  s.SetBrush(withBrush ? KeyOf(brush) : TBrushKey(), &brush);
+  s.SetComposition(PenComposition(pen.GetMode()));
+  // The gaps of a dashed outline take the brush colour under a solid brush,
+  // as the VCL sets the background. Only then: Qt's opaque mode moves the
+  // edges of curves.
+  const bool dashed = width == 1 && IsDashed(pen.GetStyle());
+  s.SetBackground(dashed && brush.GetStyle() == Graphics::bsSolid ? static_cast<int>(brush.GetColor()) : -2);
+}
+
+void TPainterDevice::ForText(const TCanvas& canvas) {
+  Painter();
+  TState& s = *m_State;
+  const Graphics::TFont& font = *canvas.GetFont();
+  const int height = canvas.GetMapping()->FontHeight(font.GetHeight() == 0 ? -12 : font.GetHeight());
+  if (!s.font || height != s.fontHeight || !(font.GetStyle() == s.fontStyle) || font.GetName() != s.fontName) {
+    s.font = TTextCache::Font(font, height);
+    s.fontName = font.GetName();
+    s.fontHeight = height;
+    s.fontStyle = font.GetStyle();
+    s.painter.setFont(s.font->Font());
+  }
+  s.SetPlainPen(font.GetColor());
+  s.SetComposition(QPainter::CompositionMode_SourceOver);
+  s.SetBackground(-2);
+}
 
 void TPainterDevice::Polyline(const TCanvas& canvas, const TPoint* points, int count) {
   if (count < 2) return;
-  TScope painter(*this, canvas);
-  painter.ForShape(canvas, false);
   const Graphics::TPen& pen = *canvas.GetPen();
   if (pen.GetStyle() == Graphics::psClear) return;
-  if (pen.GetWidth() > 1 || !painter->transform().isIdentity()) {
+  if (canvas.GetMapping()->PenWidth(pen.GetWidth()) > 1) {
+    ForShape(canvas, false);
+    QPainter& painter = m_State->painter;
     for (int i = 1; i < count; ++i)
-      painter->drawLine(QPoint(points[i - 1].x, points[i - 1].y), QPoint(points[i].x, points[i].y));
+      painter.drawLine(QPoint(points[i - 1].x, points[i - 1].y), QPoint(points[i].x, points[i].y));
+  } else if (!WritePixels(canvas, points, count)) {
+    DrawPixels(canvas, points, count);
+  }
+  Painted();
+}
+
+namespace {
+
+// The pixels of one-pixel lines through the points, laid out here so that
+// each segment leaves out its end point whatever its direction (Qt leaves
+// out the larger coordinate), each corner is painted once, and the dash
+// pattern runs on along the whole line as in Windows. on(x, y) hears the
+// pixels of dashes (all of a solid line), off(x, y) those of the gaps.
+template <class TOn, class TOff>
+void WalkLine(Graphics::TPenStyle style, const TPoint* points, int count, TOn on, TOff off) {
+  const QVector<qreal> dashes = DashPattern(style);
+  if (dashes.isEmpty()) {
+    for (int i = 1; i < count; ++i) LineDDA(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, on);
     return;
   }
-  // One-pixel lines are laid out here, pixel by pixel, so that each segment
-  // leaves out its end point whatever its direction (Qt leaves out the
-  // larger coordinate), each corner is painted once, and the dash pattern
-  // runs on along the whole line as in Windows.
-  std::vector<QPoint> on;
-  std::vector<QPoint> off;
-  const QVector<qreal> dashes = DashPattern(pen.GetStyle());
   int dash = 0;
-  int left = dashes.isEmpty() ? 0 : static_cast<int>(dashes[0]);
+  int left = static_cast<int>(dashes[0]);
   for (int i = 1; i < count; ++i)
     LineDDA(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, [&](int x, int y) {
-      if (dashes.isEmpty()) {
-        on.emplace_back(x, y);
-        return;
-      }
-      (dash % 2 == 0 ? on : off).emplace_back(x, y);
+      if (dash % 2 == 0)
+        on(x, y);
+      else
+        off(x, y);
       if (--left == 0) {
         dash = (dash + 1) % dashes.size();
         left = static_cast<int>(dashes[dash]);
       }
     });
-  painter->setPen(QPen(ToQColor(pen.GetColor()), 1));
-  painter->drawPoints(on.data(), static_cast<int>(on.size()));
+}
+
+}  // namespace
+
+// Straight into the image's memory, where the painter would only cost time:
+// 32-bit pixels and a clip of rectangles.
+bool TPainterDevice::WritePixels(const TCanvas& canvas, const TPoint* points, int count) {
+  QImage* image = Pixels();
+  if (!image || image->format() != QImage::Format_RGB32) return false;
+  const Graphics::TPen& pen = *canvas.GetPen();
+  const Graphics::TBrush& brush = *canvas.GetBrush();
+  const TRect whole(0, 0, image->width(), image->height());
+  std::vector<TRect> areas;
+  if (m_Clip) {
+    for (const TRect& r : m_Clip->GetRects()) {
+      TRect inside;
+      if (IntersectRect(inside, r, whole)) areas.push_back(inside);
+    }
+  } else {
+    areas.push_back(whole);
+  }
+  uchar* bits = image->bits();
+  const qsizetype stride = image->bytesPerLine();
+  const Graphics::TPenMode mode = pen.GetMode();
+  auto plot = [&](int x, int y, QRgb rgb) {
+    bool inside = false;
+    for (const TRect& r : areas)
+      if (r.Contains(TPoint(x, y))) {
+        inside = true;
+        break;
+      }
+    if (!inside) return;
+    QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * stride)[x];
+    switch (mode) {
+      case Graphics::pmCopy: pixel = rgb; break;
+      case Graphics::pmNot: pixel = ~pixel; break;
+      case Graphics::pmXor: pixel ^= rgb; break;
+      case Graphics::pmNotXor: pixel = ~(pixel ^ rgb); break;
+    }
+    pixel |= 0xFF000000u;
+  };
+  const QRgb penRgb = ToQColor(pen.GetColor()).rgb();
+  const bool gaps = brush.GetStyle() == Graphics::bsSolid;
+  const QRgb gapRgb = ToQColor(brush.GetColor()).rgb();
+  WalkLine(
+      pen.GetStyle(), points, count, [&](int x, int y) { plot(x, y, penRgb); },
+      [&](int x, int y) {
+        if (gaps) plot(x, y, gapRgb);
+      });
+  return true;
+}
+
+// Through the painter, for devices without such pixels.
+void TPainterDevice::DrawPixels(const TCanvas& canvas, const TPoint* points, int count) {
+  ForShape(canvas, false);
+  TState& s = *m_State;
+  std::vector<QPoint> on;
+  std::vector<QPoint> off;
+  WalkLine(
+      canvas.GetPen()->GetStyle(), points, count, [&](int x, int y) { on.emplace_back(x, y); },
+      [&](int x, int y) { off.emplace_back(x, y); });
+  s.SetBackground(-2);
+  s.SetPlainPen(canvas.GetPen()->GetColor());
+  s.painter.drawPoints(on.data(), static_cast<int>(on.size()));
   if (!off.empty() && canvas.GetBrush()->GetStyle() == Graphics::bsSolid) {
-    painter->setPen(QPen(ToQColor(canvas.GetBrush()->GetColor()), 1));
-    painter->drawPoints(off.data(), static_cast<int>(off.size()));
+    s.SetPlainPen(canvas.GetBrush()->GetColor());
+    s.painter.drawPoints(off.data(), static_cast<int>(off.size()));
   }
 }
 
 void TPainterDevice::Polygon(const TCanvas& canvas, const TPoint* points, int count) {
   if (count < 2) return;
-  TScope painter(*this, canvas);
-  painter.ForShape(canvas, true);
+  ForShape(canvas, true);
   QPolygon polygon;
+  polygon.reserve(count);
   for (int i = 0; i < count; ++i) polygon << QPoint(points[i].x, points[i].y);
-  painter->drawPolygon(polygon, Qt::OddEvenFill);
+  m_State->painter.drawPolygon(polygon, Qt::OddEvenFill);
+  Painted();
 }
 
 void TPainterDevice::Rectangle(const TCanvas& canvas, const TRect& r) {
   if (r.Width() < 1 || r.Height() < 1) return;
-  TScope painter(*this, canvas);
   const Graphics::TPen& pen = *canvas.GetPen();
+  const Graphics::TBrush& brush = *canvas.GetBrush();
   const QRect outline(r.Left, r.Top, r.Width() - 1, r.Height() - 1);
-  if (pen.GetStyle() == Graphics::psClear || pen.GetWidth() > 1) {
+  ForShape(canvas, true);
+  TState& s = *m_State;
+  QPainter& painter = s.painter;
+  if (pen.GetStyle() == Graphics::psClear || s.pen.width > 1) {
     // Without a pen the fill ends one pixel short on the right and bottom.
-    painter.ForShape(canvas, true);
-    painter->drawRect(outline);
-    return;
+    painter.drawRect(outline);
+  } else if (!IsDashed(pen.GetStyle())) {
+    // Fill and the four edges side by side, so that a combining pen mode
+    // touches every pixel once.
+    if (brush.GetStyle() != Graphics::bsClear && r.Width() > 2 && r.Height() > 2)
+      painter.fillRect(QRect(r.Left + 1, r.Top + 1, r.Width() - 2, r.Height() - 2), s.Fill(brush));
+    const QColor color = ToQColor(pen.GetColor());
+    painter.fillRect(QRect(r.Left, r.Top, r.Width(), 1), color);
+    if (r.Height() > 1) painter.fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), color);
+    if (r.Height() > 2) {
+      painter.fillRect(QRect(r.Left, r.Top + 1, 1, r.Height() - 2), color);
+      if (r.Width() > 1) painter.fillRect(QRect(r.Right - 1, r.Top + 1, 1, r.Height() - 2), color);
+    }
+  } else {
+    if (r.Width() > 2 && r.Height() > 2)
+      painter.fillRect(QRect(r.Left + 1, r.Top + 1, r.Width() - 2, r.Height() - 2), s.Fill(brush));
+    s.SetBrush(TBrushKey(), nullptr);
+    if (r.Width() == 1 || r.Height() == 1)
+      painter.drawLine(outline.topLeft(), outline.bottomRight());
+    else
+      painter.drawRect(outline);
   }
-  // Fill inside the outline only, so that a combining pen mode touches every
-  // pixel once.
-  painter.ForShape(canvas, true);
-  painter->setPen(Qt::NoPen);
-  if (r.Width() > 2 && r.Height() > 2) painter->drawRect(QRect(r.Left + 1, r.Top + 1, r.Width() - 2, r.Height() - 2));
-  painter->setPen(MakePen(pen));
-  painter->setBrush(Qt::NoBrush);
-  if (r.Width() == 1 || r.Height() == 1)
-    painter->drawLine(outline.topLeft(), outline.bottomRight());
-  else
-    painter->drawRect(outline);
+  Painted();
 }
 
-void TPainterDevice::RoundRect(const TCanvas& canvas, const TRect& r, int ellipseWidth,
-                               int ellipseHeight) {
+void TPainterDevice::RoundRect(const TCanvas& canvas, const TRect& r, int ellipseWidth, int ellipseHeight) {
   if (r.Width() < 1 || r.Height() < 1) return;
-  TScope painter(*this, canvas);
-  painter.ForShape(canvas, true);
+  ForShape(canvas, true);
   // Qt's integer rectangles lose a pixel on curves; the real one does not.
-  painter->drawRoundedRect(QRectF(r.Left, r.Top, r.Width() - 1, r.Height() - 1),
-                           ellipseWidth / 2.0, ellipseHeight / 2.0);
+  m_State->painter.drawRoundedRect(QRectF(r.Left, r.Top, r.Width() - 1, r.Height() - 1), ellipseWidth / 2.0,
+                                   ellipseHeight / 2.0);
+  Painted();
 }
 
 void TPainterDevice::Ellipse(const TCanvas& canvas, const TRect& r) {
   if (r.Width() < 1 || r.Height() < 1) return;
-  TScope painter(*this, canvas);
-  painter.ForShape(canvas, true);
-  painter->drawEllipse(QRectF(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+  ForShape(canvas, true);
+  m_State->painter.drawEllipse(QRectF(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+  Painted();
 }
 
 void TPainterDevice::FillRect(const TCanvas& canvas, const TRect& r) {
   if (r.IsEmpty() || canvas.GetBrush()->GetStyle() == Graphics::bsClear) return;
-  TScope painter(*this, canvas);
-  painter->fillRect(ToQRect(r), MakeBrush(*canvas.GetBrush()));
+  Painter();
+  TState& s = *m_State;
+  s.SetComposition(QPainter::CompositionMode_SourceOver);
+  s.SetBackground(-2);
+  s.painter.fillRect(ToQRect(r), s.Fill(*canvas.GetBrush()));
+  Painted();
 }
 
-void TPainterDevice::TextOut(const TCanvas& canvas, int x, int y, const QString& text,
-                             const TRect* clip) {
-  TScope painter(*this, canvas);
-  const QFont font = ToQFont(*canvas.GetFont());
-  const QFontMetrics metrics(font);
-  const bool opaque = canvas.GetBrush()->GetStyle() != Graphics::bsClear;
-  const QColor background = ToQColor(canvas.GetBrush()->GetColor());
-  if (clip) {
-    painter->setClipRect(ToQRect(*clip), m_Clip ? Qt::IntersectClip : Qt::ReplaceClip);
-    if (opaque) painter->fillRect(ToQRect(*clip), background);
-  } else if (opaque && !text.isEmpty()) {
-    painter->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), background);
+void TPainterDevice::TextOut(const TCanvas& canvas, int x, int y, const QString& text, const TRect* rect,
+                             TTextClip clip) {
+  ForText(canvas);
+  TState& s = *m_State;
+  const Graphics::TBrush& brush = *canvas.GetBrush();
+  const bool opaque = brush.GetStyle() != Graphics::bsClear;
+  if (rect) {
+    s.painter.setClipRect(ToQRect(*rect), m_Clip ? Qt::IntersectClip : Qt::ReplaceClip);
+    s.clipDirty = true;
+    if (clip == TTextClip::ClipOpaque && opaque) s.painter.fillRect(ToQRect(*rect), ToQColor(brush.GetColor()));
   }
-  painter->setFont(font);
-  painter->setPen(ToQColor(canvas.GetFont()->GetColor()));
-  painter->drawText(QPoint(x, y + metrics.ascent()), text);
+  if (opaque && !text.isEmpty() && !(rect && clip == TTextClip::ClipOpaque))
+    s.painter.fillRect(QRect(x, y, s.font->Width(text), s.font->Height()), ToQColor(brush.GetColor()));
+  s.painter.drawText(QPoint(x, y + s.font->Ascent()), text);
+  Painted();
 }
 
 TSize TPainterDevice::TextExtent(const TCanvas& canvas, const QString& text) const {
-  const QFontMetrics metrics(ToQFont(*canvas.GetFont()));
-  return TSize(metrics.horizontalAdvance(text), metrics.height());
+  const Graphics::TFont& font = *canvas.GetFont();
+  const int height = canvas.GetMapping()->FontHeight(font.GetHeight() == 0 ? -12 : font.GetHeight());
+  TState& s = *m_State;
+  // The painter's font entry when it is the one asked for.
+  std::shared_ptr<TFontEntry> entry =
+      s.font && height == s.fontHeight && font.GetStyle() == s.fontStyle && font.GetName() == s.fontName
+          ? s.font
+          : TTextCache::Font(font, height);
+  return TSize(entry->Width(text), entry->Height());
 }
 
-void TPainterDevice::DrawImage(const TCanvas& canvas, const TRect& dest, const QImage& image,
-                               const TRect& source) {
-  TScope painter(*this, canvas);
-  const Graphics::TCopyMode mode = canvas.GetCopyMode();
-  if (mode == Graphics::cmBlackness || mode == Graphics::cmWhiteness) {
-    painter->fillRect(ToQRect(dest), mode == Graphics::cmBlackness ? Qt::black : Qt::white);
-    return;
-  }
-  painter->setCompositionMode(CopyComposition(mode));
+void TPainterDevice::DrawImage(const TCanvas& canvas, const TRect& dest, const QImage& image, const TRect& source) {
   // Copy the source first when it is this device's own image.
   const QImage* own = Pixels();
   const QImage copy = own == &image ? image.copy() : QImage();
-  painter->drawImage(ToQRect(dest), own == &image ? copy : image, ToQRect(source));
+  QPainter& painter = Painter();
+  TState& s = *m_State;
+  const Graphics::TCopyMode mode = canvas.GetCopyMode();
+  if (mode == Graphics::cmBlackness || mode == Graphics::cmWhiteness) {
+    s.SetComposition(QPainter::CompositionMode_SourceOver);
+    painter.fillRect(ToQRect(dest), mode == Graphics::cmBlackness ? Qt::black : Qt::white);
+  } else {
+    s.SetComposition(CopyComposition(mode));
+    painter.drawImage(ToQRect(dest), own == &image ? copy : image, ToQRect(source));
+  }
+  Painted();
 }
 
 Graphics::TColor TPainterDevice::GetPixel(int x, int y) const {
@@ -263,13 +484,15 @@ void TPainterDevice::SetPixel(int x, int y, Graphics::TColor color) {
   if (!image || !image->rect().contains(x, y)) return;
   if (m_Clip && !m_Clip->Contains(TPoint(x, y))) return;
   image->setPixel(x, y, ToQColor(color).rgb());
+  Painted();
 }
 
-void TPainterDevice::SetClipRect(const TRect* rect) {
-  if (rect)
-    m_Clip = rect->Normalized();
+void TPainterDevice::SetClipRegion(const Graphics::TRegion* region) {
+  if (region)
+    m_Clip = *region;
   else
     m_Clip.reset();
+  m_State->clipDirty = m_State->painter.isActive();
 }
 
 TRect TPainterDevice::GetClipRect() const {
@@ -277,10 +500,14 @@ TRect TPainterDevice::GetClipRect() const {
   const TRect whole(0, 0, extent.cx, extent.cy);
   if (!m_Clip) return whole;
   TRect visible;
-  IntersectRect(visible, whole, *m_Clip);
+  IntersectRect(visible, whole, m_Clip->GetBounds());
   return visible;
 }
 
-const QImage* TPainterDevice::GetImage() const { return Pixels(); }
+const QImage* TPainterDevice::GetImage() const {
+  // A source is read as a whole image: no painter may hold it meanwhile.
+  EndPainter();
+  return Pixels();
+}
 
 }  // namespace Vcl

@@ -1,16 +1,25 @@
 #pragma once
+#include <memory>
 #include <optional>
 
 #include "bridge/CanvasDevice.h"
+#include "graphics/TRegion.h"
 
+class QPaintDevice;
 class QPainter;
 
 namespace Vcl {
 
-// A canvas device that draws with QPainter. Descendants say where the
-// painter paints (an image, a printer page) and may offer the pixels.
+// A canvas device that draws with QPainter. One painter stays open from the
+// first operation until Release (a paint session's end, or the owner about
+// to read or replace the pixels); pen, brush, font and raster mode reach it
+// only when they change. Descendants say where it paints and may offer the
+// pixels, which one-pixel lines are then written to directly.
 class TPainterDevice : public TCanvasDevice {
  public:
+  TPainterDevice();
+  ~TPainterDevice() override;
+
   void Polyline(const Graphics::TCanvas& canvas, const TPoint* points, int count) override;
   void Polygon(const Graphics::TCanvas& canvas, const TPoint* points, int count) override;
   void Rectangle(const Graphics::TCanvas& canvas, const TRect& r) override;
@@ -18,29 +27,40 @@ class TPainterDevice : public TCanvasDevice {
                  int ellipseHeight) override;
   void Ellipse(const Graphics::TCanvas& canvas, const TRect& r) override;
   void FillRect(const Graphics::TCanvas& canvas, const TRect& r) override;
-  void TextOut(const Graphics::TCanvas& canvas, int x, int y, const QString& text,
-               const TRect* clip) override;
+  void TextOut(const Graphics::TCanvas& canvas, int x, int y, const QString& text, const TRect* rect,
+               TTextClip clip) override;
   TSize TextExtent(const Graphics::TCanvas& canvas, const QString& text) const override;
   void DrawImage(const Graphics::TCanvas& canvas, const TRect& dest, const QImage& image,
                  const TRect& source) override;
   Graphics::TColor GetPixel(int x, int y) const override;
   void SetPixel(int x, int y, Graphics::TColor color) override;
-  void SetClipRect(const TRect* rect) override;
+  void SetClipRegion(const Graphics::TRegion* region) override;
   TRect GetClipRect() const override;
   const QImage* GetImage() const override;
+  void Release() override;
 
  protected:
-  // A painter ready to draw, and its release after one operation.
-  virtual QPainter* BeginPaint() = 0;
-  virtual void EndPaint(QPainter* painter) = 0;
+  // Where the painter paints.
+  virtual QPaintDevice* Target() = 0;
   // The pixels, or null when the device has none.
   virtual QImage* Pixels() const = 0;
   // The device's extent in pixels.
   virtual TSize Extent() const = 0;
+  // Hears of every finished operation.
+  virtual void Painted() {}
 
  private:
-  class TScope;
-  std::optional<TRect> m_Clip;
+  class TState;
+  QPainter& Painter();
+  void EndPainter() const;
+  void ForShape(const Graphics::TCanvas& canvas, bool withBrush);
+  void ForText(const Graphics::TCanvas& canvas);
+  bool WritePixels(const Graphics::TCanvas& canvas, const TPoint* points, int count);
+  void DrawPixels(const Graphics::TCanvas& canvas, const TPoint* points, int count);
+
+  std::optional<Graphics::TRegion> m_Clip;
+  // Mutable: ending the painter changes no pixel.
+  mutable std::unique_ptr<TState> m_State;
 };
 
 }  // namespace Vcl

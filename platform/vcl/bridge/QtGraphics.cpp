@@ -31,7 +31,9 @@ Graphics::TColor FromQRgb(QRgb rgb) {
   return Graphics::TColor(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
 }
 
-QFont ToQFont(const Graphics::TFont& font) {
+QFont ToQFont(const Graphics::TFont& font) { return ToQFont(font, font.GetHeight()); }
+
+QFont ToQFont(const Graphics::TFont& font, int height) {
   EnsureQtApplication();
   const QString family = ToQString(font.GetName());
   QFont qfont;
@@ -44,7 +46,6 @@ QFont ToQFont(const Graphics::TFont& font) {
   qfont.setItalic(style.Contains(Graphics::fsItalic));
   qfont.setUnderline(style.Contains(Graphics::fsUnderline));
   qfont.setStrikeOut(style.Contains(Graphics::fsStrikeOut));
-  int height = font.GetHeight();
   if (height == 0) height = -12;
   if (height < 0) {
     qfont.setPixelSize(-height);

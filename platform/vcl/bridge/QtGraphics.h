@@ -16,5 +16,7 @@ Graphics::TColor FromQRgb(QRgb rgb);
 // The Qt font for a VCL font. Families the system names but Linux lacks
 // (the Windows Japanese fonts) fall back to a Japanese font that exists.
 QFont ToQFont(const Graphics::TFont& font);
+// The same at another height in pixels (a canvas's mapping scales it).
+QFont ToQFont(const Graphics::TFont& font, int height);
 
 }  // namespace Vcl

@@ -4,6 +4,7 @@
 
 #include "bridge/BackBuffer.h"
 #include "bridge/ImageDevice.h"
+#include "graphics/TPaintSession.h"
 
 namespace Controls {
 
@@ -12,7 +13,8 @@ TControlCanvas::TControlCanvas(QWidget* widget) : m_Buffer(std::make_unique<Vcl:
   SetDevice(std::make_unique<Vcl::TImageDevice>(m_Buffer->Image(), [this] { m_Buffer->Changed(); }));
 }
 
-TControlCanvas::~TControlCanvas() = default;
+// The device's painter lets go of the buffer before the buffer goes.
+TControlCanvas::~TControlCanvas() { GetDevice()->Release(); }
 
 void TControlCanvas::Invalidate() { m_Buffer->Invalidate(); }
 
@@ -20,10 +22,13 @@ void TControlCanvas::Invalidate(const TRect& rect) { m_Buffer->Invalidate(rect);
 
 void TControlCanvas::PaintEvent(const QRect& update, Graphics::TColor background,
                                 const std::function<void()>& paint) {
+  // The buffer may take a new size and be erased first: no painter of
+  // drawing done outside a paint may hold it then.
+  GetDevice()->Release();
   m_Buffer->PaintEvent(update, false, background, [&](const TRect& clip) {
-    SetClipRect(clip);
+    // One painter for the whole paint, cut to the part out of date.
+    Graphics::TPaintSession session(*this, &clip);
     paint();
-    RemoveClipRect();
   });
 }
 

@@ -60,6 +60,7 @@ void TBitmap::SetSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == GetWidth() && height == GetHeight()) return;
+  Release();
   QImage image;
   if (width > 0 && height > 0) {
     image = QImage(width, height, QImage::Format_RGB32);
@@ -88,12 +89,14 @@ void TBitmap::LoadFromStream(Classes::TStream* Stream) {
   QImage image;
   int bitCount = 0;
   if (!Vcl::DecodeBmp(bytes, image, bitCount)) throw EInvalidGraphic(AnsiString("Bitmap image is not valid"));
+  Release();
   *m_Image = image;
   m_PixelFormat = FormatOf(bitCount);
   Changed();
 }
 
 void TBitmap::SaveToStream(Classes::TStream* Stream) {
+  Release();
   const QByteArray bytes = Vcl::EncodeBmp(*m_Image, BitCount(m_PixelFormat));
   Stream->WriteBuffer(bytes.constData(), static_cast<int>(bytes.size()));
 }
@@ -101,6 +104,8 @@ void TBitmap::SaveToStream(Classes::TStream* Stream) {
 void TBitmap::Assign(Classes::TPersistent* Source) {
   if (auto* bitmap = dynamic_cast<TBitmap*>(Source)) {
     if (bitmap == this) return;
+    bitmap->Release();
+    Release();
     *m_Image = *bitmap->m_Image;
     m_PixelFormat = bitmap->m_PixelFormat;
     Changed();
@@ -114,12 +119,21 @@ void TBitmap::Assign(Classes::TPersistent* Source) {
   TGraphic::Assign(Source);
 }
 
+const QImage& TBitmap::QtImage() const {
+  Release();
+  return *m_Image;
+}
+
 void TBitmap::SetQtImage(const QImage& image) {
+  Release();
   *m_Image = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
   Changed();
 }
 
+void TBitmap::Release() const { m_Canvas->GetDevice()->Release(); }
+
 void TBitmap::Draw(TCanvas* Canvas, const TRect& Rect) {
+  Release();
   Canvas->GetDevice()->DrawImage(*Canvas, Rect, *m_Image, TRect(0, 0, GetWidth(), GetHeight()));
 }
 

@@ -37,13 +37,17 @@ class TBitmap : public TGraphic {
   void Assign(Classes::TPersistent* Source) override;
 
   // The pixels, for the layer's own users of Qt.
-  const QImage& QtImage() const { return *m_Image; }
+  const QImage& QtImage() const;
   void SetQtImage(const QImage& image);
 
  protected:
   void Draw(TCanvas* Canvas, const TRect& Rect) override;
 
  private:
+  // The canvas's painter lets go of the pixels, before they are copied,
+  // handed out or replaced.
+  void Release() const;
+
   // Kept apart, so that users of the bitmap need not see Qt.
   std::unique_ptr<QImage> m_Image;
   TPixelFormat m_PixelFormat = pfDevice;

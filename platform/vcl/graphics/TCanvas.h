@@ -6,8 +6,10 @@
 #include "classes/Types.h"
 #include "graphics/TBrush.h"
 #include "graphics/TFont.h"
+#include "graphics/TMapping.h"
 #include "graphics/TPen.h"
 #include "system/AnsiString.h"
+#include "system/SysSet.h"
 
 namespace Vcl {
 class TCanvasDevice;
@@ -16,6 +18,7 @@ class TCanvasDevice;
 namespace Graphics {
 
 class TGraphic;
+class TRegion;
 
 // Raster operations of Draw, StretchDraw and CopyRect (the Windows codes).
 using TCopyMode = int;
@@ -28,10 +31,24 @@ constexpr TCopyMode cmSrcInvert = 0x00660046;
 constexpr TCopyMode cmSrcPaint = 0x00EE0086;
 constexpr TCopyMode cmWhiteness = 0x00FF0062;
 
+// How TextRect lays out a text in a rectangle (Windows' DrawText): left
+// unless tfCenter or tfRight; one line placed by tfVerticalCenter or tfBottom
+// (tfSingleLine), or lines from the top broken at line ends and, with
+// tfWordBreak, where the width ends; tfEndEllipsis shortens a line that does
+// not fit.
+enum TTextFormats { tfBottom, tfCenter, tfEndEllipsis, tfRight, tfSingleLine, tfVerticalCenter, tfWordBreak };
+using TTextFormat = Set<TTextFormats, tfBottom, tfWordBreak>;
+
 // A drawing surface with the VCL's state and pixel rules: lines leave out
 // their end point, shapes take the left and top edges and leave out the right
-// and bottom ones. Where it draws (a bitmap, a control, a metafile) is its
-// device; a canvas without one refuses to draw (EInvalidOperation).
+// and bottom ones. Coordinates are logical units that the mapping takes to
+// the device's pixels; every device (bitmap, control, metafile) draws
+// through it. A canvas without a device refuses to draw (EInvalidOperation).
+//
+// At a scale, one-pixel lines map their end points to device pixels and walk
+// the pixels between them as at 1 : 1, so a line looks alike at every zoom;
+// filled shapes are the mapped rectangle filled by Qt's rasteriser; pens
+// wider than 0 and fonts grow and shrink with the mapping.
 class TCanvas : public Classes::TPersistent {
  public:
   TCanvas();
@@ -48,10 +65,16 @@ class TCanvas : public Classes::TPersistent {
   void SetPenPos(const TPoint& pos) { m_PenPos = pos; }
   TCopyMode GetCopyMode() const { return m_CopyMode; }
   void SetCopyMode(TCopyMode mode) { m_CopyMode = mode; }
-  // The area drawing reaches: the clip rectangle, or the whole surface.
+  // Logical units to device pixels, and the clip region's placement.
+  TMapping* GetMapping() { return &m_Mapping; }
+  const TMapping* GetMapping() const { return &m_Mapping; }
+  // The area drawing reaches, in logical units: the clip region's bounds, or
+  // the whole surface.
   TRect GetClipRect() const;
-  // Cuts all drawing to r until RemoveClipRect.
+  // The clip region is in device pixels whatever the mapping, as a selected
+  // region is in Windows. Cuts all drawing to r until RemoveClipRect.
   void SetClipRect(const TRect& r);
+  void SetClipRegion(const TRegion& region);
   void RemoveClipRect();
 
   void MoveTo(int X, int Y);
@@ -71,6 +94,10 @@ class TCanvas : public Classes::TPersistent {
   // Leaves the pen at (X + text width, Y).
   void TextOut(int X, int Y, const AnsiString& Text);
   void TextRect(const TRect& Rect, int X, int Y, const AnsiString& Text);
+  // Text laid out in Rect by Format, cut to Rect, drawn literally (no prefix
+  // characters); the character cells take the brush unless it is clear.
+  // Returns the height of the lines drawn.
+  int TextRect(const TRect& Rect, const AnsiString& Text, TTextFormat Format);
   TSize TextExtent(const AnsiString& Text) const;
   int TextWidth(const AnsiString& Text) const { return TextExtent(Text).cx; }
   int TextHeight(const AnsiString& Text) const { return TextExtent(Text).cy; }
@@ -96,8 +123,10 @@ class TCanvas : public Classes::TPersistent {
 
  private:
   Vcl::TCanvasDevice& Device() const;
+  void TextAt(const TPoint& at, const AnsiString& Text, const TRect* rect, bool opaqueRect);
 
   std::unique_ptr<Vcl::TCanvasDevice> m_Device;
+  TMapping m_Mapping;
   std::unique_ptr<TPen> m_Pen;
   std::unique_ptr<TBrush> m_Brush;
   std::unique_ptr<TFont> m_Font;
@@ -117,3 +146,12 @@ using Graphics::cmSrcPaint;
 using Graphics::cmWhiteness;
 using Graphics::TCanvas;
 using Graphics::TCopyMode;
+using Graphics::tfBottom;
+using Graphics::tfCenter;
+using Graphics::tfEndEllipsis;
+using Graphics::tfRight;
+using Graphics::tfSingleLine;
+using Graphics::tfVerticalCenter;
+using Graphics::tfWordBreak;
+using Graphics::TTextFormat;
+using Graphics::TTextFormats;

@@ -9,8 +9,9 @@ namespace Graphics {
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = Set<TFontStyle, fsBold, fsStrikeOut>;
 
-// A font as the VCL describes it. Height is in pixels: negative for the
-// character height, positive for the cell height with the internal leading.
+// A font as the VCL describes it. Height is in a canvas's logical units
+// (pixels at 1 : 1): negative for the character height, positive for the
+// cell height with the internal leading.
 // Size is in points and follows Height through PixelsPerInch.
 class TFont : public TGraphicsObject {
  public:

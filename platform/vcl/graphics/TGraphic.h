@@ -34,7 +34,8 @@ class TGraphic : public Classes::TPersistent {
 
  protected:
   friend class TCanvas;
-  // Paints the picture into Rect of Canvas, stretching it.
+  // Paints the picture into Rect of Canvas, stretching it; Rect is in the
+  // canvas's device pixels (the canvas has mapped it).
   virtual void Draw(TCanvas* Canvas, const TRect& Rect) = 0;
   // Marks the picture modified and fires OnChange.
   virtual void Changed();

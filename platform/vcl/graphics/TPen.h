@@ -13,8 +13,9 @@ class TPen : public TGraphicsObject {
  public:
   TColor GetColor() const { return m_Color; }
   void SetColor(TColor color);
-  // Pixels; 0 draws as 1. Styles other than solid and clear apply to width 1
-  // only: wider pens draw solid.
+  // Logical units, which the canvas's mapping scales (pixels at 1 : 1); 0 is
+  // one pixel at any scale. Styles other than solid and clear apply to pens
+  // one pixel wide on the device: wider pens draw solid.
   int GetWidth() const { return m_Width; }
   void SetWidth(int width);
   TPenStyle GetStyle() const { return m_Style; }
