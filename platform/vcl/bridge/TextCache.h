@@ -1,10 +1,11 @@
 #pragma once
-#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
 
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
 
 #include "system/AnsiString.h"
 
@@ -13,6 +14,13 @@ class TFont;
 }
 
 namespace Vcl {
+
+// Hashes texts with the standard library. Qt's seeded hash runs on the
+// processor's wide vector units, which slows the glyph drawing that follows
+// it to half its speed; a lookup per text drawn must not.
+struct TTextHash {
+  std::size_t operator()(const QString& text) const;
+};
 
 // A Qt font made for a VCL font at a height in device pixels, with what text
 // drawing asks of it again and again.
@@ -32,7 +40,7 @@ class TFontEntry {
   QFontMetrics m_Metrics;
   int m_Ascent;
   int m_Height;
-  QHash<QString, int> m_Widths;
+  std::unordered_map<QString, int, TTextHash> m_Widths;
 };
 
 // Per thread, the texts and fonts that canvases draw with: the Qt form of
