@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes.h"
 #include "Graphics.h"
 #include "PixelPicture.h"
-#include "bridge/QtText.h"
 
 namespace {
 
@@ -40,6 +40,8 @@ TEST_F(TextFitTest, FitCountsTheBytesThatFitAndNeverSplitsAWideCharacter) {
       {Width(text) + 50, 9},
   };
   for (const TCase& c : cases) EXPECT_EQ(fit.Bytes(text, c.width), c.bytes) << c.width;
+  TCanvas nowhere;
+  EXPECT_THROW(TTextFit(nowhere).Bytes(text, 10), EInvalidOperation);
 }
 
 TEST_F(TextFitTest, EllipsisShortensATextThatDoesNotFitAndKeepsItsCharactersWhole) {

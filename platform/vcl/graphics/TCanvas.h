@@ -122,6 +122,8 @@ class TCanvas : public Classes::TPersistent {
   virtual void Changed();
 
  private:
+  friend class TTextFit;
+  // The device, or EInvalidOperation for a canvas that cannot draw.
   Vcl::TCanvasDevice& Device() const;
   void TextAt(const TPoint& at, const AnsiString& Text, const TRect* rect, bool opaqueRect);
 

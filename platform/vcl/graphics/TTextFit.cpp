@@ -12,11 +12,13 @@ namespace {
 
 const QString kEllipsis = QStringLiteral("...");
 
+}  // namespace
+
 // Text measured in device pixels against a width in device pixels.
-class TMeasure {
+class TTextFit::TMeasure {
  public:
   TMeasure(const TCanvas& canvas, int maxWidth)
-      : m_Canvas(canvas), m_Device(*canvas.GetDevice()), m_Width(canvas.GetMapping()->ToDeviceX(maxWidth)) {}
+      : m_Canvas(canvas), m_Device(canvas.Device()), m_Width(canvas.GetMapping()->ToDeviceX(maxWidth)) {}
 
   int Width(const QString& text) const { return m_Device.TextExtent(m_Canvas, text).cx; }
   int MaxWidth() const { return m_Width; }
@@ -43,6 +45,8 @@ class TMeasure {
   Vcl::TCanvasDevice& m_Device;
   int m_Width;
 };
+
+namespace {
 
 bool IsWide(QChar c) { return Vcl::AnsiOffset(QString(c), 1) == 2; }
 

@@ -26,6 +26,7 @@ class TTextFit {
   std::vector<AnsiString> Lines(const AnsiString& Text, int MaxWidth) const;
 
  private:
+  class TMeasure;
   const TCanvas& m_Canvas;
 };
 
