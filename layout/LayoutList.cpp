@@ -89,34 +89,38 @@ void SegmentOfNodes(const std::vector<CNode>& list, int a, int b, ALPointType* s
     }
     *sp = Center(list, a);
     *ep = Center(list, b);
-    *fallback = false;
-
     const CNode& na = list.at(static_cast<std::size_t>(a));
     const CNode& nb = list.at(static_cast<std::size_t>(b));
-    const bool aIsNode = na.nodeType == kNodeEntry;
-    const bool bIsNode = nb.nodeType == kNodeEntry;
-    if (!aIsNode && !bIsNode) {
+    if (na.nodeType != kNodeEntry && nb.nodeType != kNodeEntry) {
         throw std::runtime_error("SegmentOfNodes : 内部エラー");
     }
+    ClipToBorders(na, nb, sp, ep, fallback);
+}
 
+void ClipToBorders(const CNode& a, const CNode& b, ALPointType* sp, ALPointType* ep,
+                   bool* fallback)
+{
+    *fallback = false;
+    const bool aIsNode = a.nodeType == kNodeEntry;
+    const bool bIsNode = b.nodeType == kNodeEntry;
     bool clipped = false;
     if (aIsNode && bIsNode) {
         ALPointType p;
         ALPointType q;
-        clipped = !Overlap(na, nb) && BorderPoint(na, *sp, *ep, &p) && BorderPoint(nb, *sp, *ep, &q);
+        clipped = !Overlap(a, b) && BorderPoint(a, *sp, *ep, &p) && BorderPoint(b, *sp, *ep, &q);
         if (clipped) {
             *sp = p;
             *ep = q;
         }
     } else if (aIsNode) {
         ALPointType p;
-        clipped = BorderPoint(na, *sp, *ep, &p);
+        clipped = BorderPoint(a, *sp, *ep, &p);
         if (clipped) {
             *sp = p;  // ep stays the edge's centre
         }
     } else {
         ALPointType q;
-        clipped = BorderPoint(nb, *sp, *ep, &q);
+        clipped = BorderPoint(b, *sp, *ep, &q);
         if (clipped) {
             *ep = q;  // sp stays the edge's centre
         }

@@ -23,6 +23,10 @@ ALPointType Center(const std::vector<CNode>& list, int index);
 void SegmentOfNodes(const std::vector<CNode>& list, int a, int b, ALPointType* sp,
                     ALPointType* ep, bool* fallback);
 
+// SegmentOfNodes for two entries, at least one a node, whose centres sp and ep already hold.
+void ClipToBorders(const CNode& a, const CNode& b, ALPointType* sp, ALPointType* ep,
+                   bool* fallback);
+
 // The midpoint of SegmentOfNodes.
 ALPointType CenterOfSegment(const std::vector<CNode>& list, int a, int b);
 

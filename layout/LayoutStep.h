@@ -10,7 +10,8 @@ namespace zel::al {
 
 // One step of the force-directed layout: every unordered pair of entries is
 // weighed once, and each movable node is moved by its summed forces times
-// setup.stepFactor. Returns true; failures are exceptions.
+// setup.stepFactor. Returns true; failures are exceptions. Runs on the calling
+// thread; CLayoutStep gives the same bits on several.
 bool Execute(std::vector<CNode>* list, const CSetupInfo& setup);
 
 // The parts of a step, one pair at a time.

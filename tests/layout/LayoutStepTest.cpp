@@ -3,6 +3,7 @@
 #include "base/geometry/ZelGeometry.h"
 #include "bench/layout_step/RandomLayout.h"
 #include "bench/layout_step/ReferenceStep.h"
+#include "layout/CLayoutStep.h"
 #include "layout/CSetupInfo.h"
 #include "layout/LayoutStep.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <stdexcept>
@@ -379,24 +381,66 @@ std::vector<CNode> Shuffled(const std::vector<CNode>& list, unsigned seed)
     return out;
 }
 
-TEST(LayoutStepTest, MatchesTheScanningStepToTheLastBit)
+// A random list with what random lists seldom hold: a node on top of another,
+// a loop, and a pair joined both ways.
+std::vector<CNode> Awkward(unsigned seed)
 {
+    std::vector<CNode> list = layout_bench::MakeRandomLayout(40, seed);
+    list.insert(list.begin() + 1, list[0]);
+    for (CNode& entry : list) {
+        if (entry.nodeType == zel::al::kEdgeEntry) {
+            entry.from += entry.from >= 1 ? 1 : 0;
+            entry.to += entry.to >= 1 ? 1 : 0;
+        }
+    }
+    list.push_back(Edge(5, 5, 4));
+    list.push_back(Edge(2, 3, 8));
+    list.push_back(Edge(3, 2, 5));
+    return list;
+}
+
+TEST(LayoutStepTest, EveryStepMatchesTheScanningStepToTheLastBit)
+{
+    // One threaded step object for every list, so that its threads serve many steps.
+    zel::al::CLayoutStep twoThreads(2);
+    zel::al::CLayoutStep eightThreads(8);
+    struct Step {
+        const char* name;
+        std::function<void(std::vector<CNode>*)> run;
+    };
+    const Step steps[] = {
+        {"library", [](std::vector<CNode>* list) {
+             ASSERT_TRUE(zel::al::Execute(list, layout_bench::BenchSetup()));
+         }},
+        {"two threads", [&](std::vector<CNode>* list) {
+             ASSERT_TRUE(twoThreads.Execute(list, layout_bench::BenchSetup()));
+         }},
+        {"eight threads", [&](std::vector<CNode>* list) {
+             ASSERT_TRUE(eightThreads.Execute(list, layout_bench::BenchSetup()));
+         }},
+    };
     for (unsigned seed = 1; seed <= 4; ++seed) {
         SCOPED_TRACE(seed);
         const std::vector<CNode> layouts[] = {
             layout_bench::MakeRandomLayout(40, seed),
             Shuffled(layout_bench::MakeRandomLayout(40, seed), seed),
+            Shuffled(Awkward(seed), seed),
         };
         for (const std::vector<CNode>& start : layouts) {
-            std::vector<CNode> indexed = start;
             std::vector<CNode> scanned = start;
             // Several steps, so that nodes come close and overlap.
             for (int step = 0; step < 3; ++step) {
-                ASSERT_TRUE(zel::al::Execute(&indexed, layout_bench::BenchSetup()));
                 layout_bench::ReferenceExecute(scanned, layout_bench::BenchSetup());
             }
-            EXPECT_TRUE(layout_bench::SameRectangles(indexed, scanned));
-            EXPECT_FALSE(layout_bench::SameRectangles(indexed, start));
+            EXPECT_FALSE(layout_bench::SameRectangles(scanned, start));
+            for (const Step& s : steps) {
+                SCOPED_TRACE(s.name);
+                std::vector<CNode> list = start;
+                for (int step = 0; step < 3; ++step) {
+                    s.run(&list);
+                }
+                EXPECT_TRUE(layout_bench::SameRectangles(list, scanned));
+            }
         }
     }
 }
@@ -406,8 +450,6 @@ TEST(LayoutStepTest, FailuresAndTheirTexts)
     const std::vector<CNode> list = SideBySide(0, 1, 4);
     const CSetupInfo s = WithLength(10);
     CMoveSize m;
-    ExpectThrowText<std::invalid_argument>([&] { zel::al::Execute(nullptr, s); },
-                                           "Execute : 引数が無効です list==NULL");
     ExpectThrowText<std::invalid_argument>(
         [&] { zel::al::CalcMoveSize(list, 0, 1, s, &m, nullptr); },
         "CalcMoveSize : 引数が異常です ms1,ms2");
@@ -424,17 +466,24 @@ TEST(LayoutStepTest, FailuresAndTheirTexts)
     EXPECT_THROW(zel::al::CalcMoveSizeHaveEdge(list, 0, 1, {}, 7, s, &m, &m2),
                  std::out_of_range);
 
-    // Invalid entries surface through the step.
-    std::vector<CNode> badEnd = {Node(0, 0, 10, 10), Edge(0, 9)};
-    EXPECT_THROW(zel::al::Execute(&badEnd, s), std::out_of_range);
-    CNode unknown = Node(20, 0, 30, 10);
-    unknown.nodeType = 2;
-    std::vector<CNode> badType = {Node(0, 0, 10, 10), unknown};
-    ExpectThrowText<std::runtime_error>([&] { zel::al::Execute(&badType, s); },
-                                        "Center : 未知のノードタイプです");
-    std::vector<CNode> loop = {Node(0, 0, 10, 10), Edge(0, 1)};
-    ExpectThrowText<std::runtime_error>([&] { zel::al::Execute(&loop, s); },
-                                        "Center : 内部エラー");
+    // Invalid entries surface through the step, on one thread or several.
+    zel::al::CLayoutStep threaded(4);
+    for (zel::al::CLayoutStep* step : {static_cast<zel::al::CLayoutStep*>(nullptr), &threaded}) {
+        SCOPED_TRACE(step == nullptr ? "library" : "threaded");
+        auto execute = [&](std::vector<CNode>* entries) {
+            return step == nullptr ? zel::al::Execute(entries, s) : step->Execute(entries, s);
+        };
+        auto run = [&](std::vector<CNode> entries) { execute(&entries); };
+        ExpectThrowText<std::invalid_argument>([&] { execute(nullptr); },
+                                               "Execute : 引数が無効です list==NULL");
+        EXPECT_THROW(run({Node(0, 0, 10, 10), Edge(0, 9)}), std::out_of_range);
+        CNode unknown = Node(20, 0, 30, 10);
+        unknown.nodeType = 2;
+        ExpectThrowText<std::runtime_error>([&] { run({Node(0, 0, 10, 10), unknown}); },
+                                            "Center : 未知のノードタイプです");
+        ExpectThrowText<std::runtime_error>([&] { run({Node(0, 0, 10, 10), Edge(0, 1)}); },
+                                            "Center : 内部エラー");
+    }
 }
 
 }  // namespace
