@@ -123,6 +123,10 @@ bool CZelFile::GetOpenedPath(zelstr::CZelStr& path) const {
 
 CZelFile::ReadResult CZelFile::ReadToEnd(zelstr::CZelStr& bytes, std::uint64_t limit) {
   std::string read;
+  // The reported size is only a hint for the room to take (it may be 0).
+  struct stat st;
+  if (::fstat(m_nFd, &st) == 0 && st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) <= limit)
+    read.reserve(static_cast<std::size_t>(st.st_size));
   char block[64 * 1024];
   for (;;) {
     const int n = ReadEx(block, static_cast<int>(sizeof block));
