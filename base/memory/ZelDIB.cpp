@@ -165,13 +165,13 @@ bool CZelDIB::SaveToFile(const char* path) const {
   WriteU16(info + 14, 24);
 
   // Through the one atomic save, which never replaces what is not a file.
-  if (static_cast<std::uint64_t>(pixelBytes) + kHeadersSize > static_cast<std::uint64_t>(INT_MAX)) return false;
+  if (path == nullptr || static_cast<std::uint64_t>(pixelBytes) + kHeadersSize > static_cast<std::uint64_t>(INT_MAX))
+    return false;
   std::string bytes(reinterpret_cast<const char*>(header), kHeadersSize);
   bytes.reserve(kHeadersSize + pixelBytes);
   for (std::int32_t row = m_Height - 1; row >= 0; --row)
     bytes.append(reinterpret_cast<const char*>(m_Pixels.data()) + static_cast<std::size_t>(row) * m_Stride,
                  static_cast<std::size_t>(m_Stride));
-  if (path == nullptr) return false;
   try {
     zelstr::CZelStr(bytes.data(), static_cast<int>(bytes.size())).SaveToFile(path);
   } catch (const std::exception&) {
