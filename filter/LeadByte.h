@@ -3,6 +3,6 @@
 #include <cstddef>
 
 // True when the last byte of the chunk is a lead byte without its trail byte.
-// Scanning from the start, a byte of 0x80 or more outside 0xA0-0xDF is a lead
-// byte and takes the next byte with it, whatever that byte is.
+// Scanning from the start, a lead byte (0x81-0x9F, 0xE0-0xFC) takes the next
+// byte with it, whatever that byte is; every other byte stands alone.
 bool EndsWithLeadByte(const unsigned char* bytes, std::ptrdiff_t length);

@@ -6,8 +6,9 @@
 namespace zel {
 
 // Compact vector: no memory while empty, otherwise one block holding the
-// count and an array sized to it. Every insertion reallocates, which suits
-// the short lists it serves. Elements are copied by assignment.
+// count and an array. Copies are sized to their count; growth by insertion
+// doubles the array, so that appending n elements costs O(n) even for the
+// long lists a hostile file makes. Elements are copied by assignment.
 template <typename T>
 class CSmallVector {
  public:
@@ -17,12 +18,16 @@ class CSmallVector {
   template <typename U>
   class CMemoryData {
    public:
-    explicit CMemoryData(std::uint32_t n) : m_Count(n), m_pArray(new U[n]) {}
+    explicit CMemoryData(std::uint32_t n) : CMemoryData(n, n) {}
+    CMemoryData(std::uint32_t n, std::uint32_t capacity)
+        : m_Count(n), m_Capacity(capacity), m_pArray(new U[capacity]) {}
     CMemoryData(const CMemoryData&) = delete;
     CMemoryData& operator=(const CMemoryData&) = delete;
     ~CMemoryData() { delete[] m_pArray; }
 
     std::uint32_t m_Count;
+    // Slots of the array; those behind the count are cleared.
+    std::uint32_t m_Capacity;
     U* m_pArray;
   };
 
@@ -61,7 +66,17 @@ class CSmallVector {
     const std::uintptr_t index = IndexOf(where);
     if (index > size()) throw std::out_of_range("CSmallVector out of range");
     const std::uint32_t count = size();
-    std::unique_ptr<Block> grown(new Block(count + 1));
+    if (m_pData && count < m_pData->m_Capacity) {
+      // value may be one of the elements that move.
+      T copy;
+      copy = value;
+      T* array = m_pData->m_pArray;
+      for (std::uint32_t i = count; i > index; --i) array[i] = array[i - 1];
+      array[index] = copy;
+      ++m_pData->m_Count;
+      return array + index;
+    }
+    std::unique_ptr<Block> grown(new Block(count + 1, GrownCapacity(count, count + 1)));
     for (std::uint32_t i = 0; i < index; ++i) grown->m_pArray[i] = m_pData->m_pArray[i];
     grown->m_pArray[index] = value;
     for (std::uint32_t i = static_cast<std::uint32_t>(index); i < count; ++i)
@@ -96,7 +111,12 @@ class CSmallVector {
       m_pData->m_Count = n;
       return;
     }
-    std::unique_ptr<Block> grown(new Block(n));
+    if (m_pData && n <= m_pData->m_Capacity) {
+      for (std::uint32_t i = count; i < n; ++i) m_pData->m_pArray[i] = fill;
+      m_pData->m_Count = n;
+      return;
+    }
+    std::unique_ptr<Block> grown(new Block(n, GrownCapacity(count, n)));
     for (std::uint32_t i = 0; i < count; ++i) grown->m_pArray[i] = m_pData->m_pArray[i];
     for (std::uint32_t i = count; i < n; ++i) grown->m_pArray[i] = fill;
     delete m_pData;
@@ -112,6 +132,14 @@ class CSmallVector {
     for (std::uint32_t i = 0; i < other.m_pData->m_Count; ++i)
       copy->m_pArray[i] = other.m_pData->m_pArray[i];
     return copy.release();
+  }
+
+  // Room for at least needed elements: twice the count when that is more,
+  // so that repeated appends reallocate only log n times.
+  static std::uint32_t GrownCapacity(std::uint32_t count, std::uint32_t needed) {
+    const std::uint64_t doubled = static_cast<std::uint64_t>(count) * 2;
+    if (doubled <= needed) return needed;
+    return doubled > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(doubled);
   }
 
   // Index of a position as an unsigned number: a position before the first

@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <stdexcept>
 #include <string>
 
 #include "base/file/DirInfo.h"
 #include "base/file/FileStat.h"
 #include "base/string/OsPath.h"
+#include "base/string/ZelStr.h"
 
 namespace zelfile {
 namespace {
@@ -27,7 +29,8 @@ ModeRule RuleOf(CZelFile::CreateType type) {
     case CZelFile::NewWrite: return {O_WRONLY | O_CREAT | O_EXCL, false, false};
     case CZelFile::CreateWrite:
     case CZelFile::TruncateWrite: return {O_WRONLY | O_CREAT, true, false};
-    case CZelFile::ReadShared: return {O_RDONLY, false, false};
+    // Never waits for a writer: a FIFO opens at once and is then refused.
+    case CZelFile::ReadShared: return {O_RDONLY | O_NONBLOCK, false, false};
     case CZelFile::ExistingWrite: return {O_WRONLY, false, false};
     case CZelFile::AppendWrite: return {O_WRONLY | O_CREAT, false, true};
   }
@@ -39,6 +42,17 @@ void CloseKeepingError(int fd) {
   const int error = errno;
   ::close(fd);
   errno = error;
+}
+
+// Readers take regular files only: a folder, FIFO, device or socket named
+// as a file would block, never end or mean nothing. errno tells a folder
+// (EISDIR) from the others (ENODEV).
+bool IsRegularFile(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return false;
+  if (S_ISREG(st.st_mode)) return true;
+  errno = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
+  return false;
 }
 
 bool Seek(int fd, off_t distance, int method, off_t* position) {
@@ -64,6 +78,10 @@ bool CZelFile::CreateFileA(const char* path, CreateType type, std::uint32_t attr
   const mode_t mode = (attributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
   const int fd = ::open(osPath.c_str(), rule.flags | O_CLOEXEC, mode);
   if (fd < 0) return false;
+  if (CanRead(type) && !IsRegularFile(fd)) {
+    ::close(fd);
+    return false;
+  }
   const int lock = CanRead(type) ? LOCK_SH : LOCK_EX;
   if (::flock(fd, lock | LOCK_NB) != 0 || (rule.truncate && ::ftruncate(fd, 0) != 0) ||
       (rule.toEnd && !Seek(fd, 0, SEEK_END, nullptr))) {
@@ -91,6 +109,34 @@ bool CZelFile::Read(void* buffer, int size) {
     done += n;
   }
   return true;
+}
+
+bool CZelFile::GetOpenedPath(zelstr::CZelStr& path) const {
+  if (m_nFd < 0) return false;
+  const std::string link = "/proc/self/fd/" + std::to_string(m_nFd);
+  std::string target(PATH_MAX, '\0');
+  const ssize_t n = ::readlink(link.c_str(), &target[0], target.size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return false;
+  target.resize(static_cast<std::size_t>(n));
+  return zel::FromOsPath(target.c_str(), path);
+}
+
+CZelFile::ReadResult CZelFile::ReadToEnd(zelstr::CZelStr& bytes, std::uint64_t limit) {
+  std::string read;
+  // The reported size is only a hint for the room to take (it may be 0).
+  struct stat st;
+  if (::fstat(m_nFd, &st) == 0 && st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) <= limit)
+    read.reserve(static_cast<std::size_t>(st.st_size));
+  char block[64 * 1024];
+  for (;;) {
+    const int n = ReadEx(block, static_cast<int>(sizeof block));
+    if (n < 0) return rrFailed;
+    if (n == 0) break;
+    if (read.size() + static_cast<std::size_t>(n) > limit) return rrTooLarge;
+    read.append(block, static_cast<std::size_t>(n));
+  }
+  bytes = zelstr::CZelStr(read.data(), static_cast<int>(read.size()));
+  return rrDone;
 }
 
 int CZelFile::ReadEx(void* buffer, int size) {

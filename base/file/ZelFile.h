@@ -3,6 +3,10 @@
 
 #include "base/file/FileAttributes.h"
 
+namespace zelstr {
+class CZelStr;
+}
+
 namespace zelfile {
 
 // A file opened by a narrow (Shift-JIS) path. Failures are reported by the
@@ -15,7 +19,7 @@ class CZelFile {
   enum CreateType : std::uint8_t {
     NewWrite = 0,       // write; create, failing when the file exists
     CreateWrite = 1,    // write; create or truncate
-    ReadShared = 2,     // read; the file must exist; other readers allowed
+    ReadShared = 2,     // read; an existing regular file; other readers allowed
     TruncateWrite = 3,  // exactly as CreateWrite
     ExistingWrite = 4,  // write; the file must exist
     AppendWrite = 5,    // write; create when missing; positioned at the end
@@ -38,6 +42,14 @@ class CZelFile {
   // One read: the bytes read (0 at the end of the file), -1 for a failure, a
   // negative size or a null buffer.
   virtual int ReadEx(void* buffer, int size);
+  // The rest of the file up to its end, however large the file system says
+  // it is (files under /proc say 0), in one string; rrTooLarge once more
+  // than limit bytes come, rrFailed when a read fails.
+  enum ReadResult { rrDone, rrFailed, rrTooLarge };
+  ReadResult ReadToEnd(zelstr::CZelStr& bytes, std::uint64_t limit);
+  // The path of the file that is open, links resolved: what was read, even
+  // when the name was meanwhile made to point elsewhere.
+  bool GetOpenedPath(zelstr::CZelStr& path) const;
   // Every byte, or false; false for a negative size or null data.
   virtual bool Write(const void* data, int size);
 

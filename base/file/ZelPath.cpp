@@ -3,6 +3,10 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
 #include <deque>
 #include <stdexcept>
 
@@ -79,6 +83,28 @@ CZelStr GetAppPath() {
   CZelStr path;
   if (!FromOsPath(buffer, path)) throw std::runtime_error("GetAppPath()");
   return path;
+}
+
+CZelStr GetAbsolutePath(CZelStr path) {
+  CZelStr root, rest;
+  if (SplitPathRoot(path, root, rest)) return path;
+  char buffer[PATH_MAX];
+  CZelStr current;
+  if (!::getcwd(buffer, sizeof buffer) || !FromOsPath(buffer, current)) return path;
+  return MakeFullPath(current, path);
+}
+
+bool GetRealPath(CZelStr path, CZelStr& real) {
+  std::string osPath;
+  if (!ToOsPath(path.c_str(), osPath)) return false;
+  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(osPath.c_str(), nullptr), &std::free);
+  return resolved && FromOsPath(resolved.get(), real);
+}
+
+bool IsInFolderTree(CZelStr path, CZelStr folder) {
+  const CZelStr inside = AddDirSep(folder);
+  return folder.Length() > 0 && path.Length() > inside.Length() &&
+         std::memcmp(path.c_str(), inside.c_str(), static_cast<std::size_t>(inside.Length())) == 0;
 }
 
 CZelStr ExtractFilePath(CZelStr path) { return Left(path, LastPos(path, DirSep()) + 1); }

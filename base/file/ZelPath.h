@@ -3,13 +3,25 @@
 
 // Paths as narrow (Shift-JIS) text. The separator is "/" and the only root
 // is "/". Separators and dots are found multibyte-aware, so the trail byte of
-// a double-byte character is never taken for one. Only GetAppPath touches the
-// file system.
+// a double-byte character is never taken for one. Only GetAppPath,
+// GetAbsolutePath and GetRealPath touch the file system.
 namespace zel {
 
 // Full path of the running program (/proc/self/exe); throws
 // std::runtime_error "GetAppPath()" when it cannot be read.
 zelstr::CZelStr GetAppPath();
+
+// A relative path resolved against the current folder, so that ".." in
+// paths made from it climbs from the folder it names; an absolute path, or
+// one when the current folder cannot be read, comes back as it is.
+zelstr::CZelStr GetAbsolutePath(zelstr::CZelStr path);
+
+// The canonical path of an existing file or folder (links, "." and ".."
+// resolved); false when it cannot be resolved.
+bool GetRealPath(zelstr::CZelStr path, zelstr::CZelStr& real);
+// Whether path names something below folder; both canonical, compared as
+// text, so that a check of an opened file's path resolves nothing again.
+bool IsInFolderTree(zelstr::CZelStr path, zelstr::CZelStr folder);
 
 // The path up to and including its last "/"; empty when it has none.
 zelstr::CZelStr ExtractFilePath(zelstr::CZelStr path);

@@ -10,9 +10,14 @@
 #include <string>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
 
 #include "base/string/OsPath.h"
+#include "base/string/ZelStr.h"
 
 namespace {
 
@@ -44,10 +49,20 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-File Open(const char* path, const char* mode) {
+// A regular file only, opened without waiting: a FIFO or a device named as
+// a bitmap is refused at once.
+File OpenForReading(const char* path) {
   std::string osPath;
   if (path == nullptr || !zel::ToOsPath(path, osPath)) return nullptr;
-  return File(std::fopen(osPath.c_str(), mode));
+  const int fd = ::open(osPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat status;
+  std::FILE* file = nullptr;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || !(file = ::fdopen(fd, "rb"))) {
+    ::close(fd);
+    return nullptr;
+  }
+  return File(file);
 }
 
 }  // namespace
@@ -99,7 +114,7 @@ void CZelDIB::Destroy() {
 }
 
 bool CZelDIB::LoadFromFile(const char* path) {
-  File file = Open(path, "rb");
+  File file = OpenForReading(path);
   if (!file) return false;
   std::uint8_t header[kHeadersSize];
   if (std::fread(header, 1, kHeadersSize, file.get()) != kHeadersSize) return false;
@@ -149,14 +164,20 @@ bool CZelDIB::SaveToFile(const char* path) const {
   WriteU16(info + 12, 1);
   WriteU16(info + 14, 24);
 
-  std::FILE* file = Open(path, "wb").release();
-  if (file == nullptr) return false;
-  bool written = std::fwrite(header, 1, kHeadersSize, file) == kHeadersSize;
-  for (std::int32_t row = m_Height - 1; written && row >= 0; --row)
-    written = std::fwrite(m_Pixels.data() + static_cast<std::size_t>(row) * m_Stride, 1,
-                          static_cast<std::size_t>(m_Stride), file) == static_cast<std::size_t>(m_Stride);
-  // Closing flushes: a failure there is a failed write too.
-  return std::fclose(file) == 0 && written;
+  // Through the one atomic save, which never replaces what is not a file.
+  if (path == nullptr || static_cast<std::uint64_t>(pixelBytes) + kHeadersSize > static_cast<std::uint64_t>(INT_MAX))
+    return false;
+  std::string bytes(reinterpret_cast<const char*>(header), kHeadersSize);
+  bytes.reserve(kHeadersSize + pixelBytes);
+  for (std::int32_t row = m_Height - 1; row >= 0; --row)
+    bytes.append(reinterpret_cast<const char*>(m_Pixels.data()) + static_cast<std::size_t>(row) * m_Stride,
+                 static_cast<std::size_t>(m_Stride));
+  try {
+    zelstr::CZelStr(bytes.data(), static_cast<int>(bytes.size())).SaveToFile(path);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
 }
 
 void CZelDIB::Blt(const CZelDIB& source, std::int32_t left, std::int32_t top, std::int32_t right,

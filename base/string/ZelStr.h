@@ -5,6 +5,10 @@
 #include "base/string/ZelStrBase.h"
 #include "system/AnsiString.h"
 
+namespace zelfile {
+class CZelFile;
+}
+
 namespace zelstr {
 
 class CZelStrW;
@@ -42,9 +46,15 @@ class CZelStr : public CZelStrBase<char> {
   // Replaces the text by the printf-style formatting of the arguments.
   CZelStr& Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
   CZelStr& FormatV(const char* format, va_list args);
-  // The whole content of the file, byte for byte; path is narrow text.
+  // The whole content of the file, byte for byte; path is narrow text. Only
+  // a regular file is read, to its end.
   CZelStr& LoadFromFile(const char* path);
-  // Writes all bytes of the text; the old file stays when this fails.
+  // The same from the current position of a file that is open, for a reader
+  // that checks the file it opened before reading it.
+  CZelStr& LoadFromFile(zelfile::CZelFile& file);
+  // Writes all bytes of the text; the old file stays when this fails. A
+  // target that is not a regular file, or that may not be written, is
+  // refused.
   void SaveToFile(const char* path) const;
 
   CZelStr& operator+=(const CZelStr& right);

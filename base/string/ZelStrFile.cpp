@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -11,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/file/SaveTempFiles.h"
+#include "base/file/ZelFile.h"
 #include "base/string/OsPath.h"
 #include "base/string/ZelStr.h"
 
@@ -65,36 +66,23 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
-// A name beside the target that no other writer uses.
-std::string TempNameFor(const std::string& target) {
-  static std::atomic<unsigned> serial{0};
-  return target + "." + std::to_string(::getpid()) + "." + std::to_string(serial++) + ".tmp";
-}
-
 }  // namespace
 
 CZelStr& CZelStr::LoadFromFile(const char* path) {
-  const std::string osPath = OsPathOf(path);
-  CFd fd(::open(osPath.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat info;
-  if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0 || S_ISDIR(info.st_mode))
-    throw std::runtime_error(kOpenFailed);
-  if (info.st_size > kMaxFileSize) throw std::runtime_error(kTooLarge);
+  zelfile::CZelFile file;
+  if (!path || !file.CreateFileA(path, zelfile::CZelFile::ReadShared)) throw std::runtime_error(kOpenFailed);
+  return LoadFromFile(file);
+}
 
+CZelStr& CZelStr::LoadFromFile(zelfile::CZelFile& file) {
   CZelStr text;
-  if (info.st_size > 0) {
-    text.SetLength(static_cast<int>(info.st_size));
-    char* buffer = text.GetBuffer();
-    std::size_t got = 0;
-    const std::size_t size = static_cast<std::size_t>(info.st_size);
-    while (got < size) {
-      const ssize_t n = ::read(fd.Get(), buffer + got, size - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) throw std::runtime_error(kReadFailed);
-      if (n == 0) break;  // the file shrank meanwhile
-      got += static_cast<std::size_t>(n);
-    }
-    text.SetLength(static_cast<int>(got));
+  switch (file.ReadToEnd(text, static_cast<std::uint64_t>(kMaxFileSize))) {
+    case zelfile::CZelFile::rrDone:
+      break;
+    case zelfile::CZelFile::rrTooLarge:
+      throw std::runtime_error(kTooLarge);
+    case zelfile::CZelFile::rrFailed:
+      throw std::runtime_error(kReadFailed);
   }
   *this = text;
   return *this;
@@ -104,17 +92,25 @@ void CZelStr::SaveToFile(const char* path) const {
   std::string target = OsPathOf(path);
   // Write through a link to the file it names rather than replacing the link.
   struct stat info;
-  const bool exists = ::lstat(target.c_str(), &info) == 0;
-  if (exists && S_ISLNK(info.st_mode)) {
+  if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
     char* resolved = ::realpath(target.c_str(), nullptr);
     if (resolved) {
       target = resolved;
       std::free(resolved);
     }
   }
-  const bool keepMode = ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  // Only a regular file is ever replaced: renaming over a device, a FIFO or
+  // a link to one would destroy it and still report success. A file without
+  // write permission is refused as the Windows build refuses a read-only
+  // file, rather than replaced with a new owner.
+  const bool exists = ::stat(target.c_str(), &info) == 0;
+  if (exists && (!S_ISREG(info.st_mode) || (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                 ::access(target.c_str(), W_OK) != 0))
+    throw std::runtime_error(kOpenFailed);
+  const bool keepMode = exists;
 
-  const std::string temp = TempNameFor(target);
+  zelfile::RemoveStaleTempSaves(target);
+  const std::string temp = zelfile::TempSaveName(target);
   CFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (fd.Get() < 0) throw std::runtime_error(kOpenFailed);
   const bool written = (!keepMode || ::fchmod(fd.Get(), info.st_mode & 07777) == 0) &&

@@ -55,9 +55,14 @@ constexpr PriorityStep kPriorities[] = {
     {CThread::PriorityTimeCritical, -20},
 };
 
+// Every thread gets at least the main thread's usual stack: the XML reader
+// recurses once per element level up to its depth limit, which a smaller
+// stack cannot hold (Windows sizes ask for a commit, not a limit).
+constexpr std::size_t kLeastStackSize = 8 * 1024 * 1024;
+
 std::size_t StackSizeFor(std::uint32_t asked) {
   const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  std::size_t size = std::max<std::size_t>(asked, static_cast<std::size_t>(PTHREAD_STACK_MIN));
+  std::size_t size = std::max<std::size_t>({asked, kLeastStackSize, static_cast<std::size_t>(PTHREAD_STACK_MIN)});
   return (size + page - 1) / page * page;
 }
 
@@ -80,7 +85,7 @@ bool CThread::Create(bool startNow, bool autoDelete, std::uint32_t stackSize) {
     Cleanup();
     return false;
   }
-  if (stackSize != 0) pthread_attr_setstacksize(&attr, StackSizeFor(stackSize));
+  pthread_attr_setstacksize(&attr, StackSizeFor(stackSize));
   auto* packet = new StartPacket{this, autoDelete, state};
   const int rc = pthread_create(&m_Handle, &attr, ThreadEntryFunc, packet);
   pthread_attr_destroy(&attr);

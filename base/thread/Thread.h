@@ -35,8 +35,8 @@ class CThread {
   CThread& operator=(const CThread&) = delete;
 
   // Starts a new thread, suspended unless startNow. False while the previous
-  // thread is alive or when the thread cannot be made. stackSize 0 takes the
-  // system's default.
+  // thread is alive or when the thread cannot be made. The stack holds at
+  // least 8 MB, as the main thread's, whatever smaller stackSize is asked.
   bool Create(bool startNow, bool autoDelete, std::uint32_t stackSize);
 
   // Suspend counts work only before the thread body has begun: Linux cannot

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -176,6 +177,13 @@ TEST_F(DibTest, MalformedFilesAreRefused) {
   CZelDIB dib;
   EXPECT_FALSE(dib.LoadFromFile((m_Folder + "/missing.bmp").c_str()));
   EXPECT_FALSE(dib.LoadFromFile(nullptr));
+  // A FIFO is neither read (which would wait for a writer) nor replaced.
+  ASSERT_EQ(0, ::mkfifo(Path("fifo.bmp").c_str(), 0600));
+  EXPECT_FALSE(dib.LoadFromFile(Path("fifo.bmp").c_str()));
+  EXPECT_FALSE(dib.SaveToFile(Path("fifo.bmp").c_str()));
+  struct stat info;
+  ASSERT_EQ(0, ::lstat(Path("fifo.bmp").c_str(), &info));
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
   EXPECT_FALSE(dib.SaveToFile((m_Folder + "/no/such/folder.bmp").c_str()));
   dib.Destroy();
   EXPECT_FALSE(dib.SaveToFile(Path("destroyed.bmp").c_str()));

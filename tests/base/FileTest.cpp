@@ -11,6 +11,7 @@
 
 #include "LogTestSupport.h"
 #include "base/file/ZelFile.h"
+#include "base/string/ZelStr.h"
 
 using logtest::ReadFile;
 using logtest::WriteFile;
@@ -82,6 +83,40 @@ TEST_F(ZelFile, ReadsExactlyOrFails) {
   EXPECT_EQ(-1, file.ReadEx(buffer, -1));
   EXPECT_EQ(-1, file.ReadEx(nullptr, 1));
   EXPECT_FALSE(file.Write("x", 1)) << "a reader does not write";
+}
+
+// Reading takes regular files only, and never waits: a FIFO named as a file
+// is refused at once.
+TEST_F(ZelFile, ReadingRefusesWhatIsNoRegularFile) {
+  ASSERT_EQ(0, ::mkfifo(Path("fifo").c_str(), 0600));
+  std::filesystem::create_directory(Path("folder"));
+  const struct {
+    std::string path;
+    int error;
+  } cases[] = {{Path("fifo"), ENODEV}, {Path("folder"), EISDIR}, {"/dev/null", ENODEV}};
+  for (const auto& c : cases) {
+    CZelFile file;
+    errno = 0;
+    EXPECT_FALSE(file.CreateFileA(c.path.c_str(), CZelFile::ReadShared)) << c.path;
+    EXPECT_EQ(c.error, errno) << c.path;
+  }
+}
+
+// What was opened, links resolved, even after the name points elsewhere.
+TEST_F(ZelFile, OpenedPathIsTheFileThatWasOpened) {
+  WriteFile(Path("a"), "a");
+  WriteFile(Path("b"), "b");
+  std::filesystem::create_symlink(Path("a"), Path("link"));
+  CZelFile file;
+  ASSERT_TRUE(file.CreateFileA(Path("link").c_str(), CZelFile::ReadShared));
+  std::filesystem::remove(Path("link"));
+  std::filesystem::create_symlink(Path("b"), Path("link"));
+  zelstr::CZelStr opened;
+  ASSERT_TRUE(file.GetOpenedPath(opened));
+  EXPECT_EQ(std::filesystem::canonical(Path("a")).string(), opened.c_str());
+  zelstr::CZelStr bytes;
+  EXPECT_EQ(CZelFile::rrDone, file.ReadToEnd(bytes, 100));
+  EXPECT_STREQ("a", bytes.c_str());
 }
 
 TEST_F(ZelFile, WriteChecksItsArguments) {

@@ -50,6 +50,25 @@ TEST(SmallVector, InsertAndEraseAtEveryPosition) {
   EXPECT_EQ("9,", Dump(v));
 }
 
+// Appends grow the block by doubling; inserts into the spare room still
+// shift correctly, also when the value is one of the elements that move.
+TEST(SmallVector, GrowsInPlaceAndKeepsEveryElement) {
+  CSmallVector<int> v;
+  for (int i = 0; i < 1000; ++i) v.insert(v.end(), i);
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(i, v[i]);
+  v.resize(1001, -1);
+  v.insert(v.begin(), v[500]);
+  v.insert(v.begin() + 2, v[v.size() - 1]);
+  EXPECT_EQ(500, v[0]);
+  EXPECT_EQ(0, v[1]);
+  EXPECT_EQ(-1, v[2]);
+  EXPECT_EQ(1, v[3]);
+  EXPECT_EQ(999, v[v.size() - 2]);
+  EXPECT_EQ(1003u, v.size());
+  CSmallVector<int> copy(v);
+  EXPECT_EQ(Dump(v), Dump(copy));
+}
+
 TEST(SmallVector, BadPositionsThrowAndChangeNothing) {
   CSmallVector<int> v;
   EXPECT_EQ("CSmallVector out of range", Message([&] { v.erase(v.begin()); }));

@@ -4,6 +4,8 @@
 #include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -12,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/string/OsPath.h"
 #include "StrTestUtil.h"
@@ -85,7 +88,9 @@ TEST_F(ZelStrFile, LoadingAnEmptyFileGivesTheEmptyText) {
 }
 
 TEST_F(ZelStrFile, LoadingWhatIsNoFileFailsToOpen) {
-  for (const char* name : {"missing", "."}) {
+  // A FIFO is refused at once instead of waiting for a writer for ever.
+  ASSERT_EQ(0, ::mkfifo(Os("fifo").c_str(), 0600));
+  for (const char* name : {"missing", ".", "fifo"}) {
     CZelStr s("kept");
     try {
       s.LoadFromFile(Narrow(name).c_str());
@@ -95,6 +100,13 @@ TEST_F(ZelStrFile, LoadingWhatIsNoFileFailsToOpen) {
     }
     EXPECT_EQ("kept", Bytes(s));
   }
+}
+
+// Files under /proc report a size of 0 and still have content.
+TEST_F(ZelStrFile, LoadingReadsToTheEndOfTheFile) {
+  CZelStr s;
+  s.LoadFromFile("/proc/self/status");
+  EXPECT_NE(std::string::npos, Bytes(s).find("Pid:"));
 }
 
 TEST_F(ZelStrFile, SavingReplacesTheFileAndKeepsItsMode) {
@@ -148,6 +160,58 @@ TEST_F(ZelStrFile, AFailedSaveLeavesTheOldFile) {
   EXPECT_EQ(std::string("ファイルの書き込みに失敗"), message);
   EXPECT_EQ("old content", ReadOs(Os("keep.txt")));
   EXPECT_EQ(std::set<std::string>{"keep.txt"}, Entries());
+}
+
+// Renaming over a device, a FIFO or a read-only file would destroy it or
+// take it from its owner: the save is refused and nothing changes.
+TEST_F(ZelStrFile, SavingNeverReplacesWhatIsNoWritableRegularFile) {
+  ASSERT_EQ(0, ::mkfifo(Os("fifo").c_str(), 0600));
+  ASSERT_EQ(0, ::symlink("fifo", Os("fifo-link").c_str()));
+  WriteOs(Os("read-only"), "kept");
+  ASSERT_EQ(0, ::chmod(Os("read-only").c_str(), 0444));
+  std::vector<std::string> targets = {"fifo", "fifo-link", "read-only"};
+  // A device node of our own, like /dev/null, where we may make one.
+  if (::mknod(Os("device").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+    ASSERT_EQ(0, ::symlink("device", Os("device-link").c_str()));
+    targets.insert(targets.end(), {"device", "device-link"});
+  }
+  const std::set<std::string> before = Entries();
+  for (const std::string& name : targets) {
+    SCOPED_TRACE(name);
+    struct stat was, is;
+    ASSERT_EQ(0, ::lstat(Os(name.c_str()).c_str(), &was));
+    try {
+      CZelStr("new").SaveToFile(Narrow(name.c_str()).c_str());
+      ADD_FAILURE() << "saved";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ("ファイルのオープンに失敗しました", e.what());
+    }
+    ASSERT_EQ(0, ::lstat(Os(name.c_str()).c_str(), &is));
+    EXPECT_EQ(was.st_ino, is.st_ino);
+    EXPECT_EQ(was.st_mode, is.st_mode);
+    EXPECT_EQ(before, Entries());
+  }
+  EXPECT_EQ("kept", ReadOs(Os("read-only")));
+}
+
+// A save killed half way leaves its temporary file; the next save of the
+// same target removes those of processes that are gone, and only those.
+TEST_F(ZelStrFile, ASaveRemovesTheLeftoversOfEndedSaves) {
+  const pid_t ended = ::fork();
+  ASSERT_LE(0, ended);
+  if (ended == 0) ::_exit(0);
+  ASSERT_EQ(ended, ::waitpid(ended, nullptr, 0));
+  const std::string gone = std::to_string(ended);
+  const std::string alive = std::to_string(::getppid());
+  for (const std::string& name : std::vector<std::string>{"a.txt." + gone + ".0.tmp", "a.txt." + gone + ".17.tmp", "a.txt." + alive + ".0.tmp",
+                                                      "a.txt." + gone + ".x.tmp", "b.txt." + gone + ".0.tmp",
+                                                      "a.txt"})
+    WriteOs(Os(name.c_str()), "old");
+  CZelStr("new").SaveToFile(Narrow("a.txt").c_str());
+  EXPECT_EQ((std::set<std::string>{"a.txt", "a.txt." + alive + ".0.tmp", "a.txt." + gone + ".x.tmp",
+                                   "b.txt." + gone + ".0.tmp"}),
+            Entries());
+  EXPECT_EQ("new", ReadOs(Os("a.txt")));
 }
 
 TEST_F(ZelStrFile, SavingIntoAMissingFolderFailsToOpen) {

@@ -73,7 +73,11 @@ TEST(Recoder, CompletesAChunkCutInsideACharacter) {
     std::string rest;
   } cases[] = {
       {"split kanji", "\x93\xFA\x96\x7B\x8C", "\xEA", "abc"},
-      {"chunk ending in 0x80", "a\x80", "b", "\x93\xFA"},
+      // 0x80 and 0xFD to 0xFF lead nothing: the character after them is
+      // still completed across the read.
+      {"kanji cut after 0x80", "\x80\x93", "\xFA", "Z"},
+      {"kanji cut after 0xFD", "\xFD\x93", "\xFA", "Z"},
+      {"kanji cut after 0xFF", "\xFF\x93", "\xFA", "Z"},
       {"0x82 0x41 0x82", "\x82\x41\x82", "\xA0", "Z"},
   };
   for (const auto& c : cases) {
@@ -94,6 +98,17 @@ TEST(Recoder, CompletesAChunkCutInsideACharacter) {
     const CChildProcess::Result r = child.Finish();
     EXPECT_EQ(r.output, whole);
     EXPECT_EQ(r.exitCode, 0);
+  }
+}
+
+// Bytes that begin no character convert like any invalid byte, alone too.
+TEST(Recoder, SingleInvalidBytesConvertToTheSubstitute) {
+  for (const char* lone : {"\x80", "\xFD", "\xFE", "\xFF"}) {
+    SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(lone[0])));
+    const CChildProcess::Result alone = RunWithInput(kRecoder, lone);
+    EXPECT_EQ(alone.exitCode, 0);
+    EXPECT_FALSE(alone.output.empty());
+    EXPECT_EQ(RunWithInput(kRecoder, std::string(lone) + "A").output, alone.output + "A");
   }
 }
 

@@ -87,31 +87,46 @@ TEST_F(ZelPropertyFileTest, LoadingFillsTheDefaults) {
   EXPECT_EQ("schema.xml", Bytes(m_list.SchemaFile()));
 }
 
-TEST_F(ZelPropertyFileTest, TheSchemaFileIsFoundFromTheDataFilesFolder) {
+// The schema is looked up from the data file's folder and read only from
+// that folder's tree (or the program's "SchemaXml" folder): a data file
+// from elsewhere must not make the list read any file it names.
+TEST_F(ZelPropertyFileTest, TheSchemaFileIsFoundInTheDataFilesFolderTreeOnly) {
+  std::filesystem::create_directories(m_dir / "a/b");
+  std::filesystem::create_symlink(m_dir / "outside.xml", m_dir / "a/b/link.xml");
   const struct {
     std::string schemaFile;
     std::string schemaAt;
+    bool read;
   } cases[] = {
-      {"bare.xml", "a/b/bare.xml"},
-      {"./dot.xml", "a/b/dot.xml"},
-      {"../up.xml", "a/up.xml"},
-      {"..\\..\\win.xml", "win.xml"},
-      {"sub/down.xml", "a/b/sub/down.xml"},
-      {m_dir / "abs.xml", "abs.xml"},
+      {"bare.xml", "a/b/bare.xml", true},
+      {"./dot.xml", "a/b/dot.xml", true},
+      {"sub/down.xml", "a/b/sub/down.xml", true},
+      {"sub\\win.xml", "a/b/sub/win.xml", true},
+      {"../b/again.xml", "a/b/again.xml", true},
+      {m_dir / "a/b/abs.xml", "a/b/abs.xml", true},
+      {"../up.xml", "a/up.xml", false},
+      {"..\\..\\win.xml", "win.xml", false},
+      {m_dir / "abs.xml", "abs.xml", false},
+      {"link.xml", "outside.xml", false},
   };
   for (const auto& c : cases) {
-    WriteFile(m_dir / "a/b/data.xml", DataFile(c.schemaFile));
-    WriteFile(m_dir / c.schemaAt, SchemaFile("<gpsDataType Name=\"found\" Type=\"int\"/>"));
+    WriteFile(m_dir / "a/b/data.xml", DataFile(c.schemaFile, "<gpdProperty Name=\"p\"><dpdData Data=\"old\"/></gpdProperty>"));
+    WriteFile(m_dir / c.schemaAt, SchemaFile("<gpsDataType Name=\"found\" Type=\"int\" InitData=\"1\"/>"));
     TZelPropertyDataList list;
-    EXPECT_TRUE(list.LoadFromFile((m_dir / "a/b/data.xml").c_str())) << c.schemaFile;
-    EXPECT_NE(nullptr, list.FindSchemaElement("found")) << c.schemaFile;
+    const std::wstring before = State(list);
+    EXPECT_EQ(c.read, list.LoadFromFile((m_dir / "a/b/data.xml").c_str())) << c.schemaFile;
+    if (c.read) {
+      EXPECT_NE(nullptr, list.FindSchemaElement("found")) << c.schemaFile;
+    } else {
+      EXPECT_EQ(before, State(list)) << c.schemaFile;
+    }
     std::filesystem::remove(m_dir / c.schemaAt);
   }
 }
 
 TEST_F(ZelPropertyFileTest, ARelativeDataPathStartsFromTheWorkingFolder) {
-  WriteFile(m_dir / "a/b/data.xml", DataFile("../up.xml"));
-  WriteFile(m_dir / "a/up.xml", SchemaFile("<gpsDataType Name=\"found\" Type=\"int\"/>"));
+  WriteFile(m_dir / "a/b/data.xml", DataFile("../b/schema.xml"));
+  WriteFile(m_dir / "a/b/schema.xml", SchemaFile("<gpsDataType Name=\"found\" Type=\"int\"/>"));
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(m_dir / "a");
   const bool loaded = m_list.LoadFromFile("b/data.xml");
@@ -171,32 +186,34 @@ TEST_F(ZelPropertyFileTest, LoadedContentIsSeenByEveryoneSharingTheTrees) {
   EXPECT_EQ(nullptr, copy.FindPropElement("p"));
 }
 
-TEST_F(ZelPropertyFileTest, RestoreReadsTheNamedSchemaWhenNoneIsGiven) {
-  WriteFile(m_dir / "schema.xml", SchemaFile("<gpsDataType Name=\"p\" Type=\"int\" InitData=\"1\"/>"));
-  Handle data = Tree((L"<GeneralPropertyData SchemaFile='" +
-                      std::wstring(zelstr::CZelStrW(zelstr::CZelStr((m_dir / "schema.xml").c_str())).c_str()) + L"'/>")
-                         .c_str());
-  ASSERT_TRUE(m_list.RestoreInstance(data, Handle()));
+// Without a schema the named one is read from the program's "SchemaXml"
+// folder, and from nowhere else.
+TEST_F(ZelPropertyFileTest, RestoreReadsTheNamedSchemaFromTheProgramsSchemaFolder) {
+  const std::string name = "zel-prop-test-" + std::to_string(::getpid()) + ".xml";
+  const std::string programFolder = zel::ExtractFilePath(zel::GetAppPath()).c_str();
+  const std::string inSchemaFolder = programFolder + "SchemaXml/" + name;
+  WriteFile(inSchemaFolder, SchemaFile("<gpsDataType Name=\"p\" Type=\"int\" InitData=\"1\"/>"));
+  WriteFile(programFolder + name, SchemaFile("<gpsDataType Name=\"beside\" Type=\"int\"/>"));
+  WriteFile(m_dir / name, SchemaFile("<gpsDataType Name=\"cwd\" Type=\"int\"/>"));
+  const std::wstring wideName(name.begin(), name.end());
+  const std::wstring absolute(zelstr::CZelStrW(zelstr::CZelStr((m_dir / name).c_str())).c_str());
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(m_dir.Path());
+  Handle data = Tree((L"<GeneralPropertyData SchemaFile='SchemaXml\\" + wideName + L"'/>").c_str());
+  const bool restored = m_list.RestoreInstance(data, Handle());
+  TZelPropertyDataList other;
+  const bool bare = other.RestoreInstance(Tree((L"<GeneralPropertyData SchemaFile='" + wideName + L"'/>").c_str()), Handle());
+  const bool elsewhere =
+      other.RestoreInstance(Tree((L"<GeneralPropertyData SchemaFile='" + absolute + L"'/>").c_str()), Handle());
+  std::filesystem::current_path(previous);
+  std::filesystem::remove(inSchemaFolder);
+  std::filesystem::remove(programFolder + name);
+  EXPECT_TRUE(restored);
   EXPECT_NE(nullptr, m_list.FindSchemaElement("p"));
   EXPECT_EQ(1, m_list.ArrayCount("p"));
   EXPECT_EQ(data.Get(), m_list.FindPropElement("p")->GetParentElement());
-}
-
-TEST_F(ZelPropertyFileTest, RestoreFindsABareSchemaNameInTheProgramFolder) {
-  const std::string name = "zel-prop-test-" + std::to_string(::getpid()) + ".xml";
-  const std::string inProgramFolder = zel::ExtractFilePath(zel::GetAppPath()).c_str() + name;
-  WriteFile(inProgramFolder, SchemaFile("<gpsDataType Name=\"p\" Type=\"int\"/>"));
-  WriteFile(m_dir / name, SchemaFile("<gpsDataType Name=\"cwd\" Type=\"int\"/>"));
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(m_dir.Path());
-  const std::wstring wideName(name.begin(), name.end());
-  const bool restored = m_list.RestoreInstance(Tree((L"<GeneralPropertyData SchemaFile='" + wideName + L"'/>").c_str()),
-                                               Handle());
-  std::filesystem::current_path(previous);
-  std::filesystem::remove(inProgramFolder);
-  EXPECT_TRUE(restored);
-  EXPECT_NE(nullptr, m_list.FindSchemaElement("p"));
-  EXPECT_EQ(nullptr, m_list.FindSchemaElement("cwd"));
+  EXPECT_FALSE(bare);
+  EXPECT_FALSE(elsewhere);
 }
 
 TEST_F(ZelPropertyFileTest, AFailedRestoreLeavesTheListAsItWas) {
@@ -210,4 +227,53 @@ TEST_F(ZelPropertyFileTest, AFailedRestoreLeavesTheListAsItWas) {
   }
   EXPECT_THROW(m_list.RestoreInstance(Tree(L"<Other SchemaFile='x.xml'/>"), Handle()), std::runtime_error);
   EXPECT_EQ(before, State(m_list));
+}
+
+// Minimum counts multiply through nested structures; a schema whose defaults
+// would make more than a million elements is refused before anything is
+// made, by both loaders, and the list stays as it was.
+TEST_F(ZelPropertyFileTest, SchemasWhoseDefaultsWouldMakeTooManyElementsAreRefused) {
+  const std::string leaf = "<gpsDataType Name=\"leaf\" Type=\"int\" InitData=\"0\"/>";
+  const struct {
+    const char* name;
+    std::string definitions;
+    std::string data;
+    bool loads;
+  } cases[] = {
+      {"a thousand times a thousand",
+       "<gpsDataType Name=\"s\" Type=\"struct\" MinCount=\"1000\"><gpsDataType Name=\"t\" Type=\"struct\" "
+       "MinCount=\"1000\">" + leaf + "</gpsDataType></gpsDataType>",
+       "", false},
+      {"the largest count", "<gpsDataType Name=\"p\" Type=\"int\" InitData=\"0\" MinCount=\"2147483647\"/>", "", false},
+      {"members of existing values",
+       "<gpsDataType Name=\"s\" Type=\"struct\" MinCount=\"0\"><gpsDataType Name=\"m\" Type=\"int\" InitData=\"0\" "
+       "MinCount=\"400000\"/></gpsDataType>",
+       "<gpdProperty Name=\"s\"><dpdData/><dpdData/><dpdData/></gpdProperty>", false},
+      {"ten times ten",
+       "<gpsDataType Name=\"s\" Type=\"struct\" MinCount=\"10\"><gpsDataType Name=\"t\" Type=\"struct\" "
+       "MinCount=\"10\">" + leaf + "</gpsDataType></gpsDataType>",
+       "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadOld();
+    const std::wstring before = State(m_list);
+    WriteFile(m_dir / "big/data.xml", DataFile("schema.xml", c.data));
+    WriteFile(m_dir / "big/schema.xml", SchemaFile(c.definitions));
+    EXPECT_EQ(c.loads, m_list.LoadFromFile((m_dir / "big/data.xml").c_str()));
+    if (!c.loads) {
+      EXPECT_EQ(before, State(m_list));
+    }
+
+    TZelPropertyDataList restored;
+    const std::wstring empty = State(restored);
+    const std::wstring data = L"<GeneralPropertyData>" + std::wstring(c.data.begin(), c.data.end()) + L"</GeneralPropertyData>";
+    const std::wstring schema =
+        L"<GeneralPropertySchema>" + std::wstring(c.definitions.begin(), c.definitions.end()) + L"</GeneralPropertySchema>";
+    EXPECT_EQ(c.loads, restored.RestoreInstance(Tree(data.c_str()), Tree(schema.c_str())));
+    if (!c.loads) {
+      EXPECT_EQ(empty, State(restored));
+    }
+  }
+  EXPECT_EQ(10, m_list.ArrayCount("s"));
 }

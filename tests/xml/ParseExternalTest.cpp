@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ParseTestUtil.h"
+#include "base/file/ZelFile.h"
 #include "xml/dom/CXmlDocument.h"
 #include "xml/dom/CXmlDtd.h"
 
@@ -77,7 +78,9 @@ TEST_F(ParseExternalTest, CatalogWithBothSubsets) {
   }
   const zelstr::CZelStr path = m_folder.PathOf("catalog.xml");
   zelstr::CZelStrW text;
-  ASSERT_EQ(CParseError::ERR_NONE, CParse::ReadFileText(path, text));
+  zelfile::CZelFile file;
+  ASSERT_TRUE(file.CreateFileA(path.c_str(), zelfile::CZelFile::ReadShared));
+  ASSERT_EQ(CParseError::ERR_NONE, CParse::ReadFileText(file, text));
   CParse parser;
   const std::unique_ptr<CXmlDocument> doc(parser.ParseForBuf(text, path));
   ASSERT_TRUE(doc);
@@ -356,8 +359,8 @@ TEST_F(ParseExternalTest, InternalEntityExpansionIsBounded) {
 }
 
 TEST_F(ParseExternalTest, ExternalEntityExpansionIsBounded) {
-  // Ten copies of the entity before at each level: the seventh level would
-  // hold 110 million characters.
+  // Ten copies of the entity before at each level, each node counted with
+  // its characters: the sixth level alone would charge 26 million.
   Files files;
   std::wstring declarations = L"<!ENTITY l0 '0123456789'>";
   for (int level = 1; level <= 7; ++level) {
@@ -371,11 +374,11 @@ TEST_F(ParseExternalTest, ExternalEntityExpansionIsBounded) {
   ASSERT_EQ(2u, errors.size());
   EXPECT_EQ("5", errors[0]);
   EXPECT_EQ("27", errors[1]);
-  // Refused while the seventh level copies the sixth.
-  EXPECT_EQ(kRefused + std::wstring(L"(&l6;)"), FirstMessage(*doc));
+  // Refused while the sixth level copies the fifth.
+  EXPECT_EQ(kRefused + std::wstring(L"(&l5;)"), FirstMessage(*doc));
 
-  // Six levels stay within the bound, and so does a reference to the fifth.
-  doc = ParseIn(m_folder, files, L"<!DOCTYPE r [" + declarations.substr(0, declarations.find(L"<!ENTITY l7")) +
+  // Five levels stay within the bound, and so does a reference to the fifth.
+  doc = ParseIn(m_folder, files, L"<!DOCTYPE r [" + declarations.substr(0, declarations.find(L"<!ENTITY l6")) +
                                      L"]><r>&l5;</r>");
   ASSERT_TRUE(doc);
   EXPECT_EQ(Errors{}, Describe(doc->GetErrList()));

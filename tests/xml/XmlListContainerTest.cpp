@@ -68,6 +68,13 @@ TEST(XmlListContainerTest, GetByKind) {
   EXPECT_EQ(0, list.GetCount(xctCDSect));
   EXPECT_EQ(3, list.GetIndex(e1));
   EXPECT_EQ(-1, list.GetIndex(&list));
+  // The position found last is only a hint: changes of the list since then
+  // still give the right answer.
+  list.Erase(0);
+  EXPECT_EQ(2, list.GetIndex(e1));
+  list.Move(2, 0);
+  EXPECT_EQ(0, list.GetIndex(e1));
+  EXPECT_EQ(e1, list.GetAt(xctElement, 0));
   ExpectOutOfRange([&] { list.GetIndexInAll(xctElement, 4); }, "CXmlListContainer::GetIndexInAll()");
   ExpectOutOfRange([&] { list.GetIndexInAll(xctElement, -1); }, "CXmlListContainer::GetIndexInAll()");
   ExpectOutOfRange([&] { list.GetIndexInType(xctElement, 4); }, "CXmlListContainer::GetIndexInType()");

@@ -26,12 +26,16 @@ zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const wchar_t* elementName
   return parent.m_childList.PushBack(child);
 }
 
-zx::CXmlElement* FindOrAppendProperty(zx::CXmlElement& parent, const zelstr::CZelStrW& name) {
-  if (const zx::CXmlElement* pFound = FindNamedChild(parent, propxml::kProperty, name))
-    return const_cast<zx::CXmlElement*>(pFound);
+zx::CXmlElement* AppendProperty(zx::CXmlElement& parent, const zelstr::CZelStrW& name) {
   zx::CXmlElement* pProp = AppendChild(parent, propxml::kProperty);
   pProp->SetAttValue(propxml::kName, name);
   return pProp;
+}
+
+zx::CXmlElement* FindOrAppendProperty(zx::CXmlElement& parent, const zelstr::CZelStrW& name) {
+  if (const zx::CXmlElement* pFound = FindNamedChild(parent, propxml::kProperty, name))
+    return const_cast<zx::CXmlElement*>(pFound);
+  return AppendProperty(parent, name);
 }
 
 }  // namespace zel::proptree

@@ -13,6 +13,8 @@ const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const wchar_t
 
 // A new empty element of that name after the parent's children.
 zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const wchar_t* elementName);
+// A new property of that name after the parent's children.
+zx::CXmlElement* AppendProperty(zx::CXmlElement& parent, const zelstr::CZelStrW& name);
 // The parent's property of that name, appended when missing.
 zx::CXmlElement* FindOrAppendProperty(zx::CXmlElement& parent, const zelstr::CZelStrW& name);
 

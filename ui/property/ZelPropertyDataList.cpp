@@ -1,13 +1,11 @@
 #include "ui/property/ZelPropertyDataList.h"
 
-#include <unistd.h>
-
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 
 #include "base/file/ZelPath.h"
-#include "base/string/OsPath.h"
 #include "ui/property/PropertyText.h"
 #include "ui/property/PropertyTree.h"
 #include "ui/property/PropertyXmlNames.h"
@@ -34,14 +32,22 @@ std::unique_ptr<zx::CXmlDocument> ParseCleanly(const zelstr::CZelStr& path) {
   return pDoc;
 }
 
-// The folder of a file as an absolute path, so that steps up from it resolve.
-zelstr::CZelStr AbsoluteFolderOf(const zelstr::CZelStr& path) {
-  const zelstr::CZelStr folder = zel::ExtractFilePath(path);
-  if (folder.Length() > 0 && folder.c_str()[0] == '/') return folder;
-  std::string cwd(4096, '\0');
-  zelstr::CZelStr current;
-  if (!::getcwd(&cwd[0], cwd.size()) || !zel::FromOsPath(cwd.c_str(), current)) return folder;
-  return zel::AddDirSep(zel::MakeFullPath(current, folder));
+// The schema file that a "SchemaFile" names, resolved against base, as a
+// canonical path, when it lies in the data file's folder tree (dataFolder;
+// empty when there is no data file) or in the program's "SchemaXml" folder,
+// the external-file rule of the XML reader: a data file from elsewhere must
+// not make the list read any file and merge its defaults into the user's
+// data. False when it lies elsewhere or does not exist.
+bool ConfinedSchemaPath(const zelstr::CZelStr& schemaFile, const zelstr::CZelStr& base,
+                        const zelstr::CZelStr& dataFolder, zelstr::CZelStr& path) {
+  zelstr::CZelStr real, folder;
+  if (!zel::GetRealPath(zel::MakeFullPath(base, schemaFile), real)) return false;
+  const bool inside =
+      (dataFolder.Length() > 0 && zel::GetRealPath(dataFolder, folder) && zel::IsInFolderTree(real, folder)) ||
+      (zel::GetRealPath(zel::ExtractFilePath(zel::GetAppPath()) + zelstr::CZelStr("SchemaXml"), folder) &&
+       zel::IsInFolderTree(real, folder));
+  if (inside) path = real;
+  return inside;
 }
 
 template <class T>
@@ -73,22 +79,27 @@ void TZelPropertyDataList::Init() {
   m_schema = TElementHandle(NewElement(kSchemaRoot));
 }
 
-bool TZelPropertyDataList::RestoreInstance(TElementHandle data, TElementHandle schema) {
+bool TZelPropertyDataList::RestoreInstance(TElementHandle data, TElementHandle schema) try {
   if (!data.Get()) return false;
   if (!schema.Get()) {
     const AnsiString schemaFile = SchemaFileOf(*data.Get());
     if (schemaFile.IsEmpty()) return false;
-    // Relative names point at the schemas shipped beside the program.
+    // Relative names point at the schemas shipped beside the program, and
+    // only those are read.
     const zelstr::CZelStr folder = zel::ExtractFilePath(zel::GetAppPath());
-    std::unique_ptr<zx::CXmlDocument> pSchemaDoc =
-        ParseCleanly(zel::MakeFullPath(folder, zelstr::CZelStr(schemaFile)));
+    zelstr::CZelStr schemaPath;
+    if (!ConfinedSchemaPath(zelstr::CZelStr(schemaFile), folder, zelstr::CZelStr(), schemaPath)) return false;
+    std::unique_ptr<zx::CXmlDocument> pSchemaDoc = ParseCleanly(schemaPath);
     if (!pSchemaDoc) return false;
     schema = TElementHandle(new zx::CXmlElement(pSchemaDoc->m_root));
   }
+  if (!FillDefaults(*schema.Get(), *data.Get())) return false;
   m_data = data;
   m_schema = schema;
-  MakeDefaultValueForAllSchema();
   return true;
+} catch (const std::bad_alloc&) {
+  // Out of memory on a huge file: a failed load, the list as it was.
+  return false;
 }
 
 bool TZelPropertyDataList::SaveInstance(zx::CXmlElement* pData, zx::CXmlElement* pSchema) const {
@@ -105,20 +116,27 @@ bool TZelPropertyDataList::SaveToFile(const AnsiString& path) const {
   return doc.SaveToFile(zelstr::CZelStr(path));
 }
 
-bool TZelPropertyDataList::LoadFromFile(const AnsiString& path) {
+bool TZelPropertyDataList::LoadFromFile(const AnsiString& path) try {
   const zelstr::CZelStr dataPath(path);
   std::unique_ptr<zx::CXmlDocument> pDataDoc = ParseCleanly(dataPath);
   if (!pDataDoc) return false;
   const AnsiString schemaFile = SchemaFileOf(pDataDoc->m_root);
   if (schemaFile.IsEmpty()) return false;
-  std::unique_ptr<zx::CXmlDocument> pSchemaDoc =
-      ParseCleanly(zel::MakeFullPath(AbsoluteFolderOf(dataPath), zelstr::CZelStr(schemaFile)));
+  const zelstr::CZelStr dataFolder = zel::ExtractFilePath(zel::GetAbsolutePath(dataPath));
+  zelstr::CZelStr schemaPath;
+  if (!ConfinedSchemaPath(zelstr::CZelStr(schemaFile), dataFolder, dataFolder, schemaPath)) return false;
+  std::unique_ptr<zx::CXmlDocument> pSchemaDoc = ParseCleanly(schemaPath);
   if (!pSchemaDoc) return false;
+  // Filled before they replace the content, so that a refused schema leaves
+  // the list as it was.
+  if (!FillDefaults(pSchemaDoc->m_root, pDataDoc->m_root)) return false;
 
   *m_data.Get() = pDataDoc->m_root;
   *m_schema.Get() = pSchemaDoc->m_root;
-  MakeDefaultValueForAllSchema();
   return true;
+} catch (const std::bad_alloc&) {
+  // Out of memory on a huge file: a failed load, the list as it was.
+  return false;
 }
 
 void TZelPropertyDataList::CheckDataRoot(const zx::CXmlElement& root) {

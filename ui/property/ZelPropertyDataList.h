@@ -32,8 +32,10 @@ class TZelPropertyDataList {
 
   // Binds the list to the given trees. Without a schema element the schema
   // is read from the file that the data's "SchemaFile" names (a relative
-  // name starts from the program folder). False, with the list unchanged,
-  // when that name is empty, the file does not parse or the data handle
+  // name starts from the program folder; only files in its "SchemaXml"
+  // folder are read). False, with the list unchanged, when that name is
+  // empty or names another file, the file does not parse, its defaults
+  // would make too many elements, memory runs out or the data handle
   // holds no element; std::runtime_error
   // "エレメント名が不正" when the data root is no "GeneralPropertyData".
   virtual bool RestoreInstance(TElementHandle data, TElementHandle schema);
@@ -42,7 +44,9 @@ class TZelPropertyDataList {
   // Writes the data as a Shift_JIS XML document; the schema is not written.
   virtual bool SaveToFile(const AnsiString& path) const;
   // Reads a data file and the schema its "SchemaFile" names (relative to the
-  // data file's folder). Both documents are parsed and checked before either
+  // data file's folder; read only from that folder's tree or the program's
+  // "SchemaXml" folder). Both documents are parsed, checked and filled with
+  // the defaults (refused when too many) before either
   // replaces the current content, so on failure (false, or the exception of
   // SchemaFile for a wrong root) the list is as it was. The content goes
   // into the existing root elements, so everyone sharing them sees it.
@@ -114,7 +118,8 @@ class TZelPropertyDataList {
 
   // Creates what the schema requires and the data lacks: properties with an
   // "InitData" and structures, up to their "MinCount" values. Existing values
-  // are never changed. A null definition or parent is a
+  // are never changed. A filling that would create more than a million
+  // elements creates none and is logged. A null definition or parent is a
   // std::invalid_argument, as for MakeInitData.
   void MakeDefaultValueForAllSchema();
   void MakeDefaultValueForOneSchema(zx::CXmlElement* pDef, zx::CXmlElement* pDataParent);
@@ -142,6 +147,9 @@ class TZelPropertyDataList {
   // The data root name check that SchemaFile and the loaders share.
   static void CheckDataRoot(const zx::CXmlElement& root);
   static AnsiString SchemaFileOf(const zx::CXmlElement& root);
+  // The defaults of the schema's definitions into data; false, logged and
+  // with nothing created, when they would make too many elements.
+  static bool FillDefaults(const zx::CXmlElement& schema, zx::CXmlElement& data);
 
   TElementHandle m_data;
   TElementHandle m_schema;

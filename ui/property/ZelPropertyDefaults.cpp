@@ -1,6 +1,11 @@
 // Filling a data tree from its schema.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 
+#include "base/log/LogEntry.h"
+#include "ui/property/PropertyIndex.h"
 #include "ui/property/PropertyTree.h"
 #include "ui/property/PropertyXmlNames.h"
 #include "ui/property/ZelPropertyDataList.h"
@@ -10,46 +15,133 @@ using namespace zel::proptree;
 
 namespace {
 
+using zel::proptree::CPropertyIndex;
+
+// The most elements one default filling may create. Minimum counts multiply
+// through nested structures, so a small schema could ask for millions; such
+// a schema is refused before anything is made.
+constexpr std::int64_t kMaxDefaultElements = 1000000;
+
 bool IsStruct(const zx::CXmlElement& def) { return def.GetAttValue(kType) == zelstr::CZelStrW(kTypeStruct); }
 
-}  // namespace
+// What a definition asks of the filling.
+struct CRule {
+  zelstr::CZelStrW name;
+  int minCount;
+  bool isStruct;
+  bool applies;  // false: the definition gives no default
+};
 
-void TZelPropertyDataList::MakeDefaultValueForAllSchema() {
-  for (zx::CXmlElement* pDef = m_schema->GetFirstChildElement(kDefinition); pDef;
-       pDef = pDef->GetNextElement(kDefinition)) {
-    MakeDefaultValueForOneSchema(pDef, m_data.Get());
+CRule RuleOf(const zx::CXmlElement& def) {
+  CRule rule;
+  rule.name = def.GetAttValue(kName);
+  rule.minCount = def.IsExistAtt(kMinCount) ? def.GetAtt(kMinCount).ToInt() : 1;
+  rule.isStruct = IsStruct(def);
+  rule.applies = (rule.minCount != 0 || rule.isStruct) && (rule.isStruct || def.IsExistAtt(kInitData));
+  return rule;
+}
+
+// Counts stop just above the bound, so that no product overflows.
+std::int64_t Capped(std::int64_t n) { return std::min(n, kMaxDefaultElements + 1); }
+
+std::int64_t CountMembers(const zx::CXmlElement& def, const zx::CXmlElement* pValue);
+
+// Elements that filling def into the parent of index would create, at most
+// one more than the bound; a null index stands for a new, empty value.
+std::int64_t CountOne(const zx::CXmlElement& def, const CPropertyIndex* pIndex) {
+  const CRule rule = RuleOf(def);
+  if (!rule.applies) return 0;
+  const zx::CXmlElement* pProp = pIndex ? pIndex->Find(rule.name) : nullptr;
+  std::int64_t count = pProp ? 0 : 1;
+  std::int64_t existing = 0;
+  if (pProp) {
+    for (const zx::CXmlElement* pValue = pProp->GetFirstChildElement(kValue); pValue;
+         pValue = pValue->GetNextElement(kValue)) {
+      ++existing;
+      if (rule.isStruct) count = Capped(count + CountMembers(def, pValue));
+      if (count > kMaxDefaultElements) return count;
+    }
+  }
+  const std::int64_t missing = std::max<std::int64_t>(0, rule.minCount - existing);
+  if (missing > 0) count = Capped(count + missing * (1 + (rule.isStruct ? CountMembers(def, nullptr) : 0)));
+  return count;
+}
+
+std::int64_t CountMembers(const zx::CXmlElement& def, const zx::CXmlElement* pValue) {
+  const std::unique_ptr<CPropertyIndex> pIndex(pValue ? new CPropertyIndex(*pValue) : nullptr);
+  std::int64_t count = 0;
+  for (const zx::CXmlElement* pMember = def.GetFirstChildElement(kDefinition);
+       pMember && count <= kMaxDefaultElements; pMember = pMember->GetNextElement(kDefinition)) {
+    count = Capped(count + CountOne(*pMember, pIndex.get()));
+  }
+  return count;
+}
+
+void FillOne(const zx::CXmlElement& def, zx::CXmlElement& parent, CPropertyIndex& index);
+
+void FillMembers(const zx::CXmlElement& def, zx::CXmlElement& value) {
+  CPropertyIndex index(value);
+  for (const zx::CXmlElement* pMember = def.GetFirstChildElement(kDefinition); pMember;
+       pMember = pMember->GetNextElement(kDefinition)) {
+    FillOne(*pMember, value, index);
   }
 }
 
-void TZelPropertyDataList::MakeDefaultValueForOneSchema(zx::CXmlElement* pDef, zx::CXmlElement* pDataParent) {
-  if (!pDef || !pDataParent) throw std::invalid_argument("TZelPropertyDataList::MakeDefaultValueForOneSchema");
-  const zelstr::CZelStrW name = pDef->GetAttValue(kName);
-  const int minCount = pDef->IsExistAtt(kMinCount) ? pDef->GetAtt(kMinCount).ToInt() : 1;
-  const bool isStruct = IsStruct(*pDef);
-  if (minCount == 0 && !isStruct) return;
-  if (!isStruct && !pDef->IsExistAtt(kInitData)) return;
-  const zelstr::CZelStrW initData = pDef->GetAttValue(kInitData);
-
-  zx::CXmlElement* pProp = FindOrAppendProperty(*pDataParent, name);
-  auto fillMembers = [this, pDef](zx::CXmlElement* pValue) {
-    for (zx::CXmlElement* pMember = pDef->GetFirstChildElement(kDefinition); pMember;
-         pMember = pMember->GetNextElement(kDefinition)) {
-      MakeDefaultValueForOneSchema(pMember, pValue);
-    }
-  };
-  if (isStruct) {
+void FillOne(const zx::CXmlElement& def, zx::CXmlElement& parent, CPropertyIndex& index) {
+  const CRule rule = RuleOf(def);
+  if (!rule.applies) return;
+  const zelstr::CZelStrW initData = def.GetAttValue(kInitData);
+  zx::CXmlElement* pProp = index.FindOrAppend(parent, rule.name);
+  if (rule.isStruct) {
     for (zx::CXmlElement* pValue = pProp->GetFirstChildElement(kValue); pValue;
          pValue = pValue->GetNextElement(kValue)) {
-      fillMembers(pValue);
+      FillMembers(def, *pValue);
     }
   }
-  for (int count = pProp->GetElementCount(kValue); count < minCount; ++count) {
+  for (int count = pProp->GetElementCount(kValue); count < rule.minCount; ++count) {
     zx::CXmlElement* pValue = AppendChild(*pProp, kValue);
-    if (isStruct)
-      fillMembers(pValue);
+    if (rule.isStruct)
+      FillMembers(def, *pValue);
     else
       pValue->SetAttValue(kData, initData);
   }
+}
+
+void LogTooManyDefaults(const char* function) {
+  zel::PutLogEntry(__FILE__, __LINE__, function, "既定値で作成する要素数が上限(%lld)を超えるスキーマです",
+                   static_cast<long long>(kMaxDefaultElements));
+}
+
+}  // namespace
+
+bool TZelPropertyDataList::FillDefaults(const zx::CXmlElement& schema, zx::CXmlElement& data) {
+  CPropertyIndex index(data);
+  std::int64_t count = 0;
+  for (const zx::CXmlElement* pDef = schema.GetFirstChildElement(kDefinition);
+       pDef && count <= kMaxDefaultElements; pDef = pDef->GetNextElement(kDefinition)) {
+    count = Capped(count + CountOne(*pDef, &index));
+  }
+  if (count > kMaxDefaultElements) {
+    LogTooManyDefaults("TZelPropertyDataList::MakeDefaultValueForAllSchema");
+    return false;
+  }
+  for (const zx::CXmlElement* pDef = schema.GetFirstChildElement(kDefinition); pDef;
+       pDef = pDef->GetNextElement(kDefinition)) {
+    FillOne(*pDef, data, index);
+  }
+  return true;
+}
+
+void TZelPropertyDataList::MakeDefaultValueForAllSchema() { FillDefaults(*m_schema.Get(), *m_data.Get()); }
+
+void TZelPropertyDataList::MakeDefaultValueForOneSchema(zx::CXmlElement* pDef, zx::CXmlElement* pDataParent) {
+  if (!pDef || !pDataParent) throw std::invalid_argument("TZelPropertyDataList::MakeDefaultValueForOneSchema");
+  CPropertyIndex index(*pDataParent);
+  if (CountOne(*pDef, &index) > kMaxDefaultElements) {
+    LogTooManyDefaults("TZelPropertyDataList::MakeDefaultValueForOneSchema");
+    return;
+  }
+  FillOne(*pDef, *pDataParent, index);
 }
 
 void TZelPropertyDataList::MakeInitData(const zx::CXmlElement* pDef, zx::CXmlElement& out) const {

@@ -122,8 +122,14 @@ CXmlAttribute* CXmlElement::FindAtt(const zelstr::CZelStrW& name) {
 }
 
 void CXmlElement::AppendAtt(const CXmlAttribute& att) {
-  m_attList.insert(m_attList.end(), att);
-  AdoptAtts();
+  const CXmlAttribute* pBefore = m_attList.begin();
+  CXmlAttribute* pAdded = m_attList.insert(m_attList.end(), att);
+  // Only a move of the block loses the parents of the others; adopting all
+  // on every append would make n appends cost n squared.
+  if (m_attList.begin() != pBefore)
+    AdoptAtts();
+  else
+    pAdded->m_pParent = this;
 }
 
 void CXmlElement::AdoptAtts() {

@@ -125,9 +125,17 @@ int CXmlListContainer::GetIndexInType(eXmlClassType type, int pos) const {
 }
 
 int CXmlListContainer::GetIndex(const CXmlBaseObject* pNode) const {
-  const int size = static_cast<int>(m_list.size());
-  for (int i = 0; i < size; ++i) {
-    if (m_list[i] == pNode) return i;
+  const unsigned size = m_list.size();
+  // A walk over the siblings asks for a node a little after the last
+  // answer, so the search starts there and wraps around: the walk then
+  // costs the length of the list, not its square.
+  const unsigned from = m_lastIndex < size ? m_lastIndex : 0;
+  for (unsigned n = 0; n < size; ++n) {
+    const unsigned i = from + n < size ? from + n : from + n - size;
+    if (m_list[i] == pNode) {
+      m_lastIndex = i;
+      return static_cast<int>(i);
+    }
   }
   return -1;
 }

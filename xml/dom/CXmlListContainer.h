@@ -63,6 +63,9 @@ class CXmlListContainer : public CXmlBaseObject {
   template <class T>
   T* InsertCopy(const T& node, int index);
   void DeleteAll();
+
+  // Where GetIndex last found a node; only a hint, checked before use.
+  mutable unsigned m_lastIndex = 0;
 };
 
 }  // namespace zx

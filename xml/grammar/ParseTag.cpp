@@ -1,5 +1,7 @@
 #include "xml/grammar/ParseTag.h"
 
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "xml/grammar/CParseName.h"
@@ -32,6 +34,8 @@ eTagClose ReadTag(CParse& parser, int start, int& end, zelstr::CZelStrW& name,
   // Gathered apart and stored in one block: the small vector reallocates on
   // every insertion.
   std::vector<CParseAttribute> read;
+  // Names seen so far: a tag with many attributes is checked in linear time.
+  std::unordered_set<std::wstring> names;
   while (p < length) {
     const int afterSpace = CParseS::Skip(text, p);
     if (afterSpace == p) break;
@@ -45,12 +49,11 @@ eTagClose ReadTag(CParse& parser, int start, int& end, zelstr::CZelStrW& name,
       break;
     }
     p = attributeEnd;
-    for (std::size_t i = 0; i + 1 < read.size(); ++i) {
-      if (read[i].m_name == attribute.m_name) {
-        parser.AddError(CParseError::ERR_DUPLICATE_ATT, p);
-        end = p;
-        return tagFailed;
-      }
+    const zelstr::CZelStrW& attributeName = attribute.m_name;
+    if (!names.emplace(attributeName.c_str(), static_cast<std::size_t>(attributeName.Length())).second) {
+      parser.AddError(CParseError::ERR_DUPLICATE_ATT, p);
+      end = p;
+      return tagFailed;
     }
   }
   if (!read.empty()) {

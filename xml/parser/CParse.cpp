@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "base/file/ZelFile.h"
+#include "base/file/ZelPath.h"
 #include "base/log/ZelGuard.h"
 #include "xml/dom/CXmlDocument.h"
 #include "xml/dom/CXmlDtd.h"
@@ -25,21 +26,23 @@ CXmlDocument* CParse::ParseForFile(const zelstr::CZelStr& path) {
     ZEL_GUARD_BEGIN("CParse::ParseForFile")
     CParse parser;
     std::unique_ptr<CXmlDocument> doc(new CXmlDocument(nullptr));
-    // Held open for the whole read, as a check that the file is there.
+    // The one descriptor that the whole file is read through.
     zelfile::CZelFile file;
     if (!file.CreateFileA(path.c_str(), zelfile::CZelFile::ReadShared)) {
       doc->AddError(CParseError(CParseError::ERR_FILE_OPEN, -1, -1, zelstr::CZelStrW(path)));
       return doc.release();
     }
     zelstr::CZelStrW text;
-    const CParseError::eError error = ReadFileText(path, text);
+    const CParseError::eError error = ReadFileText(file, text);
     if (error != CParseError::ERR_NONE) {
       doc->AddError(error);
       return doc.release();
     }
     // Normalised while this is its only holder, so no copy of the whole text is made.
     NormalizeRetCode(text);
-    return parser.ParseForBufUnguarded(text, path);
+    // External files resolve against the document's folder: ".." must climb
+    // from that folder, also for a document named relative to the current one.
+    return parser.ParseForBufUnguarded(text, zel::GetAbsolutePath(path));
     ZEL_RETHROW_GUARD_END()
   } catch (...) {
     return nullptr;

@@ -14,6 +14,10 @@
 #include "xml/parser/CParseErrorList.h"
 #include "xml/parser/LineIndex.h"
 
+namespace zelfile {
+class CZelFile;
+}
+
 namespace zx {
 
 class CAbstractExpression;
@@ -38,6 +42,10 @@ class CParse {
   static constexpr std::int64_t kMaxEntityExpansion = 16 * 1024 * 1024;
   // Entities expand inside entities at most this deep.
   static constexpr int kMaxEntityDepth = 64;
+  // What one node made by an entity reference counts against that bound: a
+  // node takes about as much memory as this many characters, so a file of
+  // short references cannot build millions of nodes within the bound.
+  static constexpr std::int64_t kExpansionPerNode = 16;
 
   CParse();
   virtual ~CParse();
@@ -65,11 +73,11 @@ class CParse {
   // text came from, empty for text from memory.
   CXmlDocument* ParseForBuf(const zelstr::CZelStrW& text, const zelstr::CZelStr& path);
 
-  // Classifies, reads and converts a whole file to wide text, ended at its
-  // first zero character: ERR_NONE, or the error that stopped it
+  // Classifies, reads and converts a whole open file to wide text, ended at
+  // its first zero character: ERR_NONE, or the error that stopped it
   // (ERR_CODE_DETECT, ERR_OUT_OF_MEMORY, ERR_CODE_CONVERT). A file that
   // cannot be read throws.
-  static CParseError::eError ReadFileText(const zelstr::CZelStr& path, zelstr::CZelStrW& text);
+  static CParseError::eError ReadFileText(zelfile::CZelFile& file, zelstr::CZelStrW& text);
 
   CParseErrorList GetErrList() const { return m_errList; }
 

@@ -1,6 +1,10 @@
 #pragma once
 #include "base/string/ZelStr.h"
 
+namespace zelfile {
+class CZelFile;
+}
+
 namespace zx {
 
 // Where the file of an external subset or entity may be read from. A system
@@ -20,9 +24,15 @@ enum eExternalPath : signed char {
 };
 
 // Resolves the literal for the document at documentPath (empty for a text
-// from memory). path is the file's narrow path once the literal names one,
-// and its canonical path (links resolved) when it is readable.
+// from memory): epHttp, epFromMemory, or epReadable with the file's narrow
+// path, which OpenExternalFile then checks.
 eExternalPath ResolveExternalPath(const zelstr::CZelStrW& literal, const zelstr::CZelStr& documentPath,
                                   zelstr::CZelStr& path);
+
+// Opens the file at path and checks the file that was opened, not the name:
+// a link swapped between a check by name and the open cannot lead the read
+// elsewhere. epReadable leaves file open for the read, with path set to the
+// opened file's canonical path; otherwise file is closed again.
+eExternalPath OpenExternalFile(zelstr::CZelStr& path, const zelstr::CZelStr& documentPath, zelfile::CZelFile& file);
 
 }  // namespace zx

@@ -15,29 +15,29 @@ namespace zx {
 bool CParse::ReadExternalText(const zelstr::CZelStrW& systemLiteral, zelstr::CZelStrW& text) {
   zelstr::CZelStr path;
   switch (ResolveExternalPath(systemLiteral, m_sourcePath, path)) {
-    case epReadable:
-      break;
     case epHttp:
       AddError(CParseError::ERR_HTTP_SYSTEM_LITERAL);
-      return false;
-    case epMissing:
-      AddError(CParseError::ERR_FILE_OPEN);
       return false;
     case epFromMemory:
       AddRefusal(systemLiteral);
       return false;
+    default:
+      break;
+  }
+  // Checked and read through one descriptor.
+  zelfile::CZelFile file;
+  switch (OpenExternalFile(path, m_sourcePath, file)) {
+    case epReadable:
+      break;
     case epOutside:
     case epNotRegular:
       AddRefusal(zelstr::CZelStrW(path));
       return false;
+    default:
+      AddError(CParseError::ERR_FILE_OPEN);
+      return false;
   }
-  // Held open for the whole read, like the document's own file.
-  zelfile::CZelFile file;
-  if (!file.CreateFileA(path.c_str(), zelfile::CZelFile::ReadShared)) {
-    AddError(CParseError::ERR_FILE_OPEN);
-    return false;
-  }
-  const CParseError::eError error = ReadFileText(path, text);
+  const CParseError::eError error = ReadFileText(file, text);
   if (error != CParseError::ERR_NONE) {
     AddError(error);
     return false;

@@ -1,5 +1,6 @@
 // Reading a file's bytes and turning them into the reader's wide text.
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "base/file/ZelFile.h"
@@ -105,19 +106,16 @@ bool WidenBytes(const zelstr::CZelStr& bytes, bool ascii, zelstr::CZelStrW& wide
   return true;
 }
 
-}  // namespace
-
-bool CParse::CheckCodeType(const zelstr::CZelStr& path, bool& determined, zcc::eCodeType& type) {
+// CheckCodeType on a file that is open, from its start.
+bool CheckCodeTypeOfFile(zelfile::CZelFile& file, bool& determined, zcc::eCodeType& type) {
   try {
-    zelfile::CZelFile file;
-    if (!file.CreateFileA(path.c_str(), zelfile::CZelFile::ReadShared)) return false;
     char bytes[4] = {};
     const int got = ReadSome(file, bytes, 4);
     const unsigned char* head = reinterpret_cast<const unsigned char*>(bytes);
     determined = true;
     // Byte-order marks, then the patterns of "<?" in the wide codes.
     if (got >= 2 && head[0] == 0xFE && head[1] == 0xFF) {
-      type = kUtf16Be;
+      type = CParse::kUtf16Be;
       return true;
     }
     if (got >= 2 && head[0] == 0xFF && head[1] == 0xFE) {
@@ -132,7 +130,7 @@ bool CParse::CheckCodeType(const zelstr::CZelStr& path, bool& determined, zcc::e
       return true;
     }
     if (got == 4 && (std::memcmp(head, kUtf16LePattern, 4) == 0 || std::memcmp(head, kUtf16BePattern, 4) == 0)) {
-      type = head[0] == 0x00 ? kUtf16Be : zcc::ctWide;
+      type = head[0] == 0x00 ? CParse::kUtf16Be : zcc::ctWide;
       return true;
     }
     // Other orders of the wide codes cannot be read.
@@ -160,12 +158,21 @@ bool CParse::CheckCodeType(const zelstr::CZelStr& path, bool& determined, zcc::e
   }
 }
 
-CParseError::eError CParse::ReadFileText(const zelstr::CZelStr& path, zelstr::CZelStrW& text) {
+}  // namespace
+
+bool CParse::CheckCodeType(const zelstr::CZelStr& path, bool& determined, zcc::eCodeType& type) {
+  zelfile::CZelFile file;
+  return file.CreateFileA(path.c_str(), zelfile::CZelFile::ReadShared) && CheckCodeTypeOfFile(file, determined, type);
+}
+
+CParseError::eError CParse::ReadFileText(zelfile::CZelFile& file, zelstr::CZelStrW& text) {
   bool determined = false;
   zcc::eCodeType type = zcc::ctShiftJIS;
-  if (!CheckCodeType(path, determined, type) || !determined) return CParseError::ERR_CODE_DETECT;
+  if (!CheckCodeTypeOfFile(file, determined, type) || !determined) return CParseError::ERR_CODE_DETECT;
+  // Read through the same descriptor: the file checked is the file read.
+  if (!file.SeekToTop()) throw std::runtime_error("CParse::ReadFileText");
   zelstr::CZelStr bytes;
-  bytes.LoadFromFile(path.c_str());
+  bytes.LoadFromFile(file);
   zelstr::CZelStrW wide;
   if (type == kLatin1 || type == kAscii) {
     if (!WidenBytes(bytes, type == kAscii, wide)) return CParseError::ERR_CODE_CONVERT;

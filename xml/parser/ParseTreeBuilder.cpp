@@ -83,15 +83,21 @@ CXmlCData* NewCData(const zelstr::CZelStrW& text) {
   return pData;
 }
 
-// Name and attributes, in tag order, of either kind of tag.
+// Name and attributes, in tag order, of either kind of tag. The tag reader
+// refused repeated names, so the attributes are stored in one block without
+// SetAtt's search for an existing one.
 template <class TTag>
 void SetNameAndAtts(CXmlElement& element, const TTag& tag) {
   element.SetName(tag.m_name);
-  for (const CParseAttribute& parsed : tag.m_attList) {
-    CXmlAttribute attribute(nullptr);
+  const unsigned count = tag.m_attList.size();
+  if (count == 0) return;
+  element.m_attList.resize(count, CXmlAttribute(nullptr));
+  for (unsigned i = 0; i < count; ++i) {
+    const CParseAttribute& parsed = tag.m_attList[i];
+    CXmlAttribute& attribute = element.m_attList[i];
     attribute.SetName(parsed.m_name);
     attribute.SetValue(parsed.m_value.m_value);
-    element.SetAtt(parsed.m_name, attribute);
+    attribute.m_pParent = &element;
   }
 }
 
@@ -100,7 +106,7 @@ void SetNameAndAtts(CXmlElement& element, const TTag& tag) {
 void Measure(const CXmlListContainer& list, int depth, std::int64_t limit, std::int64_t& size, int& maxDepth) {
   for (const CXmlBaseObject* pNode : list.m_list) {
     if (size > limit) return;
-    ++size;
+    size += CParse::kExpansionPerNode;
     switch (pNode->GetClassType()) {
       case xctCData:
         size += static_cast<const CXmlCData*>(pNode)->m_text.Length();
@@ -239,24 +245,32 @@ bool CParse::SetElementContentInfo(CXmlListContainer* pList, const CParseContent
         const CParseReference* pReference = static_cast<const CParseReference*>(pItem);
         if (pReference->m_kind == CParseReference::kindEntityRef) {
           const zelstr::CZelStrW name = pReference->m_entityRef.m_name;
-          if (const wchar_t* text = PredefinedEntity(name)) {
-            children.Add(NewCData(text));
-            break;
-          }
-          const auto internal = m_pDtd->m_internalGE.find(name);
-          if (internal != m_pDtd->m_internalGE.end()) {
-            if (!ChargeExpansion(internal->second.Length() + 1)) {
+          // Each reference makes one node, charged with its characters.
+          const wchar_t* predefined = PredefinedEntity(name);
+          const auto internal = predefined ? m_pDtd->m_internalGE.end() : m_pDtd->m_internalGE.find(name);
+          if (predefined || internal != m_pDtd->m_internalGE.end()) {
+            const zelstr::CZelStrW text = predefined ? zelstr::CZelStrW(predefined) : internal->second;
+            if (!ChargeExpansion(kExpansionPerNode + text.Length())) {
               children.Flush();
               AddRefusal(zelstr::CZelStrW(L"&") + name + zelstr::CZelStrW(L";"));
               return false;
             }
-            if (!HasMarkup(internal->second)) {
-              children.Add(NewCData(internal->second));
+            if (predefined || !HasMarkup(text)) {
+              children.Add(NewCData(text));
               break;
             }
             CXmlParsedEntity parsed(nullptr);
-            if (!ParseInternalEntity(name, internal->second, parsed)) {
+            if (!ParseInternalEntity(name, text, parsed)) {
               children.Flush();
+              return false;
+            }
+            // Markup in the text makes nodes of its own, each counted too.
+            std::int64_t size = 0;
+            int entityDepth = 0;
+            Measure(parsed.m_content, 0, kMaxEntityExpansion, size, entityDepth);
+            if (!ChargeExpansion(size)) {
+              children.Flush();
+              AddRefusal(zelstr::CZelStrW(L"&") + name + zelstr::CZelStrW(L";"));
               return false;
             }
             MoveJoiningText(parsed.m_content, children);
