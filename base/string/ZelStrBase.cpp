@@ -7,7 +7,7 @@ namespace {
 // Created on first use, keeps a reference of its own and is never freed.
 template <typename T>
 CZelStrRefCntTC<T>* SharedEmptyBuffer() {
-  static CZelStrRefCntTC<T>* const empty = new CZelStrRefCntTC<T>();
+  static CZelStrRefCntTC<T>* const empty = CZelStrRefCntTC<T>::Create(nullptr, 0, 0);
   empty->AddRef();
   return empty;
 }

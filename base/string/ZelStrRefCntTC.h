@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -8,31 +9,54 @@
 namespace zelstr {
 
 // One shared text buffer. The text is always followed by a NUL unit and may
-// contain NUL units itself.
+// contain NUL units itself. The units live in the same allocation as the
+// buffer object, so a text costs one allocation; the room beyond the text
+// lets appends grow it without copying each time.
 template <typename T>
 class CZelStrRefCntTC : public CBaseRefCnt {
  public:
-  CZelStrRefCntTC() = default;
-  // The text up to its first NUL.
-  explicit CZelStrRefCntTC(const T* text) : m_Str(text) {}
-  // Exactly n units, NUL units included.
-  CZelStrRefCntTC(const T* text, std::size_t n) : m_Str(text, n) {}
+  // A new buffer (reference count 1) with room for capacity units holding
+  // the n units of text (n <= capacity); a null text leaves the n units
+  // unset for the caller to write.
+  static CZelStrRefCntTC* Create(const T* text, std::size_t n, std::size_t capacity) {
+    if (capacity < n) capacity = n;
+    if (capacity > (static_cast<std::size_t>(-1) - sizeof(CZelStrRefCntTC)) / sizeof(T) - 1)
+      throw std::length_error("CZelStrRefCntTC<T>::Create()");
+    void* block = ::operator new(sizeof(CZelStrRefCntTC) + (capacity + 1) * sizeof(T));
+    CZelStrRefCntTC* buffer = ::new (block) CZelStrRefCntTC(capacity);
+    if (text != nullptr && n > 0) std::char_traits<T>::copy(buffer->Data(), text, n);
+    buffer->SetSize(n);
+    return buffer;
+  }
+
   ~CZelStrRefCntTC() noexcept(false) override {
     if (RefCount() > 0)
       throw std::runtime_error("CZelStrRefCntTC<T>::~CZelStrRefCntTC() 参照カウンタエラー");
   }
+  // Made only by Create; the units follow the object in its block.
+  static void* operator new(std::size_t) = delete;
+  static void operator delete(void* block) { ::operator delete(block); }
 
-  std::basic_string<T>& Text() { return m_Str; }
-  const std::basic_string<T>& Text() const { return m_Str; }
+  T* Data() { return reinterpret_cast<T*>(this + 1); }
+  const T* Data() const { return reinterpret_cast<const T*>(this + 1); }
+  std::size_t Size() const { return m_Size; }
+  std::size_t Capacity() const { return m_Capacity; }
 
-  // Shortens the text to the part before its first NUL unit.
-  void CutAtNul() {
-    const auto nul = m_Str.find(T(0));
-    if (nul != std::basic_string<T>::npos) m_Str.resize(nul);
+  // Sets the text's length to n (n <= Capacity()) and ends it with a NUL;
+  // the units before n are left as they are.
+  void SetSize(std::size_t n) {
+    m_Size = n;
+    Data()[n] = T(0);
   }
 
+  // Shortens the text to the part before its first NUL unit.
+  void CutAtNul() { SetSize(std::char_traits<T>::length(Data())); }
+
  private:
-  std::basic_string<T> m_Str;
+  explicit CZelStrRefCntTC(std::size_t capacity) : m_Size(0), m_Capacity(capacity) {}
+
+  std::size_t m_Size;
+  std::size_t m_Capacity;
 };
 
 }  // namespace zelstr
