@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -188,20 +189,27 @@ class CZelStrBase {
     m_pBuf = copy;
   }
 
-  // Appends n units, growing the buffer by half again when it is full so
-  // that many small appends copy the text only a few times.
+  // Appends n units, doubling the buffer when it is full so that many small
+  // appends move the text only a few times; a buffer of this string alone
+  // grows in place where the allocator can.
   void AppendUnits(const T* text, std::size_t n) {
     if (n == 0) return;
     const std::size_t len = m_pBuf->Size();
     if (n > 0x7FFFFFFF - len) throw std::length_error("CZelStrBase<T>::AppendUnits()");
     if (m_pBuf->RefCount() > 1 || len + n > m_pBuf->Capacity()) {
-      const std::size_t grown = std::min<std::size_t>(len + len / 2 + 16, 0x7FFFFFFF);
-      const CZelStrBase keep(*this);  // text may lie in this very buffer
-      Reserve(len + n, grown);
-      std::char_traits<T>::copy(m_pBuf->Data() + len, text, n);
-    } else {
-      std::char_traits<T>::copy(m_pBuf->Data() + len, text, n);
+      const std::size_t grown = std::max<std::size_t>(std::min<std::size_t>(2 * len + 16, 0x7FFFFFFF), len + n);
+      const std::less<const T*> before;
+      const bool inside = !before(text, c_str()) && !before(c_str() + len, text);
+      if (m_pBuf->RefCount() > 1 || inside) {
+        const CZelStrBase keep(*this);  // text may lie in this very buffer
+        Reserve(len + n, grown);
+        std::char_traits<T>::copy(m_pBuf->Data() + len, text, n);
+        m_pBuf->SetSize(len + n);
+        return;
+      }
+      m_pBuf = Buffer::Grow(m_pBuf, grown);
     }
+    std::char_traits<T>::copy(m_pBuf->Data() + len, text, n);
     m_pBuf->SetSize(len + n);
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdlib>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -20,12 +21,25 @@ class CZelStrRefCntTC : public CBaseRefCnt {
   // unset for the caller to write.
   static CZelStrRefCntTC* Create(const T* text, std::size_t n, std::size_t capacity) {
     if (capacity < n) capacity = n;
-    if (capacity > (static_cast<std::size_t>(-1) - sizeof(CZelStrRefCntTC)) / sizeof(T) - 1)
-      throw std::length_error("CZelStrRefCntTC<T>::Create()");
-    void* block = ::operator new(sizeof(CZelStrRefCntTC) + (capacity + 1) * sizeof(T));
+    void* block = std::malloc(BlockSize(capacity));
+    if (block == nullptr) throw std::bad_alloc();
     CZelStrRefCntTC* buffer = ::new (block) CZelStrRefCntTC(capacity);
     if (text != nullptr && n > 0) std::char_traits<T>::copy(buffer->Data(), text, n);
     buffer->SetSize(n);
+    return buffer;
+  }
+
+  // The same buffer, which nothing else references, with room for capacity
+  // units (not fewer than it holds); its text stays. The block is resized
+  // in place where the allocator can, so a long text grows without being
+  // copied. The object holds no pointer into itself, so moving its bytes
+  // moves it.
+  static CZelStrRefCntTC* Grow(CZelStrRefCntTC* buffer, std::size_t capacity) {
+    if (capacity < buffer->m_Size) capacity = buffer->m_Size;
+    void* block = std::realloc(static_cast<void*>(buffer), BlockSize(capacity));
+    if (block == nullptr) throw std::bad_alloc();
+    buffer = static_cast<CZelStrRefCntTC*>(block);
+    buffer->m_Capacity = capacity;
     return buffer;
   }
 
@@ -35,7 +49,7 @@ class CZelStrRefCntTC : public CBaseRefCnt {
   }
   // Made only by Create; the units follow the object in its block.
   static void* operator new(std::size_t) = delete;
-  static void operator delete(void* block) { ::operator delete(block); }
+  static void operator delete(void* block) { std::free(block); }
 
   T* Data() { return reinterpret_cast<T*>(this + 1); }
   const T* Data() const { return reinterpret_cast<const T*>(this + 1); }
@@ -54,6 +68,12 @@ class CZelStrRefCntTC : public CBaseRefCnt {
 
  private:
   explicit CZelStrRefCntTC(std::size_t capacity) : m_Size(0), m_Capacity(capacity) {}
+
+  static std::size_t BlockSize(std::size_t capacity) {
+    if (capacity > (static_cast<std::size_t>(-1) - sizeof(CZelStrRefCntTC)) / sizeof(T) - 1)
+      throw std::length_error("CZelStrRefCntTC<T>: too long");
+    return sizeof(CZelStrRefCntTC) + (capacity + 1) * sizeof(T);
+  }
 
   std::size_t m_Size;
   std::size_t m_Capacity;

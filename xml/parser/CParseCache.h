@@ -26,9 +26,23 @@ class CParseCache {
   // The cached entry equal to value, now the most recently used one.
   // Callers copy the result at once.
   const T& Get(const T& value) {
-    const auto found = m_index.find(KeyOf(value));
+    return Find(KeyOf(value), [&value] { return value; });
+  }
+
+  using Unit = std::remove_const_t<std::remove_pointer_t<decltype(std::declval<const T&>().c_str())>>;
+  // The same for the text of n units at text, which is copied into a new
+  // string only when the cache does not hold it yet.
+  const T& Get(const Unit* text, int n) {
+    const Key range(text, static_cast<std::size_t>(n));
+    return Find(range.substr(0, range.find(Unit(0))), [text, n] { return T(text, n); });
+  }
+
+ private:
+  template <class TMake>
+  const T& Find(const std::basic_string_view<Unit>& key, const TMake& make) {
+    const auto found = m_index.find(key);
     if (found == m_index.end()) {
-      m_entries.push_front(value);
+      m_entries.push_front(make());
       m_index.emplace(KeyOf(m_entries.front()), m_entries.begin());
       if (static_cast<int>(m_entries.size()) > m_maxEntries) {
         m_index.erase(KeyOf(m_entries.back()));
@@ -40,8 +54,6 @@ class CParseCache {
     return m_entries.front();
   }
 
- private:
-  using Unit = std::remove_const_t<std::remove_pointer_t<decltype(std::declval<const T&>().c_str())>>;
   // Texts compare as C texts: up to the first NUL. A key views the buffer
   // of an entry, which the entry keeps unchanged while it is cached.
   using Key = std::basic_string_view<Unit>;
