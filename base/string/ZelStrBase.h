@@ -35,7 +35,7 @@ class CZelStrBase {
   CZelStrBase(const T* text, int n) : m_pBuf(MakeBuffer(text, CheckedLength(n))) {}
   // A text of length 1 (also for c = 0).
   explicit CZelStrBase(T c) : m_pBuf(Buffer::Create(&c, 1, 1)) {}
-  CZelStrBase(const CZelStrBase& other) : m_pBuf(other.m_pBuf) { m_pBuf->AddRef(); }
+  CZelStrBase(const CZelStrBase& other) : m_pBuf(other.m_pBuf) { m_pBuf->Hold(); }
   // Units start..end of s, both included. A negative start counts as 0; a
   // negative end or one at or past the last unit counts as the last unit.
   CZelStrBase(const CZelStrBase& s, int start, int end) : m_pBuf(nullptr) {
@@ -45,12 +45,12 @@ class CZelStrBase {
     if (start > end + 1) throw std::out_of_range("CZelStrBase<T>::CZelStrBase()");
     m_pBuf = MakeBuffer(s.c_str() + start, static_cast<std::size_t>(end + 1 - start));
   }
-  virtual ~CZelStrBase() { m_pBuf->Release(); }
+  virtual ~CZelStrBase() { m_pBuf->Drop(); }
 
   CZelStrBase& operator=(const CZelStrBase& other) {
     if (other.m_pBuf != m_pBuf) {
-      other.m_pBuf->AddRef();
-      m_pBuf->Release();
+      other.m_pBuf->Hold();
+      m_pBuf->Drop();
       m_pBuf = other.m_pBuf;
     }
     return *this;
@@ -70,7 +70,7 @@ class CZelStrBase {
     if (n == Length()) return *this;
     if (n == 0) {
       Buffer* empty = GetEmptyBuffer();
-      m_pBuf->Release();
+      m_pBuf->Drop();
       m_pBuf = empty;
       return *this;
     }
@@ -185,7 +185,7 @@ class CZelStrBase {
     if (m_pBuf->RefCount() == 1 && size <= m_pBuf->Capacity()) return;
     const std::size_t keep = std::min(size, m_pBuf->Size());
     Buffer* copy = Buffer::Create(m_pBuf->Data(), keep, std::max(size, capacity));
-    m_pBuf->Release();
+    m_pBuf->Drop();
     m_pBuf = copy;
   }
 
@@ -213,7 +213,7 @@ class CZelStrBase {
     m_pBuf->SetSize(len + n);
   }
 
-  // The permanent empty buffer of T, with a reference added for the caller.
+  // The permanent empty buffer of T.
   static Buffer* GetEmptyBuffer();
 
   // Order of the texts unit by unit as unsigned values, a proper prefix

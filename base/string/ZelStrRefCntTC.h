@@ -51,6 +51,23 @@ class CZelStrRefCntTC : public CBaseRefCnt {
   static void* operator new(std::size_t) = delete;
   static void operator delete(void* block) { std::free(block); }
 
+  // The shared empty buffer: its count stays above one for good, so that
+  // no string ever writes into it, and holders neither raise nor lower it.
+  static CZelStrRefCntTC* CreatePermanent() {
+    CZelStrRefCntTC* buffer = Create(nullptr, 0, 0);
+    buffer->AddRef();
+    buffer->m_Permanent = true;
+    return buffer;
+  }
+  // A reference taken or given back by a string; every empty string holds
+  // the permanent buffer, which is not counted.
+  void Hold() {
+    if (!m_Permanent) AddRef();
+  }
+  void Drop() {
+    if (!m_Permanent) Release();
+  }
+
   T* Data() { return reinterpret_cast<T*>(this + 1); }
   const T* Data() const { return reinterpret_cast<const T*>(this + 1); }
   std::size_t Size() const { return m_Size; }
@@ -77,6 +94,7 @@ class CZelStrRefCntTC : public CBaseRefCnt {
 
   std::size_t m_Size;
   std::size_t m_Capacity;
+  bool m_Permanent = false;
 };
 
 }  // namespace zelstr
