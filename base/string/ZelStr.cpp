@@ -31,19 +31,28 @@ CZelStr::CZelStr(int n) : CZelStr(static_cast<long>(n)) {}
 
 CZelStr::CZelStr(double d) { Format("%G", d); }
 
-CZelStr::CZelStr(const CZelStrW& w) {
-  const std::size_t units = std::wcslen(w.c_str());
+namespace {
+
+// Appends the code page 932 form of n wide units. A run that does not
+// convert is halved until the characters that lack a form stand alone;
+// each of them becomes "?", and everything else converts in runs.
+void AppendCodePage932(const wchar_t* text, std::size_t n, std::string& out) {
   std::string bytes;
-  if (!ConvertCode(w.c_str(), units * sizeof(wchar_t), zcc::ctUcs4, zcc::ctMS932, bytes)) {
-    // Characters the code page lacks become its default character, one by one.
-    bytes.clear();
-    for (std::size_t i = 0; i < units; ++i) {
-      std::string one;
-      if (!ConvertCode(w.c_str() + i, sizeof(wchar_t), zcc::ctUcs4, zcc::ctMS932, one) || one.empty())
-        one = "?";
-      bytes += one;
-    }
+  if (ConvertCode(text, n * sizeof(wchar_t), zcc::ctUcs4, zcc::ctMS932, bytes)) {
+    out += bytes;
+  } else if (n == 1) {
+    out += '?';
+  } else {
+    AppendCodePage932(text, n / 2, out);
+    AppendCodePage932(text + n / 2, n - n / 2, out);
   }
+}
+
+}  // namespace
+
+CZelStr::CZelStr(const CZelStrW& w) {
+  std::string bytes;
+  AppendCodePage932(w.c_str(), std::wcslen(w.c_str()), bytes);
   if (!bytes.empty()) *this = CZelStr(bytes.data(), static_cast<int>(bytes.size()));
 }
 
@@ -85,9 +94,7 @@ CZelStr& CZelStr::operator+=(const CZelStr& right) {
   if (addLen == 0) return *this;
   if (oldLen == 0) return *this = right;
   if (oldLen > 0x7FFFFFFF - addLen) throw std::length_error("CZelStr::operator+=");
-  const CZelStr keep(right);  // right may be this very string
-  SetLength(oldLen + addLen);
-  std::memcpy(GetBuffer() + oldLen, keep.c_str(), static_cast<std::size_t>(addLen));
+  AppendUnits(right.c_str(), static_cast<std::size_t>(addLen));
   return *this;
 }
 

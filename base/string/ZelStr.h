@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdarg>
 #include <cwchar>
+#include <functional>
 
 #include "base/string/ZelStrBase.h"
 #include "system/AnsiString.h"
@@ -62,6 +63,14 @@ class CZelStr : public CZelStrBase<char> {
   friend bool operator<(const CZelStr& a, const CZelStr& b);
   friend CZelStr operator+(const CZelStr& a, const CZelStr& b);
 };
+
+// Takes the next bytes of a file; false when they could not be written.
+using TByteSink = std::function<bool(const char* bytes, std::size_t size)>;
+// Writes the bytes that produce hands to the sink, in order, as
+// CZelStr::SaveToFile writes a text's. When produce answers false without a
+// failed write, the target stays as it was and the answer is false; write
+// failures throw as in SaveToFile.
+bool SaveBytesToFile(const char* path, const std::function<bool(const TByteSink&)>& produce);
 
 // Equal when both texts have the same length and bytes, NULs included.
 bool operator==(const CZelStr& a, const CZelStr& b);

@@ -4,11 +4,10 @@ namespace zelstr {
 
 namespace {
 
-// Created on first use, keeps a reference of its own and is never freed.
+// Created on first use and never freed.
 template <typename T>
 CZelStrRefCntTC<T>* SharedEmptyBuffer() {
-  static CZelStrRefCntTC<T>* const empty = new CZelStrRefCntTC<T>();
-  empty->AddRef();
+  static CZelStrRefCntTC<T>* const empty = CZelStrRefCntTC<T>::CreatePermanent();
   return empty;
 }
 

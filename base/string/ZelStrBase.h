@@ -1,9 +1,13 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+
+template <typename T>
+class CZelStringBuffer;
 
 #include "base/string/ShiftJis.h"
 #include "base/string/Ucs4.h"
@@ -30,8 +34,8 @@ class CZelStrBase {
   // Exactly n units, NUL units included.
   CZelStrBase(const T* text, int n) : m_pBuf(MakeBuffer(text, CheckedLength(n))) {}
   // A text of length 1 (also for c = 0).
-  explicit CZelStrBase(T c) : m_pBuf(new Buffer(&c, 1)) {}
-  CZelStrBase(const CZelStrBase& other) : m_pBuf(other.m_pBuf) { m_pBuf->AddRef(); }
+  explicit CZelStrBase(T c) : m_pBuf(Buffer::Create(&c, 1, 1)) {}
+  CZelStrBase(const CZelStrBase& other) : m_pBuf(other.m_pBuf) { m_pBuf->Hold(); }
   // Units start..end of s, both included. A negative start counts as 0; a
   // negative end or one at or past the last unit counts as the last unit.
   CZelStrBase(const CZelStrBase& s, int start, int end) : m_pBuf(nullptr) {
@@ -41,24 +45,24 @@ class CZelStrBase {
     if (start > end + 1) throw std::out_of_range("CZelStrBase<T>::CZelStrBase()");
     m_pBuf = MakeBuffer(s.c_str() + start, static_cast<std::size_t>(end + 1 - start));
   }
-  virtual ~CZelStrBase() { m_pBuf->Release(); }
+  virtual ~CZelStrBase() { m_pBuf->Drop(); }
 
   CZelStrBase& operator=(const CZelStrBase& other) {
     if (other.m_pBuf != m_pBuf) {
-      other.m_pBuf->AddRef();
-      m_pBuf->Release();
+      other.m_pBuf->Hold();
+      m_pBuf->Drop();
       m_pBuf = other.m_pBuf;
     }
     return *this;
   }
 
-  const T* c_str() const { return m_pBuf->Text().c_str(); }
-  int Length() const { return static_cast<int>(m_pBuf->Text().size()); }
+  const T* c_str() const { return m_pBuf->Data(); }
+  int Length() const { return static_cast<int>(m_pBuf->Size()); }
 
   // Writable text (followed by its NUL); valid until the next change.
   T* GetBuffer() {
     Unshare();
-    return &m_pBuf->Text()[0];
+    return m_pBuf->Data();
   }
 
   // Cuts or extends (with NUL units) to n units; 0 takes the empty buffer.
@@ -66,13 +70,15 @@ class CZelStrBase {
     if (n == Length()) return *this;
     if (n == 0) {
       Buffer* empty = GetEmptyBuffer();
-      m_pBuf->Release();
+      m_pBuf->Drop();
       m_pBuf = empty;
       return *this;
     }
     const std::size_t size = CheckedLength(n);
-    Unshare();
-    m_pBuf->Text().resize(size);
+    const std::size_t old = m_pBuf->Size();
+    Reserve(size, size);
+    if (size > old) std::char_traits<T>::assign(m_pBuf->Data() + old, size - old, T(0));
+    m_pBuf->SetSize(size);
     return *this;
   }
 
@@ -126,9 +132,17 @@ class CZelStrBase {
   CZelStrBase& Replace(int start, int end, const CZelStrBase& text) {
     if (start < 0 || start > end + 1 || end + 1 > Length())
       throw std::out_of_range("CZelStrBase<T>::Replace()");
-    Unshare();
-    m_pBuf->Text().replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end + 1 - start),
-                           text.m_pBuf->Text());
+    const CZelStrBase keep(text);  // text may be this very string
+    const std::size_t len = m_pBuf->Size(), cut = static_cast<std::size_t>(end + 1 - start);
+    const std::size_t put = keep.m_pBuf->Size(), tail = len - static_cast<std::size_t>(end + 1);
+    const std::size_t size = len - cut + put;
+    // The whole old text stays until its tail has moved; a growing text gets
+    // room for more, as ReplaceAll may grow it again.
+    Reserve(std::max(size, len), size > len ? std::max(size, len + len / 2) : len);
+    T* data = m_pBuf->Data();
+    std::char_traits<T>::move(data + start + put, data + end + 1, tail);
+    std::char_traits<T>::copy(data + start, keep.c_str(), put);
+    m_pBuf->SetSize(size);
     return *this;
   }
 
@@ -154,34 +168,66 @@ class CZelStrBase {
  protected:
   // Keeps the text before its first NUL unit.
   void CutAtNul() {
-    if (std::char_traits<T>::length(c_str()) == m_pBuf->Text().size()) return;
+    if (std::char_traits<T>::length(c_str()) == m_pBuf->Size()) return;
     Unshare();
     m_pBuf->CutAtNul();
   }
 
   // A buffer shared with other strings is copied whole, NUL units included.
   void Unshare() {
-    if (m_pBuf->RefCount() > 1) {
-      Buffer* copy = new Buffer(m_pBuf->Text().data(), m_pBuf->Text().size());
-      m_pBuf->Release();
-      m_pBuf = copy;
-    }
+    if (m_pBuf->RefCount() > 1) Reserve(m_pBuf->Size(), m_pBuf->Size());
   }
 
-  // The permanent empty buffer of T, with a reference added for the caller.
+  // Makes the buffer this string's own with room for at least size units,
+  // keeping the text (up to size units of it). A new buffer gets room for
+  // capacity units.
+  void Reserve(std::size_t size, std::size_t capacity) {
+    if (m_pBuf->RefCount() == 1 && size <= m_pBuf->Capacity()) return;
+    const std::size_t keep = std::min(size, m_pBuf->Size());
+    Buffer* copy = Buffer::Create(m_pBuf->Data(), keep, std::max(size, capacity));
+    m_pBuf->Drop();
+    m_pBuf = copy;
+  }
+
+  // Appends n units, doubling the buffer when it is full so that many small
+  // appends move the text only a few times; a buffer of this string alone
+  // grows in place where the allocator can.
+  void AppendUnits(const T* text, std::size_t n) {
+    if (n == 0) return;
+    const std::size_t len = m_pBuf->Size();
+    if (n > 0x7FFFFFFF - len) throw std::length_error("CZelStrBase<T>::AppendUnits()");
+    if (m_pBuf->RefCount() > 1 || len + n > m_pBuf->Capacity()) {
+      const std::size_t grown = std::max<std::size_t>(std::min<std::size_t>(2 * len + 16, 0x7FFFFFFF), len + n);
+      const std::less<const T*> before;
+      const bool inside = !before(text, c_str()) && !before(c_str() + len, text);
+      if (m_pBuf->RefCount() > 1 || inside) {
+        const CZelStrBase keep(*this);  // text may lie in this very buffer
+        Reserve(len + n, grown);
+        std::char_traits<T>::copy(m_pBuf->Data() + len, text, n);
+        m_pBuf->SetSize(len + n);
+        return;
+      }
+      m_pBuf = Buffer::Grow(m_pBuf, grown);
+    }
+    std::char_traits<T>::copy(m_pBuf->Data() + len, text, n);
+    m_pBuf->SetSize(len + n);
+  }
+
+  // The permanent empty buffer of T.
   static Buffer* GetEmptyBuffer();
 
   // Order of the texts unit by unit as unsigned values, a proper prefix
   // first: -1, 0 or 1.
   static int CompareUnits(const CZelStrBase& a, const CZelStrBase& b) {
     using U = std::make_unsigned_t<T>;
-    const std::basic_string<T>& x = a.m_pBuf->Text();
-    const std::basic_string<T>& y = b.m_pBuf->Text();
-    const std::size_t n = std::min(x.size(), y.size());
+    const T* x = a.c_str();
+    const T* y = b.c_str();
+    const std::size_t xSize = a.m_pBuf->Size(), ySize = b.m_pBuf->Size();
+    const std::size_t n = std::min(xSize, ySize);
     for (std::size_t i = 0; i < n; ++i) {
       if (x[i] != y[i]) return static_cast<U>(x[i]) < static_cast<U>(y[i]) ? -1 : 1;
     }
-    return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
+    return xSize < ySize ? -1 : (xSize > ySize ? 1 : 0);
   }
 
   // Joins two texts into one buffer sized once.
@@ -191,12 +237,18 @@ class CZelStrBase {
     const int la = a.Length(), lb = b.Length();
     if (la + static_cast<long long>(lb) > 0x7FFFFFFF) throw std::length_error("CZelStrBase<T>::operator+");
     if (la + lb == 0) return result;
-    result.SetLength(la + lb);
-    T* dst = result.GetBuffer();
+    const std::size_t size = static_cast<std::size_t>(la) + static_cast<std::size_t>(lb);
+    result.Reserve(size, size);
+    T* dst = result.m_pBuf->Data();
     std::char_traits<T>::copy(dst, a.c_str(), static_cast<std::size_t>(la));
     std::char_traits<T>::copy(dst + la, b.c_str(), static_cast<std::size_t>(lb));
+    result.m_pBuf->SetSize(size);
     return result;
   }
+
+  // The writer's buffer appends straight into its string.
+  template <typename>
+  friend class ::CZelStringBuffer;
 
  private:
   static std::size_t CheckedLength(int n) {
@@ -205,7 +257,7 @@ class CZelStrBase {
   }
   // Empty texts share the empty buffer.
   static Buffer* MakeBuffer(const T* text, std::size_t n) {
-    return n == 0 ? GetEmptyBuffer() : new Buffer(text, n);
+    return n == 0 ? GetEmptyBuffer() : Buffer::Create(text, n, n);
   }
   void CheckPos(int pos, const char* what) const {
     if (pos < 0 || pos > Length()) throw std::out_of_range(what);

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -89,6 +90,10 @@ CZelStr& CZelStr::LoadFromFile(zelfile::CZelFile& file) {
 }
 
 void CZelStr::SaveToFile(const char* path) const {
+  SaveBytesToFile(path, [this](const TByteSink& sink) { return sink(c_str(), static_cast<std::size_t>(Length())); });
+}
+
+bool SaveBytesToFile(const char* path, const std::function<bool(const TByteSink&)>& produce) {
   std::string target = OsPathOf(path);
   // Write through a link to the file it names rather than replacing the link.
   struct stat info;
@@ -113,9 +118,24 @@ void CZelStr::SaveToFile(const char* path) const {
   const std::string temp = zelfile::TempSaveName(target);
   CFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (fd.Get() < 0) throw std::runtime_error(kOpenFailed);
-  const bool written = (!keepMode || ::fchmod(fd.Get(), info.st_mode & 07777) == 0) &&
-                       WriteAll(fd.Get(), c_str(), static_cast<std::size_t>(Length())) &&
-                       ::fsync(fd.Get()) == 0 && fd.Close() &&
+  bool writeFailed = false;
+  const TByteSink sink = [&fd, &writeFailed](const char* bytes, std::size_t size) {
+    writeFailed = writeFailed || !WriteAll(fd.Get(), bytes, size);
+    return !writeFailed;
+  };
+  const bool modeKept = !keepMode || ::fchmod(fd.Get(), info.st_mode & 07777) == 0;
+  bool produced = false;
+  try {
+    produced = modeKept && produce(sink);
+  } catch (...) {
+    ::unlink(temp.c_str());
+    throw;
+  }
+  if (modeKept && !produced && !writeFailed) {  // the producer gave up
+    ::unlink(temp.c_str());
+    return false;
+  }
+  const bool written = produced && !writeFailed && ::fsync(fd.Get()) == 0 && fd.Close() &&
                        ::rename(temp.c_str(), target.c_str()) == 0;
   if (!written) {
     ::unlink(temp.c_str());
@@ -126,6 +146,7 @@ void CZelStr::SaveToFile(const char* path) const {
   const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
   CFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.Get() >= 0) ::fsync(dir.Get());
+  return true;
 }
 
 }  // namespace zelstr

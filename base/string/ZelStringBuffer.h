@@ -1,39 +1,29 @@
 #pragma once
-#include <algorithm>
 #include <cstddef>
-#include <list>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
 
-// Collects the pieces of a long text and joins them once, on demand.
-// T is zelstr::CZelStr or zelstr::CZelStrW; appending shares the piece's
-// buffer, so it copies no text.
+// Collects the pieces of a long text in one growing string and hands it out
+// on demand. T is zelstr::CZelStr or zelstr::CZelStrW.
 template <typename T>
 class CZelStringBuffer {
  public:
-  void Append(const T& piece) { m_Pieces.push_back(piece); }
+  using Unit = std::remove_const_t<std::remove_pointer_t<decltype(std::declval<const T&>().c_str())>>;
 
-  // Joins the earlier result and every piece appended since into one text,
-  // allocated once.
-  T& ToString() {
-    if (m_Pieces.empty()) return m_Result;
-    m_Pieces.push_front(m_Result);
-    std::size_t total = 0;
-    for (const T& piece : m_Pieces) total += static_cast<std::size_t>(piece.Length());
-    if (total > 0x7FFFFFFF) throw std::length_error("CZelStringBuffer::ToString");
-    T joined;
-    if (total > 0) {
-      joined.SetLength(static_cast<int>(total));
-      auto* dst = joined.GetBuffer();
-      for (const T& piece : m_Pieces) {
-        dst = std::copy(piece.c_str(), piece.c_str() + piece.Length(), dst);
-      }
-    }
-    m_Pieces.clear();
-    m_Result = joined;
-    return m_Result;
+  void Append(const T& piece) { Append(piece.c_str(), piece.Length()); }
+  // n units of text, NUL units included.
+  void Append(const Unit* text, int n) {
+    if (n < 0) throw std::length_error("CZelStringBuffer::Append");
+    m_Result.AppendUnits(text, static_cast<std::size_t>(n));
   }
+  // A text up to its first NUL.
+  void Append(const Unit* text) { Append(text, static_cast<int>(std::char_traits<Unit>::length(text))); }
+
+  // Everything appended so far.
+  T& ToString() { return m_Result; }
 
  private:
-  std::list<T> m_Pieces;
   T m_Result;
 };

@@ -1,19 +1,29 @@
 // Throughput of the XML reader and writer on a diagram-like Shift_JIS
 // document of about 20 MB, next to libxml2 on the same bytes in the same
-// run. Prints MB/s (of the Shift_JIS bytes) for each; the best of a few
-// runs counts. Not part of the tests.
+// run. Prints MB/s (of the Shift_JIS bytes, per CPU second) for each and our share of
+// libxml2's throughput; the best of a few runs counts. Then the memory that
+// holding the parsed document takes on both sides, and whether the written
+// file still has the bytes the writer has always given it. Not part of the
+// tests.
 //
 //   xml_parse [megabytes]
+//   xml_parse --memory ours|libxml2 file   (what the run above starts)
+#include <fcntl.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlsave.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -24,6 +34,10 @@
 namespace {
 
 const int kRuns = 3;
+const double kDefaultMegabytes = 20.0;
+// FNV-1a of the file that the writer made of the default document before
+// the reader and writer were made faster: the bytes must not change.
+const std::uint64_t kWrittenHash = 0xc7c6561ed70dbc05ULL;
 
 // One block of property data as a diagram file holds it for each object.
 void AppendBlock(std::wstring& s, int i) {
@@ -64,22 +78,29 @@ std::string Encode(const std::wstring& text, zcc::eCodeType type) {
   return out;
 }
 
-// Best wall time in seconds of kRuns runs.
+// CPU seconds (user and system) that this process has used; other load
+// on a shared machine changes them far less than wall time.
+double CpuSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Best CPU time in seconds of kRuns runs.
 double Best(const std::function<void()>& run) {
   double best = 1e30;
   for (int i = 0; i < kRuns; ++i) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuSeconds();
     run();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
+    best = std::min(best, CpuSeconds() - start);
   }
   return best;
 }
 
 void Report(const char* what, double bytes, double ours, double theirs) {
   const double mb = bytes / (1024.0 * 1024.0);
-  std::printf("%-28s %9.1f MB/s %9.3f s   libxml2 %9.1f MB/s %9.3f s\n", what, mb / ours, ours, mb / theirs,
-              theirs);
+  std::printf("%-20s %7.1f MB/s %7.3f s   libxml2 %7.1f MB/s %7.3f s   ratio %5.2f\n", what, mb / ours, ours,
+              mb / theirs, theirs, theirs / ours);
 }
 
 void Check(bool ok, const char* what) {
@@ -89,10 +110,83 @@ void Check(bool ok, const char* what) {
   }
 }
 
+std::uint64_t FileHash(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
+    hash ^= static_cast<unsigned char>(*it);
+    hash *= 0x100000001b3ULL;
+  }
+  return hash;
+}
+
+// Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
+long StatusKb(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.compare(0, std::strlen(field), field) == 0) return std::atol(line.c_str() + std::strlen(field));
+  }
+  return -1;
+}
+
+// Resident memory that holding the document read from path adds, and the
+// peak on the way there, in MB. Runs in a fresh process (see main), so that
+// no earlier phase's freed memory is reused.
+int MeasureMemory(const std::string& side, const char* path) {
+  const long before = StatusKb("VmRSS:");
+  void* held = nullptr;
+  if (side == "ours")
+    held = zx::CParse::ParseForFile(path);
+  else
+    held = xmlReadFile(path, nullptr, XML_PARSE_HUGE);
+  Check(held != nullptr, "reading for the memory figure");
+  const long holding = StatusKb("VmRSS:"), peak = StatusKb("VmHWM:");
+  std::printf("memory, %-12s holding %7.1f MB   peak %7.1f MB\n", side.c_str(), (holding - before) / 1024.0,
+              (peak - before) / 1024.0);
+  return 0;
+}
+
+void ReportMemory(const char* side, const std::string& path) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  Check(child >= 0, "fork");
+  if (child == 0) {
+    execl("/proc/self/exe", "xml_parse", "--memory", side, path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  Check(WIFEXITED(status) && WEXITSTATUS(status) == 0, "memory figure");
+}
+
+// libxml2's save made as durable as ours: a new file beside the target,
+// flushed to disk and renamed over it, and the folder flushed after.
+bool SaveLibxml(xmlDocPtr doc, const std::string& path) {
+  const std::string temp = path + ".tmp";
+  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  xmlOutputBufferPtr out = xmlOutputBufferCreateFd(fd, xmlFindCharEncodingHandler("Shift_JIS"));
+  const bool written = out && xmlSaveFileTo(out, doc, "Shift_JIS") > 0 && fsync(fd) == 0;
+  const bool closed = close(fd) == 0;
+  if (!written || !closed || rename(temp.c_str(), path.c_str()) != 0) {
+    unlink(temp.c_str());
+    return false;
+  }
+  const std::string folder = path.substr(0, path.rfind('/'));
+  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const double megabytes = argc > 1 ? std::atof(argv[1]) : 20.0;
+  if (argc == 4 && std::strcmp(argv[1], "--memory") == 0) return MeasureMemory(argv[2], argv[3]);
+  const double megabytes = argc > 1 ? std::atof(argv[1]) : kDefaultMegabytes;
   std::wstring text = L"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<DgmSaveData Version=\"102\">\r\n"
                       L" <DrawObjectList>\r\n";
   // As many blocks as the size asks for, measured on one of them.
@@ -117,12 +211,16 @@ int main(int argc, char** argv) {
   // From memory: the Shift_JIS bytes turned into the reader's wide text,
   // then parsed; libxml2 decodes and parses the same bytes.
   const zelstr::CZelStrW wide(text.c_str(), static_cast<int>(text.size()));
+  // The decoding alone, into a zeroed buffer made once: a fresh buffer of
+  // this size costs its page faults on every run.
+  std::size_t wideBytes = 0;
+  Check(GetBufSizeByByte(&wideBytes, bytes.size(), zcc::ctShiftJIS, zcc::ctUcs4), "GetBufSizeByByte");
+  std::string decoded(wideBytes, '\0');
   const double memoryConvert = Best([&] {
-    std::size_t size = 0;
-    GetBufSizeByByte(&size, bytes.size(), zcc::ctShiftJIS, zcc::ctUcs4);
-    std::string out(size, '\0');
-    ConvertTo(bytes.data(), bytes.size(), zcc::ctShiftJIS, &out[0], &size, zcc::ctUcs4);
+    std::size_t size = decoded.size();
+    Check(ConvertTo(bytes.data(), bytes.size(), zcc::ctShiftJIS, &decoded[0], &size, zcc::ctUcs4), "ConvertTo");
   });
+  decoded = std::string();
   const double memoryParse = Best([&] {
     std::unique_ptr<zx::CXmlDocument> doc(zx::CParse::ParseForBuf(wide));
     Check(doc && doc->GetErrList().GetCount() == 0, "ParseForBuf");
@@ -133,7 +231,8 @@ int main(int argc, char** argv) {
     xmlFreeDoc(doc);
   });
   Report("parse from memory", size, memoryConvert + memoryParse, memoryLibxml);
-  std::printf("  of which decoding %.3f s, parsing the wide text %.3f s\n", memoryConvert, memoryParse);
+  std::printf("  of which decoding %.3f s (%.1f MB/s), parsing the wide text %.3f s\n", memoryConvert,
+              size / (1024.0 * 1024.0) / memoryConvert, memoryParse);
 
   const double fileParse = Best([&] {
     std::unique_ptr<zx::CXmlDocument> doc(zx::CParse::ParseForFile(input.c_str()));
@@ -150,7 +249,7 @@ int main(int argc, char** argv) {
   xmlDocPtr libDoc = xmlReadFile(input.c_str(), nullptr, XML_PARSE_HUGE);
   Check(doc && libDoc, "documents to write");
   const double save = Best([&] { Check(doc->SaveToFile(ours.c_str()), "SaveToFile"); });
-  const double saveLibxml = Best([&] { Check(xmlSaveFileEnc(theirs.c_str(), libDoc, "Shift_JIS") > 0, "xmlSaveFileEnc"); });
+  const double saveLibxml = Best([&] { Check(SaveLibxml(libDoc, theirs), "libxml2 save"); });
   Report("write to file", size, save, saveLibxml);
   xmlFreeDoc(libDoc);
 
@@ -158,6 +257,21 @@ int main(int argc, char** argv) {
   std::unique_ptr<zx::CXmlDocument> again(zx::CParse::ParseForFile(ours.c_str()));
   Check(again && again->GetErrList().GetCount() == 0, "reading the written file");
   Check(again->m_root.GetElementCount(L"DrawObjectList") == 1, "written document");
+  again.reset();
+  doc.reset();
+
+  const std::uint64_t hash = FileHash(ours);
+  if (megabytes != kDefaultMegabytes) {
+    std::printf("written file: hash %016llx (compared only for the default size)\n",
+                static_cast<unsigned long long>(hash));
+  } else {
+    std::printf("written file: hash %016llx, %s\n", static_cast<unsigned long long>(hash),
+                hash == kWrittenHash ? "the same bytes as before" : "CHANGED");
+    Check(hash == kWrittenHash, "the written bytes changed");
+  }
+
+  ReportMemory("ours", input);
+  ReportMemory("libxml2", input);
 
   std::remove(input.c_str());
   std::remove(ours.c_str());

@@ -90,38 +90,44 @@ icu::LocalUConverterPointer OpenConverter(const CodeTypeInfo& code) {
 
 }  // namespace
 
-bool DecodeToUtf16(const CodeTypeInfo& code, const char* src, std::size_t srcBytes,
-                   std::u16string& text) {
-  text.clear();
+bool Convert(const CodeTypeInfo& from, const CodeTypeInfo& to, const char* src, std::size_t srcBytes, char* dst,
+             std::size_t dstCapacity, std::size_t& written) {
+  written = 0;
   if (srcBytes == 0) return true;
-  icu::LocalUConverterPointer converter = OpenConverter(code);
-  if (converter.isNull()) return false;
-  text.resize(MaxUtf16Units(code, srcBytes));
-  UChar* target = text.data();
-  UErrorCode err = U_ZERO_ERROR;
-  ucnv_toUnicode(converter.getAlias(), &target, target + text.size(), &src, src + srcBytes,
-                 nullptr, true, &err);
-  if (U_FAILURE(err)) return false;
-  text.resize(target - text.data());
-  // A byte-order mark says how to read the bytes; it is no part of the text.
-  if (!text.empty() && text.front() == 0xFEFF) text.erase(0, 1);
-  if (code.windows932) std::transform(text.begin(), text.end(), text.begin(), FromIbmControl);
-  return true;
-}
-
-bool EncodeFromUtf16(const CodeTypeInfo& code, std::u16string text, char* dst,
-                     std::size_t dstCapacity, std::size_t& written) {
-  icu::LocalUConverterPointer converter = OpenConverter(code);
-  if (converter.isNull()) return false;
-  if (code.windows932) std::transform(text.begin(), text.end(), text.begin(), ToIbmControl);
+  icu::LocalUConverterPointer decoder = OpenConverter(from);
+  icu::LocalUConverterPointer encoder = OpenConverter(to);
+  if (decoder.isNull() || encoder.isNull()) return false;
   // ICU refuses a target longer than 2 GiB; no conversion needs one.
-  const std::size_t capacity = std::min<std::size_t>(dstCapacity, INT32_MAX);
   char* target = dst;
-  const UChar* source = text.data();
-  UErrorCode err = U_ZERO_ERROR;
-  ucnv_fromUnicode(converter.getAlias(), &target, dst + capacity, &source,
-                   source + text.size(), nullptr, true, &err);
-  if (U_FAILURE(err)) return false;
+  char* const targetEnd = dst + std::min<std::size_t>(dstCapacity, INT32_MAX);
+  const char* source = src;
+  const char* const sourceEnd = src + srcBytes;
+  // The text passes through this block a piece at a time, so that no copy
+  // of the whole text is made in between.
+  UChar block[16384];
+  bool first = true;
+  for (;;) {
+    UChar* decoded = block;
+    UErrorCode err = U_ZERO_ERROR;
+    ucnv_toUnicode(decoder.getAlias(), &decoded, block + sizeof block / sizeof block[0], &source, sourceEnd,
+                   nullptr, true, &err);
+    const bool more = err == U_BUFFER_OVERFLOW_ERROR;
+    if (more) err = U_ZERO_ERROR;
+    if (U_FAILURE(err)) return false;
+    const UChar* piece = block;
+    if (first && decoded != block) {
+      // A byte-order mark says how to read the bytes; it is no part of the text.
+      if (block[0] == 0xFEFF) ++piece;
+      first = false;
+    }
+    for (UChar* c = block; c != decoded; ++c) {
+      if (from.windows932) *c = FromIbmControl(*c);
+      if (to.windows932) *c = ToIbmControl(*c);
+    }
+    ucnv_fromUnicode(encoder.getAlias(), &target, targetEnd, &piece, decoded, nullptr, !more, &err);
+    if (U_FAILURE(err)) return false;
+    if (!more) break;
+  }
   written = static_cast<std::size_t>(target - dst);
   return true;
 }

@@ -1,20 +1,17 @@
 #pragma once
-// The two halves of every conversion: bytes of a code to UTF-16 and back.
+// Conversion between two codes through ICU, by way of UTF-16.
 #include <cstddef>
-#include <string>
 
 namespace zcc {
 
 struct CodeTypeInfo;
 
-// Bytes that are not valid in the code become U+FFFD. False only when the
-// converter cannot be opened or ICU reports a failure.
-bool DecodeToUtf16(const CodeTypeInfo& code, const char* src, std::size_t srcBytes,
-                   std::u16string& text);
-
-// False when a character has no form in the code or dst is too small; on true
-// `written` is the byte count put at the start of dst.
-bool EncodeFromUtf16(const CodeTypeInfo& code, std::u16string text, char* dst,
-                     std::size_t dstCapacity, std::size_t& written);
+// Converts srcBytes bytes of code from into code to at the start of dst.
+// Bytes that are not valid in the source code become U+FFFD, and a leading
+// byte-order mark is dropped. False when a converter cannot be opened, a
+// character has no form in the destination code, dst is too small or ICU
+// reports another failure; on true `written` is the byte count put into dst.
+bool Convert(const CodeTypeInfo& from, const CodeTypeInfo& to, const char* src, std::size_t srcBytes, char* dst,
+             std::size_t dstCapacity, std::size_t& written);
 
 }  // namespace zcc

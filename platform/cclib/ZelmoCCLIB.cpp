@@ -1,8 +1,5 @@
 #include "platform/cclib/ZelmoCCLIB.h"
 
-#include <string>
-#include <utility>
-
 #include "platform/cclib/CodeTypeInfo.h"
 #include "platform/cclib/IcuCodec.h"
 
@@ -29,10 +26,9 @@ bool ConvertTo(const void* src, std::size_t srcBytes, int32_t srcType, void* dst
     return false;
   // Callers are C code: nothing may leave as an exception.
   try {
-    std::u16string text;
     std::size_t written = 0;
-    if (!zcc::DecodeToUtf16(*from, static_cast<const char*>(src), srcBytes, text) ||
-        !zcc::EncodeFromUtf16(*to, std::move(text), static_cast<char*>(dst), *dstBytes, written))
+    if (!zcc::Convert(*from, *to, static_cast<const char*>(src), srcBytes, static_cast<char*>(dst), *dstBytes,
+                      written))
       return false;
     *dstBytes = written;
     return true;

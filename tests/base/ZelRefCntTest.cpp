@@ -71,9 +71,9 @@ TEST(ZelRefCnt, StringHandlesOfTheBaseLibrary) {
 }
 
 TEST(BaseRefCnt, ABufferDestroyedWhileReferencedThrows) {
-  auto* buffer = new zelstr::CZelStrRefCntTC<char>("x");
+  auto* buffer = zelstr::CZelStrRefCntTC<char>::Create("x", 1, 1);
   EXPECT_THROW(delete buffer, std::runtime_error);
-  auto* released = new zelstr::CZelStrRefCntTC<char>("x");
+  auto* released = zelstr::CZelStrRefCntTC<char>::Create("x", 1, 1);
   released->AddRef();
   released->Release();
   EXPECT_EQ(1, released->RefCount());

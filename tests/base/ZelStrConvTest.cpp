@@ -45,6 +45,14 @@ TEST(ZelStrConv, CodePage932RoundTrip) {
 // As Windows does without a default character of the caller's own.
 TEST(ZelStrConv, CharactersCodePage932LacksBecomeQuestionMarks) {
   EXPECT_EQ("a?b?日", Bytes(CZelStr(CZelStrW(L"a\u00E4b\U0001F600日"))));
+  // Only those characters: the rest converts as it does in a text without
+  // them (the invisible zero-width space is dropped, the JIS wave dash takes
+  // its Windows form), also far from them in a long text.
+  EXPECT_EQ("\x81\x60?x", Bytes(CZelStr(CZelStrW(L"\u301C\u200B\U0001F600x"))));
+  const std::wstring side(5000, L'あ');
+  const std::string sideBytes = Bytes(CZelStr(CZelStrW(side.c_str())));
+  EXPECT_EQ(sideBytes + "?" + sideBytes + "?",
+            Bytes(CZelStr(CZelStrW((side + L"\U0001F600" + side + L"\U0001F601").c_str()))));
 }
 
 TEST(ZelStrConv, OnlyTheTextBeforeTheFirstNulIsConverted) {

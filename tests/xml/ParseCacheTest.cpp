@@ -25,6 +25,18 @@ TEST(ParseCacheTest, EqualTextsShareTheFirstBuffer) {
   EXPECT_NE(first.c_str(), CZelStrW(cache.Get(Made(L"Name"))).c_str());
 }
 
+TEST(ParseCacheTest, TextsGivenByPositionAndLengthAreTheSameEntries) {
+  CParseCache<CZelStrW> cache(3);
+  const wchar_t source[] = L"name=value";
+  const CZelStrW first = cache.Get(source, 4);
+  EXPECT_STREQ(L"name", first.c_str());
+  EXPECT_EQ(first.c_str(), CZelStrW(cache.Get(Made(L"name"))).c_str());
+  EXPECT_EQ(first.c_str(), CZelStrW(cache.Get(source, 4)).c_str());
+  // Compared as C texts: up to a NUL.
+  const CZelStrW cut = cache.Get(L"name\0x", 6);
+  EXPECT_EQ(first.c_str(), cut.c_str());
+}
+
 TEST(ParseCacheTest, LeastRecentlyUsedEntryLeaves) {
   CParseCache<CZelStrW> cache(3);
   const CZelStrW a = cache.Get(Made(L"a"));

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/cclib/ZelmoCCLIB.h"
 #include "xml/dom/CXmlDocument.h"
 
 using namespace zx;
@@ -108,6 +109,32 @@ TEST_F(XmlSaveToFileTest, NulCharacterIsWrittenNotTakenForTheEnd) {
   ASSERT_TRUE(doc.SaveToFile(PathOf("nul16.xml")));
   const std::string wide = Read(m_dir + "/nul16.xml");
   EXPECT_EQ(Ascii(std::string("a\0b</r>", 7), 2), wide.substr(wide.size() - 14));
+}
+
+// Long texts are converted piece by piece; the bytes are those of the text
+// converted whole.
+TEST_F(XmlSaveToFileTest, LongTextIsWrittenWhole) {
+  // Byte-order marks at every boundary: only the one a text begins with is dropped.
+  std::wstring text(600000, L'\uFEFF');
+  for (std::size_t i = 0; i < text.size(); i += 1000) text[i] = L'日';
+  for (const wchar_t* encoding : {L"Shift_jis", L"ISO-2022-JP", L"ISO-10646-UCS-4"}) {
+    CXmlDocument doc = Document(encoding);
+    doc.m_root.SetText(text.c_str());
+    ASSERT_TRUE(doc.SaveToFile(PathOf("long.xml")));
+    TXmlStrBuf buf;
+    doc.GetSource(buf);
+    const zelstr::CZelStrW& whole = buf.ToString();
+    const zcc::eCodeType type = encoding[0] == L'S' ? zcc::ctShiftJIS
+                                : encoding[0] == L'I' && encoding[4] == L'2' ? zcc::ctIso2022Jp
+                                                                             : zcc::ctUcs4;
+    const std::size_t srcBytes = static_cast<std::size_t>(whole.Length()) * sizeof(wchar_t);
+    std::size_t size = 0;
+    ASSERT_TRUE(GetBufSizeByByte(&size, srcBytes, zcc::ctUcs4, type));
+    std::string expected(size, '\0');
+    ASSERT_TRUE(ConvertTo(whole.c_str(), srcBytes, zcc::ctUcs4, &expected[0], &size, type));
+    expected.resize(size);
+    EXPECT_EQ(expected, Read(m_dir + "/long.xml")) << zelstr::CZelStr(zelstr::CZelStrW(encoding)).c_str();
+  }
 }
 
 TEST_F(XmlSaveToFileTest, FailedConversionKeepsTheOldFile) {

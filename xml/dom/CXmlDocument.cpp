@@ -60,17 +60,17 @@ eXmlClassType CXmlDocument::GetClassType() const { return xctDocument; }
 
 TXmlStrBuf& CXmlDocument::GetSource(TXmlStrBuf& buf) const {
   if (m_version.Length() > 0 || m_encoding.Length() > 0 || m_standalone.Length() > 0) {
-    buf.Append(zelstr::CZelStrW(L"<?xml"));
+    buf.Append(L"<?xml");
     const struct {
       const wchar_t* name;
       const zelstr::CZelStrW& value;
     } items[] = {{L"version", m_version}, {L"encoding", m_encoding}, {L"standalone", m_standalone}};
     for (const auto& item : items) {
       if (item.value.Length() == 0) continue;
-      buf.Append(zelstr::CZelStrW(L" "));
+      buf.Append(L" ");
       AppendAttribute(buf, zelstr::CZelStrW(item.name), item.value);
     }
-    buf.Append(zelstr::CZelStrW(L"?>"));
+    buf.Append(L"?>");
     buf.Append(m_retCode);
   }
   m_pDtd->GetSource(buf);

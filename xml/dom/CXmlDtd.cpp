@@ -12,11 +12,11 @@ eXmlClassType CXmlDtd::GetClassType() const { return xctDtd; }
 
 TXmlStrBuf& CXmlDtd::GetSource(TXmlStrBuf& buf) const {
   if (m_rootName.Length() == 0) return buf;
-  buf.Append(zelstr::CZelStrW(L"<!DOCTYPE "));
+  buf.Append(L"<!DOCTYPE ");
   buf.Append(m_rootName);
-  buf.Append(zelstr::CZelStrW(L" "));
+  buf.Append(L" ");
   m_externalID.GetSource(buf);
-  buf.Append(zelstr::CZelStrW(L" []>"));
+  buf.Append(L" []>");
   return buf;
 }
 

@@ -23,15 +23,15 @@ TXmlStrBuf& CXmlDtdExternalID::GetSource(TXmlStrBuf& buf) const {
   if (m_systemLiteral.Length() == 0) return buf;
   const zelstr::CZelStrW quote(L"\"");
   if (m_isPublic) {
-    buf.Append(zelstr::CZelStrW(L"PUBLIC \""));
+    buf.Append(L"PUBLIC \"");
     buf.Append(m_publicLiteral);
-    buf.Append(zelstr::CZelStrW(L"\" \""));
+    buf.Append(L"\" \"");
     buf.Append(m_systemLiteral);
     buf.Append(quote);
   } else {
-    buf.Append(zelstr::CZelStrW(L"SYSTEM \""));
+    buf.Append(L"SYSTEM \"");
     buf.Append(m_systemLiteral);
-    buf.Append(zelstr::CZelStrW(L"\" "));
+    buf.Append(L"\" ");
   }
   return buf;
 }

@@ -2,6 +2,7 @@
 
 #include "base/log/LogEntry.h"
 #include "xml/dom/CXmlCData.h"
+#include "xml/dom/XmlEscape.h"
 #include "xml/parser/CParseCache.h"
 
 namespace zx {
@@ -31,25 +32,25 @@ CXmlElement::~CXmlElement() {}
 eXmlClassType CXmlElement::GetClassType() const { return xctElement; }
 
 TXmlStrBuf& CXmlElement::GetSource(TXmlStrBuf& buf) const {
-  buf.Append(zelstr::CZelStrW(L"<"));
+  buf.Append(L"<");
   buf.Append(m_name);
-  zel::CSmallVector<zelstr::CZelStrW> names;
-  GetAttNameList(names);
-  for (unsigned i = 0; i < names.size(); ++i) {
-    buf.Append(zelstr::CZelStrW(L" "));
-    // The copy from GetAtt is detached, so the value goes out with the line
+  for (unsigned i = 0; i < m_attList.size(); ++i) {
+    buf.Append(L" ");
+    // What GetAtt hands out for the name, without the copy: the first
+    // attribute of that name, detached, so its value goes out with the line
     // ends it stores.
-    GetAtt(names[i]).GetSource(buf);
+    const CXmlAttribute* pAtt = FindAtt(m_attList[i].m_name);
+    AppendAttribute(buf, pAtt->m_name, pAtt->m_value);
   }
   if (m_childList.m_list.size() == 0) {
-    buf.Append(zelstr::CZelStrW(L"/>"));
+    buf.Append(L"/>");
     return buf;
   }
-  buf.Append(zelstr::CZelStrW(L">"));
+  buf.Append(L">");
   m_childList.GetSource(buf);
-  buf.Append(zelstr::CZelStrW(L"</"));
+  buf.Append(L"</");
   buf.Append(m_name);
-  buf.Append(zelstr::CZelStrW(L">"));
+  buf.Append(L">");
   return buf;
 }
 

@@ -7,9 +7,9 @@ CXmlEntity::CXmlEntity(CXmlBaseObject* pParent) : CXmlTextObject(pParent) {}
 eXmlClassType CXmlEntity::GetClassType() const { return xctEntity; }
 
 TXmlStrBuf& CXmlEntity::GetSource(TXmlStrBuf& buf) const {
-  buf.Append(zelstr::CZelStrW(L"&"));
+  buf.Append(L"&");
   buf.Append(m_name);
-  buf.Append(zelstr::CZelStrW(L";"));
+  buf.Append(L";");
   return buf;
 }
 

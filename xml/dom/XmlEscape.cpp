@@ -41,7 +41,7 @@ const wchar_t* CharDataRef(wchar_t c) {
 }
 
 // Appends text with the characters that have a reference replaced by it;
-// the runs between them go in as one piece each. The whole length counts,
+// the runs between them are copied in one piece each. The whole length counts,
 // so a NUL unit inside the text does not end it.
 void AppendEscaped(TXmlStrBuf& buf, const zelstr::CZelStrW& text, TRefOf refOf) {
   const wchar_t* p = text.c_str();
@@ -50,48 +50,40 @@ void AppendEscaped(TXmlStrBuf& buf, const zelstr::CZelStrW& text, TRefOf refOf) 
   for (int i = 0; i < length; ++i) {
     const wchar_t* ref = refOf(p[i]);
     if (!ref) continue;
-    if (i > runStart) buf.Append(zelstr::CZelStrW(p + runStart, i - runStart));
-    buf.Append(zelstr::CZelStrW(ref));
+    buf.Append(p + runStart, i - runStart);
+    buf.Append(ref);
     runStart = i + 1;
   }
-  if (runStart == 0) {
-    buf.Append(text);  // nothing escaped: share the text itself
-  } else if (runStart < length) {
-    buf.Append(zelstr::CZelStrW(p + runStart, length - runStart));
-  }
+  buf.Append(p + runStart, length - runStart);
 }
 
 }  // namespace
 
 void AppendAttribute(TXmlStrBuf& buf, const zelstr::CZelStrW& name, const zelstr::CZelStrW& value) {
   buf.Append(name);
-  buf.Append(zelstr::CZelStrW(L"=\""));
+  buf.Append(L"=\"");
   AppendEscaped(buf, value, AttValueRef);
-  buf.Append(zelstr::CZelStrW(L"\""));
+  buf.Append(L"\"");
 }
 
 void AppendCharData(TXmlStrBuf& buf, const zelstr::CZelStrW& text) { AppendEscaped(buf, text, CharDataRef); }
 
 void AppendCDSect(TXmlStrBuf& buf, const zelstr::CZelStrW& text) {
   static const wchar_t kEnd[] = L"]]>";
-  buf.Append(zelstr::CZelStrW(L"<![CDATA["));
+  buf.Append(L"<![CDATA[");
   const wchar_t* p = text.c_str();
   const int length = text.Length();
   int runStart = 0;
   for (int i = 0; i + 2 < length; ++i) {
     if (p[i] == kEnd[0] && p[i + 1] == kEnd[1] && p[i + 2] == kEnd[2]) {
       // "]]" ends this section, '>' starts the next one.
-      buf.Append(zelstr::CZelStrW(p + runStart, i + 2 - runStart));
-      buf.Append(zelstr::CZelStrW(L"]]><![CDATA["));
+      buf.Append(p + runStart, i + 2 - runStart);
+      buf.Append(L"]]><![CDATA[");
       runStart = i + 2;
     }
   }
-  if (runStart == 0) {
-    buf.Append(text);
-  } else {
-    buf.Append(zelstr::CZelStrW(p + runStart, length - runStart));
-  }
-  buf.Append(zelstr::CZelStrW(kEnd));
+  buf.Append(p + runStart, length - runStart);
+  buf.Append(kEnd);
 }
 
 }  // namespace zx

@@ -1,5 +1,6 @@
 #include "xml/dom/XmlFileWriter.h"
 
+#include <algorithm>
 #include <climits>
 #include <exception>
 #include <vector>
@@ -12,6 +13,8 @@ namespace {
 
 // Our wide text is UTF-32, so the converter reads it as UCS-4.
 const zcc::eCodeType kSourceType = zcc::ctUcs4;
+// Characters converted and written at a time.
+const std::size_t kPieceUnits = 256 * 1024;
 
 bool SelectOutputType(const zelstr::CZelStrW& encodingName, zcc::eCodeType& type) {
   static const struct {
@@ -32,32 +35,52 @@ bool SelectOutputType(const zelstr::CZelStrW& encodingName, zcc::eCodeType& type
   return false;
 }
 
+// Converts units [0, count) of text into its own zero-filled buffer and
+// hands the bytes to sink; false when the converter refuses.
+bool ConvertPiece(const wchar_t* text, std::size_t count, zcc::eCodeType outputType, std::vector<char>& bytes,
+                  const zelstr::TByteSink& sink) {
+  const std::size_t srcBytes = count * static_cast<std::size_t>(GetTermCharSize(kSourceType));
+  std::size_t bufSize = 0;
+  if (!GetBufSizeByByte(&bufSize, srcBytes, kSourceType, outputType)) return false;
+  bytes.assign(bufSize, 0);
+  // The converter reports the converted length; a U+0000 in the text is
+  // written, not taken for the end.
+  std::size_t converted = bufSize;
+  if (!ConvertTo(text, srcBytes, kSourceType, bytes.data(), &converted, outputType) || converted > bufSize ||
+      converted > INT_MAX)
+    return false;
+  return sink(bytes.data(), converted);
+}
+
 }  // namespace
 
 bool WriteXmlFile(const zelstr::CZelStr& path, const zelstr::CZelStrW& text,
                   const zelstr::CZelStrW& encodingName) {
   zcc::eCodeType outputType;
   if (!SelectOutputType(encodingName, outputType)) return false;
-  const std::size_t srcBytes =
-      static_cast<std::size_t>(text.Length()) * static_cast<std::size_t>(GetTermCharSize(kSourceType));
-  std::size_t bufSize = 0;
-  if (!GetBufSizeByByte(&bufSize, srcBytes, kSourceType, outputType)) return false;
-  std::vector<char> bytes(bufSize, 0);
-  // The converter reports the converted length; a U+0000 in the text is
-  // written, not taken for the end.
-  std::size_t converted = bufSize;
-  if (!ConvertTo(text.c_str(), srcBytes, kSourceType, bytes.data(), &converted, outputType) ||
-      converted > bufSize || converted > INT_MAX) {
-    return false;
-  }
   // The narrow string's save writes a file beside the target and renames it
   // over the target, so a failure leaves the old file whole.
   try {
-    zelstr::CZelStr(bytes.data(), static_cast<int>(converted)).SaveToFile(path.c_str());
+    return zelstr::SaveBytesToFile(path.c_str(), [&](const zelstr::TByteSink& sink) {
+      std::vector<char> bytes;
+      const std::size_t length = static_cast<std::size_t>(text.Length());
+      // ISO-2022-JP carries its shift state from one character to the next:
+      // it is converted whole. The other codes convert piece by piece, which
+      // gives the same bytes without a buffer for all of them.
+      if (outputType == zcc::ctIso2022Jp) return ConvertPiece(text.c_str(), length, outputType, bytes, sink);
+      for (std::size_t start = 0; start < length;) {
+        std::size_t end = std::min(length, start + kPieceUnits);
+        // The converter drops a byte-order mark at the start of what it is
+        // given; inside the text it must stay.
+        while (end < length && text.c_str()[end] == 0xFEFF) ++end;
+        if (!ConvertPiece(text.c_str() + start, end - start, outputType, bytes, sink)) return false;
+        start = end;
+      }
+      return true;
+    });
   } catch (const std::exception&) {
     return false;
   }
-  return true;
 }
 
 }  // namespace zx

@@ -47,12 +47,16 @@ bool CParseAttValue::Interpreter(CParse& parser, int start, int& end) {
       ++i;
     }
   }
-  zelstr::CZelStrW value = SubText(text, p, c);
-  if (hasReference && !parser.ExpandAttValue(value, start, value)) {
-    end = start;
-    return false;
+  if (hasReference) {
+    zelstr::CZelStrW value = SubText(text, p, c);
+    if (!parser.ExpandAttValue(value, start, value)) {
+      end = start;
+      return false;
+    }
+    m_value = AttributeValueCache().Get(value);
+  } else {
+    m_value = AttributeValueCache().Get(s + p, c - p);
   }
-  m_value = AttributeValueCache().Get(value);
   end = c + 1;
   return true;
 }

@@ -1,6 +1,5 @@
 #include "xml/grammar/CParseName.h"
 
-#include "xml/grammar/ParseMatch.h"
 #include "xml/parser/CParse.h"
 #include "xml/parser/CParseCache.h"
 
@@ -26,7 +25,7 @@ bool CParseName::Interpreter(CParse& parser, int start, int& end) {
   }
   int p = start + 1;
   while (p < length && IsNameChar(s[p])) ++p;
-  m_name = NameCache().Get(SubText(text, start, p));
+  m_name = NameCache().Get(s + start, p - start);
   end = p;
   return true;
 }
