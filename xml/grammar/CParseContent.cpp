@@ -24,9 +24,8 @@ CAbstractExpression* CopyAs(const CAbstractExpression& item) {
 
 typedef std::vector<std::unique_ptr<CAbstractExpression>> TItems;
 
-// Moves the gathered items into the small vector in one block: it
-// reallocates on every insertion, which an element with thousands of
-// children must not pay for.
+// Moves the gathered items into the small vector in one block, so the
+// items are copied once whatever their number.
 void AppendAll(zel::CSmallVector<CAbstractExpression*>& dst, TItems& items) {
   if (items.empty()) return;
   const unsigned old = dst.size();

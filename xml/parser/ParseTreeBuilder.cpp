@@ -26,9 +26,8 @@ namespace zx {
 namespace {
 
 // The children of one list, gathered and then handed to the list in one
-// block: the list's vector reallocates on every insertion, which an element
-// with many thousands of children must not pay for. Like PushBack, the list
-// owns the nodes and is their parent.
+// block, so the list grows once however many children an element has.
+// Like PushBack, the list owns the nodes and is their parent.
 class CChildBatch {
  public:
   explicit CChildBatch(CXmlListContainer& list) : m_list(list) {}
