@@ -3,7 +3,7 @@
 #include <deque>
 #include <stdexcept>
 
-#include "TScreen.h"
+#include "forms/TScreen.h"
 #include "app/core/IUIFacade.h"
 #include "app/core/RedrawController.h"
 #include "app/core/ScreenUpdaterCollection.h"

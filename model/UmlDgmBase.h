@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "AnsiString.h"
+#include "system/AnsiString.h"
 #include "base/string/ZelStr.h"
 #include "model/UmlObject.h"
 #include "model/UmlObjectContainer.h"

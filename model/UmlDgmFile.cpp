@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "ControlTypes.h"
+#include "controls/ControlTypes.h"
 #include "Dialogs.h"
 #include "base/log/AutoFuncNameLogger.h"
 #include "base/log/LogEntry.h"

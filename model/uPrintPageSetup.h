@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "AnsiString.h"
+#include "system/AnsiString.h"
 
 namespace zel {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "AnsiString.h"
+#include "system/AnsiString.h"
 
 namespace TUML {
 

@@ -1,6 +1,6 @@
 #include "forms/main/MouseCursor.h"
 
-#include "TScreen.h"
+#include "forms/TScreen.h"
 
 namespace zel {
 namespace bcb {

@@ -1,5 +1,5 @@
 #pragma once
-#include "ControlTypes.h"
+#include "controls/ControlTypes.h"
 
 namespace zel {
 namespace bcb {

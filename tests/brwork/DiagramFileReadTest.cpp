@@ -5,7 +5,7 @@
 #include <string>
 
 #include "DiagramTestSupport.h"
-#include "MessageBoxFlags.h"
+#include "dialogs/MessageBoxFlags.h"
 #include "model/UmlClassDgm.h"
 #include "model/UmlUseCaseDgm.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TScreen.h"
+#include "forms/TScreen.h"
 #include "app/core/IScreenUpdater.h"
 #include "app/core/RedrawController.h"
 #include "app/core/ScreenUpdaterCollection.h"
