@@ -58,7 +58,7 @@ class COwner : public CItem {
 };
 
 // The application core as the model sees it; only the close question's
-// save is expected.
+// save and the updaters are expected.
 class CFacadeDouble : public TUML::IUIFacade {
  public:
   bool SaveProjectToFile(AnsiString, AnsiString) override { return Unexpected(); }
@@ -70,13 +70,11 @@ class CFacadeDouble : public TUML::IUIFacade {
     return OnSaveEx ? OnSaveEx() : false;
   }
   bool SaveAsProjectDataToFile(TUML::CPrjDataID) override { return Unexpected(); }
-  TUML::ScreenUpdaterCollection* GetUpdaters() override {
-    Unexpected();
-    return nullptr;
-  }
+  TUML::ScreenUpdaterCollection* GetUpdaters() override { return Updaters; }
   bool GetActiveMDIChildPrjDataID(TUML::CPrjDataID*) override { return Unexpected(); }
 
   std::function<bool()> OnSaveEx;
+  TUML::ScreenUpdaterCollection* Updaters = nullptr;
   std::vector<std::string> SavedPaths;
   std::vector<TUML::CPrjDataID> SavedIDs;
 

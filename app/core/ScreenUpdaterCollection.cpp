@@ -1,0 +1,90 @@
+#include "app/core/ScreenUpdaterCollection.h"
+
+#include <algorithm>
+
+#include "app/core/IScreenUpdater.h"
+
+namespace TUML {
+
+ScreenUpdaterCollection::ScreenUpdaterCollection() = default;
+
+ScreenUpdaterCollection::~ScreenUpdaterCollection() = default;
+
+template <class Call>
+void ScreenUpdaterCollection::Deliver(Call call) {
+  // A handler may register or remove updaters while it runs.
+  const std::vector<IScreenUpdater*> updaters(_updaters);
+  for (IScreenUpdater* pUpdater : updaters) call(*pUpdater);
+}
+
+void ScreenUpdaterCollection::OnRefresh() {
+  Deliver([](IScreenUpdater& u) { u.OnRefresh(); });
+}
+void ScreenUpdaterCollection::BeginUpdate() {
+  Deliver([](IScreenUpdater& u) { u.BeginUpdate(); });
+}
+void ScreenUpdaterCollection::EndUpdate() {
+  Deliver([](IScreenUpdater& u) { u.EndUpdate(); });
+}
+void ScreenUpdaterCollection::OnAddProject(const CPrjID& project) {
+  Deliver([&](IScreenUpdater& u) { u.OnAddProject(project); });
+}
+void ScreenUpdaterCollection::OnUpdateProject(const CPrjID& project) {
+  Deliver([&](IScreenUpdater& u) { u.OnUpdateProject(project); });
+}
+void ScreenUpdaterCollection::OnDeleteProject(const CPrjID& project) {
+  Deliver([&](IScreenUpdater& u) { u.OnDeleteProject(project); });
+}
+void ScreenUpdaterCollection::OnAddProjectData(const CPrjDataID& document) {
+  Deliver([&](IScreenUpdater& u) { u.OnAddProjectData(document); });
+}
+void ScreenUpdaterCollection::OnUpdateProjectData(const CPrjDataID& document) {
+  Deliver([&](IScreenUpdater& u) { u.OnUpdateProjectData(document); });
+}
+void ScreenUpdaterCollection::OnDeleteProjectData(const CPrjDataID& document) {
+  Deliver([&](IScreenUpdater& u) { u.OnDeleteProjectData(document); });
+}
+void ScreenUpdaterCollection::OnAddDicData(const CPrjDataID& dictionary, AnsiString name) {
+  Deliver([&](IScreenUpdater& u) { u.OnAddDicData(dictionary, name); });
+}
+void ScreenUpdaterCollection::OnUpdateDicData(const CPrjDataID& dictionary, AnsiString name) {
+  Deliver([&](IScreenUpdater& u) { u.OnUpdateDicData(dictionary, name); });
+}
+void ScreenUpdaterCollection::OnDeleteDicData(const CPrjDataID& dictionary, AnsiString name) {
+  Deliver([&](IScreenUpdater& u) { u.OnDeleteDicData(dictionary, name); });
+}
+void ScreenUpdaterCollection::OnSelectedDicData(const CPrjDataID& dictionary, AnsiString name) {
+  Deliver([&](IScreenUpdater& u) { u.OnSelectedDicData(dictionary, name); });
+}
+void ScreenUpdaterCollection::OnActiveDgmWnd(const CPrjDataID& document) {
+  Deliver([&](IScreenUpdater& u) { u.OnActiveDgmWnd(document); });
+}
+void ScreenUpdaterCollection::OnDeactiveDgmWnd(const CPrjDataID& document) {
+  Deliver([&](IScreenUpdater& u) { u.OnDeactiveDgmWnd(document); });
+}
+void ScreenUpdaterCollection::OnAddDgmData(const CPrjDataID& diagram, AnsiString objectID) {
+  Deliver([&](IScreenUpdater& u) { u.OnAddDgmData(diagram, objectID); });
+}
+void ScreenUpdaterCollection::OnUpdateDgmData(const CPrjDataID& diagram, AnsiString objectID) {
+  Deliver([&](IScreenUpdater& u) { u.OnUpdateDgmData(diagram, objectID); });
+}
+void ScreenUpdaterCollection::OnDeleteDgmData(const CPrjDataID& diagram, AnsiString objectID) {
+  Deliver([&](IScreenUpdater& u) { u.OnDeleteDgmData(diagram, objectID); });
+}
+void ScreenUpdaterCollection::OnSelectedDgmData(const CPrjDataID& diagram, AnsiString objectID) {
+  Deliver([&](IScreenUpdater& u) { u.OnSelectedDgmData(diagram, objectID); });
+}
+void ScreenUpdaterCollection::OnCloseQuery(bool* canClose) {
+  Deliver([&](IScreenUpdater& u) { u.OnCloseQuery(canClose); });
+}
+
+void ScreenUpdaterCollection::AddScreenUpdater(IScreenUpdater* updater) {
+  if (updater) _updaters.push_back(updater);
+}
+
+void ScreenUpdaterCollection::RemoveScreenUpdater(IScreenUpdater* updater) {
+  const auto found = std::find(_updaters.begin(), _updaters.end(), updater);
+  if (found != _updaters.end()) _updaters.erase(found);
+}
+
+}  // namespace TUML

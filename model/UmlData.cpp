@@ -1,0 +1,55 @@
+#include "model/UmlData.h"
+
+#include "drawing/DrawSerializeIF.h"
+#include "xml/dom/CXmlAttribute.h"
+#include "xml/dom/CXmlElement.h"
+
+namespace TUML {
+
+const AnsiString g_UmlDataClassName("CUmlData");
+
+namespace {
+
+const char kObjectID[] = "ObjectID";
+
+}  // namespace
+
+CUmlData::CUmlData() = default;
+
+CUmlData::CUmlData(const CUmlData& other) : CUmlObject(other), _propertyList(other._propertyList) {}
+
+CUmlData::~CUmlData() = default;
+
+bool CUmlData::SaveToFile(const AnsiString&, AnsiString&, bool) { return false; }
+bool CUmlData::LoadFromFile(const AnsiString&, AnsiString&) { return false; }
+void CUmlData::ClearFileName() {}
+bool CUmlData::SaveToXML(zelstr::CZelStrW&, AnsiString&) { return false; }
+bool CUmlData::LoadFromXML(const zelstr::CZelStrW&, AnsiString&) { return false; }
+void CUmlData::ClearAllData(const CPrjDataID&) {}
+void CUmlData::DoAddAllData(const CPrjDataID&) {}
+
+void CUmlData::SetName(AnsiString name) {
+  CUmlObject::SetName(name);
+  if (_propertyList.FindPropDataElement(kObjectID))
+    _propertyList.SetData(kObjectID, zx::CXmlAttribute().FromString(zelstr::CZelStr(name)));
+}
+
+CUmlObject* CUmlData::Clone() const { return new CUmlData(*this); }
+
+AnsiString CUmlData::GetClassName() const { return g_UmlDataClassName; }
+
+bool CUmlData::RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*> element) {
+  zel::CZelRefCnt<zx::CXmlElement*> schema(new zx::CXmlElement(nullptr));
+  if (!LoadDrawObjectSchema(element.Get(), schema)) return false;
+  // Restored aside first, so that a list without a name leaves the old one.
+  TZelPropertyDataList restored;
+  if (!restored.RestoreInstance(element, schema)) return false;
+  const zx::CXmlElement* pID = restored.FindPropDataElement(kObjectID);
+  if (!pID) return false;
+  const AnsiString name = zelstr::CZelStr(pID->GetAttValue(L"Data"));
+  CUmlObject::SetName(name);
+  // The tree moves over instead of being copied.
+  return _propertyList.RestoreInstance(restored.Release(), schema);
+}
+
+}  // namespace TUML

@@ -1,0 +1,48 @@
+#pragma once
+#include "base/refcnt/ZelRefCnt.h"
+#include "model/UmlObject.h"
+#include "ui/property/ZelPropertyDataList.h"
+
+namespace TUML {
+
+// The data of one drawing object of a diagram: its saved property list,
+// under the object's name. The name and the list's "ObjectID" always carry
+// the same text, the object's ID on the screen.
+class CUmlData : public CUmlObject {
+ public:
+  CUmlData();
+  // Deep copy of the list; the copy has no parent.
+  CUmlData(const CUmlData& other);
+  CUmlData& operator=(const CUmlData&) = delete;
+  ~CUmlData() override;
+
+  // A datum is no document: these do nothing.
+  bool SaveToFile(const AnsiString& fileName, AnsiString& errorText, bool saveAs) override;
+  bool LoadFromFile(const AnsiString& fileName, AnsiString& errorText) override;
+  void ClearFileName() override;
+  bool SaveToXML(zelstr::CZelStrW& xml, AnsiString& errorText) override;
+  bool LoadFromXML(const zelstr::CZelStrW& xml, AnsiString& errorText) override;
+  void ClearAllData(const CPrjDataID& id) override;
+  void DoAddAllData(const CPrjDataID& id) override;
+
+  // Renames and writes the name into "ObjectID" (also when unchanged).
+  void SetName(AnsiString name) override;
+  CUmlObject* Clone() const override;
+  AnsiString GetClassName() const override;
+
+  // Takes a saved "GeneralPropertyData" element with its kind's schema and
+  // the name from its "ObjectID". False, with the old list kept, when the
+  // kind has no schema, the list does not fit it or it has no "ObjectID".
+  bool RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*> element);
+
+  TZelPropertyDataList& GetPropertyDataList() { return _propertyList; }
+  const TZelPropertyDataList& GetPropertyDataList() const { return _propertyList; }
+
+ private:
+  TZelPropertyDataList _propertyList;
+};
+
+// The class name of the data of drawing objects, "CUmlData".
+extern const AnsiString g_UmlDataClassName;
+
+}  // namespace TUML

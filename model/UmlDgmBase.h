@@ -1,0 +1,116 @@
+#pragma once
+#include <cstdint>
+
+#include "system/AnsiString.h"
+#include "base/string/ZelStr.h"
+#include "model/UmlObject.h"
+#include "model/UmlObjectContainer.h"
+#include "model/uPrintPageSetup.h"
+
+namespace zx {
+class CXmlDocument;
+class CXmlElement;
+}  // namespace zx
+
+namespace TUML {
+
+class ScreenUpdaterCollection;
+
+// The document of one diagram: the data of its drawing objects (one
+// CUmlData per object, named by the object's ID) and the settings its screen
+// is shown with. Stored as a diagram file (KWD); the same XML text in memory
+// is the snapshot with which a whole diagram is undone. Setting a value
+// never marks the document modified: the caller decides.
+class CUmlDgmBase : public CUmlObject {
+ public:
+  CUmlDgmBase();
+  // Clones of the object data; the copy has no parent.
+  CUmlDgmBase(const CUmlDgmBase& other);
+  // The target keeps its parent.
+  CUmlDgmBase& operator=(const CUmlDgmBase& other);
+  ~CUmlDgmBase() override;
+
+  // The diagram file. The savers answer false, the loaders false (or null)
+  // with the reason in errorText; nothing is thrown.
+  bool SaveToFile(const AnsiString& fileName, AnsiString& errorText, bool saveAs) override;
+  // The file name becomes the path read, whatever the file stores.
+  bool LoadFromFile(const AnsiString& fileName, AnsiString& errorText) override;
+  bool SaveToXML(zelstr::CZelStrW& xml, AnsiString& errorText) override;
+  // Keeps the file name unless the text stores one.
+  bool LoadFromXML(const zelstr::CZelStrW& xml, AnsiString& errorText) override;
+  bool SaveToXMLDocument(zx::CXmlDocument& doc, AnsiString& errorText);
+  // Reads into this document without resetting it first.
+  bool LoadFromXMLDocument(const zx::CXmlDocument& doc, AnsiString& errorText);
+  // A new diagram of the kind the file names, owned by the caller; its file
+  // name is the path read. Null with the reason in errorText.
+  static CUmlDgmBase* LoadFromFileByAuto(AnsiString fileName, AnsiString& errorText);
+  static CUmlDgmBase* LoadFromXMLByAuto(const zelstr::CZelStrW& xml, AnsiString& errorText);
+  // The one loader that also shows its failure to the user.
+  static CUmlDgmBase* LoadFromXMLByAuto(const zx::CXmlDocument& doc, AnsiString& errorText);
+
+  // Forgets the file; the diagram and its owner become modified.
+  void ClearFileName() override;
+  // Deletes every object datum, then tells the windows of it, one object at
+  // a time in container order, inside one update bracket. Without the
+  // application's facade or its updaters it logs and throws
+  // std::runtime_error before any change.
+  void ClearAllData(const CPrjDataID& id) override;
+  // Announces every object datum the same way; nothing changes.
+  void DoAddAllData(const CPrjDataID& id) override;
+
+  virtual zelstr::CZelStrW GetVersion() const = 0;
+  virtual zelstr::CZelStrW GetEncoding() const;
+  virtual zelstr::CZelStrW GetDgmType() const = 0;
+  // Makes this a new document of its kind; the parent stays.
+  virtual void ResetToDefault() = 0;
+
+  // The vertical resolution of the screen.
+  static std::int32_t GetScreenDPI();
+
+  AnsiString GetFileName() const { return _fileName; }
+  CUmlObjectContainer& GetUmlObjList() { return _umlObjList; }
+  const CUmlObjectContainer& GetUmlObjList() const { return _umlObjList; }
+  std::int32_t GetDiagramWidth() const { return _diagramWidth; }
+  void SetDiagramWidth(std::int32_t width) { _diagramWidth = width; }
+  std::int32_t GetDiagramHeight() const { return _diagramHeight; }
+  void SetDiagramHeight(std::int32_t height) { _diagramHeight = height; }
+  AnsiString GetPackageName() const { return _packageName; }
+  void SetPackageName(const AnsiString& name) { _packageName = name; }
+  std::int32_t GetDPI() const { return _dpi; }
+  void SetDPI(std::int32_t dpi) { _dpi = dpi; }
+  std::int32_t GetZoom() const { return _zoom; }
+  void SetZoom(std::int32_t zoom) { _zoom = zoom; }
+  // The connection-line kind: 0 Shortest, 1 Smart, 2 Break, 3 About.
+  std::int8_t GetCnctLineKind() const { return _cnctLineKind; }
+  void SetCnctLineKind(std::int8_t kind) { _cnctLineKind = kind; }
+  std::int32_t GetGridSize() const { return _gridSize; }
+  void SetGridSize(std::int32_t size) { _gridSize = size; }
+  bool GetGridFitFlag() const { return _gridFitFlag; }
+  void SetGridFitFlag(bool flag) { _gridFitFlag = flag; }
+  zel::CPrintPageSetup GetPrintPageSetup() const { return _printPageSetup; }
+  void SetPrintPageSetup(const zel::CPrintPageSetup& setup) { _printPageSetup = setup; }
+  AnsiString GetExportBmpFilePath() const { return _exportBmpFilePath; }
+  void SetExportBmpFilePath(const AnsiString& path) { _exportBmpFilePath = path; }
+  AnsiString GetExportEmfFilePath() const { return _exportEmfFilePath; }
+  void SetExportEmfFilePath(const AnsiString& path) { _exportEmfFilePath = path; }
+
+ private:
+  // The update bracket and the updaters of ClearAllData and DoAddAllData.
+  static ScreenUpdaterCollection* Updaters(const char* function);
+  void ReadDgmInfo(const zx::CXmlElement& info);
+
+  CUmlObjectContainer _umlObjList;
+  std::int32_t _diagramWidth;
+  std::int32_t _diagramHeight;
+  AnsiString _packageName;
+  std::int32_t _dpi;
+  std::int32_t _zoom;
+  std::int8_t _cnctLineKind;
+  std::int32_t _gridSize;
+  bool _gridFitFlag;
+  zel::CPrintPageSetup _printPageSetup;
+  AnsiString _exportBmpFilePath;
+  AnsiString _exportEmfFilePath;
+};
+
+}  // namespace TUML

@@ -1,0 +1,421 @@
+// The diagram file (KWD): its writer, its reader and the operations and
+// loaders built on them.
+#include <memory>
+#include <stdexcept>
+
+#include "controls/ControlTypes.h"
+#include "Dialogs.h"
+#include "base/log/AutoFuncNameLogger.h"
+#include "base/log/LogEntry.h"
+#include "base/string/ZelStr.h"
+#include "base/string/ZelStringBuffer.h"
+#include "forms/main/MouseCursor.h"
+#include "model/ModelFailure.h"
+#include "model/UmlActivityDgm.h"
+#include "model/UmlClassDgm.h"
+#include "model/UmlData.h"
+#include "model/UmlDgmBase.h"
+#include "model/UmlUseCaseDgm.h"
+#include "model/uUmlSaveFunction.h"
+#include "xml/dom/CXmlDocument.h"
+#include "xml/dom/CXmlElement.h"
+#include "xml/parser/CParse.h"
+
+namespace TUML {
+
+namespace {
+
+const wchar_t kRoot[] = L"DgmSaveData";
+const wchar_t kValue[] = L"Value";
+const wchar_t kName[] = L"Name";
+
+// The numeric page-setup items after the two 8-bit ones, in file order.
+const struct {
+  const wchar_t* item;
+  std::int32_t zel::CPrintPageSetup::*field;
+} kPageNumbers[] = {
+    {L"PS_Magnification", &zel::CPrintPageSetup::_magnification},
+    {L"PS_PageNumHol", &zel::CPrintPageSetup::_pageNumHol},
+    {L"PS_PageNumVer", &zel::CPrintPageSetup::_pageNumVer},
+    {L"PS_PageSize", &zel::CPrintPageSetup::_pageSize},
+    {L"PS_MarginHeader", &zel::CPrintPageSetup::_marginHeader},
+    {L"PS_MarginFooter", &zel::CPrintPageSetup::_marginFooter},
+    {L"PS_MarginTop", &zel::CPrintPageSetup::_marginTop},
+    {L"PS_MarginBottom", &zel::CPrintPageSetup::_marginBottom},
+    {L"PS_MarginLeft", &zel::CPrintPageSetup::_marginLeft},
+    {L"PS_MarginRight", &zel::CPrintPageSetup::_marginRight},
+};
+
+const wchar_t* const kCellSides[] = {L"L", L"C", L"R"};
+
+zelstr::CZelStrW Wide(const AnsiString& text) { return zelstr::CZelStrW(zelstr::CZelStr(text)); }
+zelstr::CZelStrW Wide(std::int32_t n) { return zelstr::CZelStrW(zelstr::CZelStr(n)); }
+AnsiString Narrow(const zelstr::CZelStrW& text) { return zelstr::CZelStr(text); }
+
+std::int32_t ToInt(const zelstr::CZelStrW& text) {
+  zx::CXmlAttribute att;
+  att.SetValue(text);
+  return att.ToInt();
+}
+
+// Sets errorText and throws it, for the operation's guard to report.
+[[noreturn]] void Fail(AnsiString& errorText, const AnsiString& text) {
+  errorText = text;
+  throw std::runtime_error(text.c_str());
+}
+
+[[noreturn]] void Fail(AnsiString& errorText, const char* format, const zelstr::CZelStrW& value) {
+  zelstr::CZelStr text;
+  text.Format(format, zelstr::CZelStr(value).c_str());
+  Fail(errorText, text);
+}
+
+// The parser's messages go to the log from the last to the first, so that
+// the error text ends as the first.
+void FailOnParseErrors(const zx::CXmlDocument& doc, AnsiString& errorText, const char* function) {
+  const zx::CParseErrorList errors = doc.GetErrList();
+  if (errors.GetCount() == 0) return;
+  zel::PutLogEntry(__FILE__, __LINE__, function, "XML読み込みエラー");
+  for (int i = errors.GetCount() - 1; i >= 0; --i) {
+    errorText = Narrow(errors.GetAt(i).MakeErrMsg());
+    zel::PutLogEntry(__FILE__, __LINE__, function, "%s", errorText.c_str());
+  }
+  Fail(errorText, errorText);
+}
+
+void CheckRoot(const zx::CXmlDocument& doc, AnsiString& errorText) {
+  if (doc.m_root.GetName() != kRoot) Fail(errorText, "ルートエレメントの名称が不正です(%s)", doc.m_root.GetName());
+}
+
+const zx::CXmlElement& Required(const zx::CXmlElement& parent, const wchar_t* name, AnsiString& errorText) {
+  const zx::CXmlElement* pElement = parent.GetFirstChildElement(name);
+  if (!pElement) Fail(errorText, "エレメントが見つかりません(%s)", name);
+  return *pElement;
+}
+
+// A child element of a list, holding one attribute.
+class CItemWriter {
+ public:
+  explicit CItemWriter(zx::CXmlElement& parent) : _parent(parent) {}
+  zx::CXmlElement& Add(const zelstr::CZelStrW& name) {
+    zx::CXmlElement item(nullptr);
+    item.SetName(name);
+    return *_parent.m_childList.PushBack(item);
+  }
+  void Add(const zelstr::CZelStrW& name, const wchar_t* att, const zelstr::CZelStrW& value) {
+    Add(name).SetAttValue(att, value);
+  }
+
+ private:
+  zx::CXmlElement& _parent;
+};
+
+void WritePageSetup(CItemWriter& items, const zel::CPrintPageSetup& setup) {
+  items.Add(L"PS_Orientation", kValue, Wide(setup._orientation));
+  items.Add(L"PS_ZoomType", kValue, Wide(setup._zoomType));
+  for (const auto& number : kPageNumbers) items.Add(number.item, kValue, Wide(setup.*number.field));
+  const struct {
+    const wchar_t* item;
+    const zel::CHeaderFooterInfo& (zel::CPrintPageSetup::*cell)(int) const;
+  } rows[] = {{L"Header", &zel::CPrintPageSetup::Header}, {L"Footer", &zel::CPrintPageSetup::Footer}};
+  for (const auto& row : rows)
+    for (int i = 0; i < 3; ++i)
+      items.Add(zelstr::CZelStrW(L"PS_Str") + row.item + kCellSides[i], kValue, Wide((setup.*row.cell)(i)._text));
+  for (const auto& row : rows)
+    for (int i = 0; i < 3; ++i)
+      items.Add(zelstr::CZelStrW(L"PS_FontName") + row.item + kCellSides[i], kValue,
+                Wide((setup.*row.cell)(i)._fontName));
+  for (const auto& row : rows)
+    for (int i = 0; i < 3; ++i)
+      items.Add(zelstr::CZelStrW(L"PS_FontSize") + row.item + kCellSides[i], kValue,
+                Wide((setup.*row.cell)(i)._fontSize));
+  items.Add(L"PS_PrintOrder", kValue, Wide(setup._printOrder));
+}
+
+// Reads an item's attribute when the item is there.
+class CItemReader {
+ public:
+  explicit CItemReader(const zx::CXmlElement& info) : _info(info) {}
+  const zx::CXmlElement* Find(const zelstr::CZelStrW& name) const { return _info.GetFirstChildElement(name); }
+  bool Text(const zelstr::CZelStrW& name, const wchar_t* att, AnsiString& out) const {
+    const zx::CXmlElement* pItem = Find(name);
+    if (pItem) out = Narrow(pItem->GetAttValue(att));
+    return pItem != nullptr;
+  }
+  template <class T>
+  bool Int(const zelstr::CZelStrW& name, const wchar_t* att, T& out) const {
+    const zx::CXmlElement* pItem = Find(name);
+    // 8-bit fields keep the low 8 bits.
+    if (pItem) out = static_cast<T>(ToInt(pItem->GetAttValue(att)));
+    return pItem != nullptr;
+  }
+
+ private:
+  const zx::CXmlElement& _info;
+};
+
+// A file without page-setup items reads empty header and footer texts, not
+// the setup's own defaults.
+zel::CPrintPageSetup ReadPageSetup(const CItemReader& items) {
+  zel::CPrintPageSetup setup;
+  items.Int(L"PS_Orientation", kValue, setup._orientation);
+  items.Int(L"PS_ZoomType", kValue, setup._zoomType);
+  for (const auto& number : kPageNumbers) items.Int(number.item, kValue, setup.*number.field);
+  const struct {
+    const wchar_t* item;
+    void (zel::CPrintPageSetup::*set)(int, const zel::CHeaderFooterInfo&);
+  } rows[] = {{L"Header", &zel::CPrintPageSetup::SetHeader}, {L"Footer", &zel::CPrintPageSetup::SetFooter}};
+  for (const auto& row : rows) {
+    for (int i = 0; i < 3; ++i) {
+      zel::CHeaderFooterInfo cell;
+      items.Text(zelstr::CZelStrW(L"PS_Str") + row.item + kCellSides[i], kValue, cell._text);
+      items.Text(zelstr::CZelStrW(L"PS_FontName") + row.item + kCellSides[i], kValue, cell._fontName);
+      items.Int(zelstr::CZelStrW(L"PS_FontSize") + row.item + kCellSides[i], kValue, cell._fontSize);
+      (setup.*row.set)(i, cell);
+    }
+  }
+  items.Int(L"PS_PrintOrder", kValue, setup._printOrder);
+  return setup;
+}
+
+CUmlDgmBase* NewDiagramOfType(const zelstr::CZelStrW& type) {
+  if (type == g_UmlActivityDgmType) return new CUmlActivityDgm;
+  if (type == g_UmlClassDgmType) return new CUmlClassDgm;
+  if (type == g_UmlUseCaseDgmType) return new CUmlUseCaseDgm;
+  return nullptr;
+}
+
+std::unique_ptr<zx::CXmlDocument> Parsed(zx::CXmlDocument* pDoc) {
+  // The parser answers null only after an exception, which it has logged.
+  if (!pDoc) throw std::runtime_error("XML読み込みエラー");
+  std::unique_ptr<zx::CXmlDocument> doc(pDoc);
+  doc->ConvertReturnCode(L"\r\n");
+  return doc;
+}
+
+}  // namespace
+
+bool CUmlDgmBase::SaveToXMLDocument(zx::CXmlDocument& doc, AnsiString&) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::SaveToXMLDocument");
+  try {
+    zx::CXmlElement& root = doc.m_root;
+    root.SetName(kRoot);
+    root.SetAttValue(L"DgmType", GetDgmType());
+    root.SetAttValue(kName, Wide(GetName()));
+    root.SetAttValue(L"Ver", GetVersion());
+
+    CItemWriter rootItems(root);
+    CItemWriter items(rootItems.Add(L"DgmInfo"));
+    items.Add(L"FileName", kName, Wide(_fileName));
+    zx::CXmlElement& size = items.Add(L"DiagramSize");
+    size.SetAttValue(L"DiagramWidth", Wide(_diagramWidth));
+    size.SetAttValue(L"DiagramHeight", Wide(_diagramHeight));
+    items.Add(L"PackageName", kName, Wide(_packageName));
+    items.Add(L"Zoom", kValue, Wide(_zoom));
+    items.Add(L"CnctLineKind", kValue, Wide(_cnctLineKind));
+    items.Add(L"GridSize", kValue, Wide(_gridSize));
+    items.Add(L"GridFitFlag", kValue, _gridFitFlag ? L"true" : L"false");
+    items.Add(L"DPI", kValue, Wide(_dpi));
+    WritePageSetup(items, GetPrintPageSetup());
+    items.Add(L"ExportBmpFilePath", kValue, Wide(_exportBmpFilePath));
+    items.Add(L"ExportEmfFilePath", kValue, Wide(_exportEmfFilePath));
+
+    zx::CXmlElement& objects = rootItems.Add(L"UmlObjList");
+    std::deque<AnsiString> names;
+    _umlObjList.GetNameList(names);
+    zx::CXmlElement data(nullptr);
+    for (const AnsiString& name : names) {
+      const CUmlData* pData = static_cast<const CUmlData*>(_umlObjList.Find(name));
+      pData->GetPropertyDataList().SaveInstance(&data, nullptr);
+      objects.m_childList.PushBack(data);
+    }
+    return true;
+  } catch (...) {
+    CModelFailure failure(__FILE__, __LINE__, scope.GetFunction());
+    return false;
+  }
+}
+
+bool CUmlDgmBase::LoadFromXMLDocument(const zx::CXmlDocument& doc, AnsiString& errorText) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromXMLDocument");
+  try {
+    FailOnParseErrors(doc, errorText, scope.GetFunction());
+    CheckRoot(doc, errorText);
+    const zx::CXmlElement& root = doc.m_root;
+    const zelstr::CZelStrW type = root.GetAttValue(L"DgmType");
+    if (type != GetDgmType()) Fail(errorText, "ダイアグラムのタイプが不正です(%s)", type);
+    const zelstr::CZelStrW version = root.GetAttValue(L"Ver");
+    if (GetVersion() < version)
+      Fail(errorText, "未対応のバージョン(%s)のファイルです。\n最新の Brantis で読み込んでください。", version);
+    SetName(Narrow(root.GetAttValue(kName)));
+
+    ReadDgmInfo(Required(root, L"DgmInfo", errorText));
+
+    const zx::CXmlElement& objects = Required(root, L"UmlObjList", errorText);
+    for (const zx::CXmlElement* pObject = objects.GetFirstChildElement(L"GeneralPropertyData"); pObject;
+         pObject = pObject->GetNextElement(L"GeneralPropertyData")) {
+      CUmlData data;
+      if (!data.RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*>(new zx::CXmlElement(*pObject))))
+        Fail(errorText, "CUmlDataをXMLから作成できませんでした");
+      _umlObjList.Add(data);
+    }
+
+    SetModified(false);
+    SetOwnerModified();
+    return true;
+  } catch (...) {
+    errorText = CModelFailure(__FILE__, __LINE__, scope.GetFunction()).message;
+    return false;
+  }
+}
+
+void CUmlDgmBase::ReadDgmInfo(const zx::CXmlElement& info) {
+  const CItemReader items(info);
+  items.Text(L"FileName", kName, _fileName);
+  if (const zx::CXmlElement* pSize = items.Find(L"DiagramSize")) {
+    _diagramWidth = ToInt(pSize->GetAttValue(L"DiagramWidth"));
+    _diagramHeight = ToInt(pSize->GetAttValue(L"DiagramHeight"));
+  }
+  items.Text(L"PackageName", kName, _packageName);
+  items.Int(L"Zoom", kValue, _zoom);
+  if (items.Int(L"CnctLineKind", kValue, _cnctLineKind) && (_cnctLineKind < 1 || _cnctLineKind > 3))
+    _cnctLineKind = 0;
+  items.Int(L"GridSize", kValue, _gridSize);
+  if (const zx::CXmlElement* pFlag = items.Find(L"GridFitFlag")) _gridFitFlag = pFlag->GetAttValue(kValue) == L"true";
+  if (!items.Int(L"DPI", kValue, _dpi)) _dpi = GetScreenDPI();
+  _printPageSetup = ReadPageSetup(items);
+  items.Text(L"ExportBmpFilePath", kValue, _exportBmpFilePath);
+  items.Text(L"ExportEmfFilePath", kValue, _exportEmfFilePath);
+}
+
+bool CUmlDgmBase::SaveToFile(const AnsiString& fileName, AnsiString& errorText, bool) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::SaveToFile");
+  try {
+    zel::bcb::CMouseCursor cursor(Controls::crHourGlass);
+    if (fileName.IsEmpty()) {
+      errorText = "ファイル名の指定がありません";
+      zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "%s", errorText.c_str());
+      return false;
+    }
+    // The file records the path it is written to; the document takes that
+    // name only once the file is there.
+    zx::CXmlDocument doc = MakeUmlSaveDocument();
+    const AnsiString previous = _fileName;
+    _fileName = fileName;
+    const bool filled = SaveToXMLDocument(doc, errorText);
+    _fileName = previous;
+    if (!filled) {
+      zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "%s", errorText.c_str());
+      return false;
+    }
+    if (!doc.SaveToFile(zelstr::CZelStr(fileName))) {
+      zelstr::CZelStr text;
+      text.Format("ファイルの書き込みに失敗しました(%s)", fileName.c_str());
+      errorText = text;
+      zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "%s", errorText.c_str());
+      return false;
+    }
+    _fileName = fileName;
+    SetModified(false);
+    SetOwnerModified();
+    return true;
+  } catch (...) {
+    CModelFailure failure(__FILE__, __LINE__, scope.GetFunction());
+    return false;
+  }
+}
+
+bool CUmlDgmBase::LoadFromFile(const AnsiString& fileName, AnsiString& errorText) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromFile");
+  try {
+    zel::bcb::CMouseCursor cursor(Controls::crHourGlass);
+    ResetToDefault();
+    _fileName = fileName;
+    const std::unique_ptr<zx::CXmlDocument> doc = Parsed(zx::CParse::ParseForFile(zelstr::CZelStr(fileName)));
+    const bool loaded = LoadFromXMLDocument(*doc, errorText);
+    // A moved or copied file, or one made elsewhere, stores another path:
+    // the document belongs where it was read from.
+    _fileName = fileName;
+    return loaded;
+  } catch (...) {
+    errorText = CModelFailure(__FILE__, __LINE__, scope.GetFunction()).message;
+    return false;
+  }
+}
+
+bool CUmlDgmBase::SaveToXML(zelstr::CZelStrW& xml, AnsiString& errorText) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::SaveToXML");
+  try {
+    zx::CXmlDocument doc = MakeUmlSaveDocument();
+    if (!SaveToXMLDocument(doc, errorText)) {
+      zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "%s", errorText.c_str());
+      return false;
+    }
+    zx::TXmlStrBuf text;
+    doc.GetSource(text);
+    xml = text.ToString();
+    return true;
+  } catch (...) {
+    CModelFailure failure(__FILE__, __LINE__, scope.GetFunction());
+    return false;
+  }
+}
+
+bool CUmlDgmBase::LoadFromXML(const zelstr::CZelStrW& xml, AnsiString& errorText) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromXML");
+  try {
+    const AnsiString fileName = _fileName;
+    ResetToDefault();
+    _fileName = fileName;
+    const std::unique_ptr<zx::CXmlDocument> doc = Parsed(zx::CParse::ParseForBuf(xml));
+    return LoadFromXMLDocument(*doc, errorText);
+  } catch (...) {
+    errorText = CModelFailure(__FILE__, __LINE__, scope.GetFunction()).message;
+    return false;
+  }
+}
+
+CUmlDgmBase* CUmlDgmBase::LoadFromFileByAuto(AnsiString fileName, AnsiString& errorText) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromFileByAuto");
+  try {
+    const std::unique_ptr<zx::CXmlDocument> doc = Parsed(zx::CParse::ParseForFile(zelstr::CZelStr(fileName)));
+    CUmlDgmBase* pDiagram = LoadFromXMLByAuto(*doc, errorText);
+    if (pDiagram) pDiagram->_fileName = fileName;
+    return pDiagram;
+  } catch (...) {
+    CModelFailure failure(__FILE__, __LINE__, scope.GetFunction());
+    return nullptr;
+  }
+}
+
+CUmlDgmBase* CUmlDgmBase::LoadFromXMLByAuto(const zelstr::CZelStrW& xml, AnsiString& errorText) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromXMLByAuto");
+  try {
+    const std::unique_ptr<zx::CXmlDocument> doc = Parsed(zx::CParse::ParseForBuf(xml));
+    return LoadFromXMLByAuto(*doc, errorText);
+  } catch (...) {
+    CModelFailure failure(__FILE__, __LINE__, scope.GetFunction());
+    return nullptr;
+  }
+}
+
+CUmlDgmBase* CUmlDgmBase::LoadFromXMLByAuto(const zx::CXmlDocument& doc, AnsiString& errorText) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromXMLByAuto");
+  try {
+    FailOnParseErrors(doc, errorText, scope.GetFunction());
+    CheckRoot(doc, errorText);
+    const zelstr::CZelStrW type = doc.m_root.GetAttValue(L"DgmType");
+    std::unique_ptr<CUmlDgmBase> pDiagram(NewDiagramOfType(type));
+    if (!pDiagram) Fail(errorText, "ダイアグラムタイプが不正(DgmType=%s)", type);
+    if (!pDiagram->LoadFromXMLDocument(doc, errorText)) {
+      zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "読み込み失敗");
+      return nullptr;
+    }
+    return pDiagram.release();
+  } catch (...) {
+    ShowMessage(CModelFailure(__FILE__, __LINE__, scope.GetFunction()).shown);
+    return nullptr;
+  }
+}
+
+}  // namespace TUML

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "DiagramTestSupport.h"
+#include "model/UmlClassDgm.h"
+
+using namespace modeltest;
+using dgmtest::Data;
+using dgmtest::Element;
+
+namespace {
+
+std::string ObjectID(const TUML::CUmlData& data) {
+  const zx::CXmlElement* pID = data.GetPropertyDataList().FindPropDataElement("ObjectID");
+  return pID ? Bytes(zelstr::CZelStr(pID->GetAttValue(L"Data"))) : "(none)";
+}
+
+}  // namespace
+
+TEST(UmlData, NameAndObjectIDGoTogether) {
+  TUML::CUmlClassDgm diagram;
+  diagram.GetUmlObjList().Add(Data("開始①"));
+  auto* pData = static_cast<TUML::CUmlData*>(diagram.GetUmlObjList().Find("開始①"));
+  ASSERT_TRUE(pData);
+  EXPECT_EQ("開始①", ObjectID(*pData));
+
+  pData->SetName("Start 2");
+  EXPECT_EQ("Start 2", ObjectID(*pData));
+  EXPECT_EQ(pData, diagram.GetUmlObjList().Find("Start 2"));
+
+  // The entry is written even when the name stays.
+  pData->GetPropertyDataList().SetData("ObjectID", zx::CXmlAttribute().FromString("stale"));
+  pData->SetName("Start 2");
+  EXPECT_EQ("Start 2", ObjectID(*pData));
+}
+
+TEST(UmlData, AFailedRestoreKeepsTheOldList) {
+  const struct {
+    const char* what;
+    std::string element;
+  } cases[] = {
+      {"kind without schema", "<GeneralPropertyData>" + dgmtext::P("ObjectID", "X") +
+                                  dgmtext::P("ObjectType", "CDrawNothing") + "</GeneralPropertyData>"},
+      {"no ObjectID", "<GeneralPropertyData>" + dgmtext::P("ObjectType", "CDrawStart") + "</GeneralPropertyData>"},
+      {"no ObjectType", "<GeneralPropertyData>" + dgmtext::P("ObjectID", "X") + "</GeneralPropertyData>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TUML::CUmlData data = Data("Old");
+    EXPECT_FALSE(data.RestoreInstance(Element(c.element)));
+    EXPECT_EQ("Old", Bytes(data.GetName()));
+    EXPECT_EQ("Old", ObjectID(data));
+  }
+}
+
+TEST(UmlData, CloneCopiesTheListDeeply) {
+  const TUML::CUmlData source = Data("A");
+  std::unique_ptr<TUML::CUmlObject> pClone(source.Clone());
+  EXPECT_EQ("CUmlData", Bytes(pClone->GetClassName()));
+  pClone->SetName("B");
+  EXPECT_EQ("A", ObjectID(source));
+  EXPECT_EQ("B", ObjectID(static_cast<TUML::CUmlData&>(*pClone)));
+}
+
+TEST(UmlData, IsNoDocument) {
+  TUML::CUmlData data = Data("A");
+  AnsiString error = "untouched";
+  zelstr::CZelStrW xml;
+  EXPECT_FALSE(data.SaveToFile("/tmp/never.xml", error, false));
+  EXPECT_FALSE(data.LoadFromFile("/tmp/never.xml", error));
+  EXPECT_FALSE(data.SaveToXML(xml, error));
+  EXPECT_EQ("untouched", Bytes(error));
+  EXPECT_EQ("A", ObjectID(data));
+}
