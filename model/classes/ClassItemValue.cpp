@@ -3,10 +3,26 @@
 #include <stdexcept>
 
 #include "base/log/ZelGuard.h"
+#include "base/refcnt/SerializeIF.h"
 #include "base/string/ZelStr.h"
 #include "xml/dom/CXmlAttribute.h"
 
 namespace TUML::ClassItem {
+
+bool ReadFromList(zel::CSerializeIF& item, const TZelPropertyDataList* list) {
+  if (!list) return false;
+  zel::CZelRefCnt<zx::CXmlElement*> data(new zx::CXmlElement(nullptr));
+  list->SaveInstance(data.Get(), nullptr);
+  return item.FromXML(data);
+}
+
+bool WriteToList(zel::CSerializeIF& item, TZelPropertyDataList* list) {
+  if (!list) return false;
+  TZelPropertyDataList::TElementHandle data = list->Release();
+  const bool written = item.ToXML(data);
+  list->Reset(data);
+  return written;
+}
 
 bool OnElement(const char* function, zel::CZelRefCnt<zx::CXmlElement*> element,
                const std::function<bool(TZelPropertyDataList&)>& body) {

@@ -10,7 +10,18 @@
 #include "ui/property/ZelPropertyDataList.h"
 #include "xml/dom/CXmlElement.h"
 
+namespace zel {
+class CSerializeIF;
+}
+
 namespace TUML::ClassItem {
+
+// The property-list side of a dictionary item: it reads itself from a copy
+// of the constant list's data, and writes itself into the list's data root,
+// which the list holds afterwards without a schema (SaveInstance attaches
+// the kind's schema). Null lists answer false.
+bool ReadFromList(zel::CSerializeIF& item, const TZelPropertyDataList* list);
+bool WriteToList(zel::CSerializeIF& item, TZelPropertyDataList* list);
 
 // Runs body on a property list over the caller's element, inside the model
 // guard under the function's name: a null element or an exception is logged

@@ -137,19 +137,9 @@ bool CUmlClassModel::ReadItem(TZelPropertyDataList& list) {
 }
 
 bool CUmlClassModel::OnRestoreInstance(const TZelPropertyDataList* list) {
-  if (!list) return false;
-  // The list is the caller's and constant: read a copy of its data.
-  zel::CZelRefCnt<zx::CXmlElement*> data(new zx::CXmlElement(nullptr));
-  list->SaveInstance(data.Get(), nullptr);
-  return FromXML(data);
+  return ClassItem::ReadFromList(*this, list);
 }
 
-bool CUmlClassModel::OnSaveInstance(TZelPropertyDataList* list) {
-  if (!list) return false;
-  TZelPropertyDataList::TElementHandle data = list->Release();
-  const bool saved = ToXML(data);
-  list->Reset(data);
-  return saved;
-}
+bool CUmlClassModel::OnSaveInstance(TZelPropertyDataList* list) { return ClassItem::WriteToList(*this, list); }
 
 }  // namespace TUML

@@ -14,33 +14,9 @@
 #include "xml/dom/CXmlElement.h"
 
 using namespace modeltest;
-using Handle = zel::CZelRefCnt<zx::CXmlElement*>;
 using TUML::CUmlClassModel;
 
 namespace {
-
-std::string Item(const std::string& properties) {
-  return "<GeneralPropertyData>" + properties + "</GeneralPropertyData>";
-}
-
-std::string Source(const zx::CXmlElement& element) {
-  zx::TXmlStrBuf buf;
-  element.GetSource(buf);
-  return Bytes(zelstr::CZelStr(buf.ToString()));
-}
-
-Handle Parse(const std::string& text) {
-  Handle element(new zx::CXmlElement(nullptr));
-  EXPECT_TRUE(element->ParseFromMemory(zelstr::CZelStrW(zelstr::CZelStr(text.c_str())), nullptr)) << text;
-  return element;
-}
-
-std::string Written(CUmlClassModel& model) {
-  Handle element(new zx::CXmlElement(nullptr));
-  element->SetName(L"GeneralPropertyData");
-  EXPECT_TRUE(model.ToXML(element));
-  return Source(*element.Get());
-}
 
 CUmlClassModel Read(const std::string& text) {
   CUmlClassModel model;
