@@ -1,5 +1,5 @@
 #pragma once
-#include "AnsiString.h"
+#include "system/AnsiString.h"
 
 // Identifiers of project data by value: they hold texts only, so one stays
 // valid (and simply finds nothing) after its document is gone. Texts compare

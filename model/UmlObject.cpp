@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "Dialogs.h"
-#include "MessageBoxFlags.h"
-#include "TApplication.h"
+#include "dialogs/MessageBoxFlags.h"
+#include "forms/TApplication.h"
 #include "app/core/IUIFacade.h"
 #include "base/log/LogEntry.h"
 #include "base/string/ZelStr.h"

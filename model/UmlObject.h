@@ -1,5 +1,5 @@
 #pragma once
-#include "AnsiString.h"
+#include "system/AnsiString.h"
 #include "ui/property/TaggedValueList.h"
 
 namespace zelstr {

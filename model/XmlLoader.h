@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
 
-#include "AnsiString.h"
+#include "system/AnsiString.h"
 #include "base/refcnt/ZelRefCnt.h"
 
 namespace zx {

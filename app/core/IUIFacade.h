@@ -1,5 +1,5 @@
 #pragma once
-#include "AnsiString.h"
+#include "system/AnsiString.h"
 #include "model/PrjDataID.h"
 
 namespace TUML {

@@ -5,7 +5,7 @@
 #include <deque>
 #include <functional>
 
-#include "AnsiString.h"
+#include "system/AnsiString.h"
 #include "base/refcnt/ZelRefCnt.h"
 #include "ui/property/ZelPropertyDataList.h"
 #include "xml/dom/CXmlElement.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "AnsiString.h"
+#include "system/AnsiString.h"
 
 namespace TUML {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "AnsiString.h"
-#include "ModalHook.h"
+#include "system/AnsiString.h"
+#include "dialogs/ModalHook.h"
 #include "app/core/IUIFacade.h"
 #include "model/PrjDataID.h"
 #include "model/UmlObject.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "ModelTestSupport.h"
-#include "MessageBoxFlags.h"
+#include "dialogs/MessageBoxFlags.h"
 
 using namespace modeltest;
 
