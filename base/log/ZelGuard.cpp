@@ -11,11 +11,20 @@ namespace {
 
 const char kUnknownError[] = "処理中に未知のエラーが発生しました。";
 
-void LogAndShow(const char* file, int line, const char* function, const char* what) {
+// Logs the exception being handled and gives the text the user would see.
+zelstr::CZelStr LogCurrent(const char* file, int line, const char* function) {
   zelstr::CZelStr text;
-  text.Format("処理中に次のエラーが発生しました。\n\n%s", what);
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    text.Format("処理中に次のエラーが発生しました。\n\n%s", e.what());
+  } catch (const Sysutils::Exception& e) {
+    text.Format("処理中に次のエラーが発生しました。\n\n%s", e.GetMessage().c_str());
+  } catch (...) {
+    text = kUnknownError;
+  }
   zel::PutLogEntry(file, line, function, "%s", text.c_str());
-  Dialogs::ShowMessage(text);
+  return text;
 }
 
 }  // namespace
@@ -36,14 +45,7 @@ void ZelPrintAndReThrow(const char* file, int line, const char* function) {
 }
 
 void ZelPrintAndShowMsg(const char* file, int line, const char* function) {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    LogAndShow(file, line, function, e.what());
-  } catch (const Sysutils::Exception& e) {
-    LogAndShow(file, line, function, e.GetMessage().c_str());
-  } catch (...) {
-    zel::PutLogEntry(file, line, function, "%s", kUnknownError);
-    Dialogs::ShowMessage(kUnknownError);
-  }
+  Dialogs::ShowMessage(LogCurrent(file, line, function));
 }
+
+void ZelPrintOnly(const char* file, int line, const char* function) { LogCurrent(file, line, function); }

@@ -11,7 +11,10 @@
 // lets nothing out: an exception is logged (a dump of errno, then the message)
 // and shown in the simple message box, and the function goes on behind the
 // guard. The rethrowing guard (ZEL_RETHROW_GUARD_END) logs and passes the
-// same exception on. Their log lines carry the line of the closing macro.
+// same exception on. The model guard (ZEL_MODEL_GUARD_END), for operations
+// on data whose caller looks at the result instead, logs as the handler
+// guard does and shows nothing. Their log lines carry the line of the
+// closing macro.
 //
 // A hardware fault inside a guard is not caught here: the crash filter
 // (ExceptionFilter.h) writes the report and ends the process.
@@ -38,6 +41,14 @@
   }                                                                            \
   }
 
+#define ZEL_MODEL_GUARD_END()                                                  \
+  }                                                                            \
+  catch (...) {                                                                \
+    FileLogger_Dump(__FILE__, __LINE__, zelGuardScope_.GetFunction());         \
+    ZelPrintOnly(__FILE__, __LINE__, zelGuardScope_.GetFunction());            \
+  }                                                                            \
+  }
+
 // Only inside a catch block. Both write one log entry for the exception being
 // handled; a null file or function counts as the empty text.
 
@@ -50,3 +61,7 @@
 // "処理中に未知のエラーが発生しました。" for anything else; the exception is
 // then finished.
 void ZelPrintAndShowMsg(const char* file, int line, const char* function);
+
+// Logs what ZelPrintAndShowMsg logs and shows nothing; the exception is then
+// finished.
+void ZelPrintOnly(const char* file, int line, const char* function);

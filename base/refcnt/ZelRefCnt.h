@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <stdexcept>
 
 namespace zel {
 
@@ -34,6 +35,17 @@ class CZelRefCnt {
 
   T Get() const { return m_pBlock->m_Ptr; }
   T operator->() const { return m_pBlock->m_Ptr; }
+
+  // Hands the object back and forgets it, so that no handle deletes it: how
+  // an object someone else owns is lent out through a handle. Only the last
+  // handle may do so; otherwise std::runtime_error "参照カウンタが1ではない".
+  T Detach() {
+    if (m_pBlock->m_Count.load(std::memory_order_acquire) != 1)
+      throw std::runtime_error("参照カウンタが1ではない");
+    T p = m_pBlock->m_Ptr;
+    m_pBlock->m_Ptr = nullptr;
+    return p;
+  }
 
  private:
   void ReleaseBlock() {

@@ -107,6 +107,29 @@ TEST_P(HandlerGuard, LogsShowsAndReturnsNormally) {
 INSTANTIATE_TEST_SUITE_P(Guards, HandlerGuard, testing::ValuesIn(kThrowCases),
                          [](const testing::TestParamInfo<ThrowCase>& info) { return std::string(info.param.name); });
 
+class ModelGuard : public testing::TestWithParam<ThrowCase> {};
+
+TEST_P(ModelGuard, LogsAsTheHandlerGuardButShowsNothing) {
+  const ThrowCase& c = GetParam();
+  logtest::LogToTempFile log;
+  ShownMessages shown;
+  int endLine = 0;
+  bool wentOn = false;
+
+  ZEL_GUARD_BEGIN("CGuardTest::Model")
+  c.raise();
+  ZEL_MODEL_GUARD_END() endLine = __LINE__;
+  wentOn = true;
+
+  EXPECT_TRUE(wentOn);
+  EXPECT_TRUE(shown.Texts().empty());
+  EXPECT_EQ(Dump(endLine, "CGuardTest::Model") + Entry(endLine, "CGuardTest::Model", c.shown),
+            Normalised(log.Text()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Guards, ModelGuard, testing::ValuesIn(kThrowCases),
+                         [](const testing::TestParamInfo<ThrowCase>& info) { return std::string(info.param.name); });
+
 class RethrowGuard : public testing::TestWithParam<ThrowCase> {};
 
 TEST_P(RethrowGuard, LogsAndPassesTheSameExceptionOn) {

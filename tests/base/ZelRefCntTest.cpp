@@ -1,6 +1,8 @@
 // Reference-counted handles, the intrusive count and the interface bases.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "base/refcnt/BaseRefCnt.h"
 #include "base/refcnt/Cloneable.h"
 #include "base/refcnt/ZelRefCnt.h"
@@ -62,6 +64,29 @@ TEST(ZelRefCnt, AssigningOverTheLastHandleDeletesItsObject) {
   EXPECT_EQ(0, deletionsB);  // a keeps b's object
   a = CZelRefCnt<Counted*>(nullptr);
   EXPECT_EQ(1, deletionsB);
+}
+
+TEST(ZelRefCnt, DetachHandsTheObjectBackOnlyFromTheLastHandle) {
+  int deletions = 0;
+  Counted lent(&deletions);
+  {
+    CZelRefCnt<Counted*> a(&lent);
+    {
+      CZelRefCnt<Counted*> b(a);
+      try {
+        a.Detach();
+        ADD_FAILURE() << "detached while shared";
+      } catch (const std::runtime_error& e) {
+        EXPECT_STREQ("参照カウンタが1ではない", e.what());
+      }
+      EXPECT_EQ(&lent, b.Get());
+    }
+    EXPECT_EQ(&lent, a.Detach());
+    EXPECT_EQ(nullptr, a.Get());
+  }
+  EXPECT_EQ(0, deletions);
+  CZelRefCnt<Counted*> empty;
+  EXPECT_EQ(nullptr, empty.Detach());
 }
 
 TEST(ZelRefCnt, StringHandlesOfTheBaseLibrary) {

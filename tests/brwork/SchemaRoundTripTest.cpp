@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ModelTestSupport.h"
+#include "PropertyListText.h"
 #include "drawing/DrawSerializeIF.h"
 #include "ui/property/ZelPropertyDataList.h"
 #include "xml/dom/CXmlDocument.h"
@@ -20,17 +21,6 @@ using Handle = zel::CZelRefCnt<zx::CXmlElement*>;
 namespace {
 
 const std::string kDecl = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n\r\n";
-
-std::string P(const std::string& name, const std::string& data) {
-  return "<gpdProperty Name=\"" + name + "\"><dpdData Data=\"" + data + "\"/></gpdProperty>";
-}
-std::string Entry(const std::string& properties) {
-  return properties.empty() ? "<dpdData/>" : "<dpdData>" + properties + "</dpdData>";
-}
-std::string S(const std::string& name, const std::string& entries) {
-  if (entries.empty()) return "<gpdProperty Name=\"" + name + "\"/>";
-  return "<gpdProperty Name=\"" + name + "\">" + entries + "</gpdProperty>";
-}
 
 // Texts with code page 932 characters, blanks and line ends as the writer
 // stores them.

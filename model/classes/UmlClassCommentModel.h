@@ -1,0 +1,30 @@
+#pragma once
+#include "system/AnsiString.h"
+
+class TZelPropertyDataList;
+
+namespace zx {
+class CXmlElement;
+}
+
+namespace TUML {
+
+// The one-line and the multi-line comment of a class or a member.
+class CUmlClassCommentModel {
+ public:
+  CUmlClassCommentModel() = default;
+  CUmlClassCommentModel(const CUmlClassCommentModel&) = default;
+  CUmlClassCommentModel& operator=(const CUmlClassCommentModel&) = default;
+  virtual ~CUmlClassCommentModel();
+
+  // prefix + "Comment" and prefix + "MultiComment" directly under pParent
+  // (null: the data root), each only when not empty; both answer true.
+  bool ToXML(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* prefix) const;
+  bool FromXML(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* prefix);
+
+  AnsiString _comment;
+  // May hold line breaks.
+  AnsiString _multiComment;
+};
+
+}  // namespace TUML

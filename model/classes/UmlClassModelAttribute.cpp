@@ -1,0 +1,56 @@
+#include "model/classes/UmlClassModelAttribute.h"
+
+#include "model/classes/ClassItemValue.h"
+
+namespace TUML {
+
+CUmlClassModelAttribute::~CUmlClassModelAttribute() = default;
+
+AnsiString CUmlClassModelAttribute::ToDisplayString(bool showType) const {
+  AnsiString text;
+  if (!_visibility.IsEmpty()) text += _visibility + " ";
+  if (!_name.IsEmpty()) text += _name + " ";
+  if (showType && !_type.IsEmpty()) text += ": " + _type;
+  const AnsiString& lower = _multiplicity[0];
+  const AnsiString& upper = _multiplicity[1];
+  if (!lower.IsEmpty() || !upper.IsEmpty()) {
+    if (lower == upper || upper.IsEmpty())
+      text += "[ " + lower + " ] ";
+    else
+      text += "[ " + lower + " .. " + upper + " ] ";
+  }
+  if (!_initValue.IsEmpty()) text += "= " + _initValue;
+  return text;
+}
+
+bool CUmlClassModelAttribute::ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const {
+  zx::CXmlElement* pEntry = list.CreateStructArray(pListProperty);
+  ClassItem::Write(list, pEntry, "AttrName", _name);
+  ClassItem::WriteIfAny(list, pEntry, "AttrType", _type);
+  ClassItem::WriteIfAny(list, pEntry, "AttrInit", _initValue);
+  ClassItem::Write(list, pEntry, "AttrAccess", _visibility);
+  ClassItem::Write(list, pEntry, "AttrVirtual", _virtual ? "Virtual" : "Normal");
+  ClassItem::WriteFlag(list, pEntry, "AttrClassScope", _classScope);
+  ClassItem::WriteIfAny(list, pEntry, "AttrMultiplicityFrom", _multiplicity[0]);
+  ClassItem::WriteIfAny(list, pEntry, "AttrMultiplicityTo", _multiplicity[1]);
+  if (!_comment.ToXML(list, pEntry, "Attr")) return false;
+  ClassItem::WriteFlag(list, pEntry, "AttrVolatile", _volatile);
+  ClassItem::WriteFlag(list, pEntry, "AttrMutable", _mutable);
+  return true;
+}
+
+bool CUmlClassModelAttribute::FromXML(TZelPropertyDataList& list, zx::CXmlElement* pEntry) {
+  _name = ClassItem::Read(list, pEntry, "AttrName");
+  _type = ClassItem::Read(list, pEntry, "AttrType");
+  _initValue = ClassItem::Read(list, pEntry, "AttrInit");
+  SetVisibility(ClassItem::Read(list, pEntry, "AttrAccess", "+"));
+  _virtual = ClassItem::Read(list, pEntry, "AttrVirtual") == "Virtual";
+  _classScope = ClassItem::ReadFlag(list, pEntry, "AttrClassScope");
+  _multiplicity[0] = ClassItem::Read(list, pEntry, "AttrMultiplicityFrom");
+  _multiplicity[1] = ClassItem::Read(list, pEntry, "AttrMultiplicityTo");
+  _volatile = ClassItem::ReadFlag(list, pEntry, "AttrVolatile");
+  _mutable = ClassItem::ReadFlag(list, pEntry, "AttrMutable");
+  return _comment.FromXML(list, pEntry, "Attr");
+}
+
+}  // namespace TUML

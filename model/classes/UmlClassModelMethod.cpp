@@ -1,0 +1,64 @@
+#include "model/classes/UmlClassModelMethod.h"
+
+#include "model/classes/ClassItemValue.h"
+#include "model/classes/SetListMember.h"
+
+namespace TUML {
+
+CUmlClassModelMethod::~CUmlClassModelMethod() = default;
+
+void CUmlClassModelMethod::SetArg(int i, const CUmlClassModelMethodArg& arg) {
+  SetListMember(_args, i, arg, "CUmlClassModelMethod::SetArg", "i=%d");
+}
+
+AnsiString CUmlClassModelMethod::ToDisplayString(bool showArgs, bool showReturnType) const {
+  AnsiString text;
+  if (!_visibility.IsEmpty()) text += _visibility + " ";
+  if (!_name.IsEmpty()) text += _name + " ";
+  text += "( ";
+  if (showArgs) {
+    for (std::size_t i = 0; i < _args.size(); ++i) {
+      if (i > 0) text += ", ";
+      text += _args[i].ToDisplayString() + " ";
+    }
+  }
+  text += ") ";
+  if (showReturnType && !_retType.IsEmpty()) text += ": " + _retType;
+  return text;
+}
+
+bool CUmlClassModelMethod::ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const {
+  zx::CXmlElement* pEntry = list.CreateStructArray(pListProperty);
+  ClassItem::Write(list, pEntry, "MethodName", _name);
+  ClassItem::WriteIfAny(list, pEntry, "MethodRetType", _retType);
+  ClassItem::Write(list, pEntry, "MethodAccess", _visibility);
+  ClassItem::Write(list, pEntry, "MethodVirtual",
+                   !_virtual && !_pureVirtual ? "Normal" : _pureVirtual ? "PureVirtual" : "Virtual");
+  ClassItem::WriteFlag(list, pEntry, "MethodConst", _const);
+  if (!ClassItem::WriteEntries(list, list.FindPropElementEx("MethodArgList", pEntry), _args)) return false;
+  ClassItem::WriteFlag(list, pEntry, "MethodClassScope", _classScope);
+  ClassItem::Write(list, pEntry, "MethodException", _exception);
+  ClassItem::WriteFlag(list, pEntry, "MethodVolatile", _volatile);
+  ClassItem::WriteFlag(list, pEntry, "MethodExplicit", _explicit);
+  return _comment.ToXML(list, pEntry, "Method");
+}
+
+bool CUmlClassModelMethod::FromXML(TZelPropertyDataList& list, zx::CXmlElement* pEntry) {
+  _name = ClassItem::Read(list, pEntry, "MethodName");
+  _retType = ClassItem::Read(list, pEntry, "MethodRetType");
+  SetVisibility(ClassItem::Read(list, pEntry, "MethodAccess", "+"));
+  const AnsiString kind = ClassItem::Read(list, pEntry, "MethodVirtual");
+  _pureVirtual = kind == "PureVirtual";
+  _virtual = _pureVirtual || kind == "Virtual";
+  _const = ClassItem::ReadFlag(list, pEntry, "MethodConst");
+  // Older files mark class scope as "MethodStatic"; it is read, never written.
+  const bool isStatic = ClassItem::ReadFlag(list, pEntry, "MethodStatic");
+  if (!ClassItem::ReadEntries(list, list.FindPropDataElement("MethodArgList", pEntry), _args)) return false;
+  _classScope = ClassItem::ReadFlag(list, pEntry, "MethodClassScope") || isStatic;
+  _exception = ClassItem::Read(list, pEntry, "MethodException");
+  _volatile = ClassItem::ReadFlag(list, pEntry, "MethodVolatile");
+  _explicit = ClassItem::ReadFlag(list, pEntry, "MethodExplicit");
+  return _comment.FromXML(list, pEntry, "Method");
+}
+
+}  // namespace TUML

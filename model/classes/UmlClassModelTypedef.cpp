@@ -1,0 +1,24 @@
+#include "model/classes/UmlClassModelTypedef.h"
+
+#include "model/classes/ClassItemValue.h"
+
+namespace TUML {
+
+CUmlClassModelTypedef::~CUmlClassModelTypedef() = default;
+
+bool CUmlClassModelTypedef::ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const {
+  zx::CXmlElement* pEntry = list.CreateStructArray(pListProperty);
+  ClassItem::Write(list, pEntry, "TypedefOldType", _oldType);
+  ClassItem::Write(list, pEntry, "TypedefNewType", _newType);
+  ClassItem::Write(list, pEntry, "TypedefAccess", _visibility);
+  return _comment.ToXML(list, pEntry, "Typedef");
+}
+
+bool CUmlClassModelTypedef::FromXML(TZelPropertyDataList& list, zx::CXmlElement* pEntry) {
+  _oldType = ClassItem::Read(list, pEntry, "TypedefOldType");
+  _newType = ClassItem::Read(list, pEntry, "TypedefNewType");
+  SetVisibility(ClassItem::Read(list, pEntry, "TypedefAccess", "+"));
+  return _comment.FromXML(list, pEntry, "Typedef");
+}
+
+}  // namespace TUML
