@@ -13,21 +13,27 @@ const char kUnknownError[] = "処理中に未知のエラーが発生しまし�
 
 // Logs the exception being handled and gives the text the user would see.
 zelstr::CZelStr LogCurrent(const char* file, int line, const char* function) {
-  zelstr::CZelStr text;
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    text.Format("処理中に次のエラーが発生しました。\n\n%s", e.what());
-  } catch (const Sysutils::Exception& e) {
-    text.Format("処理中に次のエラーが発生しました。\n\n%s", e.GetMessage().c_str());
-  } catch (...) {
-    text = kUnknownError;
-  }
+  zelstr::CZelStr what;
+  zelstr::CZelStr text(kUnknownError);
+  if (ZelCurrentExceptionText(what)) text.Format("処理中に次のエラーが発生しました。\n\n%s", what.c_str());
   zel::PutLogEntry(file, line, function, "%s", text.c_str());
   return text;
 }
 
 }  // namespace
+
+bool ZelCurrentExceptionText(zelstr::CZelStr& text) {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    text = e.what();
+  } catch (const Sysutils::Exception& e) {
+    text = e.GetMessage().c_str();
+  } catch (...) {
+    return false;
+  }
+  return true;
+}
 
 void ZelPrintAndReThrow(const char* file, int line, const char* function) {
   try {
@@ -48,4 +54,6 @@ void ZelPrintAndShowMsg(const char* file, int line, const char* function) {
   Dialogs::ShowMessage(LogCurrent(file, line, function));
 }
 
-void ZelPrintOnly(const char* file, int line, const char* function) { LogCurrent(file, line, function); }
+zelstr::CZelStr ZelPrintOnly(const char* file, int line, const char* function) {
+  return LogCurrent(file, line, function);
+}

@@ -21,6 +21,7 @@
 
 #include "base/log/AutoFuncNameLogger.h"
 #include "base/log/FileLogger.h"
+#include "base/string/ZelStr.h"
 
 #define ZEL_GUARD_BEGIN(function)                                      \
   {                                                                    \
@@ -63,5 +64,9 @@
 void ZelPrintAndShowMsg(const char* file, int line, const char* function);
 
 // Logs what ZelPrintAndShowMsg logs and shows nothing; the exception is then
-// finished.
-void ZelPrintOnly(const char* file, int line, const char* function);
+// finished. Answers the logged text.
+zelstr::CZelStr ZelPrintOnly(const char* file, int line, const char* function);
+
+// The text of the standard or VCL exception being handled; false, with the
+// text untouched, for anything else.
+bool ZelCurrentExceptionText(zelstr::CZelStr& text);
