@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "forms/TScreen.h"
-#include "app/core/IUIFacade.h"
 #include "app/core/RedrawController.h"
 #include "app/core/ScreenUpdaterCollection.h"
 #include "base/log/AutoFuncNameLogger.h"
 #include "base/log/LogEntry.h"
+#include "model/DocumentReading.h"
 #include "model/UmlData.h"
 
 namespace TUML {
@@ -69,22 +69,8 @@ void CUmlDgmBase::ClearFileName() {
   SetOwnerModified();
 }
 
-ScreenUpdaterCollection* CUmlDgmBase::Updaters(const char* function) {
-  const char* failed = nullptr;
-  ScreenUpdaterCollection* pUpdaters = nullptr;
-  if (!g_UIFacade)
-    failed = "ui==NULL";
-  else if (!(pUpdaters = g_UIFacade->GetUpdaters()))
-    failed = "updaters==NULL";
-  if (failed) {
-    zel::PutLogEntry(__FILE__, __LINE__, function, "%s が成立 : %s", failed, "");
-    throw std::runtime_error("");
-  }
-  return pUpdaters;
-}
-
 void CUmlDgmBase::ClearAllData(const CPrjDataID& id) {
-  ScreenUpdaterCollection* pUpdaters = Updaters("CUmlDgmBase::ClearAllData");
+  ScreenUpdaterCollection* pUpdaters = DocumentReading::RequireUpdaters("CUmlDgmBase::ClearAllData");
   zel::bcb::CRedrawController<ScreenUpdaterCollection*> bracket(pUpdaters, false);
   std::deque<AnsiString> names;
   _umlObjList.GetNameList(names);
@@ -95,7 +81,7 @@ void CUmlDgmBase::ClearAllData(const CPrjDataID& id) {
 }
 
 void CUmlDgmBase::DoAddAllData(const CPrjDataID& id) {
-  ScreenUpdaterCollection* pUpdaters = Updaters("CUmlDgmBase::DoAddAllData");
+  ScreenUpdaterCollection* pUpdaters = DocumentReading::RequireUpdaters("CUmlDgmBase::DoAddAllData");
   zel::bcb::CRedrawController<ScreenUpdaterCollection*> bracket(pUpdaters, false);
   std::deque<AnsiString> names;
   _umlObjList.GetNameList(names);

@@ -14,8 +14,6 @@ class CXmlElement;
 
 namespace TUML {
 
-class ScreenUpdaterCollection;
-
 // The document of one diagram: the data of its drawing objects (one
 // CUmlData per object, named by the object's ID) and the settings its screen
 // is shown with. Stored as a diagram file (KWD); the same XML text in memory
@@ -95,8 +93,6 @@ class CUmlDgmBase : public CUmlObject {
   void SetExportEmfFilePath(const AnsiString& path) { _exportEmfFilePath = path; }
 
  private:
-  // The update bracket and the updaters of ClearAllData and DoAddAllData.
-  static ScreenUpdaterCollection* Updaters(const char* function);
   void ReadDgmInfo(const zx::CXmlElement& info);
 
   CUmlObjectContainer _umlObjList;

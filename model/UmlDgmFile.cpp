@@ -10,6 +10,7 @@
 #include "base/string/ZelStr.h"
 #include "base/string/ZelStringBuffer.h"
 #include "forms/main/MouseCursor.h"
+#include "model/DocumentReading.h"
 #include "model/ModelFailure.h"
 #include "model/UmlActivityDgm.h"
 #include "model/UmlClassDgm.h"
@@ -22,6 +23,10 @@
 #include "xml/parser/CParse.h"
 
 namespace TUML {
+
+using DocumentReading::Fail;
+using DocumentReading::FailOnParseErrors;
+using DocumentReading::Parsed;
 
 namespace {
 
@@ -56,31 +61,6 @@ std::int32_t ToInt(const zelstr::CZelStrW& text) {
   zx::CXmlAttribute att;
   att.SetValue(text);
   return att.ToInt();
-}
-
-// Sets errorText and throws it, for the operation's guard to report.
-[[noreturn]] void Fail(AnsiString& errorText, const AnsiString& text) {
-  errorText = text;
-  throw std::runtime_error(text.c_str());
-}
-
-[[noreturn]] void Fail(AnsiString& errorText, const char* format, const zelstr::CZelStrW& value) {
-  zelstr::CZelStr text;
-  text.Format(format, zelstr::CZelStr(value).c_str());
-  Fail(errorText, text);
-}
-
-// The parser's messages go to the log from the last to the first, so that
-// the error text ends as the first.
-void FailOnParseErrors(const zx::CXmlDocument& doc, AnsiString& errorText, const char* function) {
-  const zx::CParseErrorList errors = doc.GetErrList();
-  if (errors.GetCount() == 0) return;
-  zel::PutLogEntry(__FILE__, __LINE__, function, "XML読み込みエラー");
-  for (int i = errors.GetCount() - 1; i >= 0; --i) {
-    errorText = Narrow(errors.GetAt(i).MakeErrMsg());
-    zel::PutLogEntry(__FILE__, __LINE__, function, "%s", errorText.c_str());
-  }
-  Fail(errorText, errorText);
 }
 
 void CheckRoot(const zx::CXmlDocument& doc, AnsiString& errorText) {
@@ -183,14 +163,6 @@ CUmlDgmBase* NewDiagramOfType(const zelstr::CZelStrW& type) {
   if (type == g_UmlClassDgmType) return new CUmlClassDgm;
   if (type == g_UmlUseCaseDgmType) return new CUmlUseCaseDgm;
   return nullptr;
-}
-
-std::unique_ptr<zx::CXmlDocument> Parsed(zx::CXmlDocument* pDoc) {
-  // The parser answers null only after an exception, which it has logged.
-  if (!pDoc) throw std::runtime_error("XML読み込みエラー");
-  std::unique_ptr<zx::CXmlDocument> doc(pDoc);
-  doc->ConvertReturnCode(L"\r\n");
-  return doc;
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ class CRecordingUpdater : public TUML::IScreenUpdater {
   void OnAddDgmData(const TUML::CPrjDataID& id, AnsiString name) override { Add("Add", id, name); }
   void OnDeleteDgmData(const TUML::CPrjDataID& id, AnsiString name) override { Add("Delete", id, name); }
   void OnRefresh() override { Add("Refresh"); }
+  void OnAddDicData(const TUML::CPrjDataID& id, AnsiString name) override { Add("Add", id, name); }
+  void OnDeleteDicData(const TUML::CPrjDataID& id, AnsiString name) override { Add("Delete", id, name); }
 
   std::vector<std::string> Events;
 

@@ -1,0 +1,250 @@
+// The dictionary document (KCD, KAD): its writer, its reader and the
+// operations built on them.
+#include "model/classes/UmlDictionaryBase.h"
+
+#include <deque>
+#include <memory>
+#include <stdexcept>
+
+#include "controls/ControlTypes.h"
+#include "app/core/RedrawController.h"
+#include "app/core/ScreenUpdaterCollection.h"
+#include "base/log/AutoFuncNameLogger.h"
+#include "base/log/LogEntry.h"
+#include "base/refcnt/SerializeIF.h"
+#include "base/string/ZelStringBuffer.h"
+#include "forms/main/MouseCursor.h"
+#include "model/DocumentReading.h"
+#include "model/ModelFailure.h"
+#include "model/uUmlSaveFunction.h"
+#include "xml/dom/CXmlCData.h"
+#include "xml/dom/CXmlDocument.h"
+#include "xml/dom/CXmlElement.h"
+#include "xml/parser/CParse.h"
+
+namespace TUML {
+
+using DocumentReading::Fail;
+
+namespace {
+
+const wchar_t kRoot[] = L"UmlDictionary";
+const wchar_t kModelData[] = L"ModelData";
+
+zelstr::CZelStrW Wide(const AnsiString& text) { return zelstr::CZelStrW(zelstr::CZelStr(text)); }
+AnsiString Narrow(const zelstr::CZelStrW& text) { return zelstr::CZelStr(text); }
+
+zx::CXmlElement& AddChild(zx::CXmlElement& parent, const wchar_t* name) {
+  zx::CXmlElement child(nullptr);
+  child.SetName(name);
+  return *parent.m_childList.PushBack(child);
+}
+
+// Written even when empty, so that the element always holds one text node.
+void AddText(zx::CXmlElement& parent, const wchar_t* name, const AnsiString& text) {
+  zx::CXmlCData data(nullptr);
+  data.m_text = Wide(text);
+  AddChild(parent, name).m_childList.PushBack(data);
+}
+
+void ReadText(const zx::CXmlElement& root, const wchar_t* name, AnsiString& out) {
+  if (const zx::CXmlElement* pElement = root.GetFirstChildElement(name)) out = Narrow(pElement->GetText());
+}
+
+}  // namespace
+
+CUmlDictionaryBase::CUmlDictionaryBase(const AnsiString& itemClassName) : _items(this, itemClassName) {}
+
+CUmlDictionaryBase::CUmlDictionaryBase(const CUmlDictionaryBase& other)
+    : CUmlObject(other), _items(this, other._items), _language(other._language), _note(other._note) {}
+
+CUmlDictionaryBase& CUmlDictionaryBase::operator=(const CUmlDictionaryBase& other) {
+  if (this == &other) return *this;
+  CUmlObject::operator=(other);
+  _items = other._items;
+  _language = other._language;
+  _note = other._note;
+  return *this;
+}
+
+CUmlDictionaryBase::~CUmlDictionaryBase() = default;
+
+bool CUmlDictionaryBase::SaveAdditionalInfo(zx::CXmlElement&) { return true; }
+
+bool CUmlDictionaryBase::LoadAdditionalInfo(const zx::CXmlElement&) { return true; }
+
+bool CUmlDictionaryBase::SaveToXMLDocument(zx::CXmlDocument& doc, AnsiString& errorText) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDictionaryBase::SaveToXMLDocument");
+  try {
+    zx::CXmlElement& root = doc.m_root;
+    root.SetName(kRoot);
+    root.SetAttValue(L"Name", Wide(GetName()));
+    root.SetAttValue(L"Ver", GetVersion());
+    root.SetAttValue(L"Type", GetType());
+
+    std::deque<AnsiString> names;
+    _items.GetNameList(names);
+    for (const AnsiString& name : names) {
+      auto* pItem = dynamic_cast<zel::CSerializeIF*>(_items.Find(name));
+      if (!pItem) {
+        zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "コンテナデータがシリアライズに対応していません");
+        throw std::runtime_error("コンテナデータがシリアライズに対応していません");
+      }
+      zel::CZelRefCnt<zx::CXmlElement*> data(new zx::CXmlElement(nullptr));
+      data->SetName(L"GeneralPropertyData");
+      if (!pItem->ToXML(data)) {
+        zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "シリアライズに失敗しました");
+        throw std::runtime_error("シリアライズに失敗しました");
+      }
+      AddChild(root, kModelData).m_childList.PushBack(*data.Get());
+    }
+
+    zx::CXmlElement dicInfo(nullptr);
+    dicInfo.SetName(L"DicInfo");
+    if (!SaveAdditionalInfo(dicInfo)) throw std::runtime_error("ディクショナリの追加情報の保存に失敗");
+    root.m_childList.PushBack(dicInfo);
+
+    AddText(root, L"Language", _language);
+    AddText(root, L"Note", _note);
+    return true;
+  } catch (...) {
+    // The user is never shown an empty message.
+    errorText = CModelFailure(__FILE__, __LINE__, scope.GetFunction()).message;
+    return false;
+  }
+}
+
+bool CUmlDictionaryBase::LoadFromXMLDocument(const zx::CXmlDocument& doc, AnsiString& errorText) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDictionaryBase::LoadFromXMLDocument");
+  try {
+    DocumentReading::FailOnParseErrors(doc, errorText, scope.GetFunction());
+    const zx::CXmlElement& root = doc.m_root;
+    if (root.GetName() != kRoot) Fail(errorText, "ルートエレメントの名称が不正です(%s)", root.GetName());
+    const zelstr::CZelStrW version = root.GetAttValue(L"Ver");
+    if (GetVersion() < version)
+      Fail(errorText, "未対応のバージョン(%s)のファイルです。\n最新の Brantis で読み込んでください。", version);
+    const zelstr::CZelStrW type = root.GetAttValue(L"Type");
+    if (type != GetType()) Fail(errorText, "ディクショナリのクラス名が不正です(%s)", type);
+    SetName(Narrow(root.GetAttValue(L"Name")));
+
+    for (const zx::CXmlElement* pData = root.GetFirstChildElement(kModelData); pData;
+         pData = pData->GetNextElement(kModelData)) {
+      const std::unique_ptr<zel::CSerializeIF> pItem(CreateItem());
+      const zx::CXmlElement* pProperties = pData->GetFirstChildElement();
+      if (!pProperties || !pItem->FromXML(zel::CZelRefCnt<zx::CXmlElement*>(new zx::CXmlElement(*pProperties))))
+        Fail(errorText, "モデルデータのシリアライズに失敗");
+      const auto* pObject = dynamic_cast<const CUmlObject*>(pItem.get());
+      if (!pObject) Fail(errorText, "CUmlObjectでなかった");
+      _items.Add(*pObject);
+    }
+
+    if (const zx::CXmlElement* pInfo = root.GetFirstChildElement(L"DicInfo"))
+      if (!LoadAdditionalInfo(*pInfo)) throw std::runtime_error("ディクショナリの追加情報の読み込みに失敗しました");
+    ReadText(root, L"Language", _language);
+    ReadText(root, L"Note", _note);
+
+    SetModified(false);
+    SetOwnerModified();
+    return true;
+  } catch (...) {
+    errorText = CModelFailure(__FILE__, __LINE__, scope.GetFunction()).message;
+    return false;
+  }
+}
+
+bool CUmlDictionaryBase::SaveToFile(const AnsiString& fileName, AnsiString& errorText, bool) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDictionaryBase::SaveToFile");
+  try {
+    zel::bcb::CMouseCursor cursor(Controls::crHourGlass);
+    if (fileName.IsEmpty()) {
+      errorText = "ファイル名の指定が無い";
+      zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "%s", errorText.c_str());
+      return false;
+    }
+    zx::CXmlDocument doc = MakeUmlSaveDocument();
+    if (!SaveToXMLDocument(doc, errorText)) return false;
+    // The project must never list a file that was not written.
+    if (!doc.SaveToFile(zelstr::CZelStr(fileName))) {
+      errorText = "ファイルの書き込みに失敗";
+      zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "%s", errorText.c_str());
+      return false;
+    }
+    _fileName = fileName;
+    SetModified(false);
+    SetOwnerModified();
+    return true;
+  } catch (...) {
+    errorText = CModelFailure(__FILE__, __LINE__, scope.GetFunction()).message;
+    return false;
+  }
+}
+
+bool CUmlDictionaryBase::LoadFromFile(const AnsiString& fileName, AnsiString& errorText) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDictionaryBase::LoadFromFile");
+  try {
+    zel::bcb::CMouseCursor cursor(Controls::crHourGlass);
+    ResetToDefault();
+    _fileName = fileName;
+    const auto doc = DocumentReading::Parsed(zx::CParse::ParseForFile(zelstr::CZelStr(fileName)));
+    return LoadFromXMLDocument(*doc, errorText);
+  } catch (...) {
+    errorText = CModelFailure(__FILE__, __LINE__, scope.GetFunction()).message;
+    return false;
+  }
+}
+
+bool CUmlDictionaryBase::SaveToXML(zelstr::CZelStrW& xml, AnsiString& errorText) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDictionaryBase::SaveToXML");
+  try {
+    zx::CXmlDocument doc = MakeUmlSaveDocument();
+    if (!SaveToXMLDocument(doc, errorText)) return false;
+    zx::TXmlStrBuf text;
+    doc.GetSource(text);
+    xml = text.ToString();
+    return true;
+  } catch (...) {
+    errorText = CModelFailure(__FILE__, __LINE__, scope.GetFunction()).message;
+    return false;
+  }
+}
+
+bool CUmlDictionaryBase::LoadFromXML(const zelstr::CZelStrW& xml, AnsiString& errorText) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDictionaryBase::LoadFromXML");
+  try {
+    const AnsiString fileName = _fileName;
+    ResetToDefault();
+    _fileName = fileName;
+    const auto doc = DocumentReading::Parsed(zx::CParse::ParseForBuf(xml));
+    return LoadFromXMLDocument(*doc, errorText);
+  } catch (...) {
+    errorText = CModelFailure(__FILE__, __LINE__, scope.GetFunction()).message;
+    return false;
+  }
+}
+
+void CUmlDictionaryBase::ClearFileName() {
+  _fileName = AnsiString();
+  SetModified(true);
+  SetOwnerModified();
+}
+
+void CUmlDictionaryBase::ClearAllData(const CPrjDataID& id) {
+  ScreenUpdaterCollection* pUpdaters = DocumentReading::RequireUpdaters("CUmlDictionaryBase::ClearAllData");
+  zel::bcb::CRedrawController<ScreenUpdaterCollection*> bracket(pUpdaters, false);
+  std::deque<AnsiString> names;
+  _items.GetNameList(names);
+  for (const AnsiString& name : names) {
+    _items.Delete(name);
+    pUpdaters->OnDeleteDicData(id, name);
+  }
+}
+
+void CUmlDictionaryBase::DoAddAllData(const CPrjDataID& id) {
+  ScreenUpdaterCollection* pUpdaters = DocumentReading::RequireUpdaters("CUmlDictionaryBase::DoAddAllData");
+  zel::bcb::CRedrawController<ScreenUpdaterCollection*> bracket(pUpdaters, false);
+  std::deque<AnsiString> names;
+  _items.GetNameList(names);
+  for (const AnsiString& name : names) pUpdaters->OnAddDicData(id, name);
+}
+
+}  // namespace TUML

@@ -1,0 +1,185 @@
+// Class and association dictionaries: their document, the refused loads and
+// the notifications of their items.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "DiagramTestSupport.h"
+#include "ModelTestSupport.h"
+#include "app/core/ScreenUpdaterCollection.h"
+#include "base/string/ZelStr.h"
+#include "model/classes/UmlAssociation.h"
+#include "model/classes/UmlAssociationDictionary.h"
+#include "model/classes/UmlClassDictionary.h"
+#include "model/classes/UmlClassModel.h"
+
+using namespace modeltest;
+using dgmtest::CRecordingUpdater;
+using TUML::CUmlAssociationDictionary;
+using TUML::CUmlClassDictionary;
+using TUML::CUmlClassModel;
+
+namespace {
+
+CUmlClassModel Class(const char* package, const char* name) {
+  CUmlClassModel model;
+  model.SetPackageName(package);
+  model.SetClassName(name);
+  return model;
+}
+
+std::string SaveText(TUML::CUmlDictionaryBase& d) {
+  zelstr::CZelStrW xml;
+  AnsiString error;
+  EXPECT_TRUE(d.SaveToXML(xml, error)) << Bytes(error);
+  return Bytes(zelstr::CZelStr(xml));
+}
+
+zelstr::CZelStrW Wide(const std::string& text) { return zelstr::CZelStrW(zelstr::CZelStr(text.c_str())); }
+
+const std::string kHead = "<?xml version=\"1.0\" encoding=\"Shift_jis\"?>";
+
+std::string Root(const std::string& attributes, const std::string& body) {
+  return kHead + "<UmlDictionary " + attributes + ">" + body + "</UmlDictionary>";
+}
+
+}  // namespace
+
+TEST(UmlDictionary, EmptyDictionariesWriteTheirKindAndReadBack) {
+  CUmlClassDictionary classes;
+  classes.SetName("C");
+  const std::string text = SaveText(classes);
+  EXPECT_NE(std::string::npos, text.find("Name=\"C\" Ver=\"1.1\" Type=\"CUmlClassDictionary\"")) << text;
+  CUmlClassDictionary back;
+  AnsiString error;
+  ASSERT_TRUE(back.LoadFromXML(Wide(text), error)) << Bytes(error);
+  EXPECT_EQ("C", Bytes(back.GetName()));
+  EXPECT_FALSE(back.IsModified());
+
+  CUmlAssociationDictionary associations;
+  const std::string kad = SaveText(associations);
+  EXPECT_NE(std::string::npos, kad.find("Ver=\"1.0\" Type=\"CUmlAssociationDictionary\"")) << kad;
+  std::unique_ptr<zel::CSerializeIF> item(associations.CreateItem());
+  EXPECT_NE(nullptr, dynamic_cast<TUML::CUmlAssociation*>(item.get()));
+}
+
+TEST(UmlDictionary, ItemsListsAndNoteRoundTripInOrder) {
+  CUmlClassDictionary d;
+  d.SetName("Dic");
+  d._items.Add(Class("", "Point"));
+  d._items.Add(Class("geo", "Shape"));
+  d._items.Add(Class("", "Alpha"));
+  d._inputList = {"src", "", "a\\b.h"};
+  d._includeList = {"include"};
+  d._noOutputClassList = {"Detail"};
+  d._language = "C++";
+  d._note = "one\r\ntwo";
+  const std::string text = SaveText(d);
+
+  CUmlClassDictionary back;
+  AnsiString error;
+  ASSERT_TRUE(back.LoadFromXML(Wide(text), error)) << Bytes(error);
+  std::deque<AnsiString> names;
+  back._items.GetNameList(names);
+  ASSERT_EQ(3u, names.size());
+  EXPECT_EQ("::Point", Bytes(names[0]));
+  EXPECT_EQ("geo::Shape", Bytes(names[1]));
+  EXPECT_EQ("::Alpha", Bytes(names[2]));
+  EXPECT_EQ(d._inputList, back._inputList);
+  EXPECT_EQ(d._includeList, back._includeList);
+  EXPECT_EQ(d._noOutputClassList, back._noOutputClassList);
+  EXPECT_EQ("C++", Bytes(back._language));
+  EXPECT_EQ("one\r\ntwo", Bytes(back._note));
+  EXPECT_EQ(text, SaveText(back));
+
+  CUmlClassDictionary copy(d);
+  copy._inputList.clear();
+  EXPECT_EQ(3u, d._inputList.size());
+  copy.ResetToDefault();
+  EXPECT_EQ(0, copy._items.Count());
+  EXPECT_TRUE(copy._noOutputClassList.empty());
+}
+
+TEST(UmlDictionary, RefusedLoads) {
+  LogToTempFile log;
+  const struct {
+    const char* what;
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {"root", kHead + "<Other Ver=\"1.1\" Type=\"CUmlClassDictionary\"/>", "ルートエレメントの名称が不正です(Other)"},
+      {"version 1.2", Root("Ver=\"1.2\" Type=\"CUmlClassDictionary\"", ""),
+       "未対応のバージョン(1.2)のファイルです。\n最新の Brantis で読み込んでください。"},
+      {"version 2", Root("Ver=\"2\" Type=\"CUmlClassDictionary\"", ""),
+       "未対応のバージョン(2)のファイルです。\n最新の Brantis で読み込んでください。"},
+      {"no type", Root("Ver=\"1.1\"", ""), "ディクショナリのクラス名が不正です()"},
+      {"association file", Root("Ver=\"1.0\" Type=\"CUmlAssociationDictionary\"", ""),
+       "ディクショナリのクラス名が不正です(CUmlAssociationDictionary)"},
+      {"model data without element", Root("Ver=\"1.1\" Type=\"CUmlClassDictionary\"", "<ModelData/>"),
+       "モデルデータのシリアライズに失敗"},
+      {"line end in an input path",
+       Root("Type=\"CUmlClassDictionary\"", "<DicInfo><InputList Path=\"a&#10;INPUT_FILTER=x\"/></DicInfo>"),
+       "パスに制御文字が含まれています(a\r\nINPUT_FILTER=x)"},
+      {"tab in an include path", Root("Type=\"CUmlClassDictionary\"", "<DicInfo><IncludeList Path=\"a&#9;\"/></DicInfo>"),
+       "パスに制御文字が含まれています(a\t)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CUmlClassDictionary d;
+    d.SetName("Old");
+    d._items.Add(Class("", "Old"));
+    AnsiString error;
+    EXPECT_FALSE(d.LoadFromXML(Wide(c.text), error));
+    EXPECT_EQ(c.error, Bytes(error));
+    EXPECT_TRUE(d.IsModified());
+    EXPECT_FALSE(d._items.IsExists("::Old"));
+  }
+  EXPECT_TRUE(CUmlClassDictionary::HasControlCharacter("a\x7f"));
+  EXPECT_FALSE(CUmlClassDictionary::HasControlCharacter("C:\\\x95\x5c"));
+}
+
+TEST(UmlDictionary, AVersionOfTheSameKindLoads) {
+  for (const char* version : {"1.0", "1.1", ""}) {
+    SCOPED_TRACE(version);
+    const std::string ver = *version ? std::string("Ver=\"") + version + "\" " : "";
+    CUmlClassDictionary d;
+    AnsiString error;
+    EXPECT_TRUE(d.LoadFromXML(Wide(Root(ver + "Type=\"CUmlClassDictionary\"", "")), error)) << Bytes(error);
+  }
+  CUmlAssociationDictionary d;
+  AnsiString error;
+  EXPECT_FALSE(d.LoadFromXML(Wide(Root("Ver=\"1.00\" Type=\"CUmlAssociationDictionary\"", "")), error));
+}
+
+TEST(UmlDictionary, SaveToFileTakesTheNameOnlyWhenWritten) {
+  LogToTempFile log;
+  CUmlClassDictionary d;
+  AnsiString error;
+  EXPECT_FALSE(d.SaveToFile("", error, false));
+  EXPECT_EQ("ファイル名の指定が無い", Bytes(error));
+  EXPECT_FALSE(d.SaveToFile((log.Folder() / "no/such/folder/x.KCD").c_str(), error, false));
+  EXPECT_EQ("ファイルの書き込みに失敗", Bytes(error));
+  EXPECT_EQ("", Bytes(d.GetFileName()));
+  EXPECT_TRUE(d.IsModified());
+}
+
+TEST(UmlDictionary, ClearAllAndAddAllTellTheWindowsOneItemAtATime) {
+  CFacadeDouble facade;
+  TUML::ScreenUpdaterCollection updaters;
+  facade.Updaters = &updaters;
+  CUmlClassDictionary d;
+  for (const char* name : {"C", "A", "B"}) d._items.Add(Class("", name));
+  CRecordingUpdater recorder(&d._items);
+  updaters.AddScreenUpdater(&recorder);
+  const TUML::CPrjDataID id("P", "Dic", "CUmlClassDictionary");
+  d.DoAddAllData(id);
+  d.ClearAllData(id);
+  EXPECT_EQ((std::vector<std::string>{"Begin #3", "Add Dic/::C #3", "Add Dic/::A #3", "Add Dic/::B #3", "End #3",
+                                      "Begin #3", "Delete Dic/::C #2", "Delete Dic/::A #1", "Delete Dic/::B #0",
+                                      "End #0"}),
+            recorder.Events);
+}
