@@ -10,6 +10,7 @@
 #include "model/classes/UmlClassModelMethod.h"
 #include "model/classes/UmlClassModelTemplateArg.h"
 #include "model/classes/UmlClassModelTypedef.h"
+#include "model/classes/UseDictionaryIF.h"
 
 namespace TUML {
 
@@ -20,6 +21,7 @@ namespace TUML {
 class CUmlClassModel : public CUmlObject,
                        public zel::CSerializeIF,
                        public CDrawSerializeIF,
+                       public CUseDictionaryIF,
                        public CUmlClassModelCharacteristic {
  public:
   CUmlClassModel();

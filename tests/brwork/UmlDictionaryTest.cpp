@@ -183,3 +183,18 @@ TEST(UmlDictionary, ClearAllAndAddAllTellTheWindowsOneItemAtATime) {
                                       "End #0"}),
             recorder.Events);
 }
+
+TEST(UmlDictionary, AClassModelFindsTheDictionaryHoldingIt) {
+  CUmlClassDictionary d;
+  d.SetName("Shapes");
+  const CUmlClassModel free = Class("geo", "Shape");
+  EXPECT_EQ(nullptr, free.GetDictionary());
+  EXPECT_EQ("", Bytes(free.GetDictionaryName()));
+  auto* pHeld = dynamic_cast<CUmlClassModel*>(d._items.Add(free));
+  ASSERT_NE(nullptr, pHeld);
+  EXPECT_EQ(&d, pHeld->GetDictionary());
+  EXPECT_EQ("Shapes", Bytes(pHeld->GetDictionaryName()));
+  const CUmlClassModel copy(*pHeld);
+  EXPECT_EQ(nullptr, copy.GetDictionary());
+  EXPECT_EQ("", Bytes(copy.GetDictionaryName()));
+}
