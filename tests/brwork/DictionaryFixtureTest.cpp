@@ -1,0 +1,88 @@
+// The class and association dictionaries as files: a file laid out by hand
+// loads and saves back byte for byte, and the same content built in code
+// saves as those bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DictionaryFileText.h"
+#include "ModelTestSupport.h"
+#include "PropertyListText.h"
+#include "model/classes/UmlAssociation.h"
+#include "model/classes/UmlAssociationDictionary.h"
+#include "model/classes/UmlClassDictionary.h"
+#include "model/classes/UmlClassModel.h"
+
+using namespace modeltest;
+
+namespace {
+
+TUML::CUmlClassDictionary BuiltShapes() {
+  TUML::CUmlClassDictionary d;
+  d.SetName("\220}\214`");
+  TUML::CUmlClassModel point;
+  point.SetClassName("Point");
+  TUML::CUmlClassModelAttribute x;
+  x._name = "x";
+  x._type = "int";
+  x.SetVisibility("-");
+  point.SetAttribute(0, x);
+  d._items.Add(point);
+
+  // Stereotype and comment are only ever read from an item.
+  TUML::CUmlClassModel shape;
+  EXPECT_TRUE(shape.FromXML(Parse(
+      "<GeneralPropertyData><gpdProperty Name=\"ClassName\"><dpdData Data=\"Shape\"/></gpdProperty>"
+      "<gpdProperty Name=\"PackageName\"><dpdData Data=\"geo\"/></gpdProperty>"
+      "<gpdProperty Name=\"Stereotype\"><dpdData Data=\"interface\"/></gpdProperty>"
+      "<gpdProperty Name=\"Comment\"><dpdData Data=\"\220}\214`\"/></gpdProperty></GeneralPropertyData>")));
+  TUML::CUmlClassModelMethod area;
+  area._name = "Area";
+  area.SetVisibility("+");
+  area._retType = "double";
+  area._pureVirtual = true;
+  area._const = true;
+  TUML::CUmlClassModelMethodArg scale;
+  scale.SetIOKind("in");
+  scale._name = "scale";
+  scale._type = "int";
+  scale._initValue = "1";
+  area.SetArg(0, scale);
+  shape.SetMethod(0, area);
+  TUML::CUmlClassModelTemplateArg t;
+  t._name = "T";
+  t._type = "class";
+  shape.SetTemplateArg(0, t);
+  TUML::CUmlClassModelTypedef size;
+  size._newType = "Size";
+  size._oldType = "int";
+  size.SetVisibility("#");
+  shape.SetTypedef(0, size);
+  d._items.Add(shape);
+
+  d._inputList = {"src", "include/geo.h"};
+  d._includeList = {"include"};
+  d._noOutputClassList = {"Detail"};
+  d._language = "C++";
+  d._note = "\210\352\215s\226\332\r\n\223\361\215s\226\332";
+  return d;
+}
+
+}  // namespace
+
+TEST(DictionaryFile, ClassDictionaryRoundTripsByteForByte) {
+  LogToTempFile log;
+  const std::string fixture = log.Folder() / "fixture.KCD";
+  const std::string saved = log.Folder() / "saved.KCD";
+  const std::string built = log.Folder() / "built.KCD";
+  WriteFile(fixture, dictest::kShapesKcd);
+  TUML::CUmlClassDictionary d;
+  AnsiString error;
+  ASSERT_TRUE(d.LoadFromFile(fixture.c_str(), error)) << Bytes(error);
+  ASSERT_TRUE(d.SaveToFile(saved.c_str(), error, false)) << Bytes(error);
+  EXPECT_EQ(dictest::kShapesKcd, ReadFile(saved));
+
+  TUML::CUmlClassDictionary code = BuiltShapes();
+  ASSERT_TRUE(code.SaveToFile(built.c_str(), error, false)) << Bytes(error);
+  EXPECT_EQ(dictest::kShapesKcd, ReadFile(built));
+}
