@@ -1,5 +1,5 @@
 #pragma once
-// A class dictionary file in Shift-JIS, with every item the format knows.
+// Dictionary files in Shift-JIS, with every item their formats know.
 #include <string>
 
 namespace dictest {
@@ -17,5 +17,16 @@ inline const std::string kShapesKcd =
     "<gpdProperty Name=\"TypedefList\"><dpdData><gpdProperty Name=\"TypedefOldType\"><dpdData Data=\"int\"/></gpdProperty><gpdProperty Name=\"TypedefNewType\"><dpdData Data=\"Size\"/></gpdProperty><gpdProperty Name=\"TypedefAccess\"><dpdData Data=\"#\"/></gpdProperty></dpdData></gpdProperty></GeneralPropertyData></ModelData>"
     "<DicInfo><InputList Path=\"src\"/><InputList Path=\"include/geo.h\"/><IncludeList Path=\"include\"/><NoOutputClassList ClassName=\"Detail\"/></DicInfo>"
     "<Language>C++</Language><Note>\210\352\215s\226\332\r\n\223\361\215s\226\332</Note></UmlDictionary>";
+
+// "関連": the association "所有" of kind 4 from ::Point (1) to geo::Shape
+// (0..*, role "部品") with the template argument value int; language and
+// note empty.
+inline const std::string kRelationsKad =
+    "<?xml version=\"1.0\" encoding=\"Shift_jis\"?>\r\n\r\n<UmlDictionary Name=\"\212\326\230A\" Ver=\"1.0\" Type=\"CUmlAssociationDictionary\">"
+    "<ModelData><GeneralPropertyData><gpdProperty Name=\"ObjectID\"><dpdData Data=\"::Point.4.geo::Shape\"/></gpdProperty><gpdProperty Name=\"ObjectType\"><dpdData Data=\"CUmlAssociation\"/></gpdProperty><gpdProperty Name=\"RerationshipKind\"><dpdData Data=\"4\"/></gpdProperty><gpdProperty Name=\"AssociationName\"><dpdData Data=\"\217\212\227L\"/></gpdProperty><gpdProperty Name=\"Stereotype\"><dpdData Data=\"\"/></gpdProperty><gpdProperty Name=\"Visibility\"><dpdData Data=\"+\"/></gpdProperty><gpdProperty Name=\"Comment\"><dpdData Data=\"\"/></gpdProperty>"
+    "<gpdProperty Name=\"ObjectInfo_1\"><dpdData><gpdProperty Name=\"ObjectName\"><dpdData Data=\"::Point\"/></gpdProperty><gpdProperty Name=\"MultiplicityFrom\"><dpdData Data=\"1\"/></gpdProperty><gpdProperty Name=\"MultiplicityTo\"><dpdData Data=\"\"/></gpdProperty><gpdProperty Name=\"Role\"><dpdData Data=\"\"/></gpdProperty></dpdData></gpdProperty>"
+    "<gpdProperty Name=\"ObjectInfo_2\"><dpdData><gpdProperty Name=\"ObjectName\"><dpdData Data=\"geo::Shape\"/></gpdProperty><gpdProperty Name=\"MultiplicityFrom\"><dpdData Data=\"0\"/></gpdProperty><gpdProperty Name=\"MultiplicityTo\"><dpdData Data=\"*\"/></gpdProperty><gpdProperty Name=\"Role\"><dpdData Data=\"\225\224\225i\"/></gpdProperty></dpdData></gpdProperty>"
+    "<gpdProperty Name=\"TemplateArgValList\"><dpdData><gpdProperty Name=\"TemplateArgVal\"><dpdData Data=\"int\"/></gpdProperty></dpdData></gpdProperty></GeneralPropertyData></ModelData>"
+    "<DicInfo/><Language></Language><Note></Note></UmlDictionary>";
 
 }  // namespace dictest

@@ -68,21 +68,53 @@ TUML::CUmlClassDictionary BuiltShapes() {
   return d;
 }
 
+TUML::CUmlAssociationDictionary BuiltRelations() {
+  TUML::CUmlAssociationDictionary d;
+  d.SetName("\212\326\230A");
+  TUML::CUmlAssociation owns;
+  owns._rerationshipKind = 4;
+  owns._objectName[0] = "::Point";
+  owns._objectName[1] = "geo::Shape";
+  owns._multiplicity[0][0] = "1";
+  owns._multiplicity[1][0] = "0";
+  owns._multiplicity[1][1] = "*";
+  owns._role[1] = "\225\224\225i";
+  owns.SetAssociationName("\217\212\227L");
+  owns.SetTemplateArg(0, "int");
+  owns.UpdateObjectName();
+  d._items.Add(owns);
+  return d;
+}
+
 }  // namespace
 
-TEST(DictionaryFile, ClassDictionaryRoundTripsByteForByte) {
+// Loads the fixture, saves it back and saves the dictionary built in code;
+// both files must hold the fixture's bytes.
+template <class Dictionary>
+void ExpectByteForByte(const std::string& fixture, const Dictionary& built) {
   LogToTempFile log;
-  const std::string fixture = log.Folder() / "fixture.KCD";
-  const std::string saved = log.Folder() / "saved.KCD";
-  const std::string built = log.Folder() / "built.KCD";
-  WriteFile(fixture, dictest::kShapesKcd);
-  TUML::CUmlClassDictionary d;
+  const std::string path = log.Folder() / "fixture";
+  const std::string saved = log.Folder() / "saved";
+  const std::string savedBuilt = log.Folder() / "built";
+  WriteFile(path, fixture);
+  Dictionary d;
   AnsiString error;
-  ASSERT_TRUE(d.LoadFromFile(fixture.c_str(), error)) << Bytes(error);
+  ASSERT_TRUE(d.LoadFromFile(path.c_str(), error)) << Bytes(error);
   ASSERT_TRUE(d.SaveToFile(saved.c_str(), error, false)) << Bytes(error);
-  EXPECT_EQ(dictest::kShapesKcd, ReadFile(saved));
+  EXPECT_EQ(fixture, ReadFile(saved));
 
-  TUML::CUmlClassDictionary code = BuiltShapes();
-  ASSERT_TRUE(code.SaveToFile(built.c_str(), error, false)) << Bytes(error);
-  EXPECT_EQ(dictest::kShapesKcd, ReadFile(built));
+  Dictionary code(built);
+  ASSERT_TRUE(code.SaveToFile(savedBuilt.c_str(), error, false)) << Bytes(error);
+  EXPECT_EQ(fixture, ReadFile(savedBuilt));
+}
+
+TEST(DictionaryFile, FilesRoundTripByteForByte) {
+  {
+    SCOPED_TRACE("class dictionary");
+    ExpectByteForByte(dictest::kShapesKcd, BuiltShapes());
+  }
+  {
+    SCOPED_TRACE("association dictionary");
+    ExpectByteForByte(dictest::kRelationsKad, BuiltRelations());
+  }
 }
