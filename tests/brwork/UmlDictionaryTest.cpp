@@ -124,6 +124,13 @@ TEST(UmlDictionary, RefusedLoads) {
       {"line end in an input path",
        Root("Type=\"CUmlClassDictionary\"", "<DicInfo><InputList Path=\"a&#10;INPUT_FILTER=x\"/></DicInfo>"),
        "パスに制御文字が含まれています(a\r\nINPUT_FILTER=x)"},
+      {"unclosed root", kHead + "<UmlDictionary Type=\"CUmlClassDictionary\">", nullptr},
+      {"same class twice",
+       Root("Type=\"CUmlClassDictionary\"",
+            "<ModelData><GeneralPropertyData><gpdProperty Name=\"ClassName\"><dpdData Data=\"A\"/></gpdProperty>"
+            "</GeneralPropertyData></ModelData><ModelData><GeneralPropertyData><gpdProperty Name=\"ClassName\">"
+            "<dpdData Data=\"A\"/></gpdProperty></GeneralPropertyData></ModelData>"),
+       nullptr},
       {"tab in an include path", Root("Type=\"CUmlClassDictionary\"", "<DicInfo><IncludeList Path=\"a&#9;\"/></DicInfo>"),
        "パスに制御文字が含まれています(a\t)"},
   };
@@ -134,7 +141,11 @@ TEST(UmlDictionary, RefusedLoads) {
     d._items.Add(Class("", "Old"));
     AnsiString error;
     EXPECT_FALSE(d.LoadFromXML(Wide(c.text), error));
-    EXPECT_EQ(c.error, Bytes(error));
+    // Where no text is named, the user still gets one.
+    if (c.error)
+      EXPECT_EQ(c.error, Bytes(error));
+    else
+      EXPECT_NE("", Bytes(error));
     EXPECT_TRUE(d.IsModified());
     EXPECT_FALSE(d._items.IsExists("::Old"));
   }
