@@ -1,0 +1,112 @@
+// Loading (LoadFromFile) and saving (SaveToFile) a class dictionary of 5,000
+// classes with 20 members each, next to libxml2 reading the same file to a
+// tree and writing that tree. Target: each within twice libxml2's time.
+#include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "model/classes/UmlClassDictionary.h"
+#include "model/classes/UmlClassModel.h"
+
+namespace {
+
+const int kClasses = 5000;
+const char kCodePage[] = "CP932";
+
+// Ten operations with one argument and ten attributes per class.
+TUML::CUmlClassModel MakeClass(int i) {
+  TUML::CUmlClassModel model;
+  model.SetPackageName("bench");
+  model.SetClassName(("Class" + std::to_string(i)).c_str());
+  for (int m = 0; m < 10; ++m) {
+    TUML::CUmlClassModelMethod method;
+    method._name = ("Op" + std::to_string(m)).c_str();
+    method._retType = "int";
+    TUML::CUmlClassModelMethodArg arg;
+    arg._name = "value";
+    arg._type = "double";
+    method.SetArg(0, arg);
+    model.SetMethod(m, method);
+    TUML::CUmlClassModelAttribute attribute;
+    attribute._name = ("field" + std::to_string(m)).c_str();
+    attribute._type = "long";
+    model.SetAttribute(m, attribute);
+  }
+  return model;
+}
+
+struct CFiles {
+  CFiles() {
+    char pattern[] = "/tmp/dictionary_file_bench_XXXXXX";
+    folder = mkdtemp(pattern);
+    input = folder + "/input.KCD";
+    ours = folder + "/ours.KCD";
+    theirs = folder + "/libxml2.KCD";
+    TUML::CUmlClassDictionary dictionary;
+    for (int i = 0; i < kClasses; ++i) dictionary._items.Add(MakeClass(i));
+    AnsiString error;
+    if (!dictionary.SaveToFile(input.c_str(), error, false)) std::abort();
+  }
+  ~CFiles() {
+    for (const std::string& file : {input, ours, theirs}) unlink(file.c_str());
+    rmdir(folder.c_str());
+  }
+  std::string folder, input, ours, theirs;
+};
+
+CFiles& Files() {
+  static CFiles files;
+  return files;
+}
+
+void LoadDictionary(benchmark::State& state) {
+  AnsiString error;
+  for (auto _ : state) {
+    TUML::CUmlClassDictionary dictionary;
+    if (!dictionary.LoadFromFile(Files().input.c_str(), error) || dictionary._items.Count() != kClasses)
+      state.SkipWithError("load failed");
+  }
+}
+
+void SaveDictionary(benchmark::State& state) {
+  AnsiString error;
+  TUML::CUmlClassDictionary dictionary;
+  if (!dictionary.LoadFromFile(Files().input.c_str(), error)) state.SkipWithError("load failed");
+  for (auto _ : state)
+    if (!dictionary.SaveToFile(Files().ours.c_str(), error, false)) state.SkipWithError("save failed");
+}
+
+void Libxml2Read(benchmark::State& state) {
+  for (auto _ : state) {
+    xmlDocPtr doc = xmlReadFile(Files().input.c_str(), kCodePage, XML_PARSE_HUGE | XML_PARSE_IGNORE_ENC);
+    if (!doc) state.SkipWithError("xmlReadFile failed");
+    xmlFreeDoc(doc);
+  }
+}
+
+void Libxml2Write(benchmark::State& state) {
+  xmlDocPtr doc = xmlReadFile(Files().input.c_str(), kCodePage, XML_PARSE_HUGE | XML_PARSE_IGNORE_ENC);
+  for (auto _ : state)
+    if (xmlSaveFileEnc(Files().theirs.c_str(), doc, kCodePage) < 0) state.SkipWithError("xmlSaveFileEnc failed");
+  xmlFreeDoc(doc);
+}
+
+BENCHMARK(LoadDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK(Libxml2Read)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK(Libxml2Write)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The hourglass cursor needs a screen, not a display.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
