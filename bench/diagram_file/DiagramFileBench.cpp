@@ -2,8 +2,6 @@
 // 5,000 drawing objects, next to libxml2 reading the same file to a tree
 // and writing that tree. Target: each within twice libxml2's time.
 #include <benchmark/benchmark.h>
-#include <libxml/parser.h>
-#include <libxml/tree.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,15 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "bench/common/Libxml2Baseline.h"
 #include "model/UmlDgmBase.h"
 #include "tests/brwork/DiagramFileText.h"
 
 namespace {
 
 const int kObjects = 5000;
-// iconv's Shift_JIS lacks the code page 932 characters the file holds, so
-// libxml2 is told the code page in place of the declared name.
-const char kCodePage[] = "CP932";
 
 // A class diagram of initial nodes, final nodes and rounded rectangles,
 // written where it lies.
@@ -64,20 +60,9 @@ void SaveDiagram(benchmark::State& state) {
     if (!diagram->SaveToFile(Files().ours.c_str(), error, false)) state.SkipWithError("save failed");
 }
 
-void Libxml2Read(benchmark::State& state) {
-  for (auto _ : state) {
-    xmlDocPtr doc = xmlReadFile(Files().input.c_str(), kCodePage, XML_PARSE_HUGE | XML_PARSE_IGNORE_ENC);
-    if (!doc) state.SkipWithError("xmlReadFile failed");
-    xmlFreeDoc(doc);
-  }
-}
+void Libxml2Read(benchmark::State& state) { benchbase::Libxml2Read(state, Files().input); }
 
-void Libxml2Write(benchmark::State& state) {
-  xmlDocPtr doc = xmlReadFile(Files().input.c_str(), kCodePage, XML_PARSE_HUGE | XML_PARSE_IGNORE_ENC);
-  for (auto _ : state)
-    if (xmlSaveFileEnc(Files().theirs.c_str(), doc, kCodePage) < 0) state.SkipWithError("xmlSaveFileEnc failed");
-  xmlFreeDoc(doc);
-}
+void Libxml2Write(benchmark::State& state) { benchbase::Libxml2Write(state, Files().input, Files().theirs); }
 
 BENCHMARK(OpenDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Libxml2Read)->Unit(benchmark::kMillisecond);

@@ -2,20 +2,18 @@
 // classes with 20 members each, next to libxml2 reading the same file to a
 // tree and writing that tree. Target: each within twice libxml2's time.
 #include <benchmark/benchmark.h>
-#include <libxml/parser.h>
-#include <libxml/tree.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "bench/common/Libxml2Baseline.h"
 #include "model/classes/UmlClassDictionary.h"
 #include "model/classes/UmlClassModel.h"
 
 namespace {
 
 const int kClasses = 5000;
-const char kCodePage[] = "CP932";
 
 // Ten operations with one argument and ten attributes per class.
 TUML::CUmlClassModel MakeClass(int i) {
@@ -80,20 +78,9 @@ void SaveDictionary(benchmark::State& state) {
     if (!dictionary.SaveToFile(Files().ours.c_str(), error, false)) state.SkipWithError("save failed");
 }
 
-void Libxml2Read(benchmark::State& state) {
-  for (auto _ : state) {
-    xmlDocPtr doc = xmlReadFile(Files().input.c_str(), kCodePage, XML_PARSE_HUGE | XML_PARSE_IGNORE_ENC);
-    if (!doc) state.SkipWithError("xmlReadFile failed");
-    xmlFreeDoc(doc);
-  }
-}
+void Libxml2Read(benchmark::State& state) { benchbase::Libxml2Read(state, Files().input); }
 
-void Libxml2Write(benchmark::State& state) {
-  xmlDocPtr doc = xmlReadFile(Files().input.c_str(), kCodePage, XML_PARSE_HUGE | XML_PARSE_IGNORE_ENC);
-  for (auto _ : state)
-    if (xmlSaveFileEnc(Files().theirs.c_str(), doc, kCodePage) < 0) state.SkipWithError("xmlSaveFileEnc failed");
-  xmlFreeDoc(doc);
-}
+void Libxml2Write(benchmark::State& state) { benchbase::Libxml2Write(state, Files().input, Files().theirs); }
 
 BENCHMARK(LoadDictionary)->Unit(benchmark::kMillisecond);
 BENCHMARK(Libxml2Read)->Unit(benchmark::kMillisecond);
