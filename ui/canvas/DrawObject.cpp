@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "Graphics.h"
 #include "base/geometry/ZelGeometry.h"
+#include "base/regex/CommFuncBCB.h"
 #include "ui/canvas/DrawCnctInfo.h"
 
 namespace TUML {
@@ -34,6 +36,24 @@ TRect Mark(const TPoint& p, int halfSize, int zoom) {
 }
 
 bool Inside(const TRect& r, int x, int y) { return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom; }
+
+// Solid marks outlined in black, leaving the caller's pen mode and the canvas as found.
+template <class MarkOf>
+void DrawMarks(TCanvas* canvas, const TPoint& origin, int count, TColor fill, MarkOf markOf) {
+  TBrush* brush = canvas->GetBrush();
+  TPen* pen = canvas->GetPen();
+  const TBrushStyle brushStyle = brush->GetStyle();
+  const TColor brushColor = brush->GetColor();
+  const TColor penColor = pen->GetColor();
+  brush->SetStyle(bsSolid);
+  brush->SetColor(fill);
+  pen->SetColor(clBlack);
+  for (int i = 0; i < count; ++i) canvas->Rectangle(TUML::CDrawObject::ConvertPoint(markOf(i), origin));
+  // The colour first: setting it makes a clear brush solid.
+  brush->SetColor(brushColor);
+  brush->SetStyle(brushStyle);
+  pen->SetColor(penColor);
+}
 
 int ScaledExtent(int from, int to) { return (std::abs(to - from) + 1 + 99) / 100 - 1; }
 
@@ -170,6 +190,36 @@ TRect CDrawObject::DoResize_Rect(int index, int x, int y) const {
   if (r.Right < r.Left) std::swap(r.Left, r.Right);
   if (r.Bottom < r.Top) std::swap(r.Top, r.Bottom);
   return r;
+}
+
+void CDrawObject::DrawCnnPnt(TCanvas* canvas, const TPoint& origin, int zoom) const {
+  DrawMarks(canvas, origin, CnnPntCnt(), clRed, [&](int i) { return GetCnnPntArray(i, MarkHalfSize, zoom); });
+}
+
+void CDrawObject::DrawResizePnt(TCanvas* canvas, const TPoint& origin, int zoom) const {
+  DrawMarks(canvas, origin, ResizePntCnt(), clGreen, [&](int i) { return GetResizePntArray(i, MarkHalfSize, zoom); });
+}
+
+void CDrawObject::DrawFocusRect(TCanvas* canvas, const TPoint& origin) const {
+  TBrush* brush = canvas->GetBrush();
+  TPen* pen = canvas->GetPen();
+  const TPenMode penMode = pen->GetMode();
+  const TColor brushColor = brush->GetColor();
+  const TColor penColor = pen->GetColor();
+  const TBrushStyle brushStyle = brush->GetStyle();
+  brush->SetColor(clWhite);
+  pen->SetColor(clBlack);
+  brush->SetStyle(bsSolid);
+  pen->SetMode(pmNot);
+  const TRect r = ConvertPoint(Rect(), origin);
+  zel::bcb::DrawLineDDA(canvas, r.Left, r.Top, r.Right, r.Top, 4, 2);
+  zel::bcb::DrawLineDDA(canvas, r.Right, r.Top, r.Right, r.Bottom, 4, 2);
+  zel::bcb::DrawLineDDA(canvas, r.Right, r.Bottom, r.Left, r.Bottom, 4, 2);
+  zel::bcb::DrawLineDDA(canvas, r.Left, r.Bottom, r.Left, r.Top, 4, 2);
+  pen->SetMode(penMode);
+  brush->SetColor(brushColor);
+  pen->SetColor(penColor);
+  brush->SetStyle(brushStyle);
 }
 
 void CDrawObject::MoveHierarchyChild(const CDrawObject* parent, const TPoint& oldTopLeft) {

@@ -89,6 +89,11 @@ class CDrawObject {
   // The rectangle after dragging the handle to (x, y); the object stays as it is.
   TRect DoResize_Rect(int index, int x, int y) const;
 
+  void DrawCnnPnt(TCanvas* canvas, const TPoint& origin, int zoom) const;
+  void DrawResizePnt(TCanvas* canvas, const TPoint& origin, int zoom) const;
+  // The selection frame in inverting dashes: drawing it twice removes it.
+  void DrawFocusRect(TCanvas* canvas, const TPoint& origin) const;
+
   void MoveHierarchyChild(const CDrawObject* parent, const TPoint& oldTopLeft);
 
   // Read and written directly by the screen.
