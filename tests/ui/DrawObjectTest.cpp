@@ -176,4 +176,32 @@ TEST(DrawObjectTest, DefaultsCopiesAndHierarchyMoves) {
   EXPECT_EQ(copy.Top(), 100);
 }
 
+class Child : public Figure {
+ public:
+  explicit Child(const CDrawObject* parent) : Figure(0, 0, 1, 1), parent_(parent) {}
+  const CDrawObject* ParentObject() const override { return parent_; }
+
+ private:
+  const CDrawObject* parent_;
+};
+
+TEST(DrawObjectTest, UmlScreenComesFromTheObjectOrItsNearestParent) {
+  // Only the address matters here; the screen is never touched.
+  int screenA = 0, screenB = 0;
+  auto* a = reinterpret_cast<TUML::CUmlScreenModel*>(&screenA);
+  auto* b = reinterpret_cast<TUML::CUmlScreenModel*>(&screenB);
+  Figure root(0, 0, 1, 1);
+  Child middle(&root);
+  Child leaf(&middle);
+  EXPECT_EQ(leaf.UmlScreen(), nullptr);
+  root.umlScreen_ = a;
+  EXPECT_EQ(leaf.UmlScreen(), a);
+  middle.umlScreen_ = b;
+  EXPECT_EQ(leaf.UmlScreen(), b);
+  leaf.umlScreen_ = a;
+  EXPECT_EQ(leaf.UmlScreen(), a);
+  Figure copy(leaf);
+  EXPECT_EQ(copy.umlScreen_, a);
+}
+
 }  // namespace

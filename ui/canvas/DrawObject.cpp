@@ -222,6 +222,12 @@ void CDrawObject::DrawFocusRect(TCanvas* canvas, const TPoint& origin) const {
   brush->SetStyle(brushStyle);
 }
 
+CUmlScreenModel* CDrawObject::UmlScreen() const {
+  if (umlScreen_) return umlScreen_;
+  const CDrawObject* parent = ParentObject();
+  return parent ? parent->UmlScreen() : nullptr;
+}
+
 void CDrawObject::MoveHierarchyChild(const CDrawObject* parent, const TPoint& oldTopLeft) {
   const int dx = parent->Left() - oldTopLeft.x;
   const int dy = parent->Top() - oldTopLeft.y;

@@ -12,6 +12,7 @@ using Graphics::TCanvas;
 namespace TUML {
 
 class CDrawCnctInfo;
+class CUmlScreenModel;
 
 // The base of everything a diagram shows. Coordinates are virtual units
 // (100 to a pixel at zoom 100); rectangles are inclusive: Right and Bottom
@@ -94,11 +95,16 @@ class CDrawObject {
   // The selection frame in inverting dashes: drawing it twice removes it.
   void DrawFocusRect(TCanvas* canvas, const TPoint& origin) const;
 
+  // The owning screen, else the nearest parent's.
+  CUmlScreenModel* UmlScreen() const;
+
   void MoveHierarchyChild(const CDrawObject* parent, const TPoint& oldTopLeft);
 
   // Read and written directly by the screen.
   bool selected_ = false;
   bool locked_ = false;
+  // Set by the screen that shows the object; null while on none.
+  CUmlScreenModel* umlScreen_ = nullptr;
   AnsiString hierarchyParentID_;
 
  private:
