@@ -91,17 +91,17 @@ bool CDrawMediator::TestCrossReference_cross(const CDrawColleague* x, const CDra
 
 bool CDrawMediator::TestCrossReference_sub(const CDrawColleague* x, const CDrawColleague* y) const {
   std::set<const CDrawColleague*> visited;
-  return Reaches(x, y, nullptr, visited);
+  return Reaches(x, y, visited);
 }
 
-// Pairs accepted by skipAccepter count as absent. A node is explored once,
-// so a loop already in the table (a malformed file, a paste) still ends.
-bool CDrawMediator::Reaches(const CDrawColleague* x, const CDrawColleague* y, const CDrawColleague* skipAccepter,
+// A node is explored once, so a loop already in the table (a malformed
+// file, a paste) still ends.
+bool CDrawMediator::Reaches(const CDrawColleague* x, const CDrawColleague* y,
                             std::set<const CDrawColleague*>& visited) const {
   if (!visited.insert(y).second) return false;
   for (const auto& [s, a] : table_) {
-    if (a != y || (skipAccepter && a == skipAccepter)) continue;
-    if (s == x || Reaches(x, s, skipAccepter, visited)) return true;
+    if (a != y) continue;
+    if (s == x || Reaches(x, s, visited)) return true;
   }
   return false;
 }
@@ -111,12 +111,10 @@ bool CDrawMediator::Reaches(const CDrawColleague* x, const CDrawColleague* y, co
 bool CDrawMediator::TestCrossReference(const CDrawColleague* line, const CDrawColleague* a,
                                        const CDrawColleague* b) const {
   if (!line || !a || !b) throw std::invalid_argument("CDrawMediator::TestCrossReference() 引数にNULLが含まれる");
-  // A mutual pair with the line needs (a, line), which counts as absent,
-  // so only a chain from the line to a or b is left to find.
-  for (const CDrawColleague* target : {a, b}) {
-    std::set<const CDrawColleague*> visited;
-    if (Reaches(line, target, line, visited)) return true;
-  }
+  // The line's own ends count as absent: a mutual pair with the line would
+  // need one of them, and a chain from the line never needs to re-enter it.
+  for (const CDrawColleague* target : {a, b})
+    if (TestCrossReference_sub(line, target)) return true;
   return false;
 }
 

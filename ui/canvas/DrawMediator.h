@@ -46,8 +46,7 @@ class CDrawMediator {
 
   bool Recorded(const CDrawColleague* source, const CDrawColleague* accepter) const;
   ColleagueList AccepterOf(CDrawColleague* source) const;
-  bool Reaches(const CDrawColleague* x, const CDrawColleague* y, const CDrawColleague* skipAccepter,
-               std::set<const CDrawColleague*>& visited) const;
+  bool Reaches(const CDrawColleague* x, const CDrawColleague* y, std::set<const CDrawColleague*>& visited) const;
 
   Table table_;
 };
