@@ -1,0 +1,121 @@
+#include "ui/canvas/DrawMediator.h"
+
+#include <stdexcept>
+
+#include "ui/canvas/DrawColleague.h"
+
+namespace TUML {
+
+namespace {
+
+CDrawColleague* Key(const CDrawColleague* colleague) { return const_cast<CDrawColleague*>(colleague); }
+
+}  // namespace
+
+bool CDrawMediator::Recorded(const CDrawColleague* source, const CDrawColleague* accepter) const {
+  auto range = table_.equal_range(Key(source));
+  for (auto it = range.first; it != range.second; ++it)
+    if (it->second == accepter) return true;
+  return false;
+}
+
+CDrawMediator::ColleagueList CDrawMediator::AccepterOf(CDrawColleague* source) const {
+  ColleagueList accepters;
+  RelationList(source, nullptr, nullptr, &accepters);
+  return accepters;
+}
+
+// A handler may change the table: walk a copy and skip pairs removed meanwhile.
+void CDrawMediator::ChangeObject(CDrawColleague* source, void* data) {
+  if (!source) return;
+  for (CDrawColleague* accepter : AccepterOf(source))
+    if (Recorded(source, accepter)) accepter->OnChanged(source, false, data);
+}
+
+void CDrawMediator::ChangeObjectID(CDrawColleague* source, AnsiString oldID, AnsiString newID, void* data) {
+  if (!source) return;
+  for (CDrawColleague* accepter : AccepterOf(source))
+    if (Recorded(source, accepter)) accepter->OnChangedID(source, oldID, newID, data);
+}
+
+void CDrawMediator::SetRelationship(CDrawColleague* source, CDrawColleague* accepter) {
+  if (!source || !accepter)
+    throw std::invalid_argument("CDrawMediator::SetRelationship() 引数にNULLが含まれる");
+  if (Recorded(source, accepter)) return;
+  source->SetMediator(this);
+  accepter->SetMediator(this);
+  table_.emplace(source, accepter);
+  ChangeObject(source, nullptr);
+}
+
+void CDrawMediator::ClearRelationship(CDrawColleague* source, CDrawColleague* accepter) {
+  auto range = table_.equal_range(source);
+  for (auto it = range.first; it != range.second; ++it) {
+    if (it->second == accepter) {
+      table_.erase(it);
+      return;
+    }
+  }
+}
+
+void CDrawMediator::ClearRelationshipEventSource(CDrawColleague* source) { table_.erase(source); }
+
+void CDrawMediator::ClearRelationshipEventAccepter(CDrawColleague* accepter) {
+  for (auto it = table_.begin(); it != table_.end();)
+    it = it->second == accepter ? table_.erase(it) : std::next(it);
+}
+
+void CDrawMediator::ClearRelationship() { table_.clear(); }
+
+void CDrawMediator::DeleteObject(CDrawColleague* colleague, bool notify, void* data) {
+  if (notify) ChangeObject(colleague, data);
+  ClearRelationshipEventSource(colleague);
+  ClearRelationshipEventAccepter(colleague);
+}
+
+void CDrawMediator::RelationList(const CDrawColleague* source, const CDrawColleague* accepter,
+                                 ColleagueList* sources, ColleagueList* accepters) const {
+  if (sources) sources->clear();
+  if (accepters) accepters->clear();
+  for (const auto& [s, a] : table_) {
+    if ((source && s != source) || (accepter && a != accepter)) continue;
+    if (sources) sources->push_back(s);
+    if (accepters) accepters->push_back(a);
+  }
+}
+
+bool CDrawMediator::TestCrossReference_cross(const CDrawColleague* x, const CDrawColleague* y) const {
+  if (!x || !y) throw std::invalid_argument("CDrawMediator::TestCrossReference_cross() 引数にNULLが含まれる");
+  return Recorded(x, y) && Recorded(y, x);
+}
+
+bool CDrawMediator::TestCrossReference_sub(const CDrawColleague* x, const CDrawColleague* y) const {
+  std::set<const CDrawColleague*> visited;
+  return Reaches(x, y, visited);
+}
+
+// A node is explored once, so a loop already in the table (a malformed
+// file, a paste) still ends.
+bool CDrawMediator::Reaches(const CDrawColleague* x, const CDrawColleague* y,
+                            std::set<const CDrawColleague*>& visited) const {
+  if (!visited.insert(y).second) return false;
+  for (const auto& [s, a] : table_) {
+    if (a != y) continue;
+    if (s == x || Reaches(x, s, visited)) return true;
+  }
+  return false;
+}
+
+// The line's present ends do not count, as if its pairs were cleared; the
+// table stays as it is and nobody is told, since this only asks.
+bool CDrawMediator::TestCrossReference(const CDrawColleague* line, const CDrawColleague* a,
+                                       const CDrawColleague* b) const {
+  if (!line || !a || !b) throw std::invalid_argument("CDrawMediator::TestCrossReference() 引数にNULLが含まれる");
+  // The line's own ends count as absent: a mutual pair with the line would
+  // need one of them, and a chain from the line never needs to re-enter it.
+  for (const CDrawColleague* target : {a, b})
+    if (TestCrossReference_sub(line, target)) return true;
+  return false;
+}
+
+}  // namespace TUML

@@ -1,0 +1,54 @@
+#pragma once
+#include <deque>
+#include <map>
+#include <set>
+
+#include "system/AnsiString.h"
+
+namespace TUML {
+
+class CDrawColleague;
+
+// The follow relations between drawing objects: a source tells its
+// accepters when it changes, changes its ID or goes away. The table holds
+// plain pointers; owners call DeleteObject before a colleague dies.
+class CDrawMediator {
+ public:
+  using ColleagueList = std::deque<CDrawColleague*>;
+
+  CDrawMediator() = default;
+  CDrawMediator(const CDrawMediator&) = default;
+  CDrawMediator& operator=(const CDrawMediator&) = default;
+  virtual ~CDrawMediator() = default;
+
+  virtual void ChangeObject(CDrawColleague* source, void* data);
+  virtual void ChangeObjectID(CDrawColleague* source, AnsiString oldID, AnsiString newID, void* data);
+  virtual void SetRelationship(CDrawColleague* source, CDrawColleague* accepter);
+  virtual void ClearRelationship(CDrawColleague* source, CDrawColleague* accepter);
+  virtual void ClearRelationshipEventSource(CDrawColleague* source);
+  virtual void ClearRelationshipEventAccepter(CDrawColleague* accepter);
+  virtual void ClearRelationship();
+  virtual void DeleteObject(CDrawColleague* colleague, bool notify, void* data);
+  // Null filters match everything; null lists are skipped. The lists are parallel.
+  virtual void RelationList(const CDrawColleague* source, const CDrawColleague* accepter,
+                            ColleagueList* sources, ColleagueList* accepters) const;
+  // Would letting line follow a and b make something follow itself?
+  // The line's present ends do not count; the table is left as it is.
+  virtual bool TestCrossReference(const CDrawColleague* line, const CDrawColleague* a,
+                                  const CDrawColleague* b) const;
+
+  bool TestCrossReference_cross(const CDrawColleague* x, const CDrawColleague* y) const;
+  bool TestCrossReference_sub(const CDrawColleague* x, const CDrawColleague* y) const;
+
+ private:
+  // multimap keeps equal keys in insertion order.
+  using Table = std::multimap<CDrawColleague*, CDrawColleague*>;
+
+  bool Recorded(const CDrawColleague* source, const CDrawColleague* accepter) const;
+  ColleagueList AccepterOf(CDrawColleague* source) const;
+  bool Reaches(const CDrawColleague* x, const CDrawColleague* y, std::set<const CDrawColleague*>& visited) const;
+
+  Table table_;
+};
+
+}  // namespace TUML

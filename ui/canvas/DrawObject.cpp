@@ -1,0 +1,238 @@
+#include "ui/canvas/DrawObject.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "Graphics.h"
+#include "base/geometry/ZelGeometry.h"
+#include "base/regex/CommFuncBCB.h"
+#include "ui/canvas/DrawCnctInfo.h"
+
+namespace TUML {
+
+namespace {
+
+// Inclusive rectangles: the layer's helpers would drop one-unit-wide ones.
+void Widen(TRect& r, const TRect& other) {
+  r.Left = std::min(r.Left, other.Left);
+  r.Top = std::min(r.Top, other.Top);
+  r.Right = std::max(r.Right, other.Right);
+  r.Bottom = std::max(r.Bottom, other.Bottom);
+}
+
+// Below zoom 100 a mark keeps its size in pixels.
+TRect Mark(const TPoint& p, int halfSize, int zoom) {
+  TRect r(p.x - halfSize, p.y - halfSize, p.x + halfSize, p.y + halfSize);
+  if (zoom < 1 || zoom > 99) return r;
+  const double cx = r.Left + (r.Right - r.Left) / 2;
+  const double cy = r.Top + (r.Bottom - r.Top) / 2;
+  const double factor = 100.0 / (zoom * 0.01);
+  double left, top, right, bottom;
+  zel::ZoomPoint(r.Left, r.Top, cx, cy, factor, left, top);
+  zel::ZoomPoint(r.Right, r.Bottom, cx, cy, factor, right, bottom);
+  return TRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom));
+}
+
+bool Inside(const TRect& r, int x, int y) { return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom; }
+
+// Solid marks outlined in black, leaving the caller's pen mode and the canvas as found.
+template <class MarkOf>
+void DrawMarks(TCanvas* canvas, const TPoint& origin, int count, TColor fill, MarkOf markOf) {
+  TBrush* brush = canvas->GetBrush();
+  TPen* pen = canvas->GetPen();
+  const TBrushStyle brushStyle = brush->GetStyle();
+  const TColor brushColor = brush->GetColor();
+  const TColor penColor = pen->GetColor();
+  brush->SetStyle(bsSolid);
+  brush->SetColor(fill);
+  pen->SetColor(clBlack);
+  for (int i = 0; i < count; ++i) canvas->Rectangle(TUML::CDrawObject::ConvertPoint(markOf(i), origin));
+  // The colour first: setting it makes a clear brush solid.
+  brush->SetColor(brushColor);
+  brush->SetStyle(brushStyle);
+  pen->SetColor(penColor);
+}
+
+int ScaledExtent(int from, int to) { return (std::abs(to - from) + 1 + 99) / 100 - 1; }
+
+}  // namespace
+
+int CDrawObject::ConvertPoint(int value, int origin) { return (value - origin) / 100; }
+
+TPoint CDrawObject::ConvertPoint(const TPoint& point, const TPoint& origin) {
+  return TPoint(ConvertPoint(point.x, origin.x), ConvertPoint(point.y, origin.y));
+}
+
+TRect CDrawObject::ConvertPoint(const TRect& rect, const TPoint& origin) {
+  const int left = ConvertPoint(rect.Left, origin.x);
+  const int top = ConvertPoint(rect.Top, origin.y);
+  return TRect(left, top, left + ScaledExtent(rect.Left, rect.Right), top + ScaledExtent(rect.Top, rect.Bottom));
+}
+
+void CDrawObject::ConvertPoint(const TPoint* source, int count, TPoint* destination, const TPoint& origin) {
+  for (int i = 0; i < count; ++i) destination[i] = ConvertPoint(source[i], origin);
+}
+
+void CDrawObject::ConvertPoint(const TRect* source, int count, TRect* destination, const TPoint& origin) {
+  for (int i = 0; i < count; ++i) destination[i] = ConvertPoint(source[i], origin);
+}
+
+TRect CDrawObject::Rect() const { return TRect(Left(), Top(), Left() + Width() - 1, Top() + Height() - 1); }
+
+TRect CDrawObject::GetCnnPntArray(int index, int halfSize, int zoom) const {
+  return Mark(CnnPnt(index), halfSize, zoom);
+}
+
+TRect CDrawObject::GetResizePntArray(int index, int halfSize, int zoom) const {
+  return Mark(ResizePnt(index), halfSize, zoom);
+}
+
+bool CDrawObject::GetOtherRect(TRect& out, int zoom) const {
+  bool found = false;
+  auto collect = [&](const TRect& mark) {
+    if (found)
+      Widen(out, mark);
+    else
+      out = mark;
+    found = true;
+  };
+  if (CnnPntView())
+    for (int i = 0; i < CnnPntCnt(); ++i) collect(GetCnnPntArray(i, MarkHalfSize, zoom));
+  if (selected_)
+    for (int i = 0; i < ResizePntCnt(); ++i) collect(GetResizePntArray(i, MarkHalfSize, zoom));
+  return found;
+}
+
+TRect CDrawObject::DrawingRect(int zoom) const {
+  TRect r = Rect();
+  TRect marks;
+  if (GetOtherRect(marks, zoom)) Widen(r, marks);
+  return r;
+}
+
+TRect CDrawObject::FitRect(int zoom, bool figureOnly) const { return figureOnly ? Rect() : DrawingRect(zoom); }
+
+int CDrawObject::HitTestInnerObject(int, int, int) const { return -1; }
+
+void CDrawObject::MoveInnerObject(int, int, int, int) {}
+
+TPoint CDrawObject::InnerObjectCurrentPosition(int) const {
+  throw std::logic_error("InnerObjectCurrentPositionが未実装");
+}
+
+TPoint CDrawObject::CnnPnt(int) const { throw std::out_of_range("CDrawObject::CnnPnt"); }
+
+int CDrawObject::HitTestCnnPnt(int x, int y, int zoom) const {
+  for (int i = 0; i < CnnPntCnt(); ++i)
+    if (Inside(GetCnnPntArray(i, MarkHalfSize, zoom), x, y)) return i;
+  return -1;
+}
+
+TPoint CDrawObject::ResizePnt(int) const { throw std::out_of_range("CDrawObject::ResizePnt"); }
+
+CDrawObject::ObjectResizePntType CDrawObject::ResizePntType(int) const {
+  throw std::out_of_range("CDrawObject::ResizePntType");
+}
+
+int CDrawObject::HitTestResizePnt(int x, int y, int zoom) const {
+  for (int i = 0; i < ResizePntCnt(); ++i)
+    if (Inside(GetResizePntArray(i, MarkHalfSize, zoom), x, y)) return i;
+  return -1;
+}
+
+void CDrawObject::DoResize(int, int, int, int) { throw std::out_of_range("CDrawObject::DoResize(1)"); }
+
+void CDrawObject::DoResizeEx(int, CDrawObject*, CDrawCnctInfo&, int) {
+  throw std::out_of_range("CDrawObject::DoResizeEx");
+}
+
+void CDrawObject::SelectResizePnt(int) {}
+
+TRect CDrawObject::ClientRect() const { return TRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX); }
+
+void CDrawObject::SetParentObject(CDrawObject*) {}
+
+void CDrawObject::CheckRectHandle(int index, const char* operation) const {
+  // Beyond the eight a figure with more handles has no rectangle handle to give.
+  if (index < 0 || index >= ResizePntCnt() || index >= ResizePntCnt_Rect()) throw std::out_of_range(operation);
+}
+
+TPoint CDrawObject::ResizePnt_Rect(int index) const {
+  CheckRectHandle(index, "CDrawObject::ResizePnt_Rect");
+  const int xs[] = {Left(), Left() + Width() / 2, Left() + Width() - 1};
+  const int ys[] = {Top(), Top() + Height() / 2, Top() + Height() - 1};
+  static const int column[] = {0, 1, 2, 0, 2, 0, 1, 2};
+  static const int row[] = {0, 0, 0, 1, 1, 2, 2, 2};
+  return TPoint(xs[column[index]], ys[row[index]]);
+}
+
+CDrawObject::ObjectResizePntType CDrawObject::ResizePntType_Rect(int index) const {
+  CheckRectHandle(index, "CDrawObject::ResizePntType_Rect");
+  static const ObjectResizePntType types[] = {Corner, TopBottom, Corner, LeftRight, LeftRight, Corner, TopBottom, Corner};
+  return types[index];
+}
+
+TRect CDrawObject::DoResize_Rect(int index, int x, int y) const {
+  CheckRectHandle(index, "CDrawObject::DoResize_Rect");
+  TRect r = Rect();
+  switch (index) {
+    case 0: case 3: case 5: r.Left = x; break;
+    case 2: case 4: case 7: r.Right = x - 1; break;
+    default: break;
+  }
+  switch (index) {
+    case 0: case 1: case 2: r.Top = y; break;
+    case 5: case 6: case 7: r.Bottom = y - 1; break;
+    default: break;
+  }
+  if (r.Right < r.Left) std::swap(r.Left, r.Right);
+  if (r.Bottom < r.Top) std::swap(r.Top, r.Bottom);
+  return r;
+}
+
+void CDrawObject::DrawCnnPnt(TCanvas* canvas, const TPoint& origin, int zoom) const {
+  DrawMarks(canvas, origin, CnnPntCnt(), clRed, [&](int i) { return GetCnnPntArray(i, MarkHalfSize, zoom); });
+}
+
+void CDrawObject::DrawResizePnt(TCanvas* canvas, const TPoint& origin, int zoom) const {
+  DrawMarks(canvas, origin, ResizePntCnt(), clGreen, [&](int i) { return GetResizePntArray(i, MarkHalfSize, zoom); });
+}
+
+void CDrawObject::DrawFocusRect(TCanvas* canvas, const TPoint& origin) const {
+  TBrush* brush = canvas->GetBrush();
+  TPen* pen = canvas->GetPen();
+  const TPenMode penMode = pen->GetMode();
+  const TColor brushColor = brush->GetColor();
+  const TColor penColor = pen->GetColor();
+  const TBrushStyle brushStyle = brush->GetStyle();
+  brush->SetColor(clWhite);
+  pen->SetColor(clBlack);
+  brush->SetStyle(bsSolid);
+  pen->SetMode(pmNot);
+  const TRect r = ConvertPoint(Rect(), origin);
+  zel::bcb::DrawLineDDA(canvas, r.Left, r.Top, r.Right, r.Top, 4, 2);
+  zel::bcb::DrawLineDDA(canvas, r.Right, r.Top, r.Right, r.Bottom, 4, 2);
+  zel::bcb::DrawLineDDA(canvas, r.Right, r.Bottom, r.Left, r.Bottom, 4, 2);
+  zel::bcb::DrawLineDDA(canvas, r.Left, r.Bottom, r.Left, r.Top, 4, 2);
+  pen->SetMode(penMode);
+  brush->SetColor(brushColor);
+  pen->SetColor(penColor);
+  brush->SetStyle(brushStyle);
+}
+
+CUmlScreenModel* CDrawObject::UmlScreen() const {
+  if (umlScreen_) return umlScreen_;
+  const CDrawObject* parent = ParentObject();
+  return parent ? parent->UmlScreen() : nullptr;
+}
+
+void CDrawObject::MoveHierarchyChild(const CDrawObject* parent, const TPoint& oldTopLeft) {
+  const int dx = parent->Left() - oldTopLeft.x;
+  const int dy = parent->Top() - oldTopLeft.y;
+  SetLeft(Left() + dx);
+  SetTop(Top() + dy);
+}
+
+}  // namespace TUML

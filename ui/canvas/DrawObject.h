@@ -1,0 +1,118 @@
+#pragma once
+#include <cstdint>
+
+#include "classes/Types.h"
+#include "system/AnsiString.h"
+
+namespace Graphics {
+class TCanvas;
+}
+using Graphics::TCanvas;
+
+namespace TUML {
+
+class CDrawCnctInfo;
+class CUmlScreenModel;
+
+// The base of everything a diagram shows. Coordinates are virtual units
+// (100 to a pixel at zoom 100); rectangles are inclusive: Right and Bottom
+// are the last unit inside.
+class CDrawObject {
+ public:
+  enum ObjectResizePntType : std::uint8_t { Corner = 0, TopBottom = 1, LeftRight = 2, CnctEnd = 3, FreeEnd = 4 };
+
+  // Half size of every mark and handle square.
+  static constexpr int MarkHalfSize = 400;
+
+  CDrawObject() = default;
+  CDrawObject(const CDrawObject&) = default;
+  CDrawObject& operator=(const CDrawObject&) = default;
+  virtual ~CDrawObject() = default;
+
+  virtual void Draw(TCanvas* canvas, const TPoint& origin, const TRect& area) = 0;
+  virtual AnsiString ID() const { return id_; }
+  virtual void SetID(const AnsiString& id) { id_ = id; }
+  virtual int Left() const { return position_.x; }
+  virtual int Top() const { return position_.y; }
+  virtual void SetLeft(int left) { position_.x = left; }
+  virtual void SetTop(int top) { position_.y = top; }
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual TRect DrawingRect(int zoom) const;
+  virtual TRect FitRect(int zoom, bool figureOnly) const;
+  virtual TRect VisibleTermRect() const { return Rect(); }
+  virtual bool HitTest(int x, int y) = 0;
+  virtual bool CanSelect() const { return true; }
+  virtual void Selected(bool selected) { selected_ = selected; }
+  virtual bool CanMove() const { return true; }
+  virtual int HitTestInnerObject(int x, int y, int zoom) const;
+  virtual void MoveInnerObject(int index, int zoom, int dx, int dy);
+  virtual TPoint InnerObjectCurrentPosition(int index) const;
+  virtual bool HasCnnPnt() const { return CnnPntCnt() != 0; }
+  virtual int CnnPntCnt() const { return 0; }
+  virtual TPoint CnnPnt(int index) const;
+  virtual int HitTestCnnPnt(int x, int y, int zoom) const;
+  virtual bool CnnPntView() const { return cnnPntView_; }
+  virtual void SetCnnPntView(bool view) { cnnPntView_ = view; }
+  virtual std::uint8_t CnnPntStyle() const { return 0; }
+  virtual int ResizePntCnt() const { return 0; }
+  virtual TPoint ResizePnt(int index) const;
+  virtual ObjectResizePntType ResizePntType(int index) const;
+  virtual int HitTestResizePnt(int x, int y, int zoom) const;
+  virtual void DoResize(int index, int x, int y, int zoom);
+  virtual void DoResizeEx(int index, CDrawObject* target, CDrawCnctInfo& end, int zoom);
+  virtual void SelectResizePnt(int index);
+  virtual TRect ClientRect() const;
+  virtual bool CanHierarchyParent() const { return false; }
+  virtual bool CanHierarchyChild() const { return false; }
+  virtual CDrawObject* ParentObject() { return nullptr; }
+  virtual const CDrawObject* ParentObject() const { return nullptr; }
+  virtual void SetParentObject(CDrawObject* parent);
+
+  // Virtual units to canvas units, truncating toward zero.
+  static int ConvertPoint(int value, int origin);
+  static TPoint ConvertPoint(const TPoint& point, const TPoint& origin);
+  // Anchored at the converted Left and Top, with the absolute extent scaled.
+  static TRect ConvertPoint(const TRect& rect, const TPoint& origin);
+  static void ConvertPoint(const TPoint* source, int count, TPoint* destination, const TPoint& origin);
+  static void ConvertPoint(const TRect* source, int count, TRect* destination, const TPoint& origin);
+
+  TRect GetCnnPntArray(int index, int halfSize, int zoom) const;
+  TRect GetResizePntArray(int index, int halfSize, int zoom) const;
+  TRect Rect() const;
+  // The union of the marks shown now; false (out untouched) when none.
+  bool GetOtherRect(TRect& out, int zoom) const;
+
+  // The standard eight handles of a rectangular figure.
+  int ResizePntCnt_Rect() const { return 8; }
+  TPoint ResizePnt_Rect(int index) const;
+  ObjectResizePntType ResizePntType_Rect(int index) const;
+  // The rectangle after dragging the handle to (x, y); the object stays as it is.
+  TRect DoResize_Rect(int index, int x, int y) const;
+
+  void DrawCnnPnt(TCanvas* canvas, const TPoint& origin, int zoom) const;
+  void DrawResizePnt(TCanvas* canvas, const TPoint& origin, int zoom) const;
+  // The selection frame in inverting dashes: drawing it twice removes it.
+  void DrawFocusRect(TCanvas* canvas, const TPoint& origin) const;
+
+  // The owning screen, else the nearest parent's.
+  CUmlScreenModel* UmlScreen() const;
+
+  void MoveHierarchyChild(const CDrawObject* parent, const TPoint& oldTopLeft);
+
+  // Read and written directly by the screen.
+  bool selected_ = false;
+  bool locked_ = false;
+  // Set by the screen that shows the object; null while on none.
+  CUmlScreenModel* umlScreen_ = nullptr;
+  AnsiString hierarchyParentID_;
+
+ private:
+  void CheckRectHandle(int index, const char* operation) const;
+
+  TPoint position_;
+  bool cnnPntView_ = false;
+  AnsiString id_;
+};
+
+}  // namespace TUML
