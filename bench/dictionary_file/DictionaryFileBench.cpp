@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "bench/common/Libxml2Baseline.h"
@@ -88,12 +87,3 @@ BENCHMARK(SaveDictionary)->Unit(benchmark::kMillisecond);
 BENCHMARK(Libxml2Write)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // The hourglass cursor needs a screen, not a display.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
