@@ -1,11 +1,13 @@
 // The class and association dictionaries as files: a file laid out by hand
-// loads and saves back byte for byte, and the same content built in code
-// saves as those bytes.
+// (data/Shapes.KCD, data/Relations.KAD) loads and saves back byte for byte,
+// and the same content built in code saves as those bytes.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <filesystem>
 #include <string>
+#include <type_traits>
 
-#include "DictionaryFileText.h"
 #include "ModelTestSupport.h"
 #include "PropertyListText.h"
 #include "model/classes/UmlAssociation.h"
@@ -91,15 +93,30 @@ TUML::CUmlAssociationDictionary BuiltRelations() {
 // Loads the fixture, saves it back and saves the dictionary built in code;
 // both files must hold the fixture's bytes.
 template <class Dictionary>
-void ExpectByteForByte(const std::string& fixture, const Dictionary& built) {
+void ExpectByteForByte(const char* fixtureName, const Dictionary& built) {
   LogToTempFile log;
-  const std::string path = log.Folder() / "fixture";
+  const std::string path = std::filesystem::path(ZEL_BRWORK_TEST_DATA) / fixtureName;
   const std::string saved = log.Folder() / "saved";
   const std::string savedBuilt = log.Folder() / "built";
-  WriteFile(path, fixture);
+  const std::string fixture = ReadFile(path);
+  ASSERT_FALSE(fixture.empty()) << path;
   Dictionary d;
   AnsiString error;
   ASSERT_TRUE(d.LoadFromFile(path.c_str(), error)) << Bytes(error);
+  // The writer gives every text the document's line ends, so the bytes alone
+  // would not show a note read back with LF.
+  EXPECT_EQ(Bytes(built.GetName()), Bytes(d.GetName()));
+  EXPECT_EQ(Bytes(built._language), Bytes(d._language));
+  EXPECT_EQ(Bytes(built._note), Bytes(d._note));
+  std::deque<AnsiString> builtNames, names;
+  built._items.GetNameList(builtNames);
+  d._items.GetNameList(names);
+  EXPECT_EQ(builtNames, names);
+  if constexpr (std::is_same_v<Dictionary, TUML::CUmlClassDictionary>) {
+    EXPECT_EQ(built._inputList, d._inputList);
+    EXPECT_EQ(built._includeList, d._includeList);
+    EXPECT_EQ(built._noOutputClassList, d._noOutputClassList);
+  }
   ASSERT_TRUE(d.SaveToFile(saved.c_str(), error, false)) << Bytes(error);
   EXPECT_EQ(fixture, ReadFile(saved));
 
@@ -111,10 +128,10 @@ void ExpectByteForByte(const std::string& fixture, const Dictionary& built) {
 TEST(DictionaryFile, FilesRoundTripByteForByte) {
   {
     SCOPED_TRACE("class dictionary");
-    ExpectByteForByte(dictest::kShapesKcd, BuiltShapes());
+    ExpectByteForByte("Shapes.KCD", BuiltShapes());
   }
   {
     SCOPED_TRACE("association dictionary");
-    ExpectByteForByte(dictest::kRelationsKad, BuiltRelations());
+    ExpectByteForByte("Relations.KAD", BuiltRelations());
   }
 }
