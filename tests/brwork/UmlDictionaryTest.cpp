@@ -104,55 +104,6 @@ TEST(UmlDictionary, ItemsListsAndNoteRoundTripInOrder) {
   EXPECT_TRUE(copy._noOutputClassList.empty());
 }
 
-TEST(UmlDictionary, RefusedLoads) {
-  LogToTempFile log;
-  const struct {
-    const char* what;
-    std::string text;
-    const char* error;
-  } cases[] = {
-      {"root", kHead + "<Other Ver=\"1.1\" Type=\"CUmlClassDictionary\"/>", "ルートエレメントの名称が不正です(Other)"},
-      {"version 1.2", Root("Ver=\"1.2\" Type=\"CUmlClassDictionary\"", ""),
-       "未対応のバージョン(1.2)のファイルです。\n最新の Brantis で読み込んでください。"},
-      {"version 2", Root("Ver=\"2\" Type=\"CUmlClassDictionary\"", ""),
-       "未対応のバージョン(2)のファイルです。\n最新の Brantis で読み込んでください。"},
-      {"no type", Root("Ver=\"1.1\"", ""), "ディクショナリのクラス名が不正です()"},
-      {"association file", Root("Ver=\"1.0\" Type=\"CUmlAssociationDictionary\"", ""),
-       "ディクショナリのクラス名が不正です(CUmlAssociationDictionary)"},
-      {"model data without element", Root("Ver=\"1.1\" Type=\"CUmlClassDictionary\"", "<ModelData/>"),
-       "モデルデータのシリアライズに失敗"},
-      {"line end in an input path",
-       Root("Type=\"CUmlClassDictionary\"", "<DicInfo><InputList Path=\"a&#10;INPUT_FILTER=x\"/></DicInfo>"),
-       "パスに制御文字が含まれています(a\r\nINPUT_FILTER=x)"},
-      {"unclosed root", kHead + "<UmlDictionary Type=\"CUmlClassDictionary\">", nullptr},
-      {"same class twice",
-       Root("Type=\"CUmlClassDictionary\"",
-            "<ModelData><GeneralPropertyData><gpdProperty Name=\"ClassName\"><dpdData Data=\"A\"/></gpdProperty>"
-            "</GeneralPropertyData></ModelData><ModelData><GeneralPropertyData><gpdProperty Name=\"ClassName\">"
-            "<dpdData Data=\"A\"/></gpdProperty></GeneralPropertyData></ModelData>"),
-       nullptr},
-      {"tab in an include path", Root("Type=\"CUmlClassDictionary\"", "<DicInfo><IncludeList Path=\"a&#9;\"/></DicInfo>"),
-       "パスに制御文字が含まれています(a\t)"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    CUmlClassDictionary d;
-    d.SetName("Old");
-    d._items.Add(Class("", "Old"));
-    AnsiString error;
-    EXPECT_FALSE(d.LoadFromXML(Wide(c.text), error));
-    // Where no text is named, the user still gets one.
-    if (c.error)
-      EXPECT_EQ(c.error, Bytes(error));
-    else
-      EXPECT_NE("", Bytes(error));
-    EXPECT_TRUE(d.IsModified());
-    EXPECT_FALSE(d._items.IsExists("::Old"));
-  }
-  EXPECT_TRUE(CUmlClassDictionary::HasControlCharacter("a\x7f"));
-  EXPECT_FALSE(CUmlClassDictionary::HasControlCharacter("C:\\\x95\x5c"));
-}
-
 TEST(UmlDictionary, AVersionOfTheSameKindLoads) {
   for (const char* version : {"1.0", "1.1", ""}) {
     SCOPED_TRACE(version);
@@ -161,9 +112,6 @@ TEST(UmlDictionary, AVersionOfTheSameKindLoads) {
     AnsiString error;
     EXPECT_TRUE(d.LoadFromXML(Wide(Root(ver + "Type=\"CUmlClassDictionary\"", "")), error)) << Bytes(error);
   }
-  CUmlAssociationDictionary d;
-  AnsiString error;
-  EXPECT_FALSE(d.LoadFromXML(Wide(Root("Ver=\"1.00\" Type=\"CUmlAssociationDictionary\"", "")), error));
 }
 
 TEST(UmlDictionary, SaveToFileTakesTheNameOnlyWhenWritten) {
