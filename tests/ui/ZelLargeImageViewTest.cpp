@@ -391,6 +391,12 @@ TEST(ZelLargeImageView, MousePressOnTheImageReachesTheHooksAndTakesTheFocus) {
   d.view->SetZoom(200);
   d.view->LIV_DragScroll(TShiftState(), 610, -30);
   EXPECT_EQ(dragged, TPoint(305, -15));
+  // A tick that finds no button held stops the timer and scrolls nothing.
+  dragged = TPoint(-1, -1);
+  d.view->Timer()->SetEnabled(true);
+  d.view->OnScrollTimer(d.view->Timer());
+  EXPECT_FALSE(d.view->Timer()->GetEnabled());
+  EXPECT_EQ(dragged, TPoint(-1, -1));
 }
 
 }  // namespace
