@@ -340,8 +340,8 @@ void TZelLargeImageView::DrawToBuf(TBitmap* bitmap, const TRect* rc) {
   if (width * height * 4.0 > kMaxBufBytes) throw tooLarge();
   bitmap->SetSize(1, 1);
   bitmap->SetPixelFormat(m_Image->GetPicture()->GetBitmap()->GetPixelFormat());
-  const int w = std::max(static_cast<int>(width), 0);
-  const int h = std::max(static_cast<int>(height), 0);
+  const int w = std::max(ToInt(TruncLL(width)), 0);
+  const int h = std::max(ToInt(TruncLL(height)), 0);
   bitmap->SetSize(w, h);
   // The pixels may still be refused by the memory at hand.
   if (bitmap->GetWidth() != w || bitmap->GetHeight() != h) throw tooLarge();
