@@ -71,6 +71,23 @@ struct TDiagramView {
   int paints = 0;
 };
 
+TEST(ZelLargeImageView, PartsFollowTheViewsSizeAndThePictureOnlyGrows) {
+  TDiagramView d;
+  const int e = d.view->RBar()->GetWidth();
+  EXPECT_EQ(d.view->BBar()->GetHeight(), e);
+  TBitmap* picture = d.view->Image()->GetPicture()->GetBitmap();
+  const int pictureWidth = picture->GetWidth();
+  const int pictureHeight = picture->GetHeight();
+  for (const TSize& size : {TSize(300, 200), TSize(pictureWidth + 500, 150), TSize(120, 90)}) {
+    d.view->SetBounds(0, 0, size.cx, size.cy);
+    EXPECT_EQ(d.view->Image()->GetBoundsRect(), TRect(0, 0, size.cx - e, size.cy - e));
+    EXPECT_EQ(d.view->RBar()->GetBoundsRect(), TRect(size.cx - e, 0, size.cx, size.cy - e));
+    EXPECT_EQ(d.view->BBar()->GetBoundsRect(), TRect(0, size.cy - e, size.cx - e, size.cy));
+  }
+  EXPECT_EQ(picture->GetWidth(), pictureWidth + 500 - e);
+  EXPECT_EQ(picture->GetHeight(), pictureHeight);
+}
+
 TEST(ZelLargeImageView, ViewPointIsClampedIntoTheVirtualImage) {
   TDiagramView d;
   EXPECT_EQ(d.view->VisibleWidth(), 60000);
