@@ -71,6 +71,14 @@ AnsiString FullPath(const AnsiString& folder, const AnsiString& entry) {
   return zel::MakeFullPath(zelstr::CZelStr(folder), zelstr::CZelStr(entry));
 }
 
+// A drive letter or a leading backslash: a Windows path that names no file
+// here and is never glued onto the project folder.
+bool IsWindowsAbsolute(const AnsiString& entry) {
+  const char* p = entry.c_str();
+  const bool drive = ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')) && p[1] == ':';
+  return drive || p[0] == '\\';
+}
+
 [[noreturn]] void FailLogged(AnsiString& errorText, const AnsiString& text, const char* function) {
   zel::PutLogEntry(__FILE__, __LINE__, function, "%s", text.c_str());
   Fail(errorText, text);
@@ -156,9 +164,10 @@ bool CUmlProject::SaveToFile(const AnsiString& fileName, AnsiString& errorText, 
       }
       for (const TUnreadDocument& unread : _unreadDocuments) {
         if (unread.kind != kind) continue;
-        // In place the entry stays as it was; elsewhere it still names its file.
-        const bool samePlace = FullPath(folder, unread.entry) == unread.fullPath;
-        AddEntry(root, kKinds[kind].element, samePlace ? unread.entry : StoredPath(folder, unread.fullPath));
+        // In place, or naming a Windows path, the entry stays as it was;
+        // elsewhere it still names its file.
+        const bool unchanged = unread.fullPath.IsEmpty() || FullPath(folder, unread.entry) == unread.fullPath;
+        AddEntry(root, kKinds[kind].element, unchanged ? unread.entry : StoredPath(folder, unread.fullPath));
       }
     }
 
@@ -197,6 +206,13 @@ bool CUmlProject::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
       for (const zx::CXmlElement* pEntry = root.GetFirstChildElement(kKinds[kind].element); pEntry;
            pEntry = pEntry->GetNextElement(kKinds[kind].element)) {
         const AnsiString entry = Narrow(pEntry->GetAttValue(kFile));
+        if (IsWindowsAbsolute(entry)) {
+          zelstr::CZelStr text;
+          text.Format("ファイルのオープンに失敗しました。(%s)", entry.c_str());
+          ShowMessage(text);
+          _unreadDocuments.push_back({kind, entry, AnsiString()});
+          continue;
+        }
         const AnsiString fullPath = FullPath(folder, entry);
         const std::unique_ptr<CUmlObject> pDocument(generator.Generate(kKinds[kind].className));
         AnsiString documentError;

@@ -52,7 +52,7 @@ class CUmlProject : public CUmlObject {
 
  private:
   // A listed document that could not be read: the entry as the file holds
-  // it, and the file it names.
+  // it, and the file it names (none for a Windows path).
   struct TUnreadDocument {
     int kind;
     AnsiString entry;

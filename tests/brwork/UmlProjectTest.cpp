@@ -184,27 +184,34 @@ TEST(UmlProject, AProjectOfAnOpenNameFailsBeforeAnyDocumentIsRead) {
 
 TEST(UmlProject, AListedDocumentThatCannotBeReadIsShownAndItsEntryKept) {
   TProjectTree t;
+  // Windows paths of another drive or of a network share name no file here.
+  const std::string foreign = Entry("ActivityDgm", "D:\\data\\a.kwd") + Entry("ActivityDgm", "\\\\server\\a.kwd");
   const std::string kwp = ProjectFile("P", Entry("ClassDgm", "class2.kwd") + Entry("ClassDgm", "gone\\missing.kwd") +
-                                               Entry("ClassDgm", "表示\\class&#32;1.kwd") +
+                                               Entry("ClassDgm", "表示\\class&#32;1.kwd") + foreign +
                                                Entry("ActivityDgm", "..\\side\\activity.kwd"));
   t.tree.Write("prj/p.kwp", kwp);
+  t.tree.Write("prj/D:/data/a.kwd", Diagram("ActivityDgm", "glued"));
   CUserDouble user(IDOK);
   TUML::CUmlProject project;
   AnsiString error;
   ASSERT_TRUE(project.LoadFromFile(t.Path("prj/p.kwp"), error)) << Bytes(error);
-  ASSERT_EQ(1u, user.Requests.size());
+  ASSERT_EQ(3u, user.Requests.size());
+  EXPECT_EQ(1, project.GetContainer("CUmlActivityDgm")->Count());
   EXPECT_EQ(2, project.GetContainer("CUmlClassDgm")->Count());
   EXPECT_FALSE(project.IsModified());
 
   // Written back after the documents of its kind that were read.
   ASSERT_TRUE(project.SaveToFile(t.Path("prj/p.kwp"), error, false)) << Bytes(error);
   EXPECT_EQ(ProjectFile("P", Entry("ClassDgm", "class2.kwd") + Entry("ClassDgm", "表示\\class&#32;1.kwd") +
-                                 Entry("ClassDgm", "gone\\missing.kwd") + Entry("ActivityDgm", "..\\side\\activity.kwd")),
+                                 Entry("ClassDgm", "gone\\missing.kwd") + Entry("ActivityDgm", "..\\side\\activity.kwd") +
+                                 foreign),
             t.tree.Read("prj/p.kwp"));
   // A copy keeps the entry; elsewhere it is made relative to the new folder.
   const std::unique_ptr<TUML::CUmlObject> pCopy(project.Clone());
   ASSERT_TRUE(pCopy->SaveToFile(t.Path("side/p.kwp"), error, false)) << Bytes(error);
-  EXPECT_NE(std::string::npos, t.tree.Read("side/p.kwp").find(Entry("ClassDgm", "..\\prj\\gone\\missing.kwd")));
+  const std::string moved = t.tree.Read("side/p.kwp");
+  EXPECT_NE(std::string::npos, moved.find(Entry("ClassDgm", "..\\prj\\gone\\missing.kwd")));
+  EXPECT_NE(std::string::npos, moved.find(foreign));
 }
 
 TEST(UmlProject, TwoDiagramsOfOneNameAreTold1And2Apart) {
