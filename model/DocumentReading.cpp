@@ -10,6 +10,10 @@
 
 namespace TUML::DocumentReading {
 
+zelstr::CZelStrW Wide(const AnsiString& text) { return zelstr::CZelStrW(zelstr::CZelStr(text)); }
+
+AnsiString Narrow(const zelstr::CZelStrW& text) { return zelstr::CZelStr(text); }
+
 void Fail(AnsiString& errorText, const AnsiString& text) {
   errorText = text;
   throw std::runtime_error(text.c_str());

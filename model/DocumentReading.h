@@ -18,6 +18,10 @@ class ScreenUpdaterCollection;
 // announce their content to the windows.
 namespace DocumentReading {
 
+// A narrow model text as the XML library holds it, and back.
+zelstr::CZelStrW Wide(const AnsiString& text);
+AnsiString Narrow(const zelstr::CZelStrW& text);
+
 // Sets errorText and throws it, for the operation's guard to report.
 [[noreturn]] void Fail(AnsiString& errorText, const AnsiString& text);
 // The same with the value filled into format's one "%s".

@@ -8,9 +8,9 @@
 #include "base/log/AutoFuncNameLogger.h"
 #include "base/log/LogEntry.h"
 #include "base/string/ZelStr.h"
-#include "base/string/ZelStringBuffer.h"
 #include "forms/main/MouseCursor.h"
 #include "model/DocumentReading.h"
+#include "model/DocumentWriting.h"
 #include "model/ModelFailure.h"
 #include "model/UmlActivityDgm.h"
 #include "model/UmlClassDgm.h"
@@ -280,13 +280,7 @@ bool CUmlDgmBase::SaveToFile(const AnsiString& fileName, AnsiString& errorText, 
       zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "%s", errorText.c_str());
       return false;
     }
-    if (!doc.SaveToFile(zelstr::CZelStr(fileName))) {
-      zelstr::CZelStr text;
-      text.Format("ファイルの書き込みに失敗しました(%s)", fileName.c_str());
-      errorText = text;
-      zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "%s", errorText.c_str());
-      return false;
-    }
+    if (!DocumentWriting::WriteFile(doc, fileName, errorText, scope.GetFunction())) return false;
     _fileName = fileName;
     SetModified(false);
     SetOwnerModified();
@@ -323,9 +317,7 @@ bool CUmlDgmBase::SaveToXML(zelstr::CZelStrW& xml, AnsiString& errorText) {
       zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "%s", errorText.c_str());
       return false;
     }
-    zx::TXmlStrBuf text;
-    doc.GetSource(text);
-    xml = text.ToString();
+    xml = DocumentWriting::Source(doc);
     return true;
   } catch (...) {
     CModelFailure failure(__FILE__, __LINE__, scope.GetFunction());

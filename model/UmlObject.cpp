@@ -54,9 +54,7 @@ void CUmlObject::SetModified(bool modified) { _modified = modified; }
 
 short CUmlObject::CloseQuery() {
   if (!IsModified()) return 0;
-  zelstr::CZelStr question;
-  question.Format("%s が更新されています。保存しますか？", GetName().c_str());
-  const int answer = Application->MessageBox(question, "確認", MB_YESNOCANCEL | MB_ICONQUESTION);
+  const int answer = AskToSave();
   if (answer == IDNO) return 1;
   if (answer != IDYES) return 2;
 
@@ -76,6 +74,12 @@ short CUmlObject::CloseQuery() {
   // A save dialog the user cancelled also answers true; what is still
   // modified was not saved and must stay open.
   return IsModified() ? 2 : 0;
+}
+
+int CUmlObject::AskToSave() const {
+  zelstr::CZelStr question;
+  question.Format("%s が更新されています。保存しますか？", GetName().c_str());
+  return Application->MessageBox(question, "確認", MB_YESNOCANCEL | MB_ICONQUESTION);
 }
 
 CUmlObject* CUmlObject::Clone() const { throw std::runtime_error("CUmlObject::Clone()"); }

@@ -65,12 +65,16 @@ class CUmlObject {
  protected:
   // Marks the owner (when there is one) modified.
   void SetOwnerModified();
+  // "<name> が更新されています。保存しますか？" with Yes, No and Cancel; the button chosen.
+  int AskToSave() const;
 
   AnsiString _name;
 
  private:
   // Containers set themselves as the parent of what they hold.
   friend class CUmlObjectContainer;
+  // The project reader and writer keep the file names of its documents.
+  friend class CUmlProject;
   CUmlObject* _parent = nullptr;
   bool _modified = true;
 

@@ -6,6 +6,7 @@
 #include <libxml/tree.h>
 
 #include <string>
+#include <vector>
 
 namespace benchbase {
 
@@ -13,12 +14,20 @@ namespace benchbase {
 // libxml2 is told the code page in place of the declared name.
 inline const char kCodePage[] = "CP932";
 
+inline void Libxml2ReadOnce(benchmark::State& state, const std::string& input) {
+  xmlDocPtr doc = xmlReadFile(input.c_str(), kCodePage, XML_PARSE_HUGE | XML_PARSE_IGNORE_ENC);
+  if (!doc) state.SkipWithError("xmlReadFile failed");
+  xmlFreeDoc(doc);
+}
+
 inline void Libxml2Read(benchmark::State& state, const std::string& input) {
-  for (auto _ : state) {
-    xmlDocPtr doc = xmlReadFile(input.c_str(), kCodePage, XML_PARSE_HUGE | XML_PARSE_IGNORE_ENC);
-    if (!doc) state.SkipWithError("xmlReadFile failed");
-    xmlFreeDoc(doc);
-  }
+  for (auto _ : state) Libxml2ReadOnce(state, input);
+}
+
+// Every file of the list, one after the other, in each iteration.
+inline void Libxml2ReadAll(benchmark::State& state, const std::vector<std::string>& inputs) {
+  for (auto _ : state)
+    for (const std::string& input : inputs) Libxml2ReadOnce(state, input);
 }
 
 inline void Libxml2Write(benchmark::State& state, const std::string& input, const std::string& output) {

@@ -12,9 +12,9 @@
 #include "base/log/AutoFuncNameLogger.h"
 #include "base/log/LogEntry.h"
 #include "base/refcnt/SerializeIF.h"
-#include "base/string/ZelStringBuffer.h"
 #include "forms/main/MouseCursor.h"
 #include "model/DocumentReading.h"
+#include "model/DocumentWriting.h"
 #include "model/ModelFailure.h"
 #include "model/uUmlSaveFunction.h"
 #include "xml/dom/CXmlCData.h"
@@ -198,9 +198,7 @@ bool CUmlDictionaryBase::SaveToXML(zelstr::CZelStrW& xml, AnsiString& errorText)
   try {
     zx::CXmlDocument doc = MakeUmlSaveDocument();
     if (!SaveToXMLDocument(doc, errorText)) return false;
-    zx::TXmlStrBuf text;
-    doc.GetSource(text);
-    xml = text.ToString();
+    xml = DocumentWriting::Source(doc);
     return true;
   } catch (...) {
     errorText = CModelFailure(__FILE__, __LINE__, scope.GetFunction()).message;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
+#include <map>
+#include <utility>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,7 +13,10 @@
 #include "DiagramFileText.h"
 #include "ModelTestSupport.h"
 #include "base/string/OsPath.h"
+#include "model/UmlAttTypeList.h"
 #include "model/UmlDgmBase.h"
+#include "model/UmlProject.h"
+#include "model/classes/UmlDictionaryBase.h"
 
 using namespace modeltest;
 using namespace dgmtext;
@@ -59,10 +65,47 @@ std::string Placed(std::string text, const std::string& path) {
   return text;
 }
 
-bool IsDiagramFile(const std::filesystem::path& path) {
+std::string Extension(const std::filesystem::path& path) {
   std::string extension = path.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(), ::toupper);
-  return extension == ".KWD";
+  return extension;
+}
+
+bool SaveDiagramInPlace(const zelstr::CZelStr& path, AnsiString& error) {
+  std::unique_ptr<TUML::CUmlDgmBase> pDiagram(TUML::CUmlDgmBase::LoadFromFileByAuto(path, error));
+  return pDiagram && pDiagram->SaveToFile(path, error, false);
+}
+
+bool SaveTypeListInPlace(const zelstr::CZelStr& path, AnsiString& error) {
+  TUML::CUmlAttTypeList list;
+  return list.LoadFromFile(path, error) && list.SaveToFile(path, error, false);
+}
+
+// The project's documents are opened through it and must not be written.
+bool SaveProjectInPlace(const zelstr::CZelStr& path, AnsiString& error) {
+  TUML::CUmlProject project;
+  if (!project.LoadFromFile(path, error)) return false;
+  std::vector<std::pair<std::string, std::string>> documents;
+  for (const char* kind : {"CUmlAssociationDictionary", "CUmlClassDictionary", "CUmlAttTypeList", "CUmlUseCaseDgm",
+                           "CUmlClassDgm", "CUmlActivityDgm"}) {
+    const TUML::CUmlObjectContainer& container = *project.GetContainer(kind);
+    std::deque<AnsiString> names;
+    container.GetNameList(names);
+    for (const AnsiString& name : names) {
+      const TUML::CUmlObject* pDocument = container.Find(name);
+      AnsiString fileName;
+      if (auto* pDiagram = dynamic_cast<const TUML::CUmlDgmBase*>(pDocument)) fileName = pDiagram->GetFileName();
+      if (auto* pList = dynamic_cast<const TUML::CUmlAttTypeList*>(pDocument)) fileName = pList->GetFileName();
+      if (auto* pDictionary = dynamic_cast<const TUML::CUmlDictionaryBase*>(pDocument))
+        fileName = pDictionary->GetFileName();
+      std::string osPath;
+      EXPECT_TRUE(zel::ToOsPath(fileName.c_str(), osPath));
+      documents.emplace_back(osPath, ReadFile(osPath));
+    }
+  }
+  if (!project.SaveToFile(path, error, false)) return false;
+  for (const auto& document : documents) EXPECT_EQ(document.second, ReadFile(document.first)) << document.first;
+  return true;
 }
 
 }  // namespace
@@ -97,17 +140,22 @@ TEST(DiagramFileRoundTrip, FilesOpenedInPlaceAreSavedByteForByte) {
   }
 }
 
-// Diagram files of the folder named by ZEL_ROUNDTRIP_DIR, each opened in
-// place and saved to its own path; "<name>.expected" beside one holds what
-// the writer makes of a file the reader accepts but would write otherwise.
-// A file that does not come back is put back as it was.
+// Diagram, type list and project files of the folder named by
+// ZEL_ROUNDTRIP_DIR, each opened in place and saved to its own path; a
+// project's documents are reached through it, in folders of their own.
+// "<name>.expected" beside a file holds what the writer makes of a file the
+// reader accepts but would write otherwise. A file that does not come back
+// is put back as it was.
 TEST(DiagramFileRoundTrip, FilesOfTheRoundTripFolder) {
   const char* folder = std::getenv("ZEL_ROUNDTRIP_DIR");
   if (!folder || !*folder) GTEST_SKIP() << "ZEL_ROUNDTRIP_DIR is not set";
   ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+  const std::map<std::string, bool (*)(const zelstr::CZelStr&, AnsiString&)> saveInPlace = {
+      {".KWD", SaveDiagramInPlace}, {".KWL", SaveTypeListInPlace}, {".KWP", SaveProjectInPlace}};
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (!entry.is_regular_file() || !IsDiagramFile(entry.path())) continue;
+    const auto kind = saveInPlace.find(Extension(entry.path()));
+    if (!entry.is_regular_file() || kind == saveInPlace.end()) continue;
     ++count;
     const std::string path = entry.path().string();
     SCOPED_TRACE(path);
@@ -119,13 +167,10 @@ TEST(DiagramFileRoundTrip, FilesOfTheRoundTripFolder) {
     zelstr::CZelStr narrowPath;
     ASSERT_TRUE(zel::FromOsPath(path.c_str(), narrowPath));
     AnsiString error;
-    std::unique_ptr<TUML::CUmlDgmBase> pDiagram(TUML::CUmlDgmBase::LoadFromFileByAuto(narrowPath, error));
-    EXPECT_TRUE(pDiagram) << Bytes(error);
-    if (!pDiagram) continue;
-    EXPECT_TRUE(pDiagram->SaveToFile(narrowPath, error, false)) << Bytes(error);
+    EXPECT_TRUE(kind->second(narrowPath, error)) << Bytes(error);
     const std::string saved = ReadFile(path);
     EXPECT_EQ(expected, saved);
     if (saved != expected) WriteFile(path, original);
   }
-  EXPECT_GT(count, 0) << "no KWD file in " << folder;
+  EXPECT_GT(count, 0) << "no KWD, KWL or KWP file in " << folder;
 }

@@ -1,0 +1,275 @@
+// The project and its project file (KWP).
+#include "model/UmlProject.h"
+
+#include <deque>
+#include <memory>
+#include <stdexcept>
+
+#include "controls/ControlTypes.h"
+#include "Dialogs.h"
+#include "dialogs/MessageBoxFlags.h"
+#include "app/core/IProjectData.h"
+#include "app/core/IUIFacade.h"
+#include "base/file/ZelPath.h"
+#include "base/log/AutoFuncNameLogger.h"
+#include "base/log/LogEntry.h"
+#include "base/string/ZelStr.h"
+#include "forms/main/MouseCursor.h"
+#include "model/DocumentReading.h"
+#include "model/ModelFailure.h"
+#include "model/PrjDataID.h"
+#include "model/UmlActivityDgm.h"
+#include "model/UmlAttTypeList.h"
+#include "model/UmlClassDgm.h"
+#include "model/UmlUseCaseDgm.h"
+#include "model/classes/UmlAssociationDictionary.h"
+#include "model/classes/UmlClassDictionary.h"
+#include "model/uProjectDataGenerator.h"
+#include "model/uUmlSaveFunction.h"
+#include "xml/dom/CXmlDocument.h"
+#include "xml/dom/CXmlElement.h"
+#include "xml/parser/CParse.h"
+
+namespace TUML {
+
+using DocumentReading::Fail;
+using DocumentReading::Narrow;
+using DocumentReading::Wide;
+
+const AnsiString g_UmlProjectClassName("CUmlProject");
+
+namespace {
+
+const struct {
+  const AnsiString& className;
+  const wchar_t* element;
+} kKinds[CUmlProject::kKindCount] = {
+    {g_UmlAssociationDictionaryClassName, L"AssociationDictionary"},
+    {g_UmlClassDictionaryClassName, L"ClassDictionary"},
+    {g_UmlAttTypeListClassName, L"AttTypeList"},
+    {g_UmlUseCaseDgmClassName, L"UseCaseDgm"},
+    {g_UmlClassDgmClassName, L"ClassDgm"},
+    {g_UmlActivityDgmClassName, L"ActivityDgm"},
+};
+
+const wchar_t kRoot[] = L"ProjectFile";
+const wchar_t kName[] = L"Name";
+const wchar_t kVer[] = L"Ver";
+const wchar_t kFile[] = L"File";
+const wchar_t kVersion[] = L"1.00";
+
+// Written with "\\" as the Windows version writes it, so that a project
+// moves between the two systems unchanged; read with either separator.
+AnsiString StoredPath(const AnsiString& folder, const AnsiString& fullPath) {
+  zelstr::CZelStr path = zel::MakeRelPath(zelstr::CZelStr(folder), zelstr::CZelStr(fullPath));
+  // "/" is never the trail byte of a double-byte character.
+  path.ReplaceAll("/", "\\");
+  return path;
+}
+
+AnsiString FullPath(const AnsiString& folder, const AnsiString& entry) {
+  return zel::MakeFullPath(zelstr::CZelStr(folder), zelstr::CZelStr(entry));
+}
+
+// A drive letter or a leading backslash: a Windows path that names no file
+// here and is never glued onto the project folder.
+bool IsWindowsAbsolute(const AnsiString& entry) {
+  const char* p = entry.c_str();
+  const bool drive = ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')) && p[1] == ':';
+  return drive || p[0] == '\\';
+}
+
+[[noreturn]] void FailLogged(AnsiString& errorText, const AnsiString& text, const char* function) {
+  zel::PutLogEntry(__FILE__, __LINE__, function, "%s", text.c_str());
+  Fail(errorText, text);
+}
+
+void AddEntry(zx::CXmlElement& root, const wchar_t* element, const AnsiString& path) {
+  zx::CXmlElement entry(nullptr);
+  entry.SetName(element);
+  entry.SetAttValue(kFile, Wide(path));
+  root.m_childList.PushBack(entry);
+}
+
+}  // namespace
+
+CUmlProject::CUmlProject()
+    : _containers{{this, kKinds[0].className}, {this, kKinds[1].className}, {this, kKinds[2].className},
+                  {this, kKinds[3].className}, {this, kKinds[4].className}, {this, kKinds[5].className}} {}
+
+CUmlProject::CUmlProject(const CUmlProject& other)
+    : CUmlObject(other),
+      _containers{{this, other._containers[0]}, {this, other._containers[1]}, {this, other._containers[2]},
+                  {this, other._containers[3]}, {this, other._containers[4]}, {this, other._containers[5]}},
+      _unreadDocuments(other._unreadDocuments) {}
+
+CUmlProject& CUmlProject::operator=(const CUmlProject& other) {
+  if (this == &other) return *this;
+  CUmlObject::operator=(other);
+  for (int kind = 0; kind < kKindCount; ++kind) _containers[kind] = other._containers[kind];
+  _unreadDocuments = other._unreadDocuments;
+  return *this;
+}
+
+CUmlProject::~CUmlProject() = default;
+
+CUmlObjectContainer* CUmlProject::GetContainer(const AnsiString& typeName) {
+  for (CUmlObjectContainer& container : _containers)
+    if (container.GetClassName() == typeName) return &container;
+  return nullptr;
+}
+
+const CUmlObjectContainer* CUmlProject::GetContainer(const AnsiString& typeName) const {
+  return const_cast<CUmlProject*>(this)->GetContainer(typeName);
+}
+
+bool CUmlProject::SaveToFile(const AnsiString& fileName, AnsiString& errorText, bool saveAs) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlProject::SaveToFile");
+  try {
+    zel::bcb::CMouseCursor cursor(Controls::crHourGlass);
+    if (fileName.IsEmpty()) Fail(errorText, "ファイル名が指定されていません");
+    const AnsiString folder = zel::ExtractFilePath(zelstr::CZelStr(fileName));
+
+    zx::CXmlDocument doc = MakeUmlSaveDocument();
+    doc.m_version = L"1.0";
+    doc.m_encoding = L"Shift_Jis";
+    zx::CXmlElement& root = doc.m_root;
+    root.SetName(kRoot);
+    root.SetAttValue(kName, Wide(GetName()));
+    root.SetAttValue(kVer, kVersion);
+
+    for (int kind = 0; kind < kKindCount; ++kind) {
+      CUmlObjectContainer& container = _containers[kind];
+      std::deque<AnsiString> names;
+      container.GetNameList(names);
+      for (const AnsiString& name : names) {
+        const CUmlObject* pDocument = container.Find(name);
+        if (!pDocument) FailLogged(errorText, "pObj == NULL", scope.GetFunction());
+        const CPrjDataID id(GetName(), name, pDocument->GetClassName());
+        if (pDocument->_fileName.IsEmpty() || saveAs) {
+          if (!g_UIFacade || !g_UIFacade->SaveAsProjectDataToFile(id))
+            FailLogged(errorText, "名前を付けて保存に失敗しました", scope.GetFunction());
+        } else if (pDocument->IsModified()) {
+          if (!g_UIFacade || !g_UIFacade->SaveProjectDataToFile(pDocument->_fileName, id))
+            FailLogged(errorText, "保存に失敗しました", scope.GetFunction());
+        }
+        // The facade may have stored the document anew.
+        pDocument = container.Find(name);
+        if (!pDocument || pDocument->_fileName.IsEmpty()) {
+          zelstr::CZelStr text;
+          text.Format("未保存のダイアグラムまたはディクショナリが存在します(Name=%s)", name.c_str());
+          FailLogged(errorText, text, scope.GetFunction());
+        }
+        AddEntry(root, kKinds[kind].element, StoredPath(folder, pDocument->_fileName));
+      }
+      for (const TUnreadDocument& unread : _unreadDocuments) {
+        if (unread.kind != kind) continue;
+        // In place, or naming a Windows path, the entry stays as it was;
+        // elsewhere it still names its file.
+        const bool unchanged = unread.fullPath.IsEmpty() || FullPath(folder, unread.entry) == unread.fullPath;
+        AddEntry(root, kKinds[kind].element, unchanged ? unread.entry : StoredPath(folder, unread.fullPath));
+      }
+    }
+
+    if (!doc.SaveToFile(zelstr::CZelStr(fileName))) FailLogged(errorText, "保存に失敗しました。", scope.GetFunction());
+    _fileName = fileName;
+    SetModified(false);
+    return true;
+  } catch (...) {
+    errorText = CModelFailure(__FILE__, __LINE__, scope.GetFunction()).message;
+    return false;
+  }
+}
+
+bool CUmlProject::LoadFromFile(const AnsiString& fileName, AnsiString& errorText) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlProject::LoadFromFile");
+  try {
+    zel::bcb::CMouseCursor cursor(Controls::crHourGlass);
+    *this = CUmlProject();
+    _fileName = fileName;
+    const AnsiString folder = zel::ExtractFilePath(zelstr::CZelStr(fileName));
+
+    const auto doc = DocumentReading::Parsed(zx::CParse::ParseForFile(zelstr::CZelStr(fileName)));
+    DocumentReading::FailOnParseErrors(*doc, errorText, scope.GetFunction());
+    const zx::CXmlElement& root = doc->m_root;
+    if (root.GetName() != kRoot) Fail(errorText, "ルートエレメントの名称が不正です(%s)", root.GetName());
+    if (zelstr::CZelStrW(kVersion) < root.GetAttValue(kVer)) Fail(errorText, "バージョン番号が不正です。");
+    const AnsiString name = Narrow(root.GetAttValue(kName));
+    // Without the application object no project is open.
+    if (g_ProjectData && g_ProjectData->ExistsProject(name))
+      Fail(errorText, "同名のプロジェクトを既にオープンしています");
+    SetName(name);
+
+    CProjectDataGenerator generator;
+    for (int kind = 0; kind < kKindCount; ++kind) {
+      CUmlObjectContainer& container = _containers[kind];
+      for (const zx::CXmlElement* pEntry = root.GetFirstChildElement(kKinds[kind].element); pEntry;
+           pEntry = pEntry->GetNextElement(kKinds[kind].element)) {
+        const AnsiString entry = Narrow(pEntry->GetAttValue(kFile));
+        if (IsWindowsAbsolute(entry)) {
+          zelstr::CZelStr text;
+          text.Format("ファイルのオープンに失敗しました。(%s)", entry.c_str());
+          ShowMessage(text);
+          _unreadDocuments.push_back({kind, entry, AnsiString()});
+          continue;
+        }
+        const AnsiString fullPath = FullPath(folder, entry);
+        const std::unique_ptr<CUmlObject> pDocument(generator.Generate(kKinds[kind].className));
+        AnsiString documentError;
+        if (!pDocument->LoadFromFile(fullPath, documentError)) {
+          ShowMessage(documentError);
+          _unreadDocuments.push_back({kind, entry, fullPath});
+          continue;
+        }
+        if (container.IsExists(pDocument->GetName()))
+          pDocument->SetName(container.MakeUniqueName(pDocument->GetName()));
+        pDocument->_fileName = fullPath;
+        container.Add(*pDocument);
+      }
+    }
+
+    SetModified(false);
+    return true;
+  } catch (...) {
+    errorText = CModelFailure(__FILE__, __LINE__, scope.GetFunction()).message;
+    return false;
+  }
+}
+
+void CUmlProject::ClearFileName() {
+  _fileName = AnsiString();
+  SetModified(true);
+  for (CUmlObjectContainer& container : _containers) container.ClearFileName();
+}
+
+bool CUmlProject::SaveToXML(zelstr::CZelStrW&, AnsiString&) { return false; }
+
+bool CUmlProject::LoadFromXML(const zelstr::CZelStrW&, AnsiString&) { return false; }
+
+void CUmlProject::ClearAllData(const CPrjDataID&) {}
+
+void CUmlProject::DoAddAllData(const CPrjDataID&) {}
+
+short CUmlProject::CloseQuery() {
+  for (CUmlObjectContainer& container : _containers) {
+    std::deque<AnsiString> names;
+    container.GetNameList(names);
+    for (const AnsiString& name : names) {
+      CUmlObject* pDocument = container.Find(name);
+      if (pDocument && pDocument->CloseQuery() == 2) return 2;
+    }
+  }
+  if (!IsModified()) return 0;
+  const int answer = AskToSave();
+  if (answer == IDNO) return 1;
+  if (answer != IDYES) return 2;
+  if (!g_UIFacade || !g_UIFacade->SaveProjectToFile(_fileName, GetName())) return 2;
+  // A save dialog the user cancelled also answers true.
+  return IsModified() ? 2 : 0;
+}
+
+CUmlObject* CUmlProject::Clone() const { return new CUmlProject(*this); }
+
+AnsiString CUmlProject::GetClassName() const { return g_UmlProjectClassName; }
+
+}  // namespace TUML
