@@ -36,6 +36,12 @@ class EWriteError : public EStreamError {
  public:
   using EStreamError::EStreamError;
 };
+// A resource of the program is missing.
+class EResNotFound : public Sysutils::Exception {
+ public:
+  using Exception::Exception;
+};
+
 class EInvalidOperation : public Sysutils::Exception {
  public:
   using Exception::Exception;
@@ -52,6 +58,7 @@ using Classes::EFOpenError;
 using Classes::EInvalidOperation;
 using Classes::EListError;
 using Classes::EReadError;
+using Classes::EResNotFound;
 using Classes::EStreamError;
 using Classes::EStringListError;
 using Classes::EWriteError;

@@ -133,6 +133,8 @@ void TControl::SetVisible(bool visible) {
   if (visible == m_Visible) return;
   m_Visible = visible;
   UpdateWidgetVisibility();
+  Messages::TMessage message{Messages::CM_VISIBLECHANGED, visible ? 1 : 0, 0, 0};
+  CMVisibleChanged(message);
   if (m_Parent && m_Align != alNone) m_Parent->Realign();
 }
 

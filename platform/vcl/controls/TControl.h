@@ -7,6 +7,7 @@
 #include "classes/Types.h"
 #include "controls/ControlTypes.h"
 #include "graphics/TColor.h"
+#include "messages/TMessage.h"
 #include "system/AnsiString.h"
 
 class QObject;
@@ -142,6 +143,8 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   virtual bool DoMouseWheel(Classes::TShiftState Shift, int WheelDelta, const TPoint& MousePos);
   virtual void DoContextPopup(const TPoint& MousePos, bool& Handled);
   virtual void Resize();
+  // Visible changed (CM_VISIBLECHANGED, WParam the new value).
+  virtual void CMVisibleChanged(Messages::TMessage& Message) {}
   void Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) override;
 
   // Whether a left press and release on the control make a click; controls

@@ -5,6 +5,8 @@
 #include "bridge/CanvasDevice.h"
 #include "bridge/ImageDevice.h"
 #include "bridge/QtGraphics.h"
+#include "bridge/QtText.h"
+#include "classes/ClassesErrors.h"
 #include "classes/TStream.h"
 #include "graphics/BmpFile.h"
 #include "graphics/GraphicsErrors.h"
@@ -117,6 +119,12 @@ void TBitmap::Assign(Classes::TPersistent* Source) {
     return;
   }
   TGraphic::Assign(Source);
+}
+
+void TBitmap::LoadFromResourceName(unsigned, const AnsiString& ResName) {
+  const QImage image(QStringLiteral(":/") + Vcl::ToQString(ResName));
+  if (image.isNull()) throw Classes::EResNotFound(AnsiString("Resource ") + ResName + AnsiString(" not found"));
+  SetQtImage(image);
 }
 
 const QImage& TBitmap::QtImage() const {

@@ -33,6 +33,9 @@ class TBitmap : public TGraphic {
   // BMP files; a stream that holds none throws EInvalidGraphic.
   void LoadFromStream(Classes::TStream* Stream) override;
   void SaveToStream(Classes::TStream* Stream) override;
+  // A picture among the program's Qt resources, ":/" + ResName (any format
+  // Qt reads); EResNotFound when there is none. Instance is not used here.
+  void LoadFromResourceName(unsigned Instance, const AnsiString& ResName);
   // Copies a bitmap, or has another picture (a JPEG image) draw itself here.
   void Assign(Classes::TPersistent* Source) override;
 

@@ -1,0 +1,3 @@
+#pragma once
+// The VCL's Messages unit: the notifications the layer delivers.
+#include "messages/TMessage.h"

@@ -1,0 +1,407 @@
+#include "grids/TCustomGrid.h"
+
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
+
+#include "controls/VirtualKeys.h"
+#include "graphics/TBrush.h"
+#include "graphics/TFont.h"
+#include "graphics/TPen.h"
+#include "grids/TInplaceEdit.h"
+
+namespace Grids {
+
+namespace {
+
+// Pixels either side of a column border where a press starts sizing.
+constexpr int kSizingSlack = 3;
+
+int Size(const std::vector<int>& sizes, int index) {
+  return index >= 0 && index < static_cast<int>(sizes.size()) ? sizes[static_cast<std::size_t>(index)] : 0;
+}
+
+}  // namespace
+
+TCustomGrid::TCustomGrid(Classes::TComponent* AOwner) : TCustomControl(AOwner) {
+  m_ColWidths.assign(5, m_DefaultColWidth);
+  m_RowHeights.assign(5, m_DefaultRowHeight);
+  m_Options << goFixedVertLine << goFixedHorzLine << goVertLine << goHorzLine;
+  SetColor(Graphics::clWindow);
+  SetTabStop(true);
+  SetBounds(0, 0, 320, 120);
+}
+
+TCustomGrid::~TCustomGrid() = default;
+
+void TCustomGrid::SetColCount(int count) {
+  count = std::max(count, 1);
+  m_ColWidths.resize(static_cast<std::size_t>(count), m_DefaultColWidth);
+  m_FixedCols = std::min(m_FixedCols, count - 1);
+  if (m_Col >= count) MoveCurrent(count - 1, m_Row);
+  Invalidate();
+}
+
+void TCustomGrid::SetRowCount(int count) {
+  count = std::max(count, 1);
+  m_RowHeights.resize(static_cast<std::size_t>(count), m_DefaultRowHeight);
+  m_FixedRows = std::min(m_FixedRows, count - 1);
+  if (m_Row >= count) MoveCurrent(m_Col, count - 1);
+  Invalidate();
+}
+
+void TCustomGrid::SetFixedCols(int count) {
+  m_FixedCols = std::clamp(count, 0, GetColCount() - 1);
+  m_LeftCol = std::max(m_LeftCol, m_FixedCols);
+  if (m_Col < m_FixedCols) MoveCurrent(m_FixedCols, m_Row);
+  Invalidate();
+}
+
+void TCustomGrid::SetFixedRows(int count) {
+  m_FixedRows = std::clamp(count, 0, GetRowCount() - 1);
+  m_TopRow = std::max(m_TopRow, m_FixedRows);
+  if (m_Row < m_FixedRows) MoveCurrent(m_Col, m_FixedRows);
+  Invalidate();
+}
+
+int TCustomGrid::GetColWidths(int ACol) const { return Size(m_ColWidths, ACol); }
+
+void TCustomGrid::SetColWidths(int ACol, int width) {
+  if (ACol < 0 || ACol >= GetColCount() || m_ColWidths[static_cast<std::size_t>(ACol)] == width) return;
+  m_ColWidths[static_cast<std::size_t>(ACol)] = width;
+  ColWidthsChanged();
+}
+
+int TCustomGrid::GetRowHeights(int ARow) const { return Size(m_RowHeights, ARow); }
+
+void TCustomGrid::SetRowHeights(int ARow, int height) {
+  if (ARow < 0 || ARow >= GetRowCount() || m_RowHeights[static_cast<std::size_t>(ARow)] == height) return;
+  m_RowHeights[static_cast<std::size_t>(ARow)] = height;
+  RowHeightsChanged();
+}
+
+void TCustomGrid::SetDefaultColWidth(int width) {
+  m_DefaultColWidth = width;
+  std::fill(m_ColWidths.begin(), m_ColWidths.end(), width);
+  ColWidthsChanged();
+}
+
+void TCustomGrid::SetDefaultRowHeight(int height) {
+  m_DefaultRowHeight = height;
+  std::fill(m_RowHeights.begin(), m_RowHeights.end(), height);
+  RowHeightsChanged();
+}
+
+void TCustomGrid::SetLeftCol(int ACol) {
+  ACol = std::clamp(ACol, m_FixedCols, GetColCount() - 1);
+  if (ACol == m_LeftCol) return;
+  m_LeftCol = ACol;
+  TopLeftChanged();
+}
+
+void TCustomGrid::SetTopRow(int ARow) {
+  ARow = std::clamp(ARow, m_FixedRows, GetRowCount() - 1);
+  if (ARow == m_TopRow) return;
+  m_TopRow = ARow;
+  TopLeftChanged();
+}
+
+void TCustomGrid::TopLeftChanged() {
+  if (m_Editor && m_EditorShowing) m_Editor->SetBoundsRect(CellRect(m_Col, m_Row));
+  Invalidate();
+  if (OnTopLeftChanged) OnTopLeftChanged(this);
+}
+
+void TCustomGrid::SetSelection(const TGridRect& selection) {
+  m_Selection = selection;
+  Invalidate();
+}
+
+void TCustomGrid::SetOptions(TGridOptions options) {
+  m_Options = options;
+  if (!options.Contains(goEditing)) HideEditor();
+  Invalidate();
+}
+
+void TCustomGrid::SetRedraw(bool on) {
+  if (Widget()) Widget()->setUpdatesEnabled(on);
+}
+
+int TCustomGrid::CellStart(const std::vector<int>& sizes, int fixed, int first, int index) const {
+  if (index < 0 || index >= static_cast<int>(sizes.size())) return -1;
+  if (index >= fixed && index < first) return -1;
+  int at = 0;
+  for (int i = 0; i < index; ++i) {
+    if (i >= fixed && i < first) continue;
+    const int size = sizes[static_cast<std::size_t>(i)];
+    if (size >= 0) at += size + m_GridLineWidth;
+  }
+  return at;
+}
+
+TRect TCustomGrid::CellRect(int ACol, int ARow) const {
+  const int x = CellStart(m_ColWidths, m_FixedCols, m_LeftCol, ACol);
+  const int y = CellStart(m_RowHeights, m_FixedRows, m_TopRow, ARow);
+  const int w = GetColWidths(ACol);
+  const int h = GetRowHeights(ARow);
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x >= GetClientWidth() || y >= GetClientHeight()) return TRect();
+  return TRect(x, y, x + w, y + h);
+}
+
+TGridCoord TCustomGrid::MouseCoord(int X, int Y) const {
+  TGridCoord coord;
+  const auto find = [&](const std::vector<int>& sizes, int fixed, int first, int at) {
+    int start = 0;
+    for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
+      if (i >= fixed && i < first) continue;
+      const int size = sizes[static_cast<std::size_t>(i)];
+      if (size < 0) continue;
+      if (at >= start && at < start + size + m_GridLineWidth) return i;
+      start += size + m_GridLineWidth;
+    }
+    return -1;
+  };
+  if (X < 0 || Y < 0 || X >= GetClientWidth() || Y >= GetClientHeight()) return coord;
+  coord.X = find(m_ColWidths, m_FixedCols, m_LeftCol, X);
+  coord.Y = find(m_RowHeights, m_FixedRows, m_TopRow, Y);
+  if (coord.X < 0 || coord.Y < 0) coord = TGridCoord();
+  return coord;
+}
+
+void TCustomGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) const {
+  const TGridCoord coord = MouseCoord(X, Y);
+  ACol = coord.X;
+  ARow = coord.Y;
+}
+
+void TCustomGrid::Paint() {
+  Graphics::TCanvas* canvas = GetCanvas();
+  const TRect client = GetClientRect();
+  for (int row = 0; row < GetRowCount(); ++row) {
+    for (int col = 0; col < GetColCount(); ++col) {
+      const TRect r = CellRect(col, row);
+      if (r.Width() <= 0 || r.Height() <= 0) continue;
+      TGridDrawState state;
+      const bool fixed = col < m_FixedCols || row < m_FixedRows;
+      const bool current = col == m_Col && row == m_Row;
+      canvas->GetFont()->Assign(GetFont());
+      canvas->GetBrush()->SetStyle(Graphics::bsSolid);
+      if (fixed) {
+        state << gdFixed;
+        canvas->GetBrush()->SetColor(Graphics::clBtnFace);
+      } else if (m_Selection.Contains(col, row) && !current) {
+        state << gdSelected;
+        canvas->GetBrush()->SetColor(Graphics::clHighlight);
+        canvas->GetFont()->SetColor(Graphics::clHighlightText);
+      } else {
+        canvas->GetBrush()->SetColor(GetColor());
+      }
+      if (current) state << gdFocused;
+      DrawCell(col, row, r, state);
+      // Grid lines right and below the cell.
+      const bool lines = fixed ? m_Options.Contains(goFixedVertLine) : m_Options.Contains(goVertLine);
+      const bool rowLines = fixed ? m_Options.Contains(goFixedHorzLine) : m_Options.Contains(goHorzLine);
+      canvas->GetBrush()->SetStyle(Graphics::bsSolid);
+      canvas->GetBrush()->SetColor(fixed ? Graphics::clBtnShadow : Graphics::clSilver);
+      if (lines) canvas->FillRect(TRect(r.Right, r.Top, r.Right + m_GridLineWidth, r.Bottom + m_GridLineWidth));
+      if (rowLines) canvas->FillRect(TRect(r.Left, r.Bottom, r.Right + m_GridLineWidth, r.Bottom + m_GridLineWidth));
+      if (r.Right >= client.Right) break;
+    }
+  }
+}
+
+int TCustomGrid::VisibleRows() const {
+  int fixedHeight = 0;
+  for (int i = 0; i < m_FixedRows; ++i) fixedHeight += std::max(GetRowHeights(i), 0) + m_GridLineWidth;
+  int rows = 0;
+  int at = fixedHeight;
+  for (int i = m_TopRow; i < GetRowCount(); ++i) {
+    at += std::max(GetRowHeights(i), 0) + m_GridLineWidth;
+    if (at > GetClientHeight()) break;
+    ++rows;
+  }
+  return std::max(rows, 1);
+}
+
+void TCustomGrid::ScrollIntoView(int ACol, int ARow) {
+  int top = m_TopRow;
+  int left = m_LeftCol;
+  if (ARow >= m_FixedRows && ARow < top) top = ARow;
+  while (ARow >= m_FixedRows && top < ARow) {
+    int fixedHeight = 0;
+    for (int i = 0; i < m_FixedRows; ++i) fixedHeight += std::max(GetRowHeights(i), 0) + m_GridLineWidth;
+    int at = fixedHeight;
+    for (int i = top; i <= ARow; ++i) at += std::max(GetRowHeights(i), 0) + m_GridLineWidth;
+    if (at <= GetClientHeight()) break;
+    ++top;
+  }
+  if (ACol >= m_FixedCols && ACol < left) left = ACol;
+  while (ACol >= m_FixedCols && left < ACol) {
+    int at = 0;
+    for (int i = 0; i < m_FixedCols; ++i) at += std::max(GetColWidths(i), 0) + m_GridLineWidth;
+    for (int i = left; i <= ACol; ++i) at += std::max(GetColWidths(i), 0) + m_GridLineWidth;
+    if (at <= GetClientWidth()) break;
+    ++left;
+  }
+  if (top == m_TopRow && left == m_LeftCol) return;
+  m_TopRow = top;
+  m_LeftCol = left;
+  TopLeftChanged();
+}
+
+void TCustomGrid::MoveCurrent(int ACol, int ARow) {
+  if (ACol < m_FixedCols || ARow < m_FixedRows || ACol >= GetColCount() || ARow >= GetRowCount()) return;
+  if (!SelectCell(ACol, ARow)) return;
+  const auto life = LifeToken();
+  HideEditor();
+  if (life.expired()) return;
+  m_Col = ACol;
+  m_Row = ARow;
+  m_Selection = TGridRect{ACol, ARow, ACol, ARow};
+  ScrollIntoView(ACol, ARow);
+  Invalidate();
+  Click();
+  if (!life.expired() && m_Options.Contains(goAlwaysShowEditor)) ShowEditor(nullptr);
+}
+
+bool TCustomGrid::CanEditShow() const { return m_Options.Contains(goEditing); }
+
+bool TCustomGrid::GetEditorMode() const { return m_Editor && m_EditorShowing; }
+
+void TCustomGrid::SetEditorMode(bool on) {
+  if (on)
+    ShowEditor(nullptr);
+  else
+    HideEditor();
+}
+
+void TCustomGrid::ShowEditor(const AnsiString* typed) {
+  if (!CanEditShow()) return;
+  if (!m_Editor) {
+    m_Editor = CreateEditor();
+    m_Editor->m_Grid = this;
+    m_Editor->SetParent(this);
+  }
+  m_Editor->m_Original = GetEditText(m_Col, m_Row);
+  m_Editor->m_Loading = true;
+  m_Editor->SetText(m_Editor->m_Original);
+  m_Editor->m_Loading = false;
+  m_Editor->SetBoundsRect(CellRect(m_Col, m_Row));
+  m_EditorShowing = true;
+  m_Editor->Show();
+  if (m_Editor->CanFocus()) m_Editor->SetFocus();
+  // Typing replaces the text; F2 and Enter put the caret after it.
+  if (typed) {
+    m_Editor->SelectAll();
+    m_Editor->SetSelText(*typed);
+  } else {
+    m_Editor->SetSelStart(m_Editor->GetText().Length());
+  }
+}
+
+void TCustomGrid::HideEditor() {
+  if (!m_Editor || !m_EditorShowing) return;
+  // The focus moves to the grid first: the editor's focus-out sees the cell
+  // as the user left it.
+  const auto life = LifeToken();
+  if (m_Editor->Focused() && CanFocus()) SetFocus();
+  if (life.expired() || !m_Editor) return;
+  m_EditorShowing = false;
+  m_Editor->Hide();
+}
+
+void TCustomGrid::EditorTextChanged(const AnsiString& text) {
+  SetEditText(m_Col, m_Row, text);
+  InvalidateRect(CellRect(m_Col, m_Row));
+}
+
+void TCustomGrid::Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) {
+  TCustomControl::Notification(AComponent, Operation);
+  if (Operation == Classes::opRemove && AComponent == m_Editor) {
+    m_Editor = nullptr;
+    m_EditorShowing = false;
+  }
+}
+
+TInplaceEdit* TCustomGrid::CreateEditor() { return new TInplaceEdit(this); }
+
+int TCustomGrid::SizingColumnAt(int X, int Y) const {
+  if (!m_Options.Contains(goColSizing)) return -1;
+  int fixedHeight = 0;
+  for (int i = 0; i < m_FixedRows; ++i) fixedHeight += std::max(GetRowHeights(i), 0) + m_GridLineWidth;
+  if (Y >= fixedHeight) return -1;
+  for (int col = 0; col < GetColCount(); ++col) {
+    const TRect r = CellRect(col, 0);
+    if (r.Width() <= 0 && GetColWidths(col) != 0) continue;
+    if (std::abs(X - r.Right) <= kSizingSlack) return col;
+  }
+  return -1;
+}
+
+void TCustomGrid::MouseDown(Controls::TMouseButton Button, Classes::TShiftState Shift, int X, int Y) {
+  if (CanFocus() && !Focused()) SetFocus();
+  const auto life = LifeToken();
+  if (Button == Controls::mbLeft) {
+    m_SizingCol = SizingColumnAt(X, Y);
+    if (m_SizingCol >= 0) {
+      m_SizingStartX = X;
+      m_SizingStartWidth = GetColWidths(m_SizingCol);
+    } else {
+      const TGridCoord cell = MouseCoord(X, Y);
+      if (cell.X >= m_FixedCols && cell.Y >= m_FixedRows) {
+        m_Selecting = true;
+        MoveCurrent(cell.X, cell.Y);
+        if (life.expired()) return;
+      }
+    }
+  }
+  TCustomControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TCustomGrid::MouseMove(Classes::TShiftState Shift, int X, int Y) {
+  if (m_SizingCol >= 0) {
+    SetColWidths(m_SizingCol, std::max(m_SizingStartWidth + X - m_SizingStartX, 0));
+  } else if (m_Selecting && m_Options.Contains(goRangeSelect)) {
+    const TGridCoord cell = MouseCoord(X, Y);
+    if (cell.X >= m_FixedCols && cell.Y >= m_FixedRows && SelectCell(cell.X, cell.Y))
+      SetSelection(TGridRect{std::min(cell.X, m_Col), std::min(cell.Y, m_Row), std::max(cell.X, m_Col),
+                             std::max(cell.Y, m_Row)});
+  }
+  TCustomControl::MouseMove(Shift, X, Y);
+}
+
+void TCustomGrid::MouseUp(Controls::TMouseButton Button, Classes::TShiftState Shift, int X, int Y) {
+  m_SizingCol = -1;
+  m_Selecting = false;
+  TCustomControl::MouseUp(Button, Shift, X, Y);
+}
+
+void TCustomGrid::KeyDown(Controls::Word& Key, Classes::TShiftState Shift) {
+  TCustomControl::KeyDown(Key, Shift);
+  const int page = VisibleRows();
+  switch (Key) {
+    case VK_LEFT: MoveCurrent(std::max(m_Col - 1, m_FixedCols), m_Row); break;
+    case VK_RIGHT: MoveCurrent(std::min(m_Col + 1, GetColCount() - 1), m_Row); break;
+    case VK_UP: MoveCurrent(m_Col, std::max(m_Row - 1, m_FixedRows)); break;
+    case VK_DOWN: MoveCurrent(m_Col, std::min(m_Row + 1, GetRowCount() - 1)); break;
+    case VK_PRIOR: MoveCurrent(m_Col, std::max(m_Row - page, m_FixedRows)); break;
+    case VK_NEXT: MoveCurrent(m_Col, std::min(m_Row + page, GetRowCount() - 1)); break;
+    case VK_F1 + 1:  // F2
+    case VK_RETURN:
+      if (!GetEditorMode()) ShowEditor(nullptr);
+      break;
+    default: return;
+  }
+  Key = 0;
+}
+
+void TCustomGrid::KeyPress(char& Key) {
+  TCustomControl::KeyPress(Key);
+  if (static_cast<unsigned char>(Key) < 0x20 || GetEditorMode() || !CanEditShow()) return;
+  const char typed[2] = {Key, 0};
+  const AnsiString text(typed);
+  ShowEditor(&text);
+  Key = 0;
+}
+
+}  // namespace Grids

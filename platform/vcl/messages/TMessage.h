@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+namespace Messages {
+
+// A notification a control receives, as the VCL passes it to its handlers.
+// Only the notifications the layer sends exist; they are plain calls.
+struct TMessage {
+  unsigned Msg = 0;
+  std::intptr_t WParam = 0;
+  std::intptr_t LParam = 0;
+  std::intptr_t Result = 0;
+};
+
+// The control's Visible changed; WParam is the new value (1 shown, 0 hidden).
+constexpr unsigned CM_VISIBLECHANGED = 0xB000 + 9;
+
+}  // namespace Messages
+
+using Messages::CM_VISIBLECHANGED;
+using Messages::TMessage;

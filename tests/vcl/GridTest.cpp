@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+
+#include <string>
+#include <vector>
+
+#include "Forms.h"
+#include "Graphics.h"
+#include "Grids.h"
+#include "ImgList.h"
+#include "StdCtrls.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Keys go where the user's keys go: to the widget with the focus.
+void Key(int key, const QString& text = QString()) {
+  QWidget* target = QApplication::focusWidget();
+  ASSERT_NE(target, nullptr);
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(QApplication::focusWidget(), &release);
+}
+
+void Mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+  QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    held, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &event);
+}
+
+class TLoggingGrid : public TStringGrid {
+ public:
+  using TStringGrid::TStringGrid;
+  Log log;
+  std::string Cell() const { return std::to_string(GetCol()) + "," + std::to_string(GetRow()); }
+
+ protected:
+  void Click() override {
+    log.push_back("click " + Cell());
+    TStringGrid::Click();
+  }
+  void ColWidthsChanged() override {
+    log.push_back("widths");
+    TStringGrid::ColWidthsChanged();
+  }
+  void CMVisibleChanged(TMessage& Message) override {
+    log.push_back("visible " + std::to_string(Message.WParam));
+  }
+};
+
+// An editor that tells when its focus hook runs and what the cell held then.
+class THookedEdit : public TInplaceEdit {
+ public:
+  using TInplaceEdit::TInplaceEdit;
+  Log* log = nullptr;
+
+ protected:
+  void FocusEntered(TWinControl* From) override { log->push_back(std::string("in from ") + (From ? "control" : "none")); }
+  void FocusLeft(TWinControl* To) override {
+    auto* grid = static_cast<TStringGrid*>(GetGrid());
+    log->push_back("out, cell " + std::string(grid->GetCells(grid->GetCol(), grid->GetRow()).c_str()));
+  }
+};
+
+class THookedGrid : public TLoggingGrid {
+ public:
+  using TLoggingGrid::TLoggingGrid;
+
+ protected:
+  TInplaceEdit* CreateEditor() override {
+    auto* edit = new THookedEdit(this);
+    edit->log = &log;
+    return edit;
+  }
+};
+
+class GridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.SetBounds(0, 0, 400, 300);
+    grid = new THookedGrid(&form);
+    grid->SetParent(&form);
+    grid->SetBounds(0, 0, 300, 100);
+    grid->SetColCount(4);
+    grid->SetRowCount(20);
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    grid->SetFocus();
+    grid->log.clear();
+  }
+  TForm form{nullptr};
+  THookedGrid* grid = nullptr;
+};
+
+TEST_F(GridTest, KeysAndColRowMoveTheCurrentCellAndClick) {
+  struct Step {
+    int key;
+    std::string cell;
+  };
+  // 100 pixels show the fixed row and three rows of 24 + 1.
+  const Step steps[] = {{Qt::Key_Right, "2,1"}, {Qt::Key_Down, "2,2"}, {Qt::Key_Left, "1,2"},
+                        {Qt::Key_Left, "1,2"},  {Qt::Key_PageDown, "1,5"}, {Qt::Key_PageUp, "1,2"},
+                        {Qt::Key_Up, "1,1"},    {Qt::Key_Up, "1,1"}};
+  for (const Step& step : steps) {
+    Key(step.key);
+    EXPECT_EQ(grid->Cell(), step.cell) << step.key;
+  }
+  grid->SetRow(19);
+  EXPECT_EQ(grid->GetTopRow(), 17);
+  EXPECT_EQ(grid->CellRect(1, 1).Width(), 0);  // scrolled out
+  EXPECT_EQ(grid->CellRect(1, 19), TRect(65, 75, 129, 99));
+  EXPECT_EQ(grid->log, (Log{"click 2,1", "click 2,2", "click 1,2", "click 1,2", "click 1,5", "click 1,2",
+                            "click 1,1", "click 1,1", "click 1,19"}));
+}
+
+TEST_F(GridTest, CellRectAndMouseToCellSkipHiddenColumns) {
+  grid->SetColWidths(1, -1);
+  EXPECT_EQ(grid->CellRect(2, 0), TRect(65, 0, 129, 24));
+  int col = 0, row = 0;
+  grid->MouseToCell(70, 30, col, row);
+  EXPECT_EQ(col, 2);
+  EXPECT_EQ(row, 1);
+  grid->MouseToCell(150, 99, col, row);
+  EXPECT_EQ(col, 3);
+  EXPECT_EQ(row, 3);
+  grid->MouseToCell(310, 10, col, row);
+  EXPECT_EQ(col, -1);
+  // A click on a cell moves there; a click on a fixed cell does not.
+  Mouse(grid->Widget(), QEvent::MouseButtonPress, QPoint(140, 55), Qt::LeftButton);
+  Mouse(grid->Widget(), QEvent::MouseButtonRelease, QPoint(140, 55), Qt::NoButton);
+  EXPECT_EQ(grid->Cell(), "3,2");
+  Mouse(grid->Widget(), QEvent::MouseButtonPress, QPoint(10, 30), Qt::LeftButton);
+  Mouse(grid->Widget(), QEvent::MouseButtonRelease, QPoint(10, 30), Qt::NoButton);
+  EXPECT_EQ(grid->Cell(), "3,2");
+}
+
+TEST_F(GridTest, DraggingAFixedRowBorderSizesTheColumn) {
+  TGridOptions options = grid->GetOptions();
+  grid->SetOptions(options << Grids::goColSizing);
+  Mouse(grid->Widget(), QEvent::MouseButtonPress, QPoint(129, 10), Qt::LeftButton);
+  Mouse(grid->Widget(), QEvent::MouseMove, QPoint(149, 10), Qt::LeftButton);
+  Mouse(grid->Widget(), QEvent::MouseButtonRelease, QPoint(149, 10), Qt::NoButton);
+  EXPECT_EQ(grid->GetColWidths(1), 84);
+  EXPECT_EQ(grid->Cell(), "1,1");
+  // The same drag in a normal row moves the current cell instead.
+  Mouse(grid->Widget(), QEvent::MouseButtonPress, QPoint(214, 30), Qt::LeftButton);
+  Mouse(grid->Widget(), QEvent::MouseButtonRelease, QPoint(214, 30), Qt::NoButton);
+  EXPECT_EQ(grid->GetColWidths(2), 64);
+  EXPECT_EQ(grid->log.front(), "widths");
+}
+
+TEST_F(GridTest, EditorOpensOnTypingF2OrEnterAndWritesTheCellBeforeItsFocusHook) {
+  grid->SetCells(1, 1, "old");
+  Key(Qt::Key_A, QStringLiteral("a"));
+  EXPECT_FALSE(grid->GetEditorMode());  // no goEditing
+  TGridOptions options = grid->GetOptions();
+  grid->SetOptions(options << Grids::goEditing);
+  struct Case {
+    int key;
+    QString text;
+    std::string cell;
+  };
+  const Case cases[] = {{Qt::Key_X, QStringLiteral("x"), "x"},
+                        {Qt::Key_F2, QString(), "old"},
+                        {Qt::Key_Return, QStringLiteral("\r"), "old"}};
+  for (const Case& c : cases) {
+    grid->SetCells(1, 1, "old");
+    grid->log.clear();
+    Key(c.key, c.text);
+    ASSERT_TRUE(grid->GetEditorMode());
+    EXPECT_EQ(grid->GetInplaceEditor()->GetText(), AnsiString(c.cell.c_str()));
+    EXPECT_EQ(grid->GetInplaceEditor()->GetBoundsRect(), grid->CellRect(1, 1));
+    EXPECT_EQ(grid->GetCells(1, 1), AnsiString(c.cell.c_str()));
+    Key(Qt::Key_Z, QStringLiteral("z"));
+    EXPECT_EQ(grid->GetCells(1, 1), AnsiString((c.cell + "z").c_str()));
+    grid->SetEditorMode(false);
+    EXPECT_TRUE(grid->Focused());
+    EXPECT_EQ(grid->log, (Log{"in from control", "out, cell " + c.cell + "z"}));
+  }
+  // Esc gives the cell the text the editor opened with.
+  grid->SetCells(1, 1, "old");
+  Key(Qt::Key_F2);
+  Key(Qt::Key_Q, QStringLiteral("q"));
+  EXPECT_EQ(grid->GetCells(1, 1), AnsiString("oldq"));
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(grid->GetEditorMode());
+  EXPECT_EQ(grid->GetCells(1, 1), AnsiString("old"));
+  // Down in the editor moves the grid on and closes the editor.
+  Key(Qt::Key_F2);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(grid->Cell(), "1,2");
+  EXPECT_FALSE(grid->GetEditorMode());
+}
+
+TEST_F(GridTest, StringGridDrawsTextAndFixedCellsOnButtonFace) {
+  grid->SetCells(1, 1, "X");
+  grid->SetRow(2);
+  const QImage image = grid->Widget()->grab().toImage();
+  EXPECT_NE(image.pixelColor(10, 10), image.pixelColor(100, 60));
+  // The text starts at (Left + 2, Top + 2): something dark near there, nothing left of it.
+  bool ink = false;
+  for (int x = 67; x < 80; ++x)
+    for (int y = 27; y < 45; ++y) ink = ink || image.pixelColor(x, y).lightness() < 128;
+  EXPECT_TRUE(ink);
+  EXPECT_GT(image.pixelColor(66, 35).lightness(), 200);
+}
+
+TEST(GridMessages, VisibleChangesReachTheControl) {
+  TForm form(nullptr);
+  auto* grid = new TLoggingGrid(&form);
+  grid->SetVisible(false);
+  grid->SetVisible(false);
+  grid->SetVisible(true);
+  EXPECT_EQ(grid->log, (Log{"visible 0", "visible 1"}));
+}
+
+TEST(ImageList, AddMaskedCutsImagesAndGivesThemOnTheBackgroundColour) {
+  TImageList list(nullptr);
+  list.SetWidth(4);
+  list.SetHeight(4);
+  TBitmap strip;
+  strip.SetSize(8, 4);
+  strip.GetCanvas()->GetBrush()->SetColor(clRed);
+  strip.GetCanvas()->FillRect(TRect(0, 0, 8, 4));
+  strip.GetCanvas()->GetBrush()->SetColor(clLime);
+  strip.GetCanvas()->FillRect(TRect(4, 0, 6, 4));
+  EXPECT_EQ(list.AddMasked(&strip, clRed), 0);
+  EXPECT_EQ(list.GetCount(), 2);
+  list.SetBkColor(clBlue);
+  TBitmap out;
+  list.GetBitmap(1, &out);
+  EXPECT_EQ(out.GetWidth(), 4);
+  EXPECT_EQ(out.GetCanvas()->GetPixels(0, 0), clLime);
+  EXPECT_EQ(out.GetCanvas()->GetPixels(3, 0), clBlue);
+  list.GetBitmap(2, &out);  // no such image: unchanged
+  EXPECT_EQ(out.GetCanvas()->GetPixels(0, 0), clLime);
+  list.SetWidth(5);
+  EXPECT_EQ(list.GetCount(), 0);
+}
+
+TEST(Bitmap, LoadFromResourceNameRefusesAMissingResource) {
+  TBitmap bitmap;
+  EXPECT_THROW(bitmap.LoadFromResourceName(0, "NO_SUCH_PICTURE"), EResNotFound);
+}
+
+}  // namespace
