@@ -1,5 +1,6 @@
 #pragma once
 // The VCL's Graphics unit.
+#include "graphics/DrawText.h"
 #include "graphics/GraphicsErrors.h"
 #include "graphics/TBitmap.h"
 #include "graphics/TBrush.h"

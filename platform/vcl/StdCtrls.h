@@ -6,6 +6,7 @@
 #include "stdctrls/TButtonControl.h"
 #include "stdctrls/TCheckBox.h"
 #include "stdctrls/TComboBox.h"
+#include "stdctrls/TCustomComboBox.h"
 #include "stdctrls/TCustomEdit.h"
 #include "stdctrls/TCustomListBox.h"
 #include "stdctrls/TEdit.h"

@@ -1,5 +1,7 @@
 #include "forms/TCustomForm.h"
 
+#include <algorithm>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtGui/QCloseEvent>
@@ -26,6 +28,13 @@ constexpr int kModalHookRounds = 100;
 TCustomForm::TCustomForm(Classes::TComponent* AOwner)
     : TWinControl(AOwner, Vcl::NewWidget<QWidget>(nullptr, Qt::Window)) {
   TControl::SetVisible(false);
+  m_Constraints.OnChange = [this](System::TObject*) {
+    if (!Widget()) return;
+    Widget()->setMinimumSize(m_Constraints.GetMinWidth(), m_Constraints.GetMinHeight());
+    Widget()->setMaximumSize(m_Constraints.GetMaxWidth() ? m_Constraints.GetMaxWidth() : QWIDGETSIZE_MAX,
+                             m_Constraints.GetMaxHeight() ? m_Constraints.GetMaxHeight() : QWIDGETSIZE_MAX);
+    SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
+  };
   SetBounds(0, 0, 320, 240);
   Screen->AddForm(this);
 }
@@ -206,6 +215,20 @@ void TCustomForm::SetBorderStyle(Controls::TFormBorderStyle style) {
   ApplyWindowFlags();
 }
 
+void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  const auto limit = [](int size, int least, int most) {
+    if (most > 0) size = std::min(size, most);
+    return std::max(size, least);
+  };
+  TWinControl::SetBounds(ALeft, ATop, limit(AWidth, m_Constraints.GetMinWidth(), m_Constraints.GetMaxWidth()),
+                         limit(AHeight, m_Constraints.GetMinHeight(), m_Constraints.GetMaxHeight()));
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons icons) {
+  m_BorderIcons = icons;
+  ApplyWindowFlags();
+}
+
 void TCustomForm::SetFormStyle(TFormStyle style) {
   m_FormStyle = style;
   ApplyWindowFlags();
@@ -224,6 +247,13 @@ void TCustomForm::ApplyWindowFlags() {
       m_BorderStyle == Controls::bsToolWindow)
     flags |= Qt::MSWindowsFixedSizeDialogHint;
   if (m_FormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  if (flags.testFlag(Qt::Window) && !flags.testFlag(Qt::FramelessWindowHint)) {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (m_BorderIcons.Contains(biSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (m_BorderIcons.Contains(biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
+    if (m_BorderIcons.Contains(biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
+    if (m_BorderIcons.Contains(biHelp)) flags |= Qt::WindowContextHelpButtonHint;
+  }
   if (!Widget()) return;
   // Qt hides a window whose flags change.
   const bool shown = Widget()->isVisible();

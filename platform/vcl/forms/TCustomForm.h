@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
 
+#include "controls/TSizeConstraints.h"
 #include "controls/TWinControl.h"
+#include "system/SysSet.h"
 
 class QEventLoop;
 
@@ -18,6 +20,8 @@ enum TPosition {
   poMainFormCenter,
   poOwnerFormCenter
 };
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = Set<TBorderIcon, biSystemMenu, biHelp>;
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
 using TCloseEvent = std::function<void(System::TObject* Sender, TCloseAction& Action)>;
@@ -38,6 +42,8 @@ class TCustomForm : public Controls::TWinControl {
   AnsiString GetText() const override;
   void SetText(const AnsiString& text) override;
   void SetVisible(bool visible) override;
+  // Kept within Constraints.
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
   // Shows the form in front and activates it.
   void Show();
   // Shows the form and waits until it closes with a modal result. With a
@@ -54,6 +60,11 @@ class TCustomForm : public Controls::TWinControl {
   void SetModalResult(Controls::TModalResult result);
   Controls::TFormBorderStyle GetBorderStyle() const { return m_BorderStyle; }
   void SetBorderStyle(Controls::TFormBorderStyle style);
+  // The title bar's buttons; the close box comes with the system menu.
+  TBorderIcons GetBorderIcons() const { return m_BorderIcons; }
+  void SetBorderIcons(TBorderIcons icons);
+  // Limits of the window's size, as the user drags it.
+  Controls::TSizeConstraints* GetConstraints() { return &m_Constraints; }
   TFormStyle GetFormStyle() const { return m_FormStyle; }
   void SetFormStyle(TFormStyle style);
   TPosition GetPosition() const { return m_Position; }
@@ -104,6 +115,8 @@ class TCustomForm : public Controls::TWinControl {
   Controls::TModalResult m_ModalResult = Controls::mrNone;
   Controls::TFormBorderStyle m_BorderStyle = Controls::bsSizeable;
   TFormStyle m_FormStyle = fsNormal;
+  TBorderIcons m_BorderIcons = TBorderIcons() << biSystemMenu << biMinimize << biMaximize;
+  Controls::TSizeConstraints m_Constraints;
   TPosition m_Position = poDefaultPosOnly;
   Controls::TWinControl* m_ActiveControl = nullptr;
   QEventLoop* m_ModalLoop = nullptr;
@@ -114,6 +127,11 @@ TCustomForm* GetParentForm(const Controls::TControl* control);
 
 }  // namespace Forms
 
+using Forms::biHelp;
+using Forms::biMaximize;
+using Forms::biMinimize;
+using Forms::biSystemMenu;
+using Forms::TBorderIcons;
 using Forms::caFree;
 using Forms::caHide;
 using Forms::caMinimize;

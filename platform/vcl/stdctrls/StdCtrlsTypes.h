@@ -4,7 +4,7 @@ namespace Stdctrls {
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
-enum TComboBoxStyle { csDropDown, csSimple, csDropDownList };
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 enum TScrollBarKind { sbHorizontal, sbVertical };
 enum TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
@@ -26,6 +26,8 @@ using Stdctrls::cbGrayed;
 using Stdctrls::cbUnchecked;
 using Stdctrls::csDropDown;
 using Stdctrls::csDropDownList;
+using Stdctrls::csOwnerDrawFixed;
+using Stdctrls::csOwnerDrawVariable;
 using Stdctrls::csSimple;
 using Stdctrls::sbHorizontal;
 using Stdctrls::sbVertical;

@@ -9,14 +9,23 @@ namespace Stdctrls {
 class TCheckBox : public TButtonControl {
  public:
   explicit TCheckBox(Classes::TComponent* AOwner);
+  ~TCheckBox() override;
 
   bool GetChecked() const { return GetState() == cbChecked; }
-  void SetChecked(bool checked) { SetState(checked ? cbChecked : cbUnchecked); }
+  virtual void SetChecked(bool checked) { SetState(checked ? cbChecked : cbUnchecked); }
   TCheckBoxState GetState() const;
   void SetState(TCheckBoxState state);
   // Whether the user's clicks pass through the grey state.
   bool GetAllowGrayed() const;
   void SetAllowGrayed(bool allowGrayed);
+
+ protected:
+  // The user's click (mouse or Space): the next state, through the grey
+  // one when AllowGrayed.
+  virtual void Toggle();
+
+ private:
+  friend class TCheckBoxWidget;
 };
 
 }  // namespace Stdctrls

@@ -1,7 +1,10 @@
 #include "stdctrls/TComboBox.h"
 
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLineEdit>
+
+#include <algorithm>
 
 #include "bridge/EventGuard.h"
 #include "bridge/QtApplication.h"
@@ -39,8 +42,9 @@ TComboBox::TComboBox(Classes::TComponent* AOwner) : TWinControl(AOwner, Vcl::New
   SetStyle(csDropDown);
   QObject::connect(Combo(), QOverload<int>::of(&QComboBox::activated), Combo(), [this] {
     Vcl::CallGuarded([this] {
-      if (OnChange) OnChange(this);
-      if (OnSelect) OnSelect(this);
+      const auto life = LifeToken();
+      Change();
+      if (!life.expired() && OnSelect) OnSelect(this);
     });
   });
 }
@@ -74,12 +78,12 @@ void TComboBox::SetText(const AnsiString& text) {
 
 void TComboBox::SetStyle(TComboBoxStyle style) {
   m_Style = style;
-  const bool editable = style != csDropDownList;
+  const bool editable = style == csDropDown || style == csSimple;
   if (!Combo() || editable == Combo()->isEditable()) return;
   Combo()->setEditable(editable);
   if (QLineEdit* edit = Combo()->lineEdit())
     QObject::connect(edit, &QLineEdit::textEdited, Combo(), [this] {
-      if (OnChange) Vcl::CallGuarded([this] { OnChange(this); });
+      Vcl::CallGuarded([this] { Change(); });
     });
 }
 
@@ -87,6 +91,18 @@ int TComboBox::GetDropDownCount() const { return Combo() ? Combo()->maxVisibleIt
 
 void TComboBox::SetDropDownCount(int count) {
   if (Combo()) Combo()->setMaxVisibleItems(count);
+}
+
+void TComboBox::Change() {
+  if (OnChange) OnChange(this);
+}
+
+int TComboBox::GetDroppedWidth() const {
+  return Combo() ? std::max(Combo()->view()->minimumWidth(), GetWidth()) : GetWidth();
+}
+
+void TComboBox::SetDroppedWidth(int width) {
+  if (Combo()) Combo()->view()->setMinimumWidth(width);
 }
 
 void TComboBox::SetDroppedDown(bool droppedDown) {

@@ -20,7 +20,7 @@ class TComboBox : public Controls::TWinControl {
   void SetItems(Classes::TStrings* items) { m_Items->Assign(items); }
   // -1 when no item is chosen.
   int GetItemIndex() const;
-  void SetItemIndex(int index);
+  virtual void SetItemIndex(int index);
   AnsiString GetText() const override;
   void SetText(const AnsiString& text) override;
   TComboBoxStyle GetStyle() const { return m_Style; }
@@ -29,6 +29,9 @@ class TComboBox : public Controls::TWinControl {
   void SetDropDownCount(int count);
   bool GetSorted() const { return m_Items->GetSorted(); }
   void SetSorted(bool sorted) { m_Items->SetSorted(sorted); }
+  // The width of the drop-down list; never narrower than the control.
+  int GetDroppedWidth() const;
+  void SetDroppedWidth(int width);
   bool GetDroppedDown() const { return m_DroppedDown; }
   void SetDroppedDown(bool droppedDown);
   void Clear();
@@ -40,9 +43,13 @@ class TComboBox : public Controls::TWinControl {
   Classes::TNotifyEvent OnDropDown;
   Classes::TNotifyEvent OnCloseUp;
 
+ protected:
+  // The user typed in the field or chose an item: fires OnChange.
+  virtual void Change();
+  QComboBox* Combo() const;
+
  private:
   friend class TComboBoxWidget;
-  QComboBox* Combo() const;
 
   std::unique_ptr<Vcl::TItemStrings<QComboBox>> m_Items;
   TComboBoxStyle m_Style = csDropDown;

@@ -1,19 +1,50 @@
 #include "stdctrls/TLabel.h"
 
+#include <QtCore/QEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
 #include "bridge/QtApplication.h"
 #include "bridge/QtText.h"
 #include "controls/TWinControl.h"
+#include "graphics/TBitmap.h"
+#include "graphics/TBrush.h"
+#include "graphics/TCanvas.h"
 
 namespace Stdctrls {
 
-TLabel::TLabel(Classes::TComponent* AOwner) : TControl(AOwner, Vcl::NewWidget<QLabel>()) {
+TLabel::TLabel(Classes::TComponent* AOwner)
+    : TControl(AOwner, Vcl::NewWidget<QLabel>()), m_PaintImage(std::make_unique<Graphics::TBitmap>()) {
   Label()->setTextFormat(Qt::PlainText);
   SetBounds(0, 0, 65, 17);
   SetParentColor(true);
   SetTransparent(false);
   ApplyAlignment();
+}
+
+TLabel::~TLabel() = default;
+
+Graphics::TCanvas* TLabel::GetCanvas() const { return m_PaintImage->GetCanvas(); }
+
+void TLabel::Paint() { m_QtPaints = true; }
+
+bool TLabel::WidgetEvent(QWidget* widget, QEvent* event) {
+  if (event->type() != QEvent::Paint || widget != Widget()) return TControl::WidgetEvent(widget, event);
+  m_QtPaints = false;
+  m_PaintImage->SetSize(GetWidth(), GetHeight());
+  GetCanvas()->GetBrush()->SetStyle(Graphics::bsSolid);
+  GetCanvas()->GetBrush()->SetColor(GetColor());
+  GetCanvas()->FillRect(GetClientRect());
+  Paint();
+  if (m_QtPaints) return TControl::WidgetEvent(widget, event);
+  QPainter painter(widget);
+  painter.drawImage(0, 0, m_PaintImage->QtImage());
+  return true;
+}
+
+void TLabel::SetShowAccelChar(bool show) {
+  m_ShowAccelChar = show;
+  UpdateText();
 }
 
 QLabel* TLabel::Label() const { return static_cast<QLabel*>(Widget()); }
@@ -29,7 +60,9 @@ void TLabel::UpdateText() {
   if (!Label()) return;
   QString text = Vcl::ToQString(m_Caption);
   // Qt reads the access key marks only for a label with a buddy.
-  if (!Label()->buddy()) {
+  if (!m_ShowAccelChar) {
+    if (Label()->buddy()) text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  } else if (!Label()->buddy()) {
     QString shown;
     for (int i = 0; i < text.size(); ++i) {
       if (text.at(i) == QLatin1Char('&') && i + 1 < text.size()) ++i;

@@ -1,8 +1,15 @@
 #pragma once
+#include <memory>
+
 #include "controls/TControl.h"
 #include "stdctrls/StdCtrlsTypes.h"
 
 class QLabel;
+
+namespace Graphics {
+class TBitmap;
+class TCanvas;
+}  // namespace Graphics
 
 namespace Controls {
 class TWinControl;
@@ -15,6 +22,7 @@ namespace Stdctrls {
 class TLabel : public Controls::TControl {
  public:
   explicit TLabel(Classes::TComponent* AOwner);
+  ~TLabel() override;
 
   AnsiString GetText() const override;
   void SetText(const AnsiString& text) override;
@@ -32,8 +40,18 @@ class TLabel : public Controls::TControl {
   void SetTransparent(bool transparent);
   Controls::TWinControl* GetFocusControl() const { return m_FocusControl; }
   void SetFocusControl(Controls::TWinControl* control);
+  // Whether "&" marks an access key; otherwise it shows as it is.
+  bool GetShowAccelChar() const { return m_ShowAccelChar; }
+  void SetShowAccelChar(bool show);
+
+  bool WidgetEvent(QWidget* widget, QEvent* event) override;
 
  protected:
+  // Draws the label on Canvas, which starts filled with Color; the base
+  // leaves the drawing to the Qt label.
+  virtual void Paint();
+  // The surface of Paint, the label's size.
+  Graphics::TCanvas* GetCanvas() const;
   void ColorChanged() override;
   void FontChanged() override;
   void Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) override;
@@ -51,6 +69,9 @@ class TLabel : public Controls::TControl {
   bool m_WordWrap = false;
   bool m_Transparent = false;
   Controls::TWinControl* m_FocusControl = nullptr;
+  bool m_ShowAccelChar = true;
+  std::unique_ptr<Graphics::TBitmap> m_PaintImage;
+  bool m_QtPaints = false;
 };
 
 }  // namespace Stdctrls

@@ -1,0 +1,69 @@
+#include "graphics/DrawText.h"
+
+#include <QtGui/QFontMetrics>
+
+#include <algorithm>
+#include <vector>
+
+#include "bridge/QtGraphics.h"
+#include "bridge/QtText.h"
+#include "graphics/TCanvas.h"
+#include "graphics/TTextFit.h"
+
+namespace Graphics {
+
+namespace {
+
+// The text without its access-key marks.
+AnsiString WithoutPrefix(const AnsiString& text) {
+  std::string out;
+  const char* s = text.c_str();
+  for (int i = 0; i < text.Length(); ++i) {
+    if (s[i] == '&' && i + 1 < text.Length()) ++i;
+    out += s[i];
+  }
+  return AnsiString(out.c_str(), static_cast<int>(out.size()));
+}
+
+AnsiString Elide(const TCanvas& canvas, const AnsiString& line, int width, unsigned format) {
+  if (canvas.TextWidth(line) <= width) return line;
+  const QFontMetrics metrics(Vcl::ToQFont(*canvas.GetFont()));
+  const Qt::TextElideMode mode = (format & DT_PATH_ELLIPSIS) ? Qt::ElideMiddle : Qt::ElideRight;
+  return Vcl::ToAnsiString(metrics.elidedText(Vcl::ToQString(line), mode, width));
+}
+
+}  // namespace
+
+int DrawText(TCanvas& Canvas, const AnsiString& Text, const TRect& Rect, unsigned Format) {
+  const AnsiString text = (Format & DT_NOPREFIX) ? Text : WithoutPrefix(Text);
+  const TTextFit fit(Canvas);
+  std::vector<AnsiString> lines;
+  if (Format & DT_SINGLELINE)
+    lines.push_back(text);
+  else
+    lines = fit.Lines(text, (Format & DT_WORDBREAK) ? Rect.Width() : -1);
+  if (Format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS))
+    for (AnsiString& line : lines) line = Elide(Canvas, line, Rect.Width(), Format);
+  const int lineHeight = Canvas.TextHeight(AnsiString("Ag"));
+  int y = Rect.Top;
+  if (Format & DT_SINGLELINE) {
+    if (Format & DT_VCENTER)
+      y = Rect.Top + (Rect.Height() - lineHeight) / 2;
+    else if (Format & DT_BOTTOM)
+      y = Rect.Bottom - lineHeight;
+  }
+  for (const AnsiString& line : lines) {
+    int x = Rect.Left;
+    if (Format & DT_CENTER)
+      x = Rect.Left + (Rect.Width() - Canvas.TextWidth(line)) / 2;
+    else if (Format & DT_RIGHT)
+      x = Rect.Right - Canvas.TextWidth(line);
+    // Each line cut to its own band, so that an opaque brush leaves the others.
+    const TRect band(Rect.Left, std::max(y, Rect.Top), Rect.Right, std::min(y + lineHeight, Rect.Bottom));
+    if (band.Bottom > band.Top) Canvas.TextRect(band, x, y, line);
+    y += lineHeight;
+  }
+  return lineHeight * static_cast<int>(lines.size());
+}
+
+}  // namespace Graphics
