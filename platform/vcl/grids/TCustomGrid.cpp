@@ -287,8 +287,8 @@ void TCustomGrid::ShowEditor(const AnsiString* typed) {
   m_Editor->SetText(m_Editor->m_Original);
   m_Editor->m_Loading = false;
   m_Editor->SetBoundsRect(CellRect(m_Col, m_Row));
-  m_EditorShowing = true;
   m_Editor->Show();
+  m_EditorShowing = true;
   if (m_Editor->CanFocus()) m_Editor->SetFocus();
   // Typing replaces the text; F2 and Enter put the caret after it.
   if (typed) {
@@ -306,8 +306,8 @@ void TCustomGrid::HideEditor() {
   const auto life = LifeToken();
   if (m_Editor->Focused() && CanFocus()) SetFocus();
   if (life.expired() || !m_Editor) return;
-  m_EditorShowing = false;
   m_Editor->Hide();
+  m_EditorShowing = false;
 }
 
 void TCustomGrid::EditorTextChanged(const AnsiString& text) {

@@ -44,6 +44,11 @@ void TInplaceEdit::Change() {
   TCustomEdit::Change();
 }
 
+void TInplaceEdit::CMVisibleChanged(Messages::TMessage& Message) {
+  TCustomEdit::CMVisibleChanged(Message);
+  if (!Message.WParam && m_Grid && m_Grid->m_Editor == this) m_Grid->m_EditorShowing = false;
+}
+
 void TInplaceEdit::KeyDown(Controls::Word& Key, Classes::TShiftState Shift) {
   TCustomEdit::KeyDown(Key, Shift);
   if (!m_Grid || Key == 0) return;

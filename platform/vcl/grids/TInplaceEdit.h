@@ -26,6 +26,8 @@ class TInplaceEdit : public Stdctrls::TCustomEdit {
   virtual void FocusLeft(Controls::TWinControl* To) {}
   void Change() override;
   void KeyDown(Controls::Word& Key, Classes::TShiftState Shift) override;
+  // Hidden, by the grid or by itself: the grid's editor mode ends.
+  void CMVisibleChanged(Messages::TMessage& Message) override;
 
  private:
   friend class TCustomGrid;

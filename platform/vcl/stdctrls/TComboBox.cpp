@@ -113,6 +113,10 @@ void TComboBox::SetDroppedDown(bool droppedDown) {
     Combo()->hidePopup();
 }
 
+void TComboBox::SelectAll() {
+  if (Combo() && Combo()->lineEdit()) Combo()->lineEdit()->selectAll();
+}
+
 void TComboBox::Clear() {
   m_Items->Clear();
   if (Combo()) Combo()->setEditText(QString());

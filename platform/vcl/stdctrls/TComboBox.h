@@ -35,6 +35,8 @@ class TComboBox : public Controls::TWinControl {
   bool GetDroppedDown() const { return m_DroppedDown; }
   void SetDroppedDown(bool droppedDown);
   void Clear();
+  // Selects the text of the edit field.
+  void SelectAll();
 
   // The user typed in the field or chose an item.
   Classes::TNotifyEvent OnChange;

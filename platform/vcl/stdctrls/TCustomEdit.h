@@ -3,6 +3,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class QString;
 
 namespace Stdctrls {
 
