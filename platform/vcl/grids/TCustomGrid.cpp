@@ -52,14 +52,14 @@ void TCustomGrid::SetRowCount(int count) {
 
 void TCustomGrid::SetFixedCols(int count) {
   m_FixedCols = std::clamp(count, 0, GetColCount() - 1);
-  m_LeftCol = std::max(m_LeftCol, m_FixedCols);
+  m_LeftCol = m_FixedCols;
   if (m_Col < m_FixedCols) MoveCurrent(m_FixedCols, m_Row);
   Invalidate();
 }
 
 void TCustomGrid::SetFixedRows(int count) {
   m_FixedRows = std::clamp(count, 0, GetRowCount() - 1);
-  m_TopRow = std::max(m_TopRow, m_FixedRows);
+  m_TopRow = m_FixedRows;
   if (m_Row < m_FixedRows) MoveCurrent(m_Col, m_FixedRows);
   Invalidate();
 }
