@@ -132,6 +132,8 @@ class TMemoScript {
 void ClickOn(TButtonControl* control) { static_cast<QAbstractButton*>(control->Widget())->click(); }
 
 TEST(MemoWindow, OkKeepsPlaceSizeAndOptionsForTheNextWindowCancelKeepsNothing) {
+  // As at the start of a run, whatever other tests of this process confirmed.
+  TfrmMemoWnd::m_bInit = false;
   TForm owner(nullptr);
   struct Seen {
     int clientWidth, clientHeight;

@@ -77,7 +77,7 @@ void TZelLabel::Paint() {
     canvas->GetPen()->SetColor(m_BevelColor);
     const TPoint frame[] = {TPoint(0, 0), TPoint(width - 1, 0), TPoint(width - 1, height - 1), TPoint(0, height - 1),
                             TPoint(0, 0)};
-    canvas->Polyline(frame, 5);
+    canvas->Polyline(frame, 4);  // the index of the last point
     canvas->GetPen()->SetColor(penColor);
   }
 }
