@@ -77,6 +77,14 @@ TEST_F(ZelGridEditors, FixedComboCommitsOnlyAChosenChange) {
     EXPECT_EQ(grid->CurrentInputControl(), nullptr);
     EXPECT_TRUE(grid->Focused());
   }
+  // A cell text that is no number opens with nothing chosen and closes without a failure.
+  grid->SetCells(1, 3, "x");
+  Click(1, 3);
+  EXPECT_EQ(static_cast<TComboBox*>(grid->CurrentInputControl())->GetItemIndex(), -1);
+  log.clear();
+  EXPECT_NO_THROW(grid->EndInput());
+  EXPECT_EQ(S(grid->GetCells(1, 3)), "x");
+  EXPECT_TRUE(log.empty());
   // The list widens to the longest item, never below the editor's width.
   Click(1, 2);
   auto* combo = static_cast<TComboBox*>(grid->CurrentInputControl());

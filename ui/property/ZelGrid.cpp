@@ -550,7 +550,8 @@ void TZelGrid::ShowComboBox(int iCol, int iRow) {
     return;
   m_pComboBox->GetItems()->Assign(GetCellComboBoxItemList(iCol, iRow, 0));
   FitDroppedWidth(*this, m_pComboBox);
-  m_pComboBox->SetItemIndex(GetComboBoxIndex(iCol, iRow));
+  // A text that is no number selects nothing, as it shows nothing.
+  m_pComboBox->SetItemIndex(IndexOrNone(iCol, iRow));
   if (m_pComboBox->CanFocus()) m_pComboBox->SetFocus();
 }
 
@@ -558,7 +559,7 @@ void TZelGrid::HideComboBox(bool commit) {
   if (!m_pComboBox->GetVisible()) return;
   m_pComboBox->SetVisible(false);
   if (m_pComboBox->GetCancel()) return;
-  if (!commit || m_pComboBox->GetItemIndex() == GetComboBoxIndex(m_iEditCol, m_iEditRow)) return;
+  if (!commit || m_pComboBox->GetItemIndex() == IndexOrNone(m_iEditCol, m_iEditRow)) return;
   AnsiString sAfter = IntToStr(m_pComboBox->GetItemIndex());
   DoCellDataChangeQuery(m_iEditCol, m_iEditRow, GetCells(m_iEditCol, m_iEditRow), sAfter);
   int index = -1;
