@@ -167,3 +167,26 @@ TEST(BasicFiguresTest, HitTestsTakeTheBoxEdgesThenTheRegion) {
   };
   for (const auto& c : cases) EXPECT_EQ(c.hit, c.figure.HitTest(c.x, c.y)) << c.what;
 }
+
+TEST(BasicFiguresTest, EachFigureSavesWithItsSchemaAndRestoresFromIt) {
+  CDrawRoundRect r;
+  r.SetSize(900, 400);
+  r.corner_ = TPoint(100, 0);
+  CDrawEllipse e(10, 20, 30, 50, clRed, clGreen);
+  CDrawPolygon p = Triangle();
+  CDrawRoundRect r2;
+  CDrawEllipse e2;
+  CDrawPolygon p2;
+  const struct {
+    TUML::CDrawUMLBase& figure;
+    TUML::CDrawUMLBase& copy;
+  } cases[] = {{r, r2}, {e, e2}, {p, p2}};
+  for (const auto& c : cases) {
+    TUML::CDrawSerializeIF::TPropertyListHandle list = c.figure.SaveInstance();
+    ASSERT_NE(nullptr, list.Get());
+    ASSERT_TRUE(c.copy.RestoreInstance(list.Get()));
+    TUML::CDrawSerializeIF::TPropertyListHandle again = c.copy.SaveInstance();
+    ASSERT_NE(nullptr, again.Get());
+    EXPECT_EQ(Text(*list.Get()), Text(*again.Get()));
+  }
+}
