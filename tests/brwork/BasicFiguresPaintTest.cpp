@@ -168,3 +168,13 @@ TEST(BasicFiguresPaintTest, AnEmptyPolygonDrawsNothing) {
   empty.Draw(bitmap.GetCanvas(), TPoint(0, 0), TRect());
   EXPECT_EQ(Rows(4, "...."), Picture(bitmap));
 }
+
+TEST(BasicFiguresPaintTest, AStoredSystemColourFillsAsTheSystemColour) {
+  CDrawRoundRect r;
+  r.SetSize(400, 400);
+  r.SetInnerColor(TColor(static_cast<int>(0x8000000Fu)));
+  TBitmap bitmap;
+  Prepare(bitmap, 4, 4);
+  r.Draw(bitmap.GetCanvas(), TPoint(0, 0), TRect());
+  EXPECT_EQ(ColorToRGB(clBtnFace), static_cast<int>(bitmap.GetCanvas()->GetPixels(1, 1)));
+}
