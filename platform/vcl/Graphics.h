@@ -16,4 +16,5 @@
 #include "graphics/TPen.h"
 #include "graphics/TPicture.h"
 #include "graphics/TRegion.h"
+#include "graphics/TShapeRegion.h"
 #include "graphics/TTextFit.h"

@@ -54,6 +54,8 @@ class TZelPropertyDataList {
 
   // New empty roots; the old trees are released.
   void Init();
+  // The data root, for reading its name and what lies below it.
+  const zx::CXmlElement* DataRoot() const { return m_data.Get(); }
 
   // The data root's "SchemaFile"; both throw std::runtime_error
   // "エレメント名が不正" when the data root is no "GeneralPropertyData".

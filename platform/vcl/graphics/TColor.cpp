@@ -39,7 +39,9 @@ int ColorToRGB(TColor color) {
   const int value = static_cast<int>(color);
   if (color == clNone) return 0;
   if (color == clDefault) return ColorToRGB(clWindow);
-  if ((value & clSystemColor) == clSystemColor) {
+  // Any colour with the top bit set is a system colour, as files of the
+  // older form write them (0x80000000 | index).
+  if (value < 0) {
     const int index = value & 0xFF;
     const int count = static_cast<int>(sizeof kSystemColors / sizeof kSystemColors[0]);
     return index < count ? kSystemColors[index] : 0;

@@ -64,8 +64,9 @@ constexpr TColor clInfoBk = TColor(clSystemColor | 24);
 }  // namespace ColorConstants
 using namespace ColorConstants;
 
-// The 0x00BBGGRR value of a colour: system colours resolve to their colour on
-// this system, clNone to black and clDefault to the window colour.
+// The 0x00BBGGRR value of a colour: system colours (the top bit set, the
+// index in the low byte) resolve to their colour on this system, clNone to
+// black and clDefault to the window colour.
 int ColorToRGB(TColor color);
 
 }  // namespace Graphics

@@ -1,0 +1,68 @@
+#include "drawing/PropertyValue.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/string/ZelStr.h"
+#include "ui/property/ZelPropertyDataList.h"
+#include "xml/dom/CXmlAttribute.h"
+#include "xml/dom/CXmlElement.h"
+
+namespace TUML::PropertyValue {
+
+namespace {
+
+zx::CXmlAttribute Data(const zx::CXmlElement* value) { return value->GetAtt(L"Data"); }
+
+void Set(TZelPropertyDataList* list, const char* key, const zx::CXmlAttribute& value, zx::CXmlElement* parent) {
+  list->SetData(key, value, parent);
+}
+
+}  // namespace
+
+AnsiString Text(const zx::CXmlElement* value) { return zelstr::CZelStr(Data(value).ToString()); }
+
+int Int(const zx::CXmlElement* value) { return Data(value).ToInt(); }
+
+bool Bool(const zx::CXmlElement* value) { return Data(value).ToBool(); }
+
+Graphics::TColor Color(const zx::CXmlElement* value) {
+  const zelstr::CZelStr text = Data(value).ToString();
+  const char* p = text.c_str();
+  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+  const bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  // strtoull would take a blank or a second sign here; strtoul does not.
+  if (!std::isdigit(static_cast<unsigned char>(*p))) return Graphics::TColor(0);
+  errno = 0;
+  const unsigned long long magnitude = std::strtoull(p, nullptr, 0);
+  std::uint32_t bits = UINT32_MAX;
+  if (errno != ERANGE && magnitude <= UINT32_MAX) {
+    bits = static_cast<std::uint32_t>(magnitude);
+    if (negative) bits = 0u - bits;
+  }
+  return Graphics::TColor(static_cast<std::int32_t>(bits));
+}
+
+void SetText(TZelPropertyDataList* list, const char* key, const AnsiString& value, zx::CXmlElement* parent) {
+  Set(list, key, zx::CXmlAttribute().FromString(zelstr::CZelStr(value)), parent);
+}
+
+void SetInt(TZelPropertyDataList* list, const char* key, int value, zx::CXmlElement* parent) {
+  Set(list, key, zx::CXmlAttribute().FromInt(value), parent);
+}
+
+void SetBool(TZelPropertyDataList* list, const char* key, bool value, zx::CXmlElement* parent) {
+  Set(list, key, zx::CXmlAttribute().FromBool(value), parent);
+}
+
+void SetColor(TZelPropertyDataList* list, const char* key, Graphics::TColor value, zx::CXmlElement* parent) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(value));
+  SetText(list, key, text, parent);
+}
+
+}  // namespace TUML::PropertyValue
