@@ -81,7 +81,7 @@ TEST_F(UmlScreenPaintTest, TheFocusLineIsDashedWhenEnlarged) {
 TEST_F(UmlScreenPaintTest, TheNearestPointIsMarkedYellowInABlackFrame) {
   Add(new ScreenFigure("P", 0, 0, 2000, 2000, {TPoint(1000, 1000)}));
   TBitmap bitmap;
-  White(bitmap, 16, 16);
+  White(bitmap, 20, 20);
   TCanvas* canvas = bitmap.GetCanvas();
   canvas->GetBrush()->SetColor(clBlue);
   canvas->GetBrush()->SetStyle(bsClear);
@@ -89,19 +89,16 @@ TEST_F(UmlScreenPaintTest, TheNearestPointIsMarkedYellowInABlackFrame) {
   screen.DrawNearCnnPnt(canvas, TPoint(0, 0), CDrawCnctInfo("P", TPoint(1000, 1000)));  // a position: nothing
   screen.DrawNearCnnPnt(canvas, TPoint(0, 0), CDrawCnctInfo("Q", 0));                  // no such object
   screen.DrawNearCnnPnt(canvas, TPoint(0, 0), CDrawCnctInfo("P", -1));                 // no point
-  EXPECT_EQ(std::vector<std::string>(16, std::string(16, '.')), Picture(bitmap));
+  EXPECT_EQ(std::vector<std::string>(20, std::string(20, '.')), Picture(bitmap));
   screen.DrawNearCnnPnt(canvas, TPoint(-200, -300), CDrawCnctInfo("P", 0));
   Keep(bitmap, "near-point.png");
   EXPECT_EQ(clBlue, canvas->GetBrush()->GetColor());
   EXPECT_EQ(bsClear, canvas->GetBrush()->GetStyle());
   EXPECT_EQ(clRed, canvas->GetPen()->GetColor());
   // The mark 600..1400 lands at 8..15 across and 9..16 down, the origin being (-200, -300).
-  const std::vector<std::string> expected = {
-      "................", "................", "................", "................",
-      "................", "................", "................", "................",
-      "................", "........########", "........#yyyyyy#", "........#yyyyyy#",
-      "........#yyyyyy#", "........#yyyyyy#", "........#yyyyyy#", "........#yyyyyy#",
-  };
+  std::vector<std::string> expected(20, std::string(20, '.'));
+  expected[9] = expected[16] = "........########....";
+  for (int y = 10; y < 16; ++y) expected[y] = "........#yyyyyy#....";
   EXPECT_EQ(expected, Picture(bitmap));
 }
 

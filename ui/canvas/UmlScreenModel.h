@@ -193,13 +193,10 @@ class CUmlScreenModel {
   TObjectMouseDownEvent OnObjectMouseDown;
   TEndMiddlePntEvent OnEndMiddlePnt;
 
- protected:
-  System::TObject* Sender() const { return sender_; }
-  CUmlScreenViewIF& View() const { return view_; }
-  int Zoom() const;
-
  private:
   using Seen = std::set<const CDrawObject*>;
+
+  int Zoom() const;
 
   bool FreeConnection() const;
   int MoveZOrder(int index, int n, bool exact, Seen& seen);
