@@ -93,10 +93,20 @@ TEST_F(UmlScreenObjectsTest, AddingNullOrABadIndexOrTwiceChangesNothing) {
   view.repaints.clear();
   screen.AddDrawObject(nullptr, 0);
   auto stray = std::make_unique<ScreenFigure>("X", 0, 0, 10, 10);
-  EXPECT_THROW(screen.AddDrawObject(stray.get(), -1), std::out_of_range);
+  try {
+    screen.AddDrawObject(stray.get(), -1);
+    FAIL();
+  } catch (const std::out_of_range& e) {
+    EXPECT_STREQ("TZelUmlScreen::AddDrawObject", e.what());
+  }
   EXPECT_THROW(screen.AddDrawObject(stray.get(), 6), std::out_of_range);
   EXPECT_EQ(nullptr, stray->umlScreen_);
-  EXPECT_THROW(screen.AddDrawObject(screen.GetDrawObject(2), 0), std::invalid_argument);
+  try {
+    screen.AddDrawObject(screen.GetDrawObject(2), 0);
+    FAIL();
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ("登録済みのオブジェクト", e.what());
+  }
   EXPECT_EQ((Strings{"A", "B", "C", "D", "E"}), Order());
   EXPECT_TRUE(view.repaints.empty());
 }

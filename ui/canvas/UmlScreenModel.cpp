@@ -66,7 +66,7 @@ void CUmlScreenModel::AddDrawObject(CDrawObject* obj, int index) {
   // A bad index or a second listing would corrupt the list: refuse before changing anything.
   if (index < 0 || index > GetDrawObjectCount()) {
     zel::PutLogEntry(__FILE__, __LINE__, function, "挿入位置が範囲外 (index=%d)", index);
-    throw std::out_of_range("TZelUmlScreen::AddDrawObject index");
+    throw std::out_of_range(function);
   }
   if (GetDrawObjectZOrder(obj) != -1) Refuse(function, "登録済みのオブジェクト");
   if (!obj->hierarchyParentID_.IsEmpty()) {
