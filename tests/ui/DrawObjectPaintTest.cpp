@@ -4,32 +4,13 @@
 #include <vector>
 
 #include "Graphics.h"
+#include "PaintTestSupport.h"
 #include "ui/canvas/DrawObject.h"
 #include "DrawObjectTestSupport.h"
 
 using TUML::CDrawObject;
 
 namespace {
-
-// One character a pixel: '#' black, 'r' red, 'g' green, '.' white, '?' anything else.
-std::vector<std::string> Picture(TBitmap& bitmap) {
-  std::vector<std::string> rows;
-  for (int y = 0; y < bitmap.GetHeight(); ++y) {
-    std::string row;
-    for (int x = 0; x < bitmap.GetWidth(); ++x) {
-      const TColor c = bitmap.GetCanvas()->GetPixels(x, y);
-      row += c == clBlack ? '#' : c == clRed ? 'r' : c == clGreen ? 'g' : c == clWhite ? '.' : '?';
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-void White(TBitmap& bitmap, int width, int height) {
-  bitmap.SetSize(width, height);
-  bitmap.GetCanvas()->GetBrush()->SetColor(clWhite);
-  bitmap.GetCanvas()->FillRect(TRect(0, 0, width, height));
-}
 
 TEST(DrawObjectPaintTest, MarksAreFilledAndOutlinedAndTheCanvasIsRestored) {
   Figure f(1000, 1000, 1001, 1001, {TPoint(500, 500)}, 8);

@@ -15,6 +15,8 @@ class CDrawCnctInfo {
       : objID_(objID), isPosition_(true), position_(position) {}
 
   AnsiString ObjID() const { return objID_; }
+  // A free position rather than a connection point.
+  bool IsPosition() const { return isPosition_; }
   int CnctPnt() const;
   void SetCnctPnt(int index);
   TPoint Position() const;

@@ -9,6 +9,8 @@
 #include "base/geometry/ZelGeometry.h"
 #include "base/regex/CommFuncBCB.h"
 #include "ui/canvas/DrawCnctInfo.h"
+#include "ui/canvas/MarkDrawing.h"
+#include "ui/canvas/UmlScreenModel.h"
 
 namespace TUML {
 
@@ -36,24 +38,6 @@ TRect Mark(const TPoint& p, int halfSize, int zoom) {
 }
 
 bool Inside(const TRect& r, int x, int y) { return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom; }
-
-// Solid marks outlined in black, leaving the caller's pen mode and the canvas as found.
-template <class MarkOf>
-void DrawMarks(TCanvas* canvas, const TPoint& origin, int count, TColor fill, MarkOf markOf) {
-  TBrush* brush = canvas->GetBrush();
-  TPen* pen = canvas->GetPen();
-  const TBrushStyle brushStyle = brush->GetStyle();
-  const TColor brushColor = brush->GetColor();
-  const TColor penColor = pen->GetColor();
-  brush->SetStyle(bsSolid);
-  brush->SetColor(fill);
-  pen->SetColor(clBlack);
-  for (int i = 0; i < count; ++i) canvas->Rectangle(TUML::CDrawObject::ConvertPoint(markOf(i), origin));
-  // The colour first: setting it makes a clear brush solid.
-  brush->SetColor(brushColor);
-  brush->SetStyle(brushStyle);
-  pen->SetColor(penColor);
-}
 
 int ScaledExtent(int from, int to) { return (std::abs(to - from) + 1 + 99) / 100 - 1; }
 
@@ -193,11 +177,13 @@ TRect CDrawObject::DoResize_Rect(int index, int x, int y) const {
 }
 
 void CDrawObject::DrawCnnPnt(TCanvas* canvas, const TPoint& origin, int zoom) const {
-  DrawMarks(canvas, origin, CnnPntCnt(), clRed, [&](int i) { return GetCnnPntArray(i, MarkHalfSize, zoom); });
+  DrawFilledMarks(canvas, origin, CnnPntCnt(), clRed,
+                  [&](int i) { return GetCnnPntArray(i, MarkHalfSize, zoom); });
 }
 
 void CDrawObject::DrawResizePnt(TCanvas* canvas, const TPoint& origin, int zoom) const {
-  DrawMarks(canvas, origin, ResizePntCnt(), clGreen, [&](int i) { return GetResizePntArray(i, MarkHalfSize, zoom); });
+  DrawFilledMarks(canvas, origin, ResizePntCnt(), clGreen,
+                  [&](int i) { return GetResizePntArray(i, MarkHalfSize, zoom); });
 }
 
 void CDrawObject::DrawFocusRect(TCanvas* canvas, const TPoint& origin) const {
@@ -226,6 +212,16 @@ CUmlScreenModel* CDrawObject::UmlScreen() const {
   if (umlScreen_) return umlScreen_;
   const CDrawObject* parent = ParentObject();
   return parent ? parent->UmlScreen() : nullptr;
+}
+
+CDrawObject* CDrawObject::GetObjectA(const AnsiString& id) const {
+  const CUmlScreenModel* screen = UmlScreen();
+  if (!screen) return nullptr;
+  for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
+    CDrawObject* object = screen->GetDrawObject(i);
+    if (object && object->ID() == id) return object;
+  }
+  return nullptr;
 }
 
 void CDrawObject::MoveHierarchyChild(const CDrawObject* parent, const TPoint& oldTopLeft) {

@@ -97,6 +97,8 @@ class CDrawObject {
 
   // The owning screen, else the nearest parent's.
   CUmlScreenModel* UmlScreen() const;
+  // The front-most object of that screen with exactly this ID; null when none.
+  CDrawObject* GetObjectA(const AnsiString& id) const;
 
   void MoveHierarchyChild(const CDrawObject* parent, const TPoint& oldTopLeft);
 

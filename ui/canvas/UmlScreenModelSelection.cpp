@@ -1,0 +1,232 @@
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "Graphics.h"
+#include "base/geometry/ZelGeometry.h"
+#include "ui/canvas/DrawCnctIF.h"
+#include "ui/canvas/DrawCnctInfo.h"
+#include "ui/canvas/DrawColleague.h"
+#include "ui/canvas/DrawMediator.h"
+#include "ui/canvas/MarkDrawing.h"
+#include "ui/canvas/UmlScreenModel.h"
+#include "ui/canvas/UmlScreenViewIF.h"
+
+// Selection, connection-point marks and the search for the nearest line end.
+namespace TUML {
+
+namespace {
+
+// Inclusive rectangles, edges inside.
+bool Inside(const TRect& r, const TPoint& p) {
+  return r.Left <= p.x && p.x <= r.Right && r.Top <= p.y && p.y <= r.Bottom;
+}
+
+bool Meet(const TRect& a, const TRect& b) {
+  return a.Left <= b.Right && a.Right >= b.Left && a.Top <= b.Bottom && a.Bottom >= b.Top;
+}
+
+constexpr double NearLimit = 2000.0;
+constexpr int CnnPntSquare = 1000;
+
+}  // namespace
+
+void CUmlScreenModel::ClearSelected(bool repaint) {
+  CDrawObjectList old = GetSelectedList();
+  bool changed = false;
+  for (CDrawObject* obj : objects_) {
+    if (!obj->selected_) continue;
+    obj->Selected(false);
+    changed = true;
+  }
+  if (!changed) return;
+  if (repaint) RepaintAll();
+  if (OnChangeSelected) {
+    EraseDuplicate(old);
+    OnChangeSelected(sender_, old);
+  }
+}
+
+void CUmlScreenModel::SetSelected(CDrawObject* obj) {
+  if (runMode_ != rmNormal) return;
+  CDrawObjectList list = GetSelectedList();
+  ClearSelected(true);
+  if (GetDrawObjectZOrder(obj) == -1) return;
+  const TRect before = obj->DrawingRect(Zoom());
+  obj->Selected(true);
+  const TRect after = obj->DrawingRect(Zoom());
+  TRect area(std::min(before.Left, after.Left), std::min(before.Top, after.Top), std::max(before.Right, after.Right),
+             std::max(before.Bottom, after.Bottom));
+  ModifyRectSize(area);
+  Repaint(area);
+  list.push_back(obj);
+  if (OnChangeSelected) {
+    EraseDuplicate(list);
+    OnChangeSelected(sender_, list);
+  }
+}
+
+void CUmlScreenModel::SetSelectedList(const CDrawObjectList& list) {
+  CDrawObjectList changed = GetSelectedList();
+  ClearSelected(true);
+  for (CDrawObject* obj : list) {
+    if (GetDrawObjectZOrder(obj) == -1) continue;
+    obj->Selected(true);
+    changed.push_back(obj);
+  }
+  if (!changed.empty() && OnChangeSelected) {
+    EraseDuplicate(changed);
+    OnChangeSelected(sender_, changed);
+  }
+  RepaintAll();
+}
+
+CDrawObject* CUmlScreenModel::GetSelected() const {
+  CDrawObject* found = nullptr;
+  for (CDrawObject* obj : objects_) {
+    if (!obj->selected_) continue;
+    if (found) return nullptr;
+    found = obj;
+  }
+  return found;
+}
+
+int CUmlScreenModel::GetSelectedCount() const {
+  return static_cast<int>(std::count_if(objects_.begin(), objects_.end(), [](const CDrawObject* obj) {
+    return obj->selected_;
+  }));
+}
+
+CDrawObjectList CUmlScreenModel::GetSelectedList() const {
+  CDrawObjectList list;
+  for (CDrawObject* obj : objects_)
+    if (obj->selected_) list.push_back(obj);
+  return list;
+}
+
+CDrawObject* CUmlScreenModel::FindDrawObject(const AnsiString& id) const {
+  return GetDrawObject(GetDrawObjectZOrder(id));
+}
+
+void CUmlScreenModel::RedrawObject(CDrawObject* obj) {
+  if (!obj) {
+    RepaintAll();
+    return;
+  }
+  TRect r = obj->DrawingRect(Zoom());
+  ModifyRectSize(r);
+  Repaint(r);
+}
+
+void CUmlScreenModel::EraseDuplicate(CDrawObjectList& list) const {
+  std::set<const CDrawObject*> met;
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const CDrawObject* obj) { return !met.insert(obj).second; }),
+             list.end());
+}
+
+// A free line end may lie anywhere on an ordinary figure.
+bool CUmlScreenModel::FreeConnection() const {
+  CDrawObject::ObjectResizePntType dragged;
+  return runMode_ == rmFreeCnct || (DraggingResizePntType(&dragged) && dragged == CDrawObject::FreeEnd);
+}
+
+void CUmlScreenModel::DrawCnnPnt(const TPoint& p) {
+  const int zoom = Zoom();
+  if (FreeConnection()) {
+    const CDrawObject* dragged = DraggingObject();
+    auto it = objects_.begin();
+    for (; it != objects_.end(); ++it) {
+      CDrawObject* obj = *it;
+      if (!obj->HasCnnPnt() || obj == dragged) continue;
+      if (obj->CnnPntStyle() == 0) {
+        if (Inside(obj->Rect(), p)) break;
+        if (obj->CnnPntView()) obj->SetCnnPntView(false);
+      } else if (obj->CnnPntCnt() <= 0 && obj->HitTestCnnPnt(p.x, p.y, zoom) >= 0) {
+        break;
+      }
+    }
+    if (it != objects_.end()) {
+      (*it)->SetCnnPntView(true);
+      for (++it; it != objects_.end(); ++it)
+        if ((*it)->HasCnnPnt() && (*it)->CnnPntView()) (*it)->SetCnnPntView(false);
+    }
+  } else {
+    const TRect square(p.x - CnnPntSquare, p.y - CnnPntSquare, p.x + CnnPntSquare, p.y + CnnPntSquare);
+    for (CDrawObject* obj : objects_) {
+      if (!obj->HasCnnPnt()) continue;
+      if (Meet(obj->DrawingRect(zoom), square))
+        obj->SetCnnPntView(true);
+      else if (obj->CnnPntView())
+        obj->SetCnnPntView(false);
+    }
+  }
+  RepaintAll();
+}
+
+void CUmlScreenModel::ClearCnnPnt(bool repaint) {
+  bool any = false;
+  for (CDrawObject* obj : objects_) {
+    if (!obj->CnnPntView()) continue;
+    obj->SetCnnPntView(false);
+    any = true;
+  }
+  if (repaint && any) RepaintAll();
+}
+
+bool CUmlScreenModel::FindNearCnnPnt(const AnsiString& skipID, CDrawCnctInfo* ci, const TPoint& p,
+                                     const CDrawObject* line) const {
+  if (!ci) throw std::invalid_argument("TZelUmlScreen::FindNearCnnPnt ci==NULL");
+  *ci = CDrawCnctInfo(ci->ObjID(), -1);
+  const bool free = FreeConnection();
+  const int zoom = Zoom();
+  const auto* lineColleague = dynamic_cast<const CDrawColleague*>(line);
+  double best = 2 * NearLimit;
+  bool found = false;
+  // Pass 0 looks at figures, pass 1 at lines, whose points count as farther by the limit.
+  for (int pass = 0; pass < 2; ++pass) {
+    const double penalty = pass == 0 ? 0.0 : NearLimit;
+    for (CDrawObject* obj : objects_) {
+      if ((dynamic_cast<CDrawCnctIF*>(obj) != nullptr) != (pass == 1)) continue;
+      if (obj->ID() == skipID || !obj->CnnPntView() || !obj->HasCnnPnt()) continue;
+      const auto* candidate = dynamic_cast<const CDrawColleague*>(obj);
+      // Connecting the line here would make something follow itself.
+      if (lineColleague && Mediator && candidate && Mediator->TestCrossReference(lineColleague, candidate, candidate))
+        continue;
+      if (free && obj->CnnPntStyle() == 0) {
+        const TRect r = obj->Rect();
+        if (!Inside(r, p)) continue;
+        *ci = CDrawCnctInfo(obj->ID(), TPoint(p.x - r.Left, p.y - r.Top));
+        best = 0.0;
+        found = true;
+        break;
+      }
+      auto consider = [&](int i) {
+        const TPoint c = obj->CnnPnt(i);
+        const double d = zel::Distance(p.x, p.y, c.x, c.y);
+        if (d <= NearLimit && penalty + d < best) {
+          *ci = CDrawCnctInfo(obj->ID(), i);
+          best = d;
+          found = true;
+        }
+      };
+      if (obj->CnnPntCnt() <= 0) {
+        const int i = obj->HitTestCnnPnt(p.x, p.y, zoom);
+        if (i >= 0) consider(i);
+      } else {
+        for (int i = 0; i < obj->CnnPntCnt(); ++i) consider(i);
+      }
+    }
+  }
+  return found;
+}
+
+void CUmlScreenModel::DrawNearCnnPnt(TCanvas* canvas, const TPoint& origin, const CDrawCnctInfo& ci) const {
+  if (ci.IsPosition() || ci.CnctPnt() < 0) return;
+  const CDrawObject* obj = FindDrawObject(ci.ObjID());
+  if (!obj) return;
+  const int index = ci.CnctPnt();
+  DrawFilledMarks(canvas, origin, 1, clYellow,
+                  [&](int) { return obj->GetCnnPntArray(index, CDrawObject::MarkHalfSize, Zoom()); });
+}
+
+}  // namespace TUML
