@@ -115,6 +115,13 @@ TEST(ZelLargeImageViewPicture, FiguresAtThreeZooms) {
   EXPECT_EQ(at200.pixel(640, 600), qRgb(0, 255, 0));
 }
 
+TEST(ZelLargeImageViewPicture, ViewWithoutRoomStillRendersAtTheZoom) {
+  TPictureView p;
+  const QImage sized = Render(p.view, 200, kArea);
+  p.view->SetBounds(0, 0, 0, 0);
+  EXPECT_EQ(Render(p.view, 200, kArea), sized);
+}
+
 TEST(ZelLargeImageViewPicture, PictureOfAnAreaDoesNotDependOnScrolling) {
   TPictureView p;
   const TRect area(20000, 10000, 59999, 39999);

@@ -261,6 +261,13 @@ TEST(ZelLargeImageView, ScrollBarMovesTheViewAndShowsTheClampedPosition) {
   pos = 700;
   bottom->OnScroll(bottom, scLineDown, pos);
   EXPECT_EQ(d.view->GetViewPoint(), TPoint(700, 24001));
+  // The view's own OnScroll may send it elsewhere.
+  d.view->OnScroll = [](System::TObject*, TRect& rc) { rc.Left = 99999; };
+  pos = 1000;
+  bottom->OnScroll(bottom, scLineDown, pos);
+  EXPECT_EQ(d.view->GetViewPoint(), TPoint(42401, 24001));
+  EXPECT_EQ(pos, 42401);
+  EXPECT_EQ(bottom->GetPosition(), 42401);
 }
 
 TEST(ZelLargeImageView, DrawToBufSizesTheBufferByZoomAndRate) {

@@ -274,9 +274,16 @@ void TZelLargeImageView::DrawImage(TCanvas* canvas, TRect rc, TPoint viewPoint) 
     LayOutParts();
     TMapping* mapping = canvas->GetMapping();
     mapping->SetMode(mmIsotropic);
-    mapping->SetWindowExt(ToInt(TruncLL(VisibleWidth() / m_ViewRate)),
-                          ToInt(TruncLL(VisibleHeight() / m_ViewRate)));
-    mapping->SetViewportExt(m_Image->GetWidth(), m_Image->GetHeight());
+    const int windowX = ToInt(TruncLL(VisibleWidth() / m_ViewRate));
+    const int windowY = ToInt(TruncLL(VisibleHeight() / m_ViewRate));
+    if (windowX > 0 && windowY > 0 && m_Image->GetWidth() > 0 && m_Image->GetHeight() > 0) {
+      mapping->SetWindowExt(windowX, windowY);
+      mapping->SetViewportExt(m_Image->GetWidth(), m_Image->GetHeight());
+    } else {
+      // A view without room for its image still renders its pictures at the zoom.
+      mapping->SetWindowExt(100, 100);
+      mapping->SetViewportExt(m_Zoom, m_Zoom);
+    }
   }
   // The area in canvas units, and on a screen canvas in device pixels.
   const auto unit = [this](int v, int origin, double extra) {
