@@ -118,6 +118,29 @@ TEST(UMLScreenStateMove, AnInnerObjectDragReportsItsTotalDisplacement) {
   EXPECT_TRUE(s.events.empty());
 }
 
+TEST(UMLScreenStateMove, ALineEndDraggedToAnotherPointIsReattachedAndReported) {
+  StateScreen s;
+  auto* line = s.form.Add(new EndLine("L", TPoint(3000, 2000), TPoint(6000, 2000)));
+  s.form.Add(new PaintedFigure("X", clRed, 1000, 1000, 2000, 2000, {TPoint(3000, 2000)}));
+  s.form.Add(new PaintedFigure("Y", clBlue, 6000, 1000, 2000, 2000, {TPoint(6000, 2000), TPoint(7000, 3000)}));
+  line->SetCnctPnt(0, TUML::CDrawCnctInfo("X", 0));
+  line->SetCnctPnt(1, TUML::CDrawCnctInfo("Y", 0));
+  line->Selected(true);
+  s.WatchObjectMouseDown();
+  s.Down(60, 20);
+  // Over empty space the end stays where it last snapped.
+  s.Move(60, 60);
+  EXPECT_EQ(line->ResizePnt(1), TPoint(6000, 2000));
+  s.Move(70, 30);
+  EXPECT_EQ(line->ResizePnt(1), TPoint(7000, 3000));
+  s.Up(70, 30);
+  // Dropped back on its own point it reports the same end twice.
+  s.Down(70, 30);
+  s.Up(70, 30);
+  EXPECT_EQ(s.events, (std::vector<std::string>{"reconnected L end 1 Y:0 -> Y:1", "reconnected L end 1 Y:1 -> Y:1"}));
+  EXPECT_EQ(s.Selected(), "L");
+}
+
 TEST(UMLScreenStateMove, TheHoverCursorFollowsTheHandleKind) {
   StateScreen s;
   auto* a = s.Add("A", clRed, 1000, 1000, 2000, 2000);

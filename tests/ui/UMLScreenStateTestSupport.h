@@ -35,6 +35,24 @@ class StateFigure : public PaintedFigure {
   int width_, height_;
 };
 
+// A line whose two handles are its ends, each on a connection point of a figure.
+class EndLine : public PaintedFigure, public TUML::CDrawCnctIF {
+ public:
+  EndLine(const char* id, TPoint from, TPoint to) : PaintedFigure(id, clBlack, 0, 0, 1, 1), ends_{from, to} {}
+  bool HitTest(int, int) override { return false; }
+  int ResizePntCnt() const override { return 2; }
+  TPoint ResizePnt(int index) const override { return ends_.at(index); }
+  ObjectResizePntType ResizePntType(int) const override { return CnctEnd; }
+  void ChangeCnctPnt(int pntID, const TUML::CDrawCnctInfo& end) override { SetCnctPnt(pntID, end); }
+  void DoResizeEx(int index, TUML::CDrawObject* target, TUML::CDrawCnctInfo& end, int) override {
+    SetCnctPnt(index, end);
+    ends_.at(index) = target->CnnPnt(end.CnctPnt());
+  }
+
+ private:
+  std::vector<TPoint> ends_;
+};
+
 // A real screen with the interaction context, driven through its image
 // control's mouse events; the screen's events are written down in order.
 class StateScreen {
@@ -69,6 +87,13 @@ class StateScreen {
       std::ostringstream out;
       out << "inner " << obj->ID().c_str() << " " << id << " from " << init.x << "," << init.y << " by " << mx << ","
           << my;
+      events.push_back(out.str());
+    };
+    screen->OnObjectChangeCnnPnt = [this](System::TObject*, const TUML::CDrawObjectList& list, int pnt,
+                                          const TUML::CDrawCnctInfo& before, const TUML::CDrawCnctInfo& after) {
+      std::ostringstream out;
+      out << "reconnected " << Ids(list) << " end " << pnt << " " << before.ObjID().c_str() << ":"
+          << before.CnctPnt() << " -> " << after.ObjID().c_str() << ":" << after.CnctPnt();
       events.push_back(out.str());
     };
     screen->OnSelectedRectObjAbort = [this](System::TObject*) { events.push_back("band given up"); };
