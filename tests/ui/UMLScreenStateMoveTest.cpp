@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QtGui/QCursor>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
 #include <stdexcept>
 
 #include "UMLScreenStateTestSupport.h"
@@ -139,6 +144,35 @@ TEST(UMLScreenStateMove, ALineEndDraggedToAnotherPointIsReattachedAndReported) {
   s.Up(70, 30);
   EXPECT_EQ(s.events, (std::vector<std::string>{"reconnected L end 1 Y:0 -> Y:1", "reconnected L end 1 Y:1 -> Y:1"}));
   EXPECT_EQ(s.Selected(), "L");
+}
+
+TEST(UMLScreenStateMove, ADoubleClickLeavesTheFigureUnderThePointerTheOnlySelectedOneUnannounced) {
+  StateScreen s;
+  auto* a = s.Add("A", clRed, 1000, 1000, 2000, 2000);
+  auto* b = s.Add("B", clBlue, 5000, 1000, 2000, 2000);
+  a->Selected(true);
+  b->Selected(true);
+  std::string seenByHandler;
+  s.screen->OnDblClick = [&](System::TObject*) { seenByHandler = s.Selected(); };
+  QWidget* image = s.screen->Image()->Widget();
+  const QPointF at(20, 20);
+  const QPointF global = image->mapToGlobal(at);
+  QCursor::setPos(global.toPoint());
+  auto send = [&](QEvent::Type type) {
+    const bool down = type != QEvent::MouseButtonRelease;
+    QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(image, &event);
+  };
+  // The first click already leaves A alone; B is taken back in before the second.
+  send(QEvent::MouseButtonPress);
+  send(QEvent::MouseButtonRelease);
+  b->Selected(true);
+  send(QEvent::MouseButtonDblClick);
+  send(QEvent::MouseButtonRelease);
+  if (QCursor::pos() != global.toPoint()) GTEST_SKIP() << "the platform keeps no pointer position";
+  EXPECT_EQ(seenByHandler, "A");
+  EXPECT_EQ(s.Selected(), "A");
+  EXPECT_EQ(s.events, (std::vector<std::string>{"selected B"}));
 }
 
 TEST(UMLScreenStateMove, TheHoverCursorFollowsTheHandleKind) {
