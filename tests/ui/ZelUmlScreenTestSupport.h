@@ -1,0 +1,127 @@
+#pragma once
+#include <QtGui/QImage>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "Graphics.h"
+#include "StdCtrls.h"
+#include "UmlScreenTestSupport.h"
+#include "ui/canvas/ZelUmlScreen.h"
+
+// A screen figure that paints its rectangle: a black outline filled with its colour.
+class PaintedFigure : public ScreenFigure {
+ public:
+  PaintedFigure(const char* id, TColor color, int left, int top, int width, int height,
+                std::vector<TPoint> points = {}, int handles = 0)
+      : ScreenFigure(id, left, top, width, height, std::move(points), handles), color_(color) {}
+  void Draw(TCanvas* canvas, const TPoint& origin, const TRect&) override {
+    ++draws;
+    if (onDraw) onDraw();
+    const TRect r = ConvertPoint(Rect(), origin);
+    canvas->GetPen()->SetColor(clBlack);
+    canvas->GetBrush()->SetStyle(bsSolid);
+    canvas->GetBrush()->SetColor(color_);
+    canvas->Rectangle(r.Left, r.Top, r.Right + 1, r.Bottom + 1);
+  }
+
+  int draws = 0;
+  std::function<void()> onDraw;
+
+ private:
+  TColor color_;
+};
+
+// An interaction context that records the input and overlays it is given,
+// proposes a drop target, and can draw an overlay of its own.
+class RecordingContext : public FakeContext {
+ public:
+  TUML::CDrawObject* GetHierarchyParentCandidate() const override { return candidate; }
+  void OnDraw(TCanvas* canvas, const TPoint& origin, const TRect& area) override {
+    overlays.push_back({origin, area});
+    if (overlay) overlay(canvas, origin);
+  }
+  void DoMouseMove(TShiftState, int x, int y) override { heard.push_back("move " + At(x, y)); }
+  void DoMouseDown(Controls::TMouseButton, TShiftState, int x, int y) override { heard.push_back("down " + At(x, y)); }
+  void DoMouseUp(Controls::TMouseButton, TShiftState, int x, int y) override { heard.push_back("up " + At(x, y)); }
+  void DoDblClick(bool pre, int x, int y) override {
+    heard.push_back(std::string(pre ? "dblclick before " : "dblclick after ") + At(x, y));
+  }
+
+  struct Overlay {
+    TPoint origin;
+    TRect area;
+  };
+  TUML::CDrawObject* candidate = nullptr;
+  std::function<void(TCanvas*, const TPoint&)> overlay;
+  std::vector<Overlay> overlays;
+  std::vector<std::string> heard;
+
+ private:
+  static std::string At(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+};
+
+// The screen with its parts and protected operations in reach.
+class ProbeScreen : public TZelUmlScreen {
+ public:
+  using TZelUmlScreen::TZelUmlScreen;
+  using TZelUmlScreen::DrawImage;
+  using TZelUmlScreen::LIV_DragScroll;
+  TImage* Image() const { return m_Image; }
+  // Sizes the screen so that its image control is width x height.
+  void SizeImage(int width, int height) {
+    SetBounds(0, 0, width + m_RBar->GetWidth(), height + m_BBar->GetHeight());
+  }
+};
+
+// A screen of 600 x 400 pixels on a form; the objects it lists go with it.
+class ScreenOnForm {
+ public:
+  ScreenOnForm() {
+    screen = new ProbeScreen(&form);
+    screen->SetParent(&form);
+    form.SetBounds(0, 0, 700, 500);
+    screen->SizeImage(600, 400);
+  }
+  ~ScreenOnForm() {
+    while (screen->GetDrawObjectCount() > 0) screen->RemoveDrawObject(0);
+  }
+  ScreenOnForm(const ScreenOnForm&) = delete;
+  ScreenOnForm& operator=(const ScreenOnForm&) = delete;
+
+  // Appended at the back.
+  template <class T>
+  T* Add(T* obj) {
+    screen->AddDrawObject(obj, screen->GetDrawObjectCount());
+    return obj;
+  }
+  // The screen owns it; the test keeps a pointer.
+  RecordingContext* UseContext() {
+    auto context = std::make_unique<RecordingContext>();
+    RecordingContext* kept = context.get();
+    screen->SetScreenContext(std::move(context));
+    return kept;
+  }
+  // A picture of the area at the zoom.
+  QImage Render(int zoom, const TRect& area) {
+    screen->SetZoom(zoom);
+    TBitmap bitmap;
+    screen->DrawToBuf(&bitmap, &area);
+    return bitmap.QtImage().convertToFormat(QImage::Format_RGB32);
+  }
+
+  TForm form{nullptr};
+  ProbeScreen* screen;
+};
+
+// Left for a person to look at after the run.
+inline void KeepPicture(const QImage& image, const std::string& name) {
+  const auto folder = std::filesystem::temp_directory_path() / "zelmo-screen-pictures";
+  std::filesystem::create_directories(folder);
+  image.save(QString::fromStdString((folder / name).string()));
+}

@@ -1,0 +1,197 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "Controls.h"
+#include "Graphics.h"
+#include "ui/canvas/DrawCnctInfo.h"
+#include "ui/canvas/UmlScreenContextIF.h"
+#include "ui/canvas/ZelUmlScreen.h"
+
+// Painting of the diagram: background, bands outside the image, grid,
+// objects back to front, handles and marks, the point near the pointer and
+// the overlay of the gesture in progress.
+namespace {
+
+using TUML::CDrawObject;
+
+constexpr int kHatchStart = 3;
+constexpr int kHatchStep = 6;
+// The free-end frame keeps this much of an object's outline inverted; the
+// inner rectangle is drawn only while at least one unit stays inside it.
+constexpr int kFrameInset = 2;
+
+// Through client pixels at the zoom and back, in 32 bits truncating toward
+// zero; the wider intermediates only keep an overflow defined.
+int ToCanvasUnit(int v, int origin, int zoom) {
+  const auto d = static_cast<std::int32_t>((static_cast<std::int64_t>(v) - origin) / 100);
+  const auto client = static_cast<std::int32_t>(static_cast<std::int64_t>(d) * zoom / 100);
+  return static_cast<std::int32_t>(static_cast<std::int64_t>(client) * 100 / zoom);
+}
+
+// Inclusive rectangles; touching counts.
+bool Meet(const TRect& a, const TRect& b) {
+  return a.Left <= b.Right && a.Right >= b.Left && a.Top <= b.Bottom && a.Bottom >= b.Top;
+}
+
+void Line(TCanvas* canvas, int x1, int y1, int x2, int y2) {
+  canvas->MoveTo(x1, y1);
+  canvas->LineTo(x2, y2);
+}
+
+// Leaves the pen mode as it found it, also when drawing throws.
+class TPenModeKeeper {
+ public:
+  TPenModeKeeper(TCanvas* canvas, TPenMode mode) : m_Pen(canvas->GetPen()), m_Mode(m_Pen->GetMode()) {
+    m_Pen->SetMode(mode);
+  }
+  ~TPenModeKeeper() { m_Pen->SetMode(m_Mode); }
+  TPenModeKeeper(const TPenModeKeeper&) = delete;
+  TPenModeKeeper& operator=(const TPenModeKeeper&) = delete;
+
+ private:
+  TPen* m_Pen;
+  TPenMode m_Mode;
+};
+
+// A figure drawn into a metafile shows no selection; its flag is back
+// afterwards, also when its drawing throws.
+class TUnselected {
+ public:
+  explicit TUnselected(CDrawObject* obj) : m_Obj(obj) { m_Obj->Selected(false); }
+  ~TUnselected() { m_Obj->Selected(true); }
+  TUnselected(const TUnselected&) = delete;
+  TUnselected& operator=(const TUnselected&) = delete;
+
+ private:
+  CDrawObject* m_Obj;
+};
+
+}  // namespace
+
+TRect TZelUmlScreen::ToCanvas(const TRect& r, const TPoint& origin) const {
+  return TRect(ToCanvasUnit(r.Left, origin.x, m_Zoom), ToCanvasUnit(r.Top, origin.y, m_Zoom),
+               ToCanvasUnit(r.Right, origin.x, m_Zoom), ToCanvasUnit(r.Bottom, origin.y, m_Zoom));
+}
+
+void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas, TRect r, TPoint origin) {
+  if (!dynamic_cast<TZelUmlScreen*>(sender)) return;
+  const bool meta = dynamic_cast<TMetafileCanvas*>(canvas) != nullptr;
+  const int zoom = m_Zoom;
+
+  // The screen's own layers are placed with the drawing origin and span r,
+  // so a picture of any area shows them as the screen does.
+  TRect b = ToCanvas(r, origin);
+  ++b.Right;
+  ++b.Bottom;
+  TBrush* brush = canvas->GetBrush();
+  TPen* pen = canvas->GetPen();
+  brush->SetColor(clWhite);
+  brush->SetStyle(bsSolid);
+  pen->SetColor(clBlack);
+  if (!meta) canvas->FillRect(b);
+
+  const TRect& v = m_VirtualRect;
+  const TRect bands[] = {TRect(v.Right + 1, INT32_MIN, INT32_MAX, INT32_MAX),
+                         TRect(INT32_MIN, v.Bottom + 1, v.Right, INT32_MAX)};
+  for (const TRect& band : bands) {
+    const TRect i(std::max(r.Left, band.Left), std::max(r.Top, band.Top), std::min(r.Right, band.Right),
+                  std::min(r.Bottom, band.Bottom));
+    if (i.Left > i.Right || i.Top > i.Bottom) continue;
+    TRect c = ToCanvas(i, origin);
+    ++c.Right;
+    ++c.Bottom;
+    const TColor color = brush->GetColor();
+    brush->SetColor(clGray);
+    if (!meta) canvas->FillRect(c);
+    brush->SetColor(color);
+  }
+
+  const TColor penColor = pen->GetColor();
+  pen->SetColor(clSilver);
+  if (!meta) PaintGrid(canvas, r, origin, b);
+  pen->SetColor(penColor);
+
+  TUML::CUmlScreenContextIF* context = ScreenContext();
+  for (int index = GetDrawObjectCount() - 1; index >= 0; --index) {
+    CDrawObject* obj = GetDrawObject(index);
+    if (!Meet(obj->DrawingRect(zoom), r)) continue;
+    if (meta && obj->selected_) {
+      TUnselected unselected(obj);
+      obj->Draw(canvas, origin, r);
+    } else {
+      obj->Draw(canvas, origin, r);
+    }
+    if (context && obj == context->GetHierarchyParentCandidate()) HatchDropTarget(canvas, obj, origin);
+  }
+  if (meta) return;
+
+  const RunModeType runMode = GetRunMode();
+  for (int index = GetDrawObjectCount() - 1; index >= 0; --index) {
+    CDrawObject* obj = GetDrawObject(index);
+    if (!Meet(obj->DrawingRect(zoom), r)) continue;
+    if (runMode == rmNormal) {
+      if (obj->selected_ && obj->ResizePntCnt() > 0) obj->DrawResizePnt(canvas, origin, zoom);
+      DrawCnnPnt(obj, canvas, origin);
+    } else if (runMode == rmCnct || runMode == rmFreeCnct) {
+      DrawCnnPnt(obj, canvas, origin);
+    }
+  }
+
+  // The pointer's position cannot fail to be known here.
+  const TPoint p = ClientToVirtual(ImageScreenToClient(Mouse->GetCursorPos()));
+  TUML::CDrawCnctInfo nearEnd;
+  if (FindNearCnnPnt(AnsiString(), &nearEnd, p, nullptr)) DrawNearCnnPnt(canvas, origin, nearEnd);
+
+  if (context) context->OnDraw(canvas, origin, r);
+}
+
+void TZelUmlScreen::PaintGrid(TCanvas* canvas, const TRect& r, const TPoint& origin, const TRect& b) {
+  // A step below one pixel has no grid, as snapping has none.
+  if (!GetGridVisible() || GetGridWidth() < 1) return;
+  const long long g = GetGridWidth() * 100LL;
+  for (long long y = r.Top / g * g; y <= r.Bottom; y += g) {
+    const int at = ToCanvasUnit(static_cast<int>(y), origin.y, m_Zoom);
+    Line(canvas, b.Left, at, b.Right, at);
+  }
+  for (long long x = r.Left / g * g; x <= r.Right; x += g) {
+    const int at = ToCanvasUnit(static_cast<int>(x), origin.x, m_Zoom);
+    Line(canvas, at, b.Top, at, b.Bottom);
+  }
+}
+
+void TZelUmlScreen::HatchDropTarget(TCanvas* canvas, const CDrawObject* obj, const TPoint& origin) {
+  const TRect q = ToCanvas(obj->Rect(), origin);
+  TPenModeKeeper inverting(canvas, pmNot);
+  for (long long x = q.Left + kHatchStart; x <= q.Right; x += kHatchStep)
+    Line(canvas, static_cast<int>(x), q.Top, static_cast<int>(x), q.Bottom + 1);
+  for (long long y = q.Top + kHatchStart; y <= q.Bottom; y += kHatchStep)
+    Line(canvas, q.Left, static_cast<int>(y), q.Right + 1, static_cast<int>(y));
+}
+
+void TZelUmlScreen::DrawCnnPnt(CDrawObject* obj, TCanvas* canvas, const TPoint& origin) {
+  if (!obj) return;
+  enum { kNothing, kPoints, kFrame } show = kNothing;
+  switch (GetRunMode()) {
+    case rmNormal: {
+      CDrawObject::ObjectResizePntType dragged;
+      if (DraggingResizePntType(&dragged))
+        show = dragged == CDrawObject::CnctEnd ? kPoints : dragged == CDrawObject::FreeEnd ? kFrame : kNothing;
+      break;
+    }
+    case rmCnct: show = kPoints; break;
+    case rmFreeCnct: show = kFrame; break;
+    default: break;
+  }
+  // A line's ends are points whatever the gesture.
+  if (show == kFrame && obj->CnnPntStyle() == 1) show = kPoints;
+  if (show == kNothing || !obj->CnnPntView()) return;
+  if (show == kPoints) {
+    obj->DrawCnnPnt(canvas, origin, m_Zoom);
+    return;
+  }
+  const TRect q = ToCanvas(obj->Rect(), origin);
+  TPenModeKeeper inverting(canvas, pmNot);
+  canvas->Rectangle(q);
+  if (q.Right - q.Left > 2 * kFrameInset && q.Bottom - q.Top > 2 * kFrameInset)
+    canvas->Rectangle(q.Left + kFrameInset, q.Top + kFrameInset, q.Right - kFrameInset, q.Bottom - kFrameInset);
+}
