@@ -125,3 +125,57 @@ inline void KeepPicture(const QImage& image, const std::string& name) {
   std::filesystem::create_directories(folder);
   image.save(QString::fromStdString((folder / name).string()));
 }
+
+using Rows = std::vector<std::string>;
+
+// One character a pixel: the screen's colours and, after an inverting
+// drawing, their inverses.
+inline char Code(QRgb rgb) {
+  switch (rgb & 0xFFFFFFu) {
+    case 0x000000: return '#';
+    case 0xFFFFFF: return '.';
+    case 0xC0C0C0: return ':';  // grid
+    case 0x3F3F3F: return ';';  // grid inverted
+    case 0x808080: return '-';  // band
+    case 0x0000FF: return 'b';
+    case 0xFFFF00: return 'y';  // yellow, and blue inverted
+    case 0x00FF00: return 'l';
+    case 0xFF00FF: return 'm';  // lime inverted
+    case 0x008000: return 'g';
+    case 0xFF0000: return 'r';
+    default: return '?';
+  }
+}
+
+inline Rows Codes(const QImage& image) {
+  Rows rows;
+  for (int y = 0; y < image.height(); ++y) {
+    std::string row;
+    for (int x = 0; x < image.width(); ++x) row += Code(image.pixel(x, y));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The expected picture, painted here in the order the screen paints.
+class Sketch {
+ public:
+  Sketch(int width, int height) : rows(height, std::string(width, '.')) {}
+  // Edges inclusive.
+  void Fill(int l, int t, int r, int b, char c) {
+    for (int y = t; y <= b; ++y)
+      for (int x = l; x <= r; ++x) rows[y][x] = c;
+  }
+  // A black outline around inside.
+  void Box(int l, int t, int r, int b, char inside) {
+    Fill(l, t, r, b, '#');
+    Fill(l + 1, t + 1, r - 1, b - 1, inside);
+  }
+  void Invert(int l, int t, int r, int b) {
+    static const std::string from = ".#:;by lm";
+    static const std::string to = "#.;:yb ml";
+    for (int y = t; y <= b; ++y)
+      for (int x = l; x <= r; ++x) rows[y][x] = to[from.find(rows[y][x])];
+  }
+  Rows rows;
+};
