@@ -5,7 +5,6 @@
 // should stay within twice the straight drawing.
 #include <benchmark/benchmark.h>
 
-#include <QtCore/QByteArray>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -97,6 +96,8 @@ void RawQPainter(benchmark::State& state) {
     QRect rect;
     QString text;
   };
+  // Fonts need Qt's application object.
+  Vcl::EnsureQtApplication();
   std::vector<TRawFigure> figures;
   for (const TPlace& place : Places(static_cast<int>(state.range(0))))
     figures.push_back({QRect(place.left / 100, place.top / 100, kFigureWidth / 100 - 1, kFigureHeight / 100 - 1),
@@ -125,14 +126,3 @@ BENCHMARK(ScreenRepaint)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawQPainter)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Fonts need Qt's application object; no display is needed for images.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-  Vcl::EnsureQtApplication();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
