@@ -4,6 +4,7 @@
 #include <QtGui/QImage>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,164 @@ TEST(ZelUmlScreenPicture, EnlargedAndReducedTheCanvasPixelsGrowAndShrink) {
   EXPECT_EQ(Code(at50.pixel(26, 19)), 'l');
   EXPECT_EQ(Code(at50.pixel(55, 5)), '-');
   EXPECT_EQ(Code(at50.pixel(8, 3)), ':');
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZelUmlScreenPicture, GridStepBelowOnePaintsNoGridAndIsKept) {
+  for (int width : {0, -3}) {
+    SCOPED_TRACE(width);
+    ScreenOnForm s;
+    Scene scene(s);
+    s.screen->SetGridWidth(width);
+    Rows picture = Codes(s.Render(100, kArea));
+    EXPECT_EQ(s.screen->GetGridWidth(), width);
+    Sketch expected = SceneSketch();
+    // The scene without its grid: what lay under the lines shows.
+    Sketch plain(120, 80);
+    plain.Fill(96, 0, 119, 79, '-');
+    plain.Fill(0, 64, 95, 79, '-');
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 120; ++x)
+        if (expected.rows[y][x] == ':') expected.rows[y][x] = plain.rows[y][x];
+    EXPECT_EQ(picture, expected.rows);
+  }
+}
+
+TEST(ZelUmlScreenPicture, TheOverlayOfTheGestureIsPaintedLastWithTheOriginAndArea) {
+  ScreenOnForm s;
+  Scene scene(s);
+  RecordingContext* context = s.UseContext();
+  // A red line across B's first handle.
+  context->overlay = [](TCanvas* canvas, const TPoint&) {
+    canvas->GetPen()->SetColor(clRed);
+    canvas->MoveTo(30, 25);
+    canvas->LineTo(45, 25);
+  };
+  const Rows at100 = Codes(s.Render(100, kArea));
+  EXPECT_EQ(at100[25].substr(30, 15), std::string(15, 'r'));
+  ASSERT_FALSE(context->overlays.empty());
+  EXPECT_EQ(context->overlays.back().origin, TPoint(0, 0));
+  EXPECT_EQ(context->overlays.back().area, kArea);
+  // Above zoom 100 the area reaches back over the pixels cut by the zoom.
+  s.Render(200, kArea);
+  EXPECT_EQ(context->overlays.back().origin, TPoint(0, 0));
+  EXPECT_EQ(context->overlays.back().area, TRect(-200, -200, 11999, 7999));
+}
+
+// Figures across the corner of the default image, where both bands meet.
+struct CornerScene {
+  explicit CornerScene(ScreenOnForm& s) {
+    s.Add(new PaintedFigure("A", clBlue, 99000, 61000, 2400, 1800));
+    PaintedFigure* b = s.Add(new PaintedFigure("B", clLime, 100500, 62000, 3000, 2600, {}, 8));
+    s.screen->SetSelected(b);
+  }
+};
+
+TEST(ZelUmlScreenPicture, PictureOfAnAreaIsTheSameBeforeAndAfterScrolling) {
+  ScreenOnForm s;
+  CornerScene scene(s);
+  const TRect area(97350, 59730, 105349, 65729);
+  for (int zoom : {50, 100, 200}) {
+    SCOPED_TRACE(zoom);
+    s.screen->SetViewRectLeftTop(TPoint(0, 0));
+    const QImage before = s.Render(zoom, area);
+    s.screen->SetViewRectLeftTop(TPoint(31250, 20550));
+    const QImage after = s.Render(zoom, area);
+    KeepPicture(after, "corner-" + std::to_string(zoom) + ".png");
+    EXPECT_EQ(Codes(before), Codes(after));
+    // The band starts where the image ends, at canvas x 50 from 97350, under the grid line on 102400.
+    EXPECT_EQ(Code(after.pixel(48 * zoom / 100, 1)), '.');
+    EXPECT_EQ(Code(after.pixel(50 * zoom / 100, 1)), ':');
+    EXPECT_EQ(Code(after.pixel(52 * zoom / 100, 1)), '-');
+  }
+}
+
+TEST(ZelUmlScreenPicture, TheScreenShowsWhatAPictureOfItsVisibleAreaShows) {
+  ScreenOnForm s;
+  CornerScene scene(s);
+  for (int zoom : {50, 100, 200}) {
+    SCOPED_TRACE(zoom);
+    s.screen->SetZoom(zoom);
+    s.screen->SetViewRectLeftTop(TPoint(97350, 59730));
+    const TRect visible = s.screen->GetVisibleRect();
+    TBitmap bitmap;
+    s.screen->DrawToBuf(&bitmap, &visible);
+    const QImage shown = s.screen->Image()->GetPicture()->GetBitmap()->QtImage().copy(0, 0, 600, 400);
+    if (zoom == 100) KeepPicture(shown, "screen-100.png");
+    EXPECT_EQ(Codes(shown.convertToFormat(QImage::Format_RGB32)),
+              Codes(bitmap.QtImage().copy(0, 0, 600, 400).convertToFormat(QImage::Format_RGB32)));
+  }
+}
+
+// The records of an enhanced metafile: type and the 32-bit words after the size.
+struct Record {
+  std::uint32_t type;
+  std::vector<std::int32_t> words;
+};
+
+std::vector<Record> Records(const TMetafile& metafile) {
+  const QByteArray& bytes = metafile.GetData();
+  const auto word = [&](int at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  std::vector<Record> records;
+  for (int at = 0; at + 8 <= bytes.size();) {
+    const std::uint32_t size = word(at + 4);
+    if (size < 8 || at + static_cast<int>(size) > bytes.size()) break;
+    Record r{word(at), {}};
+    for (std::uint32_t i = 8; i + 4 <= size; i += 4) r.words.push_back(static_cast<std::int32_t>(word(at + i)));
+    records.push_back(r);
+    at += static_cast<int>(size);
+  }
+  return records;
+}
+
+// What a metafile draws: the records that paint, with their coordinates.
+std::vector<std::string> Drawn(const TMetafile& metafile) {
+  enum : std::uint32_t {
+    kPolygon = 3, kPolyline = 4, kSetPixel = 15, kMoveTo = 27, kEllipse = 42, kRectangle = 43, kRoundRect = 44,
+    kLineTo = 54, kTextOut = 84, kPolygon16 = 86, kPolyline16 = 87
+  };
+  std::vector<std::string> drawn;
+  for (const Record& r : Records(metafile)) {
+    switch (r.type) {
+      case kRectangle:
+        drawn.push_back("rectangle " + std::to_string(r.words[0]) + "," + std::to_string(r.words[1]) + "," +
+                        std::to_string(r.words[2]) + "," + std::to_string(r.words[3]));
+        break;
+      case kPolygon: case kPolyline: case kSetPixel: case kMoveTo: case kEllipse: case kRoundRect: case kLineTo:
+      case kTextOut: case kPolygon16: case kPolyline16:
+        drawn.push_back("record " + std::to_string(r.type));
+        break;
+      default: break;
+    }
+  }
+  return drawn;
+}
+
+TEST(ZelUmlScreenPicture, MetafileHoldsTheFiguresOnlyAndLeavesTheSelection) {
+  ScreenOnForm s;
+  Scene scene(s);
+  RecordingContext* context = s.UseContext();
+  std::vector<bool> selectedWhileDrawn;
+  scene.b->onDraw = [&] { selectedWhileDrawn.push_back(scene.b->selected_); };
+  TMetafile metafile;
+  s.screen->DrawToBuf(&metafile, &kArea);
+  // B then A, back to front; no background, bands, grid, handles or overlay.
+  EXPECT_EQ(Drawn(metafile), (std::vector<std::string>{"rectangle 36,26,70,52", "rectangle 15,15,47,35"}));
+  EXPECT_TRUE(context->overlays.empty());
+  EXPECT_EQ(selectedWhileDrawn, std::vector<bool>{false});
+  EXPECT_EQ(s.screen->GetSelectedList(), TUML::CDrawObjectList{scene.b});
+  // A figure failing in the metafile still keeps its selection.
+  scene.b->onDraw = [] { throw std::runtime_error("broken figure"); };
+  TMetafile broken;
+  s.screen->DrawToBuf(&broken, &kArea);
+  EXPECT_TRUE(scene.b->selected_);
 }
 
 }  // namespace
