@@ -29,6 +29,8 @@ class CUmlScreenContextIF {
   virtual void DoMouseDown(Controls::TMouseButton button, TShiftState shift, int x, int y) = 0;
   virtual void DoMouseUp(Controls::TMouseButton button, TShiftState shift, int x, int y) = 0;
   virtual void DoDblClick(bool pre, int x, int y) = 0;
+  // The object is about to leave the screen and be deleted.
+  virtual void DrawObjectRemoved(CDrawObject* obj) {}
 };
 
 }  // namespace TUML

@@ -82,6 +82,8 @@ void CUmlScreenModel::AddDrawObject(CDrawObject* obj, int index) {
 
 void CUmlScreenModel::RemoveDrawObject(int index) {
   CDrawObject* obj = objects_.at(index);
+  // A gesture holding the object ends before the object goes.
+  if (context_) context_->DrawObjectRemoved(obj);
   FireColleagueDelete(obj, true, nullptr);
   obj->umlScreen_ = nullptr;
   // The notice may have changed the list.

@@ -1,0 +1,107 @@
+// One step of a gesture on a screen of 5,000 figures that shows the whole
+// diagram (2000 x 1500 pixels): a move step of 100 selected figures, which
+// repaints the whole view, and a band step over a quarter of the view.
+// Compare with ScreenRepaint/5000 of screen_repaint: a move step should stay
+// within 1.2 times of it, a band step within half of it.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "Forms.h"
+#include "Graphics.h"
+#include "ui/canvas/UMLScreenContext.h"
+#include "ui/canvas/ZelUmlScreen.h"
+
+namespace {
+
+constexpr int kWidth = 200000;
+constexpr int kHeight = 150000;
+// 100 columns of 50 figures, overlapping, leaving the bottom-right corner free.
+constexpr int kColumns = 100;
+constexpr int kRows = 50;
+
+class TGestureFigure : public TUML::CDrawObject {
+ public:
+  TGestureFigure(int index, int left, int top) {
+    SetID(AnsiString(std::to_string(index).c_str()));
+    SetLeft(left);
+    SetTop(top);
+  }
+  void Draw(TCanvas* canvas, const TPoint& origin, const TRect&) override {
+    const TRect r = ConvertPoint(Rect(), origin);
+    canvas->GetBrush()->SetStyle(bsSolid);
+    canvas->GetBrush()->SetColor(clAqua);
+    canvas->Rectangle(r.Left, r.Top, r.Right + 1, r.Bottom + 1);
+    // Text is most of a figure's cost, as in the repaint benchmark.
+    canvas->GetBrush()->SetStyle(bsClear);
+    canvas->TextOut(r.Left + 4, r.Top + 4, ID());
+  }
+  int Width() const override { return 6000; }
+  int Height() const override { return 4000; }
+  bool HitTest(int x, int y) override {
+    const TRect r = Rect();
+    return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom;
+  }
+};
+
+// A screen showing the whole diagram with its interaction context.
+class TGestureScreen {
+ public:
+  TGestureScreen() {
+    screen = new TZelUmlScreen(&form);
+    screen->SetParent(&form);
+    form.SetBounds(0, 0, 2100, 1600);
+    screen->SetBounds(0, 0, 2030, 1530);
+    screen->SetVirtualRect(TRect(0, 0, kWidth - 1, kHeight - 1));
+    screen->SetScreenContext(std::make_unique<TUML::CUMLScreenContext>(screen, TUML::CUmlScreenModel::rmNormal));
+    screen->SetRedraw(false);
+    for (int column = 0; column < kColumns; ++column)
+      for (int row = 0; row < kRows; ++row)
+        screen->AddDrawObject(new TGestureFigure(column * kRows + row, column * 1700, row * 2500), screen->GetDrawObjectCount());
+    screen->SetRedraw(true);
+  }
+  ~TGestureScreen() {
+    while (screen->GetDrawObjectCount() > 0) screen->RemoveDrawObject(0);
+  }
+  TGestureScreen(const TGestureScreen&) = delete;
+  TGestureScreen& operator=(const TGestureScreen&) = delete;
+
+  TForm form{nullptr};
+  TZelUmlScreen* screen;
+};
+
+void MoveStep(benchmark::State& state) {
+  TGestureScreen g;
+  // The first 100 figures of the first column and its neighbours.
+  for (int i = 0; i < 100; ++i) g.screen->GetDrawObject(i)->Selected(true);
+  const TShiftState left = TShiftState() << ssLeft;
+  g.screen->OnImageMouseDown(nullptr, mbLeft, left, 10, 10);
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    g.screen->OnImageMouseMove(nullptr, left, 10 + step % 2 + 1, 10);
+  }
+  g.screen->OnImageMouseUp(nullptr, mbLeft, left, 10, 10);
+  state.counters["view_width"] = g.screen->GetImageSize().cx;
+  state.counters["view_height"] = g.screen->GetImageSize().cy;
+}
+
+void BandStep(benchmark::State& state) {
+  TGestureScreen g;
+  const TShiftState left = TShiftState() << ssLeft;
+  // Empty canvas: the band starts there.
+  g.screen->OnImageMouseDown(nullptr, mbLeft, left, 1990, 1490);
+  if (g.screen->GetRunMode() != TUML::CUmlScreenModel::rmSelectRectObj) state.SkipWithError("no band");
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    g.screen->OnImageMouseMove(nullptr, left, 1000 + step % 2, 750);
+  }
+  g.screen->OnImageMouseUp(nullptr, mbLeft, left, 1990, 1490);
+}
+
+BENCHMARK(MoveStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BandStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "UMLScreenStateTestSupport.h"
+
+// Pictures of gestures in progress, left in zelmo-screen-pictures/.
+namespace {
+
+const TRect kArea(0, 0, 9999, 8999);
+
+void AddFigures(StateScreen& s) {
+  s.Add("A", clRed, 1000, 1000, 2000, 2000);
+  s.Add("B", clBlue, 5000, 1000, 2000, 2000);
+  s.Add("C", clLime, 1000, 5000, 8000, 3000)->container = true;
+}
+
+// The pixels where two pictures differ, as their bounding rectangle; empty when none.
+QRect Difference(const QImage& a, const QImage& b) {
+  QRect r;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) r |= QRect(x, y, 1, 1);
+  return r;
+}
+
+TEST(UMLScreenStatePicture, TheBandIsDrawnInvertedSoThatDrawingItAgainRestoresThePicture) {
+  for (int zoom : {50, 100, 200}) {
+    SCOPED_TRACE(zoom);
+    StateScreen s;
+    AddFigures(s);
+    const QImage clean = s.form.Render(zoom, kArea);
+    const TPoint from = s.screen->VirtualToClient(TPoint(500, 500));
+    const TPoint to = s.screen->VirtualToClient(TPoint(7500, 3500));
+    s.Down(from.x, from.y);
+    s.Move(to.x, to.y);
+    ASSERT_EQ(s.screen->GetRunMode(), TUML::CUmlScreenModel::rmSelectRectObj);
+    const QImage once = s.form.Render(zoom, kArea);
+    KeepPicture(once, "band-" + std::to_string(zoom) + ".png");
+    // The band's last units are 7400 and 3400: canvas units 5 to 74 and 5 to 34.
+    const QRect band = Difference(clean, once);
+    if (zoom == 100)
+      EXPECT_EQ(band, QRect(QPoint(5, 5), QPoint(74, 34)));
+    else
+      EXPECT_FALSE(band.isEmpty());
+    int drawn = 0;
+    s.screen->OnDrawImage = [&](System::TObject* sender, TCanvas* canvas, TRect r, TPoint origin) {
+      s.screen->DefaultDrawFunction(sender, canvas, r, origin);
+      for (int i = 0; i < drawn; ++i) s.screen->ScreenContext()->OnDraw(canvas, origin, r);
+    };
+    drawn = 1;
+    EXPECT_EQ(s.form.Render(zoom, kArea), clean);
+    drawn = 2;
+    EXPECT_EQ(s.form.Render(zoom, kArea), once);
+    s.screen->OnDrawImage = nullptr;
+  }
+}
+
+TEST(UMLScreenStatePicture, AMoveOverAContainerHatchesItAndAResizeShowsTheHandles) {
+  StateScreen s;
+  AddFigures(s);
+  // A over C: C is hatched as the place A would drop into.
+  s.Down(20, 20);
+  s.Move(40, 60);
+  ASSERT_NE(s.screen->ScreenContext()->GetHierarchyParentCandidate(), nullptr);
+  const QImage moving = s.form.Render(100, kArea);
+  KeepPicture(moving, "move-over-container.png");
+  s.Up(40, 60);
+  const QImage dropped = s.form.Render(100, kArea);
+  EXPECT_NE(moving, dropped);
+  // The hatching lies inside C only.
+  EXPECT_TRUE(QRect(10, 50, 80, 30).contains(Difference(moving, dropped)));
+
+  // A is selected now; its bottom-right handle drags its corner.
+  s.Down(50, 70);
+  s.Move(65, 82);
+  KeepPicture(s.form.Render(100, kArea), "resize-with-handles.png");
+  s.Up(65, 82);
+  EXPECT_EQ(s.events.back(), "resized A handle 7 was 3000,5000,4999,6999 at 4999,6999");
+}
+
+}  // namespace
