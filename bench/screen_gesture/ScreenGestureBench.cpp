@@ -10,7 +10,6 @@
 
 #include "Forms.h"
 #include "Graphics.h"
-#include "ui/canvas/UMLScreenContext.h"
 #include "ui/canvas/ZelUmlScreen.h"
 
 namespace {
@@ -54,7 +53,6 @@ class TGestureScreen {
     form.SetBounds(0, 0, 2100, 1600);
     screen->SetBounds(0, 0, 2030, 1530);
     screen->SetVirtualRect(TRect(0, 0, kWidth - 1, kHeight - 1));
-    screen->SetScreenContext(std::make_unique<TUML::CUMLScreenContext>(screen, TUML::CUmlScreenModel::rmNormal));
     screen->SetRedraw(false);
     for (int column = 0; column < kColumns; ++column)
       for (int row = 0; row < kRows; ++row)

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "UMLScreenStateTestSupport.h"
+#include "ui/canvas/UMLScreenContext.h"
 
 // Moves, handles, run-mode switches inside a press, the tidying of a mode
 // change, and figures removed while a gesture holds them.

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ZelUmlScreenTestSupport.h"
-#include "ui/canvas/UMLScreenContext.h"
 
 // A painted figure whose size follows its handles and that may carry one
 // inner object (a square of 400 units at innerPos).
@@ -59,7 +58,6 @@ class StateScreen {
  public:
   StateScreen() {
     screen = form.screen;
-    screen->SetScreenContext(std::make_unique<TUML::CUMLScreenContext>(screen, TUML::CUmlScreenModel::rmNormal));
     screen->OnChangeSelected = [this](System::TObject*, const TUML::CDrawObjectList& list) {
       events.push_back("selected " + Ids(list));
     };

@@ -231,6 +231,18 @@ TEST_F(UmlScreenHierarchyTest, MovingAContainerMovesEveryDescendantWithOneUpdate
   EXPECT_EQ(2, watcher->changes - heard);
 }
 
+TEST_F(UmlScreenHierarchyTest, AnObjectWithoutAnIDHasNoChildren) {
+  ScreenFigure* nameless = Container("", 0, 0, 5000, 5000);
+  ScreenFigure* free = Box("F", 100, 100);
+  nameless->SetLeft(300);
+  screen.ChangeHierarchyObject(nameless, TPoint(0, 0));
+  EXPECT_EQ(TPoint(100, 100), TPoint(free->Left(), free->Top()));
+  EXPECT_EQ(0, screen.GetHierarchyChildrenCount(nameless));
+  CDrawObjectList children;
+  screen.GetHierarchyChildren(nameless, children);
+  EXPECT_TRUE(children.empty());
+}
+
 TEST_F(UmlScreenHierarchyTest, ParentChainsAnswerSelectionAndAncestry) {
   ScreenFigure* g = Container("G", 0, 0, 10, 10);
   ScreenFigure* p = Container("P", 0, 0, 10, 10, "G");

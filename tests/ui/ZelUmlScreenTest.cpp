@@ -12,6 +12,7 @@
 #include "Graphics.h"
 #include "PaintTestSupport.h"
 #include "ZelUmlScreenTestSupport.h"
+#include "ui/canvas/UMLScreenContext.h"
 
 namespace {
 
@@ -27,10 +28,11 @@ TEST(ZelUmlScreen, StartsAsADiagramOfAHundredUnitsToThePixel) {
   EXPECT_FALSE(s.screen->GetGridAlignment());
   EXPECT_EQ(s.screen->GetDPI(), TUML::CUmlScreenModel::DisplayDPI());
   EXPECT_FALSE(s.screen->OnDrawImage);
+  EXPECT_NE(dynamic_cast<TUML::CUMLScreenContext*>(s.screen->ScreenContext()), nullptr);
   // The model reports with the screen as sender and reaches the view.
   System::TObject* heard = nullptr;
   s.screen->OnChangeRunMode = [&](System::TObject* sender) { heard = sender; };
-  s.screen->SetRunMode(TUML::CUmlScreenModel::rmCnct);
+  s.screen->SetRunMode(TUML::CUmlScreenModel::rmSelectRectObj);
   EXPECT_EQ(heard, s.screen);
   s.screen->SetZoom(200);
   EXPECT_EQ(s.screen->ClientToVirtual(TPoint(30, 40)), TPoint(1500, 2000));

@@ -145,6 +145,8 @@ void CUmlScreenModel::GetHierarchyChildren(const CDrawObject* parent, CDrawObjec
   if (!parent) Refuse("TZelUmlScreen::GetHierarchyChildren", "pParent==NULL");
   out.clear();
   const AnsiString id = parent->ID();
+  // An empty parent ID means no parent: an object without an ID has no children.
+  if (id.IsEmpty()) return;
   for (CDrawObject* obj : objects_)
     if (obj->hierarchyParentID_ == id) out.push_back(obj);
 }

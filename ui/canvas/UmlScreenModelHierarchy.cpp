@@ -151,6 +151,8 @@ void CUmlScreenModel::ChangeHierarchyObject(CDrawObject* obj, const TPoint& oldP
 void CUmlScreenModel::MoveChildren(CDrawObject* obj, const TPoint& oldPos, Seen& seen) {
   if (obj->Left() == oldPos.x && obj->Top() == oldPos.y) return;
   const AnsiString id = obj->ID();
+  // An empty parent ID means no parent: an object without an ID has no children.
+  if (id.IsEmpty()) return;
   // By index: a follower's handler may change the list.
   for (int i = 0; i < GetDrawObjectCount(); ++i) {
     CDrawObject* child = objects_[i];

@@ -1,8 +1,11 @@
 #include "ui/canvas/ZelUmlScreen.h"
 
+#include <memory>
+
 #include "Controls.h"
 #include "ExtCtrls.h"
 #include "bridge/QtInput.h"
+#include "ui/canvas/UMLScreenContext.h"
 #include "ui/canvas/UmlScreenContextIF.h"
 
 TZelUmlScreen::TZelUmlScreen(Classes::TComponent* AOwner)
@@ -10,6 +13,7 @@ TZelUmlScreen::TZelUmlScreen(Classes::TComponent* AOwner)
   // 100 virtual units to a pixel; 1024 x 640 pixels until a diagram sets its size.
   SetViewRate(100.0);
   SetVirtualRect(TRect(0, 0, 102400, 64000));
+  SetScreenContext(std::make_unique<TUML::CUMLScreenContext>(this, GetRunMode()));
 }
 
 TZelUmlScreen::~TZelUmlScreen() = default;
