@@ -195,11 +195,9 @@ bool CUmlDgmBase::SaveToXMLDocument(zx::CXmlDocument& doc, AnsiString&) {
     zx::CXmlElement& objects = rootItems.Add(L"UmlObjList");
     std::deque<AnsiString> names;
     _umlObjList.GetNameList(names);
-    zx::CXmlElement data(nullptr);
     for (const AnsiString& name : names) {
       const CUmlData* pData = static_cast<const CUmlData*>(_umlObjList.Find(name));
-      pData->GetPropertyDataList().SaveInstance(&data, nullptr);
-      objects.m_childList.PushBack(data);
+      objects.m_childList.PushBack(pData->GetPropertyDataList().GetDataRoot());
     }
     return true;
   } catch (...) {
@@ -226,10 +224,10 @@ bool CUmlDgmBase::LoadFromXMLDocument(const zx::CXmlDocument& doc, AnsiString& e
     const zx::CXmlElement& objects = Required(root, L"UmlObjList", errorText);
     for (const zx::CXmlElement* pObject = objects.GetFirstChildElement(L"GeneralPropertyData"); pObject;
          pObject = pObject->GetNextElement(L"GeneralPropertyData")) {
-      CUmlData data;
-      if (!data.RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*>(new zx::CXmlElement(*pObject))))
+      std::unique_ptr<CUmlData> pData(new CUmlData);
+      if (!pData->RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*>(new zx::CXmlElement(*pObject))))
         Fail(errorText, "CUmlDataをXMLから作成できませんでした");
-      _umlObjList.Add(data);
+      _umlObjList.Add(std::move(pData));
     }
 
     SetModified(false);
