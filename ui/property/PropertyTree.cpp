@@ -4,11 +4,21 @@
 
 namespace zel::proptree {
 
+const CTreeNames& TreeNames() {
+  static const CTreeNames names{propxml::kProperty, propxml::kValue,    propxml::kDefinition,
+                                propxml::kName,     propxml::kType,     propxml::kMinCount,
+                                propxml::kInitData, propxml::kTypeStruct};
+  return names;
+}
+
 const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const wchar_t* elementName,
                                       const zelstr::CZelStrW& name) {
-  for (const zx::CXmlElement* pChild = parent.GetFirstChildElement(elementName); pChild;
-       pChild = pChild->GetNextElement(elementName)) {
-    if (pChild->GetAttValue(propxml::kName) == name) return pChild;
+  // The names are made once per search, not at every child.
+  const zelstr::CZelStrW element(elementName);
+  const zelstr::CZelStrW& key = TreeNames().name;
+  for (const zx::CXmlElement* pChild = parent.GetFirstChildElement(element); pChild;
+       pChild = pChild->GetNextElement(element)) {
+    if (pChild->GetAttValue(key) == name) return pChild;
   }
   return nullptr;
 }
