@@ -71,8 +71,10 @@ bool ConvertText(const zelstr::CZelStrW& text, zcc::eCodeType outputType, std::v
   return true;
 }
 
-// Codes whose bytes for a character depend on that character alone.
-bool ConvertsPerCharacter(zcc::eCodeType type) { return type == zcc::ctShiftJIS || type == zcc::ctEucJp; }
+// Codes whose bytes for a character depend on that character alone and
+// that have no form for a byte-order mark, which the converter drops at the
+// start of a piece: their texts may be split anywhere.
+bool SplitsAnywhere(zcc::eCodeType type) { return type == zcc::ctShiftJIS || type == zcc::ctEucJp; }
 
 }  // namespace
 
@@ -89,17 +91,11 @@ bool WriteXmlFile(const zelstr::CZelStr& path, const zelstr::CZelStrW& encodingN
       std::vector<char> bytes;
       CZelStringBuffer<zelstr::CZelStrW> buf;
       bool converted = true;
-      // A piece goes out up to its last unit that is no byte-order mark,
-      // which stays for the next piece: no piece but the first starts with one.
       const TXmlFlush flush = [&] {
         zelstr::CZelStrW& text = buf.ToString();
-        const int length = text.Length();
-        if (!converted || !ConvertsPerCharacter(outputType) || length < static_cast<int>(kPieceUnits)) return;
-        int end = length - 1;
-        while (end > 0 && text.c_str()[end] == 0xFEFF) --end;
-        if (end == 0) return;
-        converted = ConvertPiece(text.c_str(), static_cast<std::size_t>(end), outputType, bytes, sink);
-        text = zelstr::CZelStrW(text.c_str() + end, length - end);
+        if (!converted || !SplitsAnywhere(outputType) || text.Length() < static_cast<int>(kPieceUnits)) return;
+        converted = ConvertPiece(text.c_str(), static_cast<std::size_t>(text.Length()), outputType, bytes, sink);
+        text = zelstr::CZelStrW();
       };
       try {
         produce(buf, flush);
