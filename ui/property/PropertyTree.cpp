@@ -7,7 +7,7 @@ namespace zel::proptree {
 const CTreeNames& TreeNames() {
   static const CTreeNames names{propxml::kProperty, propxml::kValue,    propxml::kDefinition,
                                 propxml::kName,     propxml::kType,     propxml::kMinCount,
-                                propxml::kInitData, propxml::kTypeStruct};
+                                propxml::kInitData, propxml::kTypeStruct, propxml::kData};
   return names;
 }
 
@@ -25,8 +25,9 @@ const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const wchar
 
 const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const wchar_t* elementName, int index) {
   if (index < 0) return nullptr;
-  const zx::CXmlElement* pChild = parent.GetFirstChildElement(elementName);
-  for (; pChild && index > 0; --index) pChild = pChild->GetNextElement(elementName);
+  const zelstr::CZelStrW element(elementName);
+  const zx::CXmlElement* pChild = parent.GetFirstChildElement(element);
+  for (; pChild && index > 0; --index) pChild = pChild->GetNextElement(element);
   return pChild;
 }
 
@@ -38,7 +39,7 @@ zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const wchar_t* elementName
 
 zx::CXmlElement* AppendProperty(zx::CXmlElement& parent, const zelstr::CZelStrW& name) {
   zx::CXmlElement* pProp = AppendChild(parent, propxml::kProperty);
-  pProp->SetAttValue(propxml::kName, name);
+  pProp->SetAttValue(TreeNames().name, name);
   return pProp;
 }
 

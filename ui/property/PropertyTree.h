@@ -7,7 +7,7 @@ namespace zel::proptree {
 
 // The names the walks ask for at every element, as strings made once.
 struct CTreeNames {
-  zelstr::CZelStrW property, value, definition, name, type, minCount, initData, typeStruct;
+  zelstr::CZelStrW property, value, definition, name, type, minCount, initData, typeStruct, data;
 };
 const CTreeNames& TreeNames();
 
