@@ -14,6 +14,8 @@ class CXmlElement;
 
 namespace TUML {
 
+class CLentDataRoots;
+
 // The document of one diagram: the data of its drawing objects (one
 // CUmlData per object, named by the object's ID) and the settings its screen
 // is shown with. Stored as a diagram file (KWD); the same XML text in memory
@@ -93,6 +95,14 @@ class CUmlDgmBase : public CUmlObject {
   void SetExportEmfFilePath(const AnsiString& path) { _exportEmfFilePath = path; }
 
  private:
+  // SaveToXMLDocument; with pLent, the objects' own data roots go into the
+  // document for one write and pLent gives them back.
+  bool FillSaveDocument(zx::CXmlDocument& doc, CLentDataRoots* pLent);
+  // LoadFromXMLDocument and LoadFromXMLByAuto; with takeObjects, for a
+  // document the caller owns and only deletes afterwards, the objects'
+  // elements move out of it instead of being copied.
+  bool ReadDocument(const zx::CXmlDocument& doc, AnsiString& errorText, bool takeObjects);
+  static CUmlDgmBase* ReadByAuto(const zx::CXmlDocument& doc, AnsiString& errorText, bool takeObjects);
   void ReadDgmInfo(const zx::CXmlElement& info);
 
   CUmlObjectContainer _umlObjList;

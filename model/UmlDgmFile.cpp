@@ -1,7 +1,10 @@
 // The diagram file (KWD): its writer, its reader and the operations and
 // loaders built on them.
+#include <deque>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "controls/ControlTypes.h"
 #include "Dialogs.h"
@@ -158,6 +161,16 @@ zel::CPrintPageSetup ReadPageSetup(const CItemReader& items) {
   return setup;
 }
 
+// The element itself, out of its child list, where an empty element without
+// a name takes its place: the list stays walkable until it goes.
+zx::CXmlElement* TakeOut(zx::CXmlElement& element) {
+  auto* pList = static_cast<zx::CXmlListContainer*>(element.m_pParent);
+  const int index = pList->GetIndex(&element);
+  pList->m_list[static_cast<unsigned>(index)] = new zx::CXmlElement(pList);
+  element.m_pParent = nullptr;
+  return &element;
+}
+
 CUmlDgmBase* NewDiagramOfType(const zelstr::CZelStrW& type) {
   if (type == g_UmlActivityDgmType) return new CUmlActivityDgm;
   if (type == g_UmlClassDgmType) return new CUmlClassDgm;
@@ -167,7 +180,46 @@ CUmlDgmBase* NewDiagramOfType(const zelstr::CZelStrW& type) {
 
 }  // namespace
 
-bool CUmlDgmBase::SaveToXMLDocument(zx::CXmlDocument& doc, AnsiString&) {
+// Data roots of the objects placed in a document that is about to be
+// written: the document's text is that of copies of them, without the deep
+// copies. They go back to where they were before the document goes, so
+// the holder is declared after it.
+class CLentDataRoots {
+ public:
+  CLentDataRoots() = default;
+  CLentDataRoots(const CLentDataRoots&) = delete;
+  CLentDataRoots& operator=(const CLentDataRoots&) = delete;
+  ~CLentDataRoots() {
+    if (!_pList) return;
+    _pList->m_list.resize(0, nullptr);
+    for (const auto& lent : _roots) lent.first->m_pParent = lent.second;
+  }
+  // Appends all roots to list, which must be empty and belong to the document.
+  void Place(zx::CXmlListContainer& list, const CUmlObjectContainer& objects) {
+    std::deque<AnsiString> names;
+    objects.GetNameList(names);
+    _roots.reserve(names.size());
+    for (const AnsiString& name : names) {
+      const CUmlData* pData = static_cast<const CUmlData*>(objects.Find(name));
+      zx::CXmlElement* pRoot = const_cast<zx::CXmlElement*>(&pData->GetPropertyDataList().GetDataRoot());
+      _roots.emplace_back(pRoot, pRoot->m_pParent);
+    }
+    _pList = &list;
+    list.m_list.resize(static_cast<unsigned>(_roots.size()), nullptr);
+    for (std::size_t i = 0; i < _roots.size(); ++i) {
+      list.m_list[static_cast<unsigned>(i)] = _roots[i].first;
+      _roots[i].first->m_pParent = &list;
+    }
+  }
+
+ private:
+  zx::CXmlListContainer* _pList = nullptr;
+  std::vector<std::pair<zx::CXmlElement*, zx::CXmlBaseObject*>> _roots;
+};
+
+bool CUmlDgmBase::SaveToXMLDocument(zx::CXmlDocument& doc, AnsiString&) { return FillSaveDocument(doc, nullptr); }
+
+bool CUmlDgmBase::FillSaveDocument(zx::CXmlDocument& doc, CLentDataRoots* pLent) {
   AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::SaveToXMLDocument");
   try {
     zx::CXmlElement& root = doc.m_root;
@@ -193,13 +245,15 @@ bool CUmlDgmBase::SaveToXMLDocument(zx::CXmlDocument& doc, AnsiString&) {
     items.Add(L"ExportEmfFilePath", kValue, Wide(_exportEmfFilePath));
 
     zx::CXmlElement& objects = rootItems.Add(L"UmlObjList");
+    if (pLent) {
+      pLent->Place(objects.m_childList, _umlObjList);
+      return true;
+    }
     std::deque<AnsiString> names;
     _umlObjList.GetNameList(names);
-    zx::CXmlElement data(nullptr);
     for (const AnsiString& name : names) {
       const CUmlData* pData = static_cast<const CUmlData*>(_umlObjList.Find(name));
-      pData->GetPropertyDataList().SaveInstance(&data, nullptr);
-      objects.m_childList.PushBack(data);
+      objects.m_childList.PushBack(pData->GetPropertyDataList().GetDataRoot());
     }
     return true;
   } catch (...) {
@@ -209,6 +263,10 @@ bool CUmlDgmBase::SaveToXMLDocument(zx::CXmlDocument& doc, AnsiString&) {
 }
 
 bool CUmlDgmBase::LoadFromXMLDocument(const zx::CXmlDocument& doc, AnsiString& errorText) {
+  return ReadDocument(doc, errorText, false);
+}
+
+bool CUmlDgmBase::ReadDocument(const zx::CXmlDocument& doc, AnsiString& errorText, bool takeObjects) {
   AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromXMLDocument");
   try {
     FailOnParseErrors(doc, errorText, scope.GetFunction());
@@ -224,12 +282,16 @@ bool CUmlDgmBase::LoadFromXMLDocument(const zx::CXmlDocument& doc, AnsiString& e
     ReadDgmInfo(Required(root, L"DgmInfo", errorText));
 
     const zx::CXmlElement& objects = Required(root, L"UmlObjList", errorText);
-    for (const zx::CXmlElement* pObject = objects.GetFirstChildElement(L"GeneralPropertyData"); pObject;
-         pObject = pObject->GetNextElement(L"GeneralPropertyData")) {
-      CUmlData data;
-      if (!data.RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*>(new zx::CXmlElement(*pObject))))
+    const zelstr::CZelStrW objectName(L"GeneralPropertyData");
+    for (const zx::CXmlElement* pObject = objects.GetFirstChildElement(objectName); pObject;) {
+      const zx::CXmlElement* pNext = pObject->GetNextElement(objectName);
+      std::unique_ptr<CUmlData> pData(new CUmlData);
+      zx::CXmlElement* pElement =
+          takeObjects ? TakeOut(const_cast<zx::CXmlElement&>(*pObject)) : new zx::CXmlElement(*pObject);
+      pObject = pNext;
+      if (!pData->RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*>(pElement)))
         Fail(errorText, "CUmlDataをXMLから作成できませんでした");
-      _umlObjList.Add(data);
+      _umlObjList.Add(std::move(pData));
     }
 
     SetModified(false);
@@ -272,9 +334,10 @@ bool CUmlDgmBase::SaveToFile(const AnsiString& fileName, AnsiString& errorText, 
     // The file records the path it is written to; the document takes that
     // name only once the file is there.
     zx::CXmlDocument doc = MakeUmlSaveDocument();
+    CLentDataRoots lent;
     const AnsiString previous = _fileName;
     _fileName = fileName;
-    const bool filled = SaveToXMLDocument(doc, errorText);
+    const bool filled = FillSaveDocument(doc, &lent);
     _fileName = previous;
     if (!filled) {
       zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "%s", errorText.c_str());
@@ -298,7 +361,7 @@ bool CUmlDgmBase::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
     ResetToDefault();
     _fileName = fileName;
     const std::unique_ptr<zx::CXmlDocument> doc = Parsed(zx::CParse::ParseForFile(zelstr::CZelStr(fileName)));
-    const bool loaded = LoadFromXMLDocument(*doc, errorText);
+    const bool loaded = ReadDocument(*doc, errorText, true);
     // A moved or copied file, or one made elsewhere, stores another path:
     // the document belongs where it was read from.
     _fileName = fileName;
@@ -313,7 +376,8 @@ bool CUmlDgmBase::SaveToXML(zelstr::CZelStrW& xml, AnsiString& errorText) {
   AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::SaveToXML");
   try {
     zx::CXmlDocument doc = MakeUmlSaveDocument();
-    if (!SaveToXMLDocument(doc, errorText)) {
+    CLentDataRoots lent;
+    if (!FillSaveDocument(doc, &lent)) {
       zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "%s", errorText.c_str());
       return false;
     }
@@ -332,7 +396,7 @@ bool CUmlDgmBase::LoadFromXML(const zelstr::CZelStrW& xml, AnsiString& errorText
     ResetToDefault();
     _fileName = fileName;
     const std::unique_ptr<zx::CXmlDocument> doc = Parsed(zx::CParse::ParseForBuf(xml));
-    return LoadFromXMLDocument(*doc, errorText);
+    return ReadDocument(*doc, errorText, true);
   } catch (...) {
     errorText = CModelFailure(__FILE__, __LINE__, scope.GetFunction()).message;
     return false;
@@ -343,7 +407,7 @@ CUmlDgmBase* CUmlDgmBase::LoadFromFileByAuto(AnsiString fileName, AnsiString& er
   AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromFileByAuto");
   try {
     const std::unique_ptr<zx::CXmlDocument> doc = Parsed(zx::CParse::ParseForFile(zelstr::CZelStr(fileName)));
-    CUmlDgmBase* pDiagram = LoadFromXMLByAuto(*doc, errorText);
+    CUmlDgmBase* pDiagram = ReadByAuto(*doc, errorText, true);
     if (pDiagram) pDiagram->_fileName = fileName;
     return pDiagram;
   } catch (...) {
@@ -356,7 +420,7 @@ CUmlDgmBase* CUmlDgmBase::LoadFromXMLByAuto(const zelstr::CZelStrW& xml, AnsiStr
   AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromXMLByAuto");
   try {
     const std::unique_ptr<zx::CXmlDocument> doc = Parsed(zx::CParse::ParseForBuf(xml));
-    return LoadFromXMLByAuto(*doc, errorText);
+    return ReadByAuto(*doc, errorText, true);
   } catch (...) {
     CModelFailure failure(__FILE__, __LINE__, scope.GetFunction());
     return nullptr;
@@ -364,6 +428,10 @@ CUmlDgmBase* CUmlDgmBase::LoadFromXMLByAuto(const zelstr::CZelStrW& xml, AnsiStr
 }
 
 CUmlDgmBase* CUmlDgmBase::LoadFromXMLByAuto(const zx::CXmlDocument& doc, AnsiString& errorText) {
+  return ReadByAuto(doc, errorText, false);
+}
+
+CUmlDgmBase* CUmlDgmBase::ReadByAuto(const zx::CXmlDocument& doc, AnsiString& errorText, bool takeObjects) {
   AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromXMLByAuto");
   try {
     FailOnParseErrors(doc, errorText, scope.GetFunction());
@@ -371,7 +439,7 @@ CUmlDgmBase* CUmlDgmBase::LoadFromXMLByAuto(const zx::CXmlDocument& doc, AnsiStr
     const zelstr::CZelStrW type = doc.m_root.GetAttValue(L"DgmType");
     std::unique_ptr<CUmlDgmBase> pDiagram(NewDiagramOfType(type));
     if (!pDiagram) Fail(errorText, "ダイアグラムタイプが不正(DgmType=%s)", type);
-    if (!pDiagram->LoadFromXMLDocument(doc, errorText)) {
+    if (!pDiagram->ReadDocument(doc, errorText, takeObjects)) {
       zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "読み込み失敗");
       return nullptr;
     }

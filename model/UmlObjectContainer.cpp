@@ -76,26 +76,39 @@ CUmlObject* CUmlObjectContainer::CloneIn(const CUmlObject& obj) {
   return pClone.release();
 }
 
-CUmlObject* CUmlObjectContainer::Insert(const CUmlObject& obj, std::int32_t iPos) {
+void CUmlObjectContainer::CheckInsert(const CUmlObject& obj, std::int32_t iPos) const {
   CheckClass(obj);
-  const AnsiString name = obj.GetName();
-  if (IsExists(name)) throw std::runtime_error("既に同名のオブジェクトが存在しています");
+  if (IsExists(obj.GetName())) throw std::runtime_error("既に同名のオブジェクトが存在しています");
   if (iPos < 0 || iPos > Count()) throw std::runtime_error("引数iPosが範囲を超えています");
+}
 
-  std::unique_ptr<CUmlObject> pClone(obj.Clone());
-  pClone->_parent = this;
-  _elements.insert(_elements.begin() + iPos, pClone.get());
+CUmlObject* CUmlObjectContainer::Place(std::unique_ptr<CUmlObject> obj, std::int32_t iPos) {
+  obj->_parent = this;
+  _elements.insert(_elements.begin() + iPos, obj.get());
   try {
-    _index[name] = pClone.get();
+    _index[obj->GetName()] = obj.get();
   } catch (...) {
     _elements.erase(_elements.begin() + iPos);
     throw;
   }
   SetOwnerModified();
-  return pClone.release();
+  return obj.release();
+}
+
+CUmlObject* CUmlObjectContainer::Insert(const CUmlObject& obj, std::int32_t iPos) {
+  CheckInsert(obj, iPos);
+  return Place(std::unique_ptr<CUmlObject>(obj.Clone()), iPos);
+}
+
+CUmlObject* CUmlObjectContainer::Insert(std::unique_ptr<CUmlObject> obj, std::int32_t iPos) {
+  if (!obj) throw std::invalid_argument("CUmlObjectContainer::Insert : obj==NULL");
+  CheckInsert(*obj, iPos);
+  return Place(std::move(obj), iPos);
 }
 
 CUmlObject* CUmlObjectContainer::Add(const CUmlObject& obj) { return Insert(obj, Count()); }
+
+CUmlObject* CUmlObjectContainer::Add(std::unique_ptr<CUmlObject> obj) { return Insert(std::move(obj), Count()); }
 
 CUmlObject* CUmlObjectContainer::AddFront(const CUmlObject& obj) { return Insert(obj, 0); }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 
 #include "model/UmlObject.h"
 
@@ -42,6 +43,11 @@ class CUmlObjectContainer : public CUmlObject {
   // or "引数iPosが範囲を超えています".
   CUmlObject* Insert(const CUmlObject& obj, std::int32_t iPos);
   CUmlObject* Add(const CUmlObject& obj);
+  // Stores obj itself where a clone of it would go: for a reader whose
+  // object serves nothing else. The same errors, and std::invalid_argument
+  // for a null obj; on any error obj is deleted.
+  CUmlObject* Insert(std::unique_ptr<CUmlObject> obj, std::int32_t iPos);
+  CUmlObject* Add(std::unique_ptr<CUmlObject> obj);
   CUmlObject* AddFront(const CUmlObject& obj);
   // Replaces the element called name by a clone of obj at the same place.
   // Besides the class check: std::invalid_argument "指定の名前のオブジェクトが存在しない"
@@ -71,6 +77,9 @@ class CUmlObjectContainer : public CUmlObject {
 
  private:
   void CheckClass(const CUmlObject& obj) const;
+  // The class, name and position checks of an insertion.
+  void CheckInsert(const CUmlObject& obj, std::int32_t iPos) const;
+  CUmlObject* Place(std::unique_ptr<CUmlObject> obj, std::int32_t iPos);
   CUmlObject* CloneIn(const CUmlObject& obj);
   void CopyElements(const CUmlObjectContainer& source);
   void DeleteElements();

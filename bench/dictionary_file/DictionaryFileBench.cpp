@@ -1,14 +1,18 @@
 // Loading (LoadFromFile) and saving (SaveToFile) a class dictionary of 5,000
-// classes with 20 members each, next to libxml2 reading the same file to a
-// tree and writing that tree. Target: each within twice libxml2's time.
+// classes with 20 members each, next to our XML library reading the same file
+// to a tree and writing that tree (target: each within twice its time), and
+// libxml2 doing the same for comparison.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 
 #include "bench/common/Libxml2Baseline.h"
 #include "model/classes/UmlClassDictionary.h"
 #include "model/classes/UmlClassModel.h"
+#include "xml/dom/CXmlDocument.h"
+#include "xml/parser/CParse.h"
 
 namespace {
 
@@ -43,16 +47,17 @@ struct CFiles {
     input = folder + "/input.KCD";
     ours = folder + "/ours.KCD";
     theirs = folder + "/libxml2.KCD";
+    library = folder + "/library.KCD";
     TUML::CUmlClassDictionary dictionary;
     for (int i = 0; i < kClasses; ++i) dictionary._items.Add(MakeClass(i));
     AnsiString error;
     if (!dictionary.SaveToFile(input.c_str(), error, false)) std::abort();
   }
   ~CFiles() {
-    for (const std::string& file : {input, ours, theirs}) unlink(file.c_str());
+    for (const std::string& file : {input, ours, theirs, library}) unlink(file.c_str());
     rmdir(folder.c_str());
   }
-  std::string folder, input, ours, theirs;
+  std::string folder, input, ours, theirs, library;
 };
 
 CFiles& Files() {
@@ -77,13 +82,33 @@ void SaveDictionary(benchmark::State& state) {
     if (!dictionary.SaveToFile(Files().ours.c_str(), error, false)) state.SkipWithError("save failed");
 }
 
+std::unique_ptr<zx::CXmlDocument> ParseInput() {
+  std::unique_ptr<zx::CXmlDocument> doc(zx::CParse::ParseForFile(zelstr::CZelStr(Files().input.c_str())));
+  if (doc && doc->GetErrList().GetCount() > 0) doc.reset();
+  return doc;
+}
+
+void XmlLibraryRead(benchmark::State& state) {
+  for (auto _ : state)
+    if (!ParseInput()) state.SkipWithError("parse failed");
+}
+
+void XmlLibraryWrite(benchmark::State& state) {
+  const std::unique_ptr<zx::CXmlDocument> doc = ParseInput();
+  if (!doc) state.SkipWithError("parse failed");
+  for (auto _ : state)
+    if (doc && !doc->SaveToFile(zelstr::CZelStr(Files().library.c_str()))) state.SkipWithError("write failed");
+}
+
 void Libxml2Read(benchmark::State& state) { benchbase::Libxml2Read(state, Files().input); }
 
 void Libxml2Write(benchmark::State& state) { benchbase::Libxml2Write(state, Files().input, Files().theirs); }
 
 BENCHMARK(LoadDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK(XmlLibraryRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(Libxml2Read)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK(XmlLibraryWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(Libxml2Write)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/log/ZelGuard.h"
 #include "base/refcnt/SerializeIF.h"
 #include "base/string/ZelStr.h"
+#include "ui/property/PropertyTree.h"
 #include "xml/dom/CXmlAttribute.h"
 
 namespace TUML::ClassItem {
@@ -40,7 +41,7 @@ bool OnElement(const char* function, zel::CZelRefCnt<zx::CXmlElement*> element,
 void Write(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key, const AnsiString& value) {
   zx::CXmlAttribute att;
   att.FromString(zelstr::CZelStr(value));
-  list.GetPropDataElementEx(key, pParent)->SetAtt(L"Data", att);
+  list.GetPropDataElementEx(key, pParent)->SetAtt(zel::proptree::TreeNames().data, att);
 }
 
 void WriteIfAny(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key, const AnsiString& value) {
@@ -54,7 +55,7 @@ void WriteFlag(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char*
 AnsiString Read(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key, const AnsiString& fallback) {
   const zx::CXmlElement* pValue = list.FindPropDataElement(key, pParent);
   if (!pValue) return fallback;
-  return zelstr::CZelStr(pValue->GetAtt(L"Data").ToString());
+  return zelstr::CZelStr(pValue->GetAtt(zel::proptree::TreeNames().data).ToString());
 }
 
 bool ReadFlag(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key) {

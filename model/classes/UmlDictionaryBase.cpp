@@ -47,6 +47,23 @@ void AddText(zx::CXmlElement& parent, const wchar_t* name, const AnsiString& tex
   AddChild(parent, name).m_childList.PushBack(data);
 }
 
+// Calls serialize with a handle on an element the document owns, which the
+// handle lets go of afterwards: the item reads or fills the document's own
+// element instead of a copy.
+bool Lend(zx::CXmlElement& element, bool (zel::CSerializeIF::*serialize)(zel::CZelRefCnt<zx::CXmlElement*>),
+          zel::CSerializeIF& item) {
+  zel::CZelRefCnt<zx::CXmlElement*> handle(&element);
+  bool done;
+  try {
+    done = (item.*serialize)(handle);
+  } catch (...) {
+    handle.Detach();
+    throw;
+  }
+  handle.Detach();
+  return done;
+}
+
 void ReadText(const zx::CXmlElement& root, const wchar_t* name, AnsiString& out) {
   if (const zx::CXmlElement* pElement = root.GetFirstChildElement(name)) out = Narrow(pElement->GetText());
 }
@@ -90,13 +107,11 @@ bool CUmlDictionaryBase::SaveToXMLDocument(zx::CXmlDocument& doc, AnsiString& er
         zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "コンテナデータがシリアライズに対応していません");
         throw std::runtime_error("コンテナデータがシリアライズに対応していません");
       }
-      zel::CZelRefCnt<zx::CXmlElement*> data(new zx::CXmlElement(nullptr));
-      data->SetName(L"GeneralPropertyData");
-      if (!pItem->ToXML(data)) {
+      zx::CXmlElement& data = AddChild(AddChild(root, kModelData), L"GeneralPropertyData");
+      if (!Lend(data, &zel::CSerializeIF::ToXML, *pItem)) {
         zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "シリアライズに失敗しました");
         throw std::runtime_error("シリアライズに失敗しました");
       }
-      AddChild(root, kModelData).m_childList.PushBack(*data.Get());
     }
 
     zx::CXmlElement dicInfo(nullptr);
@@ -129,13 +144,13 @@ bool CUmlDictionaryBase::LoadFromXMLDocument(const zx::CXmlDocument& doc, AnsiSt
 
     for (const zx::CXmlElement* pData = root.GetFirstChildElement(kModelData); pData;
          pData = pData->GetNextElement(kModelData)) {
-      const std::unique_ptr<zel::CSerializeIF> pItem(CreateItem());
-      const zx::CXmlElement* pProperties = pData->GetFirstChildElement();
-      if (!pProperties || !pItem->FromXML(zel::CZelRefCnt<zx::CXmlElement*>(new zx::CXmlElement(*pProperties))))
+      std::unique_ptr<zel::CSerializeIF> pItem(CreateItem());
+      // The items only read the element they are lent.
+      zx::CXmlElement* pProperties = const_cast<zx::CXmlElement*>(pData->GetFirstChildElement());
+      if (!pProperties || !Lend(*pProperties, &zel::CSerializeIF::FromXML, *pItem))
         Fail(errorText, "モデルデータのシリアライズに失敗");
-      const auto* pObject = dynamic_cast<const CUmlObject*>(pItem.get());
-      if (!pObject) Fail(errorText, "CUmlObjectでなかった");
-      _items.Add(*pObject);
+      if (!dynamic_cast<CUmlObject*>(pItem.get())) Fail(errorText, "CUmlObjectでなかった");
+      _items.Add(std::unique_ptr<CUmlObject>(dynamic_cast<CUmlObject*>(pItem.release())));
     }
 
     if (const zx::CXmlElement* pInfo = root.GetFirstChildElement(L"DicInfo"))

@@ -111,29 +111,46 @@ TEST_F(XmlSaveToFileTest, NulCharacterIsWrittenNotTakenForTheEnd) {
   EXPECT_EQ(Ascii(std::string("a\0b</r>", 7), 2), wide.substr(wide.size() - 14));
 }
 
-// Long texts are converted piece by piece; the bytes are those of the text
-// converted whole.
+// Long texts are converted piece by piece, and a document of many nodes goes
+// out a piece at a time; the bytes are those of the text converted whole.
 TEST_F(XmlSaveToFileTest, LongTextIsWrittenWhole) {
   // Byte-order marks at every boundary: only the one a text begins with is dropped.
   std::wstring text(600000, L'\uFEFF');
   for (std::size_t i = 0; i < text.size(); i += 1000) text[i] = L'日';
-  for (const wchar_t* encoding : {L"Shift_jis", L"ISO-2022-JP", L"ISO-10646-UCS-4"}) {
-    CXmlDocument doc = Document(encoding);
-    doc.m_root.SetText(text.c_str());
-    ASSERT_TRUE(doc.SaveToFile(PathOf("long.xml")));
-    TXmlStrBuf buf;
-    doc.GetSource(buf);
-    const zelstr::CZelStrW& whole = buf.ToString();
-    const zcc::eCodeType type = encoding[0] == L'S' ? zcc::ctShiftJIS
-                                : encoding[0] == L'I' && encoding[4] == L'2' ? zcc::ctIso2022Jp
+  // Children that begin and end with marks, so that pieces end beside them.
+  std::wstring child;
+  for (int i = 0; i < 50; ++i) child += L"\uFEFF日\uFEFF";
+  const struct {
+    const char* what;
+    int children;
+  } kShapes[] = {{"one long text", 0}, {"many elements", 3000}};
+  for (const auto& shape : kShapes) {
+    for (const wchar_t* encoding : {L"Shift_jis", L"EUC-JP", L"ISO-2022-JP", L"ISO-10646-UCS-4"}) {
+      CXmlDocument doc = Document(encoding);
+      if (shape.children == 0) doc.m_root.SetText(text.c_str());
+      for (int i = 0; i < shape.children; ++i) {
+        CXmlElement element(nullptr);
+        element.SetName(L"e");
+        element.SetText(child.c_str());
+        doc.m_root.m_childList.PushBack(element);
+      }
+      ASSERT_TRUE(doc.SaveToFile(PathOf("long.xml"))) << shape.what;
+      TXmlStrBuf buf;
+      doc.GetSource(buf);
+      const zelstr::CZelStrW& whole = buf.ToString();
+      const zcc::eCodeType type = encoding[0] == L'S'                       ? zcc::ctShiftJIS
+                                  : encoding[0] == L'E'                     ? zcc::ctEucJp
+                                  : encoding[0] == L'I' && encoding[4] == L'2' ? zcc::ctIso2022Jp
                                                                              : zcc::ctUcs4;
-    const std::size_t srcBytes = static_cast<std::size_t>(whole.Length()) * sizeof(wchar_t);
-    std::size_t size = 0;
-    ASSERT_TRUE(GetBufSizeByByte(&size, srcBytes, zcc::ctUcs4, type));
-    std::string expected(size, '\0');
-    ASSERT_TRUE(ConvertTo(whole.c_str(), srcBytes, zcc::ctUcs4, &expected[0], &size, type));
-    expected.resize(size);
-    EXPECT_EQ(expected, Read(m_dir + "/long.xml")) << zelstr::CZelStr(zelstr::CZelStrW(encoding)).c_str();
+      const std::size_t srcBytes = static_cast<std::size_t>(whole.Length()) * sizeof(wchar_t);
+      std::size_t size = 0;
+      ASSERT_TRUE(GetBufSizeByByte(&size, srcBytes, zcc::ctUcs4, type));
+      std::string expected(size, '\0');
+      ASSERT_TRUE(ConvertTo(whole.c_str(), srcBytes, zcc::ctUcs4, &expected[0], &size, type));
+      expected.resize(size);
+      EXPECT_EQ(expected, Read(m_dir + "/long.xml"))
+          << shape.what << " " << zelstr::CZelStr(zelstr::CZelStrW(encoding)).c_str();
+    }
   }
 }
 

@@ -15,9 +15,10 @@ std::wstring Key(const zelstr::CZelStrW& name) {
 }  // namespace
 
 CPropertyIndex::CPropertyIndex(const zx::CXmlElement& parent) {
-  for (const zx::CXmlElement* pChild = parent.GetFirstChildElement(propxml::kProperty); pChild;
-       pChild = pChild->GetNextElement(propxml::kProperty)) {
-    m_byName.emplace(Key(pChild->GetAttValue(propxml::kName)), pChild);
+  const CTreeNames& names = TreeNames();
+  for (const zx::CXmlElement* pChild = parent.GetFirstChildElement(names.property); pChild;
+       pChild = pChild->GetNextElement(names.property)) {
+    m_byName.emplace(Key(pChild->GetAttValue(names.name)), pChild);
   }
 }
 

@@ -4,19 +4,30 @@
 
 namespace zel::proptree {
 
+const CTreeNames& TreeNames() {
+  static const CTreeNames names{propxml::kProperty, propxml::kValue,    propxml::kDefinition,
+                                propxml::kName,     propxml::kType,     propxml::kMinCount,
+                                propxml::kInitData, propxml::kTypeStruct, propxml::kData};
+  return names;
+}
+
 const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const wchar_t* elementName,
                                       const zelstr::CZelStrW& name) {
-  for (const zx::CXmlElement* pChild = parent.GetFirstChildElement(elementName); pChild;
-       pChild = pChild->GetNextElement(elementName)) {
-    if (pChild->GetAttValue(propxml::kName) == name) return pChild;
+  // The names are made once per search, not at every child.
+  const zelstr::CZelStrW element(elementName);
+  const zelstr::CZelStrW& key = TreeNames().name;
+  for (const zx::CXmlElement* pChild = parent.GetFirstChildElement(element); pChild;
+       pChild = pChild->GetNextElement(element)) {
+    if (pChild->GetAttValue(key) == name) return pChild;
   }
   return nullptr;
 }
 
 const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const wchar_t* elementName, int index) {
   if (index < 0) return nullptr;
-  const zx::CXmlElement* pChild = parent.GetFirstChildElement(elementName);
-  for (; pChild && index > 0; --index) pChild = pChild->GetNextElement(elementName);
+  const zelstr::CZelStrW element(elementName);
+  const zx::CXmlElement* pChild = parent.GetFirstChildElement(element);
+  for (; pChild && index > 0; --index) pChild = pChild->GetNextElement(element);
   return pChild;
 }
 
@@ -28,7 +39,7 @@ zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const wchar_t* elementName
 
 zx::CXmlElement* AppendProperty(zx::CXmlElement& parent, const zelstr::CZelStrW& name) {
   zx::CXmlElement* pProp = AppendChild(parent, propxml::kProperty);
-  pProp->SetAttValue(propxml::kName, name);
+  pProp->SetAttValue(TreeNames().name, name);
   return pProp;
 }
 

@@ -5,6 +5,12 @@
 // Walking and growing the property trees.
 namespace zel::proptree {
 
+// The names the walks ask for at every element, as strings made once.
+struct CTreeNames {
+  zelstr::CZelStrW property, value, definition, name, type, minCount, initData, typeStruct, data;
+};
+const CTreeNames& TreeNames();
+
 // The first child of that element name whose "Name" is name, or null.
 const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const wchar_t* elementName,
                                       const zelstr::CZelStrW& name);

@@ -186,7 +186,7 @@ zx::CXmlElement* TZelPropertyDataList::FindPropDataElement(int index, const Ansi
 
 int TZelPropertyDataList::ArrayCount(const AnsiString& name, const zx::CXmlElement* pParent) const {
   const zx::CXmlElement* pProp = FindPropElement(name, pParent);
-  return pProp ? pProp->GetElementCount(kValue) : 0;
+  return pProp ? pProp->GetElementCount(TreeNames().value) : 0;
 }
 
 zx::CXmlElement* TZelPropertyDataList::FindPropElementEx(const AnsiString& name, zx::CXmlElement* pParent) {
@@ -195,13 +195,13 @@ zx::CXmlElement* TZelPropertyDataList::FindPropElementEx(const AnsiString& name,
 
 zx::CXmlElement* TZelPropertyDataList::GetPropDataElementEx(const AnsiString& name, zx::CXmlElement* pParent) {
   zx::CXmlElement* pProp = FindPropElementEx(name, pParent);
-  if (zx::CXmlElement* pValue = pProp->GetFirstChildElement(kValue)) return pValue;
+  if (zx::CXmlElement* pValue = pProp->GetFirstChildElement(TreeNames().value)) return pValue;
   return AppendChild(*pProp, kValue);
 }
 
 zx::CXmlElement* TZelPropertyDataList::SetData(const AnsiString& name, const zx::CXmlAttribute& att,
                                                zx::CXmlElement* pParent) {
-  return SetData(name, zelstr::CZelStrW(kData), att, pParent);
+  return SetData(name, TreeNames().data, att, pParent);
 }
 
 zx::CXmlElement* TZelPropertyDataList::SetData(const AnsiString& name, const zelstr::CZelStrW& attName,

@@ -41,6 +41,8 @@ class TZelPropertyDataList {
   virtual bool RestoreInstance(TElementHandle data, TElementHandle schema);
   // Deep copies of the two roots into the non-null arguments; always true.
   virtual bool SaveInstance(zx::CXmlElement* pData, zx::CXmlElement* pSchema) const;
+  // The data root itself, for readers that would otherwise copy it.
+  const zx::CXmlElement& GetDataRoot() const { return *m_data.Get(); }
   // Writes the data as a Shift_JIS XML document; the schema is not written.
   virtual bool SaveToFile(const AnsiString& path) const;
   // Reads a data file and the schema its "SchemaFile" names (relative to the

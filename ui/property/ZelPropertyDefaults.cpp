@@ -22,7 +22,7 @@ using zel::proptree::CPropertyIndex;
 // a schema is refused before anything is made.
 constexpr std::int64_t kMaxDefaultElements = 1000000;
 
-bool IsStruct(const zx::CXmlElement& def) { return def.GetAttValue(kType) == zelstr::CZelStrW(kTypeStruct); }
+bool IsStruct(const zx::CXmlElement& def) { return def.GetAttValue(TreeNames().type) == TreeNames().typeStruct; }
 
 // What a definition asks of the filling.
 struct CRule {
@@ -33,11 +33,12 @@ struct CRule {
 };
 
 CRule RuleOf(const zx::CXmlElement& def) {
+  const CTreeNames& names = TreeNames();
   CRule rule;
-  rule.name = def.GetAttValue(kName);
-  rule.minCount = def.IsExistAtt(kMinCount) ? def.GetAtt(kMinCount).ToInt() : 1;
+  rule.name = def.GetAttValue(names.name);
+  rule.minCount = def.IsExistAtt(names.minCount) ? def.GetAtt(names.minCount).ToInt() : 1;
   rule.isStruct = IsStruct(def);
-  rule.applies = (rule.minCount != 0 || rule.isStruct) && (rule.isStruct || def.IsExistAtt(kInitData));
+  rule.applies = (rule.minCount != 0 || rule.isStruct) && (rule.isStruct || def.IsExistAtt(names.initData));
   return rule;
 }
 
@@ -55,8 +56,8 @@ std::int64_t CountOne(const zx::CXmlElement& def, const CPropertyIndex* pIndex) 
   std::int64_t count = pProp ? 0 : 1;
   std::int64_t existing = 0;
   if (pProp) {
-    for (const zx::CXmlElement* pValue = pProp->GetFirstChildElement(kValue); pValue;
-         pValue = pValue->GetNextElement(kValue)) {
+    for (const zx::CXmlElement* pValue = pProp->GetFirstChildElement(TreeNames().value); pValue;
+         pValue = pValue->GetNextElement(TreeNames().value)) {
       ++existing;
       if (rule.isStruct) count = Capped(count + CountMembers(def, pValue));
       if (count > kMaxDefaultElements) return count;
@@ -70,8 +71,8 @@ std::int64_t CountOne(const zx::CXmlElement& def, const CPropertyIndex* pIndex) 
 std::int64_t CountMembers(const zx::CXmlElement& def, const zx::CXmlElement* pValue) {
   const std::unique_ptr<CPropertyIndex> pIndex(pValue ? new CPropertyIndex(*pValue) : nullptr);
   std::int64_t count = 0;
-  for (const zx::CXmlElement* pMember = def.GetFirstChildElement(kDefinition);
-       pMember && count <= kMaxDefaultElements; pMember = pMember->GetNextElement(kDefinition)) {
+  for (const zx::CXmlElement* pMember = def.GetFirstChildElement(TreeNames().definition);
+       pMember && count <= kMaxDefaultElements; pMember = pMember->GetNextElement(TreeNames().definition)) {
     count = Capped(count + CountOne(*pMember, pIndex.get()));
   }
   return count;
@@ -81,8 +82,8 @@ void FillOne(const zx::CXmlElement& def, zx::CXmlElement& parent, CPropertyIndex
 
 void FillMembers(const zx::CXmlElement& def, zx::CXmlElement& value) {
   CPropertyIndex index(value);
-  for (const zx::CXmlElement* pMember = def.GetFirstChildElement(kDefinition); pMember;
-       pMember = pMember->GetNextElement(kDefinition)) {
+  for (const zx::CXmlElement* pMember = def.GetFirstChildElement(TreeNames().definition); pMember;
+       pMember = pMember->GetNextElement(TreeNames().definition)) {
     FillOne(*pMember, value, index);
   }
 }
@@ -90,15 +91,16 @@ void FillMembers(const zx::CXmlElement& def, zx::CXmlElement& value) {
 void FillOne(const zx::CXmlElement& def, zx::CXmlElement& parent, CPropertyIndex& index) {
   const CRule rule = RuleOf(def);
   if (!rule.applies) return;
-  const zelstr::CZelStrW initData = def.GetAttValue(kInitData);
+  const CTreeNames& names = TreeNames();
+  const zelstr::CZelStrW initData = def.GetAttValue(names.initData);
   zx::CXmlElement* pProp = index.FindOrAppend(parent, rule.name);
   if (rule.isStruct) {
-    for (zx::CXmlElement* pValue = pProp->GetFirstChildElement(kValue); pValue;
-         pValue = pValue->GetNextElement(kValue)) {
+    for (zx::CXmlElement* pValue = pProp->GetFirstChildElement(names.value); pValue;
+         pValue = pValue->GetNextElement(names.value)) {
       FillMembers(def, *pValue);
     }
   }
-  for (int count = pProp->GetElementCount(kValue); count < rule.minCount; ++count) {
+  for (int count = pProp->GetElementCount(names.value); count < rule.minCount; ++count) {
     zx::CXmlElement* pValue = AppendChild(*pProp, kValue);
     if (rule.isStruct)
       FillMembers(def, *pValue);
@@ -117,16 +119,17 @@ void LogTooManyDefaults(const char* function) {
 bool TZelPropertyDataList::FillDefaults(const zx::CXmlElement& schema, zx::CXmlElement& data) {
   CPropertyIndex index(data);
   std::int64_t count = 0;
-  for (const zx::CXmlElement* pDef = schema.GetFirstChildElement(kDefinition);
-       pDef && count <= kMaxDefaultElements; pDef = pDef->GetNextElement(kDefinition)) {
+  const CTreeNames& names = TreeNames();
+  for (const zx::CXmlElement* pDef = schema.GetFirstChildElement(names.definition);
+       pDef && count <= kMaxDefaultElements; pDef = pDef->GetNextElement(names.definition)) {
     count = Capped(count + CountOne(*pDef, &index));
   }
   if (count > kMaxDefaultElements) {
     LogTooManyDefaults("TZelPropertyDataList::MakeDefaultValueForAllSchema");
     return false;
   }
-  for (const zx::CXmlElement* pDef = schema.GetFirstChildElement(kDefinition); pDef;
-       pDef = pDef->GetNextElement(kDefinition)) {
+  for (const zx::CXmlElement* pDef = schema.GetFirstChildElement(names.definition); pDef;
+       pDef = pDef->GetNextElement(names.definition)) {
     FillOne(*pDef, data, index);
   }
   return true;

@@ -6,6 +6,50 @@
 
 namespace zx {
 
+namespace {
+
+// The source of node; with a flush, an element goes through its children
+// itself and flushes after each, so that the writer never holds much more
+// than a piece.
+void AppendNodeSource(const CXmlBaseObject& node, TXmlStrBuf& buf, const TXmlFlush* pFlush) {
+  const CXmlElement* pElement =
+      node.GetClassType() == xctElement ? static_cast<const CXmlElement*>(&node) : nullptr;
+  if (!pFlush || !pElement || pElement->m_childList.m_list.size() == 0) {
+    node.GetSource(buf);
+    if (pFlush) (*pFlush)();
+    return;
+  }
+  pElement->AppendTagStart(buf);
+  buf.Append(L">");
+  for (const CXmlBaseObject* pChild : pElement->m_childList.m_list) AppendNodeSource(*pChild, buf, pFlush);
+  pElement->AppendEndTag(buf);
+  (*pFlush)();
+}
+
+}  // namespace
+
+void CXmlDocument::AppendSource(const CXmlDocument& doc, TXmlStrBuf& buf, const TXmlFlush* pFlush) {
+  if (doc.m_version.Length() > 0 || doc.m_encoding.Length() > 0 || doc.m_standalone.Length() > 0) {
+    buf.Append(L"<?xml");
+    const struct {
+      const wchar_t* name;
+      const zelstr::CZelStrW& value;
+    } items[] = {{L"version", doc.m_version}, {L"encoding", doc.m_encoding}, {L"standalone", doc.m_standalone}};
+    for (const auto& item : items) {
+      if (item.value.Length() == 0) continue;
+      buf.Append(L" ");
+      AppendAttribute(buf, zelstr::CZelStrW(item.name), item.value);
+    }
+    buf.Append(L"?>");
+    buf.Append(doc.m_retCode);
+  }
+  doc.m_pDtd->GetSource(buf);
+  buf.Append(doc.m_retCode);
+  AppendNodeSource(doc.m_prologList, buf, pFlush);
+  AppendNodeSource(doc.m_root, buf, pFlush);
+  AppendNodeSource(doc.m_trailingList, buf, pFlush);
+}
+
 CXmlDocument::CXmlDocument(CXmlBaseObject* pParent)
     : CXmlBaseObject(pParent),
       m_prologList(this),
@@ -59,25 +103,7 @@ CXmlDocument::~CXmlDocument() {
 eXmlClassType CXmlDocument::GetClassType() const { return xctDocument; }
 
 TXmlStrBuf& CXmlDocument::GetSource(TXmlStrBuf& buf) const {
-  if (m_version.Length() > 0 || m_encoding.Length() > 0 || m_standalone.Length() > 0) {
-    buf.Append(L"<?xml");
-    const struct {
-      const wchar_t* name;
-      const zelstr::CZelStrW& value;
-    } items[] = {{L"version", m_version}, {L"encoding", m_encoding}, {L"standalone", m_standalone}};
-    for (const auto& item : items) {
-      if (item.value.Length() == 0) continue;
-      buf.Append(L" ");
-      AppendAttribute(buf, zelstr::CZelStrW(item.name), item.value);
-    }
-    buf.Append(L"?>");
-    buf.Append(m_retCode);
-  }
-  m_pDtd->GetSource(buf);
-  buf.Append(m_retCode);
-  m_prologList.GetSource(buf);
-  m_root.GetSource(buf);
-  m_trailingList.GetSource(buf);
+  AppendSource(*this, buf, nullptr);
   return buf;
 }
 
@@ -100,9 +126,8 @@ void CXmlDocument::copyParsedEntity(const CXmlDocument& other) {
 void CXmlDocument::deleteParsedEntity() { m_parsedEntities.clear(); }
 
 bool CXmlDocument::SaveToFile(const zelstr::CZelStr& path) const {
-  TXmlStrBuf buf;
-  GetSource(buf);
-  return WriteXmlFile(path, buf.ToString(), m_encoding);
+  return WriteXmlFile(path, m_encoding,
+                      [this](TXmlStrBuf& buf, const TXmlFlush& flush) { AppendSource(*this, buf, &flush); });
 }
 
 }  // namespace zx

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -53,6 +54,10 @@ class CXmlDocument : public CXmlBaseObject {
   zelstr::CZelStrW m_retCode;
   std::unique_ptr<CXmlDtd> m_pDtd;
   std::map<zelstr::CZelStrW, std::unique_ptr<CXmlParsedEntity>> m_parsedEntities;
+
+ private:
+  // GetSource's text; with a flush, SaveToFile's, handed out piece by piece.
+  static void AppendSource(const CXmlDocument& doc, TXmlStrBuf& buf, const std::function<void()>* pFlush);
 };
 
 }  // namespace zx

@@ -32,6 +32,18 @@ CXmlElement::~CXmlElement() {}
 eXmlClassType CXmlElement::GetClassType() const { return xctElement; }
 
 TXmlStrBuf& CXmlElement::GetSource(TXmlStrBuf& buf) const {
+  AppendTagStart(buf);
+  if (m_childList.m_list.size() == 0) {
+    buf.Append(L"/>");
+    return buf;
+  }
+  buf.Append(L">");
+  m_childList.GetSource(buf);
+  AppendEndTag(buf);
+  return buf;
+}
+
+void CXmlElement::AppendTagStart(TXmlStrBuf& buf) const {
   buf.Append(L"<");
   buf.Append(m_name);
   for (unsigned i = 0; i < m_attList.size(); ++i) {
@@ -42,16 +54,12 @@ TXmlStrBuf& CXmlElement::GetSource(TXmlStrBuf& buf) const {
     const CXmlAttribute* pAtt = FindAtt(m_attList[i].m_name);
     AppendAttribute(buf, pAtt->m_name, pAtt->m_value);
   }
-  if (m_childList.m_list.size() == 0) {
-    buf.Append(L"/>");
-    return buf;
-  }
-  buf.Append(L">");
-  m_childList.GetSource(buf);
+}
+
+void CXmlElement::AppendEndTag(TXmlStrBuf& buf) const {
   buf.Append(L"</");
   buf.Append(m_name);
   buf.Append(L">");
-  return buf;
 }
 
 void CXmlElement::ConvertReturnCode(const zelstr::CZelStrW& retCode) {

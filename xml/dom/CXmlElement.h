@@ -27,6 +27,11 @@ class CXmlElement : public CXmlTextObject {
 
   eXmlClassType GetClassType() const override;
   TXmlStrBuf& GetSource(TXmlStrBuf& buf) const override;
+  // The source around the children: "<" with the name and the attributes,
+  // and the end tag; a writer that goes through the children itself puts ">"
+  // between them (or "/>" after the first where there are none).
+  void AppendTagStart(TXmlStrBuf& buf) const;
+  void AppendEndTag(TXmlStrBuf& buf) const;
   void ConvertReturnCode(const zelstr::CZelStrW& retCode) override;
   // The texts of the child elements, character data, entity references and
   // CDATA sections, in child order.

@@ -52,35 +52,64 @@ bool ConvertPiece(const wchar_t* text, std::size_t count, zcc::eCodeType outputT
   return sink(bytes.data(), converted);
 }
 
+// The text, or the rest of it, as pieces the converter takes apart.
+bool ConvertText(const zelstr::CZelStrW& text, zcc::eCodeType outputType, std::vector<char>& bytes,
+                 const zelstr::TByteSink& sink) {
+  const std::size_t length = static_cast<std::size_t>(text.Length());
+  // ISO-2022-JP carries its shift state from one character to the next:
+  // it is converted whole. The other codes convert piece by piece, which
+  // gives the same bytes without a buffer for all of them.
+  if (outputType == zcc::ctIso2022Jp) return ConvertPiece(text.c_str(), length, outputType, bytes, sink);
+  for (std::size_t start = 0; start < length;) {
+    std::size_t end = std::min(length, start + kPieceUnits);
+    // The converter drops a byte-order mark at the start of what it is
+    // given; inside the text it must stay.
+    while (end < length && text.c_str()[end] == 0xFEFF) ++end;
+    if (!ConvertPiece(text.c_str() + start, end - start, outputType, bytes, sink)) return false;
+    start = end;
+  }
+  return true;
+}
+
+// Codes whose bytes for a character depend on that character alone and
+// that have no form for a byte-order mark, which the converter drops at the
+// start of a piece: their texts may be split anywhere.
+bool SplitsAnywhere(zcc::eCodeType type) { return type == zcc::ctShiftJIS || type == zcc::ctEucJp; }
+
 }  // namespace
 
-bool WriteXmlFile(const zelstr::CZelStr& path, const zelstr::CZelStrW& text,
-                  const zelstr::CZelStrW& encodingName) {
+bool WriteXmlFile(const zelstr::CZelStr& path, const zelstr::CZelStrW& encodingName,
+                  const std::function<void(CZelStringBuffer<zelstr::CZelStrW>& buf, const TXmlFlush& flush)>& produce) {
   zcc::eCodeType outputType;
   if (!SelectOutputType(encodingName, outputType)) return false;
+  std::exception_ptr failure;
+  bool written = false;
   // The narrow string's save writes a file beside the target and renames it
   // over the target, so a failure leaves the old file whole.
   try {
-    return zelstr::SaveBytesToFile(path.c_str(), [&](const zelstr::TByteSink& sink) {
+    written = zelstr::SaveBytesToFile(path.c_str(), [&](const zelstr::TByteSink& sink) {
       std::vector<char> bytes;
-      const std::size_t length = static_cast<std::size_t>(text.Length());
-      // ISO-2022-JP carries its shift state from one character to the next:
-      // it is converted whole. The other codes convert piece by piece, which
-      // gives the same bytes without a buffer for all of them.
-      if (outputType == zcc::ctIso2022Jp) return ConvertPiece(text.c_str(), length, outputType, bytes, sink);
-      for (std::size_t start = 0; start < length;) {
-        std::size_t end = std::min(length, start + kPieceUnits);
-        // The converter drops a byte-order mark at the start of what it is
-        // given; inside the text it must stay.
-        while (end < length && text.c_str()[end] == 0xFEFF) ++end;
-        if (!ConvertPiece(text.c_str() + start, end - start, outputType, bytes, sink)) return false;
-        start = end;
+      CZelStringBuffer<zelstr::CZelStrW> buf;
+      bool converted = true;
+      const TXmlFlush flush = [&] {
+        zelstr::CZelStrW& text = buf.ToString();
+        if (!converted || !SplitsAnywhere(outputType) || text.Length() < static_cast<int>(kPieceUnits)) return;
+        converted = ConvertPiece(text.c_str(), static_cast<std::size_t>(text.Length()), outputType, bytes, sink);
+        text = zelstr::CZelStrW();
+      };
+      try {
+        produce(buf, flush);
+      } catch (...) {
+        failure = std::current_exception();
+        return false;
       }
-      return true;
+      return converted && ConvertText(buf.ToString(), outputType, bytes, sink);
     });
   } catch (const std::exception&) {
-    return false;
+    written = false;
   }
+  if (failure) std::rethrow_exception(failure);
+  return written;
 }
 
 }  // namespace zx

@@ -1,5 +1,6 @@
 #include "xml/grammar/ParseTag.h"
 
+#include <cwchar>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -10,6 +11,33 @@
 #include "xml/parser/CParse.h"
 
 namespace zx {
+
+namespace {
+
+const std::size_t kFewAttributes = 8;
+
+std::wstring Key(const zelstr::CZelStrW& name) {
+  return std::wstring(name.c_str(), static_cast<std::size_t>(name.Length()));
+}
+
+// Whether the last attribute read has the name of an earlier one.
+bool IsDuplicate(const std::vector<CParseAttribute>& read, std::unordered_set<std::wstring>& names) {
+  const zelstr::CZelStrW& name = read.back().m_name;
+  if (read.size() <= kFewAttributes) {
+    for (std::size_t i = 0; i + 1 < read.size(); ++i) {
+      const zelstr::CZelStrW& other = read[i].m_name;
+      if (other.Length() == name.Length() &&
+          std::wmemcmp(other.c_str(), name.c_str(), static_cast<std::size_t>(name.Length())) == 0)
+        return true;
+    }
+    return false;
+  }
+  if (names.empty())
+    for (std::size_t i = 0; i + 1 < read.size(); ++i) names.insert(Key(read[i].m_name));
+  return !names.insert(Key(name)).second;
+}
+
+}  // namespace
 
 eTagClose ReadTag(CParse& parser, int start, int& end, zelstr::CZelStrW& name,
                   zel::CSmallVector<CParseAttribute>& attributes) {
@@ -32,9 +60,11 @@ eTagClose ReadTag(CParse& parser, int start, int& end, zelstr::CZelStrW& name,
   name = tagName.m_name;
 
   // Gathered apart and stored in one block: the small vector reallocates on
-  // every insertion.
+  // every insertion. Room for the usual few from the start.
   std::vector<CParseAttribute> read;
-  // Names seen so far: a tag with many attributes is checked in linear time.
+  read.reserve(kFewAttributes);
+  // Names seen so far, once there are many: a tag with many attributes is
+  // checked in linear time, one with a few without building the set.
   std::unordered_set<std::wstring> names;
   while (p < length) {
     const int afterSpace = CParseS::Skip(text, p);
@@ -49,8 +79,7 @@ eTagClose ReadTag(CParse& parser, int start, int& end, zelstr::CZelStrW& name,
       break;
     }
     p = attributeEnd;
-    const zelstr::CZelStrW& attributeName = attribute.m_name;
-    if (!names.emplace(attributeName.c_str(), static_cast<std::size_t>(attributeName.Length())).second) {
+    if (IsDuplicate(read, names)) {
       parser.AddError(CParseError::ERR_DUPLICATE_ATT, p);
       end = p;
       return tagFailed;
