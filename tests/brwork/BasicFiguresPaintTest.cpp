@@ -2,13 +2,13 @@
 // in "zelmo-figure-pictures" under the temporary folder.
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
 #include <QtGui/QImage>
 
 #include <string>
 #include <vector>
 
 #include "Graphics.h"
+#include "tests/support/Pictures.h"
 #include "drawing/DrawEllipse.h"
 #include "drawing/DrawPolygon.h"
 #include "drawing/DrawRoundRect.h"
@@ -45,12 +45,8 @@ void Prepare(TBitmap& bitmap, int width, int height) {
   canvas->GetPen()->SetColor(clBlue);
 }
 
-void Save(const TBitmap& bitmap, const char* name) {
-  const QString folder = QDir::temp().filePath(QStringLiteral("zelmo-figure-pictures"));
-  QDir().mkpath(folder);
-  // Eight times larger, so the pixels can be seen.
-  const QImage& image = bitmap.QtImage();
-  image.scaled(image.width() * 8, image.height() * 8).save(folder + QLatin1Char('/') + QLatin1String(name));
+void Save(const TBitmap& bitmap, const std::string& name) {
+  testsupport::KeepPicture(bitmap.QtImage(), "zelmo-figure-pictures", name, 8);
 }
 
 // Draws the figure at both origins, leaves the pictures and checks that the
@@ -64,7 +60,7 @@ std::vector<Rows> DrawAtTwoOrigins(TUML::CDrawObject& figure, int width, int hei
     figure.Draw(bitmap.GetCanvas(), origin, TRect());
     EXPECT_EQ(clGreen, bitmap.GetCanvas()->GetBrush()->GetColor());
     EXPECT_EQ(clBlue, bitmap.GetCanvas()->GetPen()->GetColor());
-    Save(bitmap, (std::string(name) + (pictures.empty() ? "-0.png" : "-1.png")).c_str());
+    Save(bitmap, std::string(name) + (pictures.empty() ? "-0.png" : "-1.png"));
     pictures.push_back(Picture(bitmap));
   }
   return pictures;

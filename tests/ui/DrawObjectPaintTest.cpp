@@ -5,6 +5,7 @@
 
 #include "Graphics.h"
 #include "PaintTestSupport.h"
+#include "tests/support/Pictures.h"
 #include "ui/canvas/DrawObject.h"
 #include "DrawObjectTestSupport.h"
 
@@ -54,6 +55,7 @@ TEST(DrawObjectPaintTest, MarksAreFilledAndOutlinedAndTheCanvasIsRestored) {
       "..........................",
       "..........................",
   };
+  testsupport::KeepPicture(bitmap.QtImage(), "zelmo-screen-pictures", "marks-and-handles.png", 8);
   EXPECT_EQ(Picture(bitmap), expected);
 }
 
@@ -81,6 +83,7 @@ TEST(DrawObjectPaintTest, FocusFrameIsDashedInvertingAndUndoneByASecondDrawing) 
       "....................",
       "....................",
   };
+  testsupport::KeepPicture(bitmap.QtImage(), "zelmo-screen-pictures", "focus-frame.png", 8);
   EXPECT_EQ(Picture(bitmap), once);
   f.DrawFocusRect(canvas, TPoint(0, 0));
   std::vector<std::string> blank(10, std::string(20, '.'));

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Graphics.h"
 #include "PaintTestSupport.h"
 #include "UmlScreenTestSupport.h"
+#include "tests/support/Pictures.h"
 #include "ui/canvas/DrawCnctInfo.h"
 
 using TUML::CDrawCnctInfo;
@@ -16,10 +16,7 @@ namespace {
 
 // Left for a person to look at after the run.
 void Keep(TBitmap& bitmap, const char* name) {
-  const auto folder = std::filesystem::temp_directory_path() / "zelmo-screen-pictures";
-  std::filesystem::create_directories(folder);
-  bitmap.QtImage().scaled(bitmap.GetWidth() * 8, bitmap.GetHeight() * 8).save(
-      QString::fromStdString((folder / name).string()));
+  testsupport::KeepPicture(bitmap.QtImage(), "zelmo-screen-pictures", name, 8);
 }
 
 using UmlScreenPaintTest = UmlScreenFixture;

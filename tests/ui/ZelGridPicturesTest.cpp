@@ -1,8 +1,10 @@
-#include <QtCore/QDir>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 
+#include <string>
+
 #include "ZelGridTestSupport.h"
+#include "tests/support/Pictures.h"
 #include "ui/docking/FrmMemoWnd.h"
 #include "ui/docking/ZelLabel.h"
 
@@ -11,11 +13,8 @@ namespace {
 using namespace gridtest;
 using T = TZelGrid;
 
-// Pictures to look at, in a folder of their own under the temporary folder.
-QString PicturePath(const char* name) {
-  const QString folder = QDir::temp().filePath(QStringLiteral("zelmo-grid-pictures"));
-  QDir().mkpath(folder);
-  return folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+void Keep(const QImage& image, const char* name) {
+  testsupport::KeepPicture(image, "zelmo-grid-pictures", std::string(name) + ".png");
 }
 
 class ZelGridPictures : public GridFixture {};
@@ -53,7 +52,7 @@ TEST_F(ZelGridPictures, EveryCellTypeAndAnOpenColourList) {
   grid->SetCellComboBoxItemList(1, 6, 0, &colours);
   grid->SetBounds(0, 0, 300, 9 * (grid->GetDefaultRowHeight() + 1));
   const QImage cells = grid->Widget()->grab().toImage();
-  cells.save(PicturePath("cell-types"));
+  Keep(cells, "cell-types");
   const TRect colour = grid->CellRect(1, 6);
   EXPECT_EQ(cells.pixelColor(colour.Left + 5, colour.Top + 3), QColor(Qt::red));
   const TRect check = grid->CellRect(1, 7);
@@ -68,7 +67,7 @@ TEST_F(ZelGridPictures, EveryCellTypeAndAnOpenColourList) {
   ASSERT_NE(combo, nullptr);
   combo->showPopup();
   const QImage list = combo->view()->grab().toImage();
-  list.save(PicturePath("colour-list"));
+  Keep(list, "colour-list");
   EXPECT_EQ(list.pixelColor(list.width() / 2, combo->view()->visualRect(combo->model()->index(2, 0)).center().y()),
             QColor(Qt::blue));
   combo->hidePopup();
@@ -78,7 +77,7 @@ TEST(Pictures, MemoWindowAndLabels) {
   TfrmMemoWnd memo(nullptr);
   memo.memText->SetText("一行目のテキスト\r\nsecond line");
   memo.Show();
-  memo.Widget()->grab().toImage().save(PicturePath("memo-window"));
+  Keep(memo.Widget()->grab().toImage(), "memo-window");
   EXPECT_EQ(memo.GetClientWidth(), 458);
 
   TForm form(nullptr);
@@ -106,7 +105,7 @@ TEST(Pictures, MemoWindowAndLabels) {
     top += 40;
   }
   form.Show();
-  form.Widget()->grab().toImage().save(PicturePath("labels"));
+  Keep(form.Widget()->grab().toImage(), "labels");
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <QtGui/QImage>
 
-#include <filesystem>
 #include <string>
 
 #include "Forms.h"
 #include "ExtCtrls.h"
 #include "Graphics.h"
 #include "StdCtrls.h"
+#include "tests/support/Pictures.h"
 #include "ui/canvas/ZelLargeImageView.h"
 
 namespace {
@@ -64,10 +64,8 @@ struct TPictureView {
   TZelLargeImageView* view;
 };
 
-std::string PictureFolder() {
-  const auto folder = std::filesystem::temp_directory_path() / "zelmo-view-pictures";
-  std::filesystem::create_directories(folder);
-  return folder.string();
+void Keep(const QImage& image, const std::string& name) {
+  testsupport::KeepPicture(image, "zelmo-view-pictures", name);
 }
 
 QImage Render(TZelLargeImageView* view, int zoom, const TRect& area) {
@@ -84,10 +82,9 @@ TEST(ZelLargeImageViewPicture, FiguresAtThreeZooms) {
   const QImage at50 = Render(p.view, 50, kArea);
   const QImage at100 = Render(p.view, 100, kArea);
   const QImage at200 = Render(p.view, 200, kArea);
-  const std::string folder = PictureFolder();
-  at50.save(QString::fromStdString(folder + "/zoom50.png"));
-  at100.save(QString::fromStdString(folder + "/zoom100.png"));
-  at200.save(QString::fromStdString(folder + "/zoom200.png"));
+  Keep(at50, "zoom50.png");
+  Keep(at100, "zoom100.png");
+  Keep(at200, "zoom200.png");
   EXPECT_EQ(at50.size(), QSize(320, 240));
   EXPECT_EQ(at100.size(), QSize(640, 480));
   EXPECT_EQ(at200.size(), QSize(1280, 960));
@@ -150,7 +147,7 @@ TEST(ZelLargeImageViewPicture, ScreenShowsWhatAPictureOfTheVisibleAreaShows) {
     ASSERT_NE(image, nullptr);
     const QImage shown = image->GetPicture()->GetBitmap()->QtImage().copy(0, 0, 600, 400);
     const QImage picture = bitmap.QtImage().copy(0, 0, 600, 400);
-    if (zoom == 200) shown.save(QString::fromStdString(PictureFolder() + "/screen200.png"));
+    if (zoom == 200) Keep(shown, "screen200.png");
     EXPECT_EQ(shown, picture);
   }
 }

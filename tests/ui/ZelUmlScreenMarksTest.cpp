@@ -97,7 +97,7 @@ TEST(ZelUmlScreenMarks, ConnectionGesturesShowPointsOrInvertedFrames) {
       m.context->resizePnt = 0;
     }
     const QImage picture = s.Render(100, kArea);
-    KeepPicture(picture.scaled(picture.size() * 8), std::string("marks-") + c.name + ".png");
+    KeepPicture(picture, std::string("marks-") + c.name + ".png", 8);
     EXPECT_EQ(Codes(picture), c.expected.rows);
   }
 }
@@ -109,7 +109,7 @@ TEST(ZelUmlScreenMarks, TheConnectionPointNearThePointerIsYellow) {
   // The pointer over virtual (1100, 1300), 141 units from C's first point.
   PointAt(s, TPoint(11, 13));
   const QImage picture = s.Render(100, kArea);
-  KeepPicture(picture.scaled(picture.size() * 8), "marks-near.png");
+  KeepPicture(picture, "marks-near.png", 8);
   Sketch expected = Points();
   expected.Box(6, 10, 13, 17, 'y');
   EXPECT_EQ(Codes(picture), expected.rows);
@@ -122,7 +122,7 @@ TEST(ZelUmlScreenMarks, AContainerAboutToTakeDraggedObjectsIsHatchedUnderThemInv
   s.Add(new PaintedFigure("K", clBlue, 2000, 1600, 800, 600));
   context->candidate = s.Add(new PaintedFigure("P", clLime, 1000, 1000, 2000, 1400));
   const QImage picture = s.Render(100, kArea);
-  KeepPicture(picture.scaled(picture.size() * 8), "hatch.png");
+  KeepPicture(picture, "hatch.png", 8);
   Sketch expected(60, 40);
   expected.Box(10, 10, 29, 23, 'l');
   // Every 6 units from 3 inside, across the whole rectangle.

@@ -48,7 +48,7 @@ TEST(ZelUmlScreenPicture, LayersAtZoomHundredToThePixel) {
   ScreenOnForm s;
   Scene scene(s);
   const QImage picture = s.Render(100, kArea);
-  KeepPicture(picture.scaled(picture.size() * 4), "scene-100.png");
+  KeepPicture(picture, "scene-100.png", 4);
   EXPECT_EQ(Codes(picture), SceneSketch().rows);
 }
 
@@ -58,8 +58,8 @@ TEST(ZelUmlScreenPicture, EnlargedAndReducedTheCanvasPixelsGrowAndShrink) {
   const Rows at100 = Codes(s.Render(100, kArea));
   const QImage at200 = s.Render(200, kArea);
   const QImage at50 = s.Render(50, kArea);
-  KeepPicture(at200.scaled(at200.size() * 2), "scene-200.png");
-  KeepPicture(at50.scaled(at50.size() * 8), "scene-50.png");
+  KeepPicture(at200, "scene-200.png", 2);
+  KeepPicture(at50, "scene-50.png", 8);
   ASSERT_EQ(at200.size(), QSize(240, 160));
   ASSERT_EQ(at50.size(), QSize(60, 40));
   // Every canvas pixel inside an area of one colour covers 2 x 2 pixels at 200.

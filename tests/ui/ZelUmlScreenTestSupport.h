@@ -1,7 +1,6 @@
 #pragma once
 #include <QtGui/QImage>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include "Graphics.h"
 #include "StdCtrls.h"
 #include "UmlScreenTestSupport.h"
+#include "tests/support/Pictures.h"
 #include "ui/canvas/ZelUmlScreen.h"
 
 // A screen figure that paints its rectangle: a black outline filled with its colour.
@@ -120,10 +120,8 @@ class ScreenOnForm {
 };
 
 // Left for a person to look at after the run.
-inline void KeepPicture(const QImage& image, const std::string& name) {
-  const auto folder = std::filesystem::temp_directory_path() / "zelmo-screen-pictures";
-  std::filesystem::create_directories(folder);
-  image.save(QString::fromStdString((folder / name).string()));
+inline void KeepPicture(const QImage& image, const std::string& name, int scale = 1) {
+  testsupport::KeepPicture(image, "zelmo-screen-pictures", name, scale);
 }
 
 using Rows = std::vector<std::string>;

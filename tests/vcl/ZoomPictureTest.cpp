@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
@@ -15,6 +14,7 @@
 #include "Forms.h"
 #include "Graphics.h"
 #include "PixelPicture.h"
+#include "tests/support/Pictures.h"
 
 namespace {
 
@@ -113,12 +113,6 @@ QImage DrawIntoMetafile(int zoom, const QString& folder) {
   return PlayMetafile(opened);
 }
 
-// Pictures to look at, left where a person finds them after the run.
-QString PictureFolder() {
-  const QString folder = QDir::temp().filePath(QStringLiteral("zelmo-canvas-pictures"));
-  QDir().mkpath(folder);
-  return folder;
-}
 
 // The box of the dark pixels (the ink of text and lines).
 QRect Inked(const QImage& image, const QRect& within) {
@@ -132,17 +126,16 @@ QRect Inked(const QImage& image, const QRect& within) {
 TEST(ZoomPicture, FigureAtHalfFullAndDoubleSizeInEveryDevice) {
   QTemporaryDir work;
   ASSERT_TRUE(work.isValid());
-  const QString pictures = PictureFolder();
   const QRgb yellow = qRgb(0xFF, 0xFF, 0xC0);
   for (const int zoom : {50, 100, 200}) {
     SCOPED_TRACE(zoom);
     const QImage bitmap = DrawIntoBitmap(zoom);
     const QImage control = DrawIntoControl(zoom);
     const QImage metafile = DrawIntoMetafile(zoom, work.path());
-    const QString suffix = QStringLiteral("-%1.png").arg(zoom);
-    bitmap.save(pictures + QStringLiteral("/bitmap") + suffix);
-    control.save(pictures + QStringLiteral("/control") + suffix);
-    metafile.save(pictures + QStringLiteral("/metafile") + suffix);
+    const std::string suffix = "-" + std::to_string(zoom) + ".png";
+    testsupport::KeepPicture(bitmap, "zelmo-canvas-pictures", "bitmap" + suffix);
+    testsupport::KeepPicture(control, "zelmo-canvas-pictures", "control" + suffix);
+    testsupport::KeepPicture(metafile, "zelmo-canvas-pictures", "metafile" + suffix);
 
     // The back buffer draws as a bitmap does, pixel for pixel.
     EXPECT_EQ(control, bitmap);
