@@ -110,6 +110,10 @@ class TZelPropertyDataList {
   zx::CXmlElement* FindPropParentElement(zx::CXmlElement* pEle);
   const zx::CXmlElement* FindPropParentElement(const zx::CXmlElement* pEle) const;
 
+  // The two roots, for the property editor that walks them row by row.
+  zx::CXmlElement* DataRoot() { return m_data.Get(); }
+  zx::CXmlElement* SchemaRoot() { return m_schema.Get(); }
+
   // Hands the data tree over and starts an empty one; the schema stays.
   TElementHandle Release();
   // Init, then shares the given data tree (a handle without an element
