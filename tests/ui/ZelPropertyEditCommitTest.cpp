@@ -83,8 +83,21 @@ TEST_F(ZelPropertyEditCommit, FixedComboStoresItemDataAndCheckBoxStoresItsText) 
   Click(2, 5);
   EXPECT_EQ(S(grid->GetCells(2, 5)), "no");
   EXPECT_EQ(Stored(5), "no");
-  EXPECT_EQ(queries, (Log{"2,2 a->b", "2,5 yes->no"}));
-  EXPECT_EQ(log, (Log{"change 2,2", "change 2,5"}));
+  // A fixed list the schema lacks does not make the check box of "Lost" a list position.
+  Click(2, 8);
+  EXPECT_EQ(Stored(8), "no");
+  EXPECT_EQ(queries, (Log{"2,2 a->b", "2,5 yes->no", "2,8 yes->no"}));
+  EXPECT_EQ(log, (Log{"change 2,2", "change 2,5", "change 2,8"}));
+}
+
+TEST_F(ZelPropertyEditCommit, SetFocusOnARowOpensItsValueEditor) {
+  edit->SetFocus(10, true);
+  EXPECT_EQ(grid->GetCol(), 2);
+  EXPECT_EQ(grid->GetRow(), 10);
+  ASSERT_NE(grid->CurrentInputControl(), nullptr);
+  edit->SetFocus(11, false);
+  EXPECT_EQ(grid->GetRow(), 11);
+  EXPECT_EQ(grid->CurrentInputControl(), nullptr);
 }
 
 TEST_F(ZelPropertyEditCommit, ReadOnlyStructureAndAddRowsOpenNoEditor) {
