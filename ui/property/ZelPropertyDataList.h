@@ -58,6 +58,9 @@ class TZelPropertyDataList {
   void Init();
   // The data root, for reading its name and what lies below it.
   const zx::CXmlElement* DataRoot() const { return m_data.Get(); }
+  // Both roots, for the property editor, which edits its own list in place.
+  zx::CXmlElement* DataRoot() { return m_data.Get(); }
+  zx::CXmlElement* SchemaRoot() { return m_schema.Get(); }
 
   // The data root's "SchemaFile"; both throw std::runtime_error
   // "エレメント名が不正" when the data root is no "GeneralPropertyData".
@@ -109,10 +112,6 @@ class TZelPropertyDataList {
   const zx::CXmlElement* FindPropDataParentElement(const zx::CXmlElement* pEle) const;
   zx::CXmlElement* FindPropParentElement(zx::CXmlElement* pEle);
   const zx::CXmlElement* FindPropParentElement(const zx::CXmlElement* pEle) const;
-
-  // The two roots, for the property editor that walks them row by row.
-  zx::CXmlElement* DataRoot() { return m_data.Get(); }
-  zx::CXmlElement* SchemaRoot() { return m_schema.Get(); }
 
   // Hands the data tree over and starts an empty one; the schema stays.
   TElementHandle Release();
