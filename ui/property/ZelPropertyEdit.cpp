@@ -286,7 +286,8 @@ bool TZelPropertyEdit::IsElementDummyRow(int iRow) const {
 
 int TZelPropertyEdit::ElementIndex(int iRow) const {
   if (IsElementDummyRow(iRow)) return -1;
-  const char* bracket = std::strstr(m_pGrid->GetCells(colKey, iRow).c_str(), " [");
+  const AnsiString key = m_pGrid->GetCells(colKey, iRow);
+  const char* bracket = std::strstr(key.c_str(), " [");
   return bracket ? static_cast<int>(std::atol(bracket + 2)) : -1;
 }
 
