@@ -1,8 +1,6 @@
-#include <QtCore/QDir>
-#include <QtCore/QResource>
-
 #include "PropertyEditTestSupport.h"
 #include "StdCtrls.h"
+#include "tests/support/Pictures.h"
 
 int qInitResources_propedit();
 int qCleanupResources_propedit();
@@ -18,9 +16,7 @@ TEST_F(ZelPropertyEditControl, PictureOfEveryKindOfRow) {
   grid->SetCol(1);
   grid->SetRow(1);
   const QImage picture = edit->Widget()->grab().toImage();
-  const QString folder = QDir::temp().filePath(QStringLiteral("zelmo-propedit-pictures"));
-  QDir().mkpath(folder);
-  picture.save(folder + QStringLiteral("/editor.png"));
+  testsupport::KeepPicture(picture, "zelmo-propedit-pictures", "editor.png");
   // The add and delete buttons of Files [0] are black at their middle; no button leaves the cell plain.
   for (int col : {3, 4}) {
     const TRect cell = grid->CellRect(col, 10);
