@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "Dialogs.h"
@@ -231,10 +232,16 @@ TEST_F(ZelGridCells, ARefusingModalBoxDuringAPressLeavesTheGridSelecting) {
 }
 
 TEST_F(ZelGridCells, RowHeightFollowsTheFontAndUpdatesNest) {
-  EXPECT_EQ(grid->GetDefaultRowHeight(), std::abs(grid->GetFont()->GetHeight()) + 2);
+  // The font's height plus two, or its line height plus two where that is taller.
+  const auto expected = [&] {
+    return std::max(std::abs(grid->GetFont()->GetHeight()), grid->GetCanvas()->TextHeight("あ")) + 2;
+  };
+  EXPECT_EQ(grid->GetDefaultRowHeight(), expected());
+  EXPECT_GE(grid->GetDefaultRowHeight(), std::abs(grid->GetFont()->GetHeight()) + 2);
   grid->GetFont()->SetHeight(-20);
   grid->Widget()->grab();
-  EXPECT_EQ(grid->GetDefaultRowHeight(), 22);
+  EXPECT_EQ(grid->GetDefaultRowHeight(), expected());
+  EXPECT_GE(grid->GetDefaultRowHeight(), 22);
   grid->BeginUpdate();
   grid->BeginUpdate();
   grid->EndUpdate();

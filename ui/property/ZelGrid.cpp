@@ -1,5 +1,6 @@
 #include "ui/property/ZelGrid.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <stdexcept>
@@ -287,7 +288,9 @@ void TZelGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState A
   if (ARect.Right < client.Left || ARect.Left > client.Right || ARect.Bottom < client.Top ||
       ARect.Top > client.Bottom)
     return;
-  const int h = std::abs(GetFont()->GetHeight()) + 2;
+  // The font's height plus two, as the cells were laid out for; a face whose
+  // lines are taller than its height (the CJK faces here) gets room for them.
+  const int h = std::max(std::abs(GetFont()->GetHeight()), GetCanvas()->TextHeight("あ")) + 2;
   if (h != GetDefaultRowHeight()) {
     SetDefaultRowHeight(h);
     return;
