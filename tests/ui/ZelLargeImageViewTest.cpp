@@ -416,4 +416,70 @@ TEST(ZelLargeImageView, MousePressOnTheImageReachesTheHooksAndTakesTheFocus) {
   EXPECT_EQ(dragged, TPoint(-1, -1));
 }
 
+TEST(ZelLargeImageView, DragsOverTheImageReachTheViewsEventsInImageCoordinates) {
+  TMessages messages;
+  TDiagramView d;
+  auto* source = new TPanel(&d.form);
+  source->SetParent(&d.form);
+  source->SetBounds(660, 10, 30, 30);
+  d.form.Show();
+  Application->ProcessMessages();
+  std::vector<std::string> heard;
+  d.view->OnDragOver = [&](System::TObject* sender, System::TObject* src, int x, int y, TDragState state,
+                           bool& accept) {
+    EXPECT_EQ(sender, d.view);
+    EXPECT_EQ(src, source);
+    heard.push_back("over " + std::to_string(state) + " " + std::to_string(x) + "," + std::to_string(y));
+    if (state == dsDragEnter) throw std::runtime_error("over failed");
+    accept = true;
+  };
+  d.view->OnDragDrop = [&](System::TObject* sender, System::TObject* src, int x, int y) {
+    EXPECT_EQ(sender, d.view);
+    EXPECT_EQ(src, source);
+    heard.push_back("drop " + std::to_string(x) + "," + std::to_string(y));
+    throw std::runtime_error("drop failed");
+  };
+  // The zoom does not change what the hooks hear: pixels of the image control.
+  d.view->SetZoom(200);
+  QWidget* from = source->Widget();
+  QWidget* image = d.view->Image()->Widget();
+  const auto send = [&](QEvent::Type type, QPoint onImage, Qt::MouseButtons held) {
+    const QPoint global = image->mapToGlobal(onImage);
+    QMouseEvent event(type, from->mapFromGlobal(global), global,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(from, &event);
+  };
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), from->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(from, &press);
+  source->BeginDrag(true);
+  send(QEvent::MouseMove, QPoint(30, 40), Qt::LeftButton);
+  send(QEvent::MouseMove, QPoint(50, 60), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, QPoint(50, 60), Qt::NoButton);
+  EXPECT_EQ(heard, (std::vector<std::string>{"over 0 30,40", "over 2 50,60", "over 1 50,60", "drop 50,60"}));
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"over failed", "drop failed"}));
+  EXPECT_FALSE(source->Dragging());
+}
+
+TEST(ZelLargeImageView, DragsAreRefusedWithoutAnOnDragOver) {
+  TDiagramView d;
+  bool accept = true;
+  d.view->OnImageDragOver(d.view->Image(), d.view, 1, 2, dsDragMove, accept);
+  EXPECT_FALSE(accept);
+}
+
+TEST(ZelLargeImageView, VisibleChangesAreAnnouncedBeforeTheControlsOwnHandling) {
+  TDiagramView d;
+  std::vector<std::string> heard;
+  d.view->OnCMVisibleChanged = [&](System::TObject* sender, TMessage& m) {
+    EXPECT_EQ(sender, d.view);
+    EXPECT_EQ(m.Msg, CM_VISIBLECHANGED);
+    heard.push_back("visible " + std::to_string(m.WParam) + (d.view->GetVisible() ? " shown" : " hidden"));
+  };
+  d.view->SetVisible(false);
+  d.view->SetVisible(false);
+  d.view->SetVisible(true);
+  EXPECT_EQ(heard, (std::vector<std::string>{"visible 0 hidden", "visible 1 shown"}));
+}
+
 }  // namespace

@@ -130,6 +130,11 @@ TZelLargeImageView::TZelLargeImageView(Classes::TComponent* AOwner) : TCustomCon
     OnImageMouseUp(Sender, Button, Shift, X, Y);
   };
   m_Image->OnDblClick = [this](System::TObject* Sender) { OnImageDblClick(Sender); };
+  m_Image->OnDragDrop = [this](System::TObject* Sender, System::TObject* Source, int X, int Y) {
+    OnImageDragDrop(Sender, Source, X, Y);
+  };
+  m_Image->OnDragOver = [this](System::TObject* Sender, System::TObject* Source, int X, int Y, TDragState State,
+                               bool& Accept) { OnImageDragOver(Sender, Source, X, Y, State, Accept); };
   m_RBar->OnScroll = [this](System::TObject* Sender, TScrollCode Code, int& Pos) { OnRBarScroll(Sender, Code, Pos); };
   m_BBar->OnScroll = [this](System::TObject* Sender, TScrollCode Code, int& Pos) { OnBBarScroll(Sender, Code, Pos); };
   m_ScrollTimer->OnTimer = [this](System::TObject* Sender) { OnScrollTimer(Sender); };
@@ -483,6 +488,20 @@ void TZelLargeImageView::OnImageDblClick(System::TObject*) {
   RunHook([this] { LIV_DblClick(); });
 }
 
+void TZelLargeImageView::OnImageDragDrop(System::TObject*, System::TObject* Source, int X, int Y) {
+  RunHook([&] { LIV_DragDrop(Source, X, Y); });
+}
+
+void TZelLargeImageView::OnImageDragOver(System::TObject*, System::TObject* Source, int X, int Y, TDragState State,
+                                         bool& Accept) {
+  RunHook([&] { LIV_DragOver(Source, X, Y, State, Accept); });
+}
+
+void TZelLargeImageView::CMVisibleChanged(TMessage& Message) {
+  if (OnCMVisibleChanged) OnCMVisibleChanged(this, Message);
+  TCustomControl::CMVisibleChanged(Message);
+}
+
 void TZelLargeImageView::OnScrollTimer(System::TObject*) {
   const TShiftState shift = Vcl::CurrentShiftState();
   const TPoint p = ScreenToClient(Mouse->GetCursorPos());
@@ -508,6 +527,14 @@ void TZelLargeImageView::LIV_MouseUp(TMouseButton Button, TShiftState Shift, int
 }
 
 void TZelLargeImageView::LIV_DblClick() { TCustomControl::DblClick(); }
+
+void TZelLargeImageView::LIV_DragDrop(System::TObject* Source, int X, int Y) {
+  TCustomControl::DragDrop(Source, X, Y);
+}
+
+void TZelLargeImageView::LIV_DragOver(System::TObject* Source, int X, int Y, TDragState State, bool& Accept) {
+  TCustomControl::DragOver(Source, X, Y, State, Accept);
+}
 
 void TZelLargeImageView::LIV_DragScroll(TShiftState Shift, int X, int Y) {
   if (OnDragScroll) OnDragScroll(this, Shift, X * 100 / m_Zoom, Y * 100 / m_Zoom);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Controls.h"
+#include "Messages.h"
 #include "stdctrls/StdCtrlsTypes.h"
 
 namespace Extctrls {
@@ -35,6 +36,7 @@ class TZelLargeImageView : public Controls::TCustomControl {
   using TPreChangeZoomEvent = std::function<void(System::TObject* Sender, int iZoom)>;
   using TDragScrollEvent =
       std::function<void(System::TObject* Sender, Classes::TShiftState Shift, int X, int Y)>;
+  using TCMVisibleChangedEvent = std::function<void(System::TObject* Sender, Messages::TMessage& Message)>;
 
   explicit TZelLargeImageView(Classes::TComponent* AOwner);
   ~TZelLargeImageView() override;
@@ -94,6 +96,9 @@ class TZelLargeImageView : public Controls::TCustomControl {
   void OnImageMouseUp(System::TObject* Sender, Controls::TMouseButton Button, Classes::TShiftState Shift,
                       int X, int Y);
   void OnImageDblClick(System::TObject* Sender);
+  void OnImageDragDrop(System::TObject* Sender, System::TObject* Source, int X, int Y);
+  void OnImageDragOver(System::TObject* Sender, System::TObject* Source, int X, int Y, Controls::TDragState State,
+                       bool& Accept);
   void OnRBarScroll(System::TObject* Sender, Stdctrls::TScrollCode ScrollCode, int& ScrollPos);
   void OnBBarScroll(System::TObject* Sender, Stdctrls::TScrollCode ScrollCode, int& ScrollPos);
   void OnScrollTimer(System::TObject* Sender);
@@ -102,6 +107,8 @@ class TZelLargeImageView : public Controls::TCustomControl {
   TScrollViewEvent OnScroll;
   TPreChangeZoomEvent OnPreChangeZoom;
   TDragScrollEvent OnDragScroll;
+  // Before the control's own handling of a change of Visible.
+  TCMVisibleChangedEvent OnCMVisibleChanged;
 
  protected:
   // Paints rc (virtual units) on canvas, whose position (0, 0) shows the
@@ -115,6 +122,9 @@ class TZelLargeImageView : public Controls::TCustomControl {
   virtual void LIV_MouseDown(Controls::TMouseButton Button, Classes::TShiftState Shift, int X, int Y);
   virtual void LIV_MouseUp(Controls::TMouseButton Button, Classes::TShiftState Shift, int X, int Y);
   virtual void LIV_DblClick();
+  // A drag over the image control (Source: the dragged control).
+  virtual void LIV_DragDrop(System::TObject* Source, int X, int Y);
+  virtual void LIV_DragOver(System::TObject* Source, int X, int Y, Controls::TDragState State, bool& Accept);
   // A mouse button is held while the auto-scroll timer ticks.
   virtual void LIV_DragScroll(Classes::TShiftState Shift, int X, int Y);
 
@@ -126,6 +136,9 @@ class TZelLargeImageView : public Controls::TCustomControl {
   void MouseDown(Controls::TMouseButton, Classes::TShiftState, int, int) override {}
   void MouseUp(Controls::TMouseButton, Classes::TShiftState, int, int) override {}
   void MouseMove(Classes::TShiftState, int, int) override {}
+  void DragDrop(System::TObject*, int, int) override {}
+  void DragOver(System::TObject*, int, int, Controls::TDragState, bool&) override {}
+  void CMVisibleChanged(Messages::TMessage& Message) override;
   bool DoMouseWheel(Classes::TShiftState Shift, int WheelDelta, const TPoint& MousePos) override;
   void KeyDown(Controls::Word& Key, Classes::TShiftState Shift) override;
   void KeyUp(Controls::Word& Key, Classes::TShiftState Shift) override;

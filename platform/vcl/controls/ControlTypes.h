@@ -14,6 +14,9 @@ enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = Set<TAnchorKind, akLeft, akBottom>;
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
+// In-program drag and drop: how a drag starts and where it stands over a target.
+enum TDragMode { dmManual, dmAutomatic };
+enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 
 // Cursor identifiers: the stock ones are negative; programs register their
 // own under positive numbers in Screen->Cursors.
@@ -69,6 +72,11 @@ using TMouseWheelEvent = std::function<void(System::TObject* Sender, Classes::TS
                                             int WheelDelta, TPoint MousePos, bool& Handled)>;
 using TContextPopupEvent =
     std::function<void(System::TObject* Sender, TPoint MousePos, bool& Handled)>;
+using TDragOverEvent = std::function<void(System::TObject* Sender, System::TObject* Source, int X, int Y,
+                                          TDragState State, bool& Accept)>;
+using TDragDropEvent = std::function<void(System::TObject* Sender, System::TObject* Source, int X, int Y)>;
+// Target: the control that took the drop, null when the drag was refused or cancelled.
+using TEndDragEvent = std::function<void(System::TObject* Sender, System::TObject* Target, int X, int Y)>;
 
 }  // namespace Controls
 
@@ -130,6 +138,16 @@ using Controls::TModalResult;
 using Controls::TAnchorKind;
 using Controls::TAnchors;
 using Controls::TContextPopupEvent;
+using Controls::dmAutomatic;
+using Controls::dmManual;
+using Controls::dsDragEnter;
+using Controls::dsDragLeave;
+using Controls::dsDragMove;
+using Controls::TDragDropEvent;
+using Controls::TDragMode;
+using Controls::TDragOverEvent;
+using Controls::TDragState;
+using Controls::TEndDragEvent;
 using Controls::TCursor;
 using Controls::TKeyEvent;
 using Controls::TKeyPressEvent;

@@ -12,6 +12,7 @@
 #include "bridge/QtInput.h"
 #include "bridge/QtText.h"
 #include "classes/ClassesErrors.h"
+#include "controls/TDragSession.h"
 #include "controls/TWinControl.h"
 #include "forms/TScreen.h"
 #include "graphics/TFont.h"
@@ -37,6 +38,7 @@ TControl::TControl(Classes::TComponent* AOwner, QWidget* widget)
 }
 
 TControl::~TControl() {
+  TDragSession::ControlGone(this);
   if (m_Parent) m_Parent->RemoveControl(this);
   m_WidgetWatch.reset();
   if (m_Widget) Vcl::DeleteWidget(m_Widget);
@@ -269,9 +271,17 @@ bool TControl::WidgetEvent(QWidget* widget, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       const auto* e = static_cast<QMouseEvent*>(event);
-      if (e->button() == Qt::LeftButton) m_Pressed = true;
+      const bool left = e->button() == Qt::LeftButton;
+      if (left) {
+        m_Pressed = true;
+        const QPoint global = e->globalPosition().toPoint();
+        TDragSession::NotePress(TPoint(global.x(), global.y()));
+      }
+      const auto life = LifeToken();
       MouseDown(Vcl::MouseButton(e->button()), Vcl::ShiftState(e->modifiers(), e->buttons()),
                 e->position().toPoint().x(), e->position().toPoint().y());
+      if (life.expired()) return true;
+      if (left && m_DragMode == dmAutomatic && !Dragging()) BeginDrag(false);
       return false;
     }
     case QEvent::MouseButtonRelease: {
@@ -358,6 +368,25 @@ bool TControl::DoMouseWheel(Classes::TShiftState Shift, int WheelDelta, const TP
 
 void TControl::DoContextPopup(const TPoint& MousePos, bool& Handled) {
   if (OnContextPopup) OnContextPopup(this, MousePos, Handled);
+}
+
+void TControl::BeginDrag(bool Immediate, int Threshold) { TDragSession::Begin(this, Immediate, Threshold); }
+
+void TControl::EndDrag(bool Drop) { TDragSession::End(this, Drop); }
+
+bool TControl::Dragging() const { return TDragSession::IsSource(this); }
+
+void TControl::DragOver(System::TObject* Source, int X, int Y, TDragState State, bool& Accept) {
+  Accept = static_cast<bool>(OnDragOver);
+  if (OnDragOver) OnDragOver(this, Source, X, Y, State, Accept);
+}
+
+void TControl::DragDrop(System::TObject* Source, int X, int Y) {
+  if (OnDragDrop) OnDragDrop(this, Source, X, Y);
+}
+
+void TControl::DoEndDrag(System::TObject* Target, int X, int Y) {
+  if (OnEndDrag) OnEndDrag(this, Target, X, Y);
 }
 
 void TControl::Resize() {

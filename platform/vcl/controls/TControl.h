@@ -121,6 +121,20 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   // control acted on it (the default or cancel button).
   virtual bool DialogKey(Word Key) { return false; }
 
+  // In-program drag and drop with this control as the source. Automatic
+  // mode starts a drag from a left press once the mouse has moved past the
+  // threshold; the press reaches the control as usual.
+  TDragMode GetDragMode() const { return m_DragMode; }
+  void SetDragMode(TDragMode mode) { m_DragMode = mode; }
+  // Immediate starts the drag now; otherwise it starts when the mouse, with
+  // the left button held, moves Threshold pixels (negative: the default).
+  void BeginDrag(bool Immediate, int Threshold = -1);
+  // Ends this control's drag: with Drop, onto the target under the mouse
+  // if it accepts; otherwise it is cancelled.
+  void EndDrag(bool Drop);
+  // Whether this control is the source of the drag under way.
+  bool Dragging() const;
+
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
   TMouseEvent OnMouseDown;
@@ -129,6 +143,9 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   TMouseWheelEvent OnMouseWheel;
   TNotifyEvent OnResize;
   TContextPopupEvent OnContextPopup;
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
+  TEndDragEvent OnEndDrag;
 
  protected:
   // widget: the Qt widget the control wraps, taken over by the control.
@@ -143,6 +160,12 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   virtual bool DoMouseWheel(Classes::TShiftState Shift, int WheelDelta, const TPoint& MousePos);
   virtual void DoContextPopup(const TPoint& MousePos, bool& Handled);
   virtual void Resize();
+  // A drag over the control as its target, in its client coordinates. The
+  // base accepts when OnDragOver is assigned, and the handler decides.
+  virtual void DragOver(System::TObject* Source, int X, int Y, TDragState State, bool& Accept);
+  virtual void DragDrop(System::TObject* Source, int X, int Y);
+  // This control's drag ended; Target is null when nothing took the drop.
+  virtual void DoEndDrag(System::TObject* Target, int X, int Y);
   // Visible changed (CM_VISIBLECHANGED, WParam the new value).
   virtual void CMVisibleChanged(Messages::TMessage& Message) {}
   void Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) override;
@@ -162,6 +185,7 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
 
  private:
   friend class TWinControl;
+  friend class TDragSession;
   void SetPopupMenuComponent(Classes::TComponent* menu);
   void ApplyParentColor();
   void ApplyParentFont();
@@ -193,6 +217,7 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   AnsiString m_Text;
   bool m_Pressed = false;
   bool m_InLayout = false;
+  TDragMode m_DragMode = dmManual;
 };
 
 }  // namespace Controls
