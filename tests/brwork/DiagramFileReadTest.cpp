@@ -122,9 +122,10 @@ TEST(DiagramFileRead, VersionsUpToTheKindsOwn) {
       text.replace(text.find(" Ver=\"1.03\""), 11, "");
     CLoaded loaded(text);
     EXPECT_EQ(c.ok, loaded.ok);
-    if (!c.ok)
+    if (!c.ok) {
       EXPECT_EQ(std::string("未対応のバージョン(") + c.version + ")のファイルです。\n最新の Brantis で読み込んでください。",
                 loaded.Error());
+    }
   }
 }
 

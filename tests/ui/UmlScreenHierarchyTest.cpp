@@ -103,7 +103,7 @@ TEST_F(UmlScreenHierarchyTest, ReParentingRebuildsTheChildsSourcesAndBringsItInF
   ScreenFigure* child = Box("C", 0, 0);
   ScreenFigure* other = Box("O", 0, 0);
   ScreenFigure* a = Box("A", 0, 0);
-  ScreenFigure* p1 = Container("P1", 0, 0, 5000, 5000);
+  Container("P1", 0, 0, 5000, 5000);
   ScreenFigure* p2 = Container("P2", 0, 0, 5000, 5000);
   child->follows = {"A", "missing"};
   mediator.SetRelationship(other, child);  // a source the child does not name: it goes

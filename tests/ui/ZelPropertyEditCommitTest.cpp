@@ -68,7 +68,9 @@ TEST_F(ZelPropertyEditCommit, TypedTextIsCheckedThenOfferedThenStored) {
     EXPECT_EQ(Stored(1), c.cell);
     EXPECT_EQ(boxes.seen, c.boxes);
     EXPECT_EQ(queries, c.queries);
-    if (!c.boxes.empty()) EXPECT_EQ(Copied(), before);
+    if (!c.boxes.empty()) {
+      EXPECT_EQ(Copied(), before);
+    }
   }
 }
 
