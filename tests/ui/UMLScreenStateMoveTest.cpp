@@ -243,10 +243,9 @@ TEST(UMLScreenStateMove, ModeChangesTidyAsTheirTableSaysAndUnknownModesAreRefuse
   s.screen->SetRunMode(CUmlScreenModel::rmSelectRectObj);
   EXPECT_EQ(s.Selected(), "");
   EXPECT_EQ(s.events, (std::vector<std::string>{"runmode 0", "selected A", "runmode 3"}));
-  for (auto rm : {CUmlScreenModel::rmCnct, CUmlScreenModel::rmRectPos, CUmlScreenModel::rmFreeCnct,
-                  CUmlScreenModel::rmSelectMiddlePnt}) {
+  for (auto rm : {static_cast<CUmlScreenModel::RunModeType>(-1), static_cast<CUmlScreenModel::RunModeType>(6)}) {
     try {
-      s.screen->SetRunMode(rm);
+      context->CreateScreenState(rm);
       ADD_FAILURE() << int(rm);
     } catch (const std::invalid_argument& e) {
       EXPECT_STREQ(e.what(), "rm is invalid");

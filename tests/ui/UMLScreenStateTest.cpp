@@ -11,15 +11,6 @@ using TUML::CUmlScreenModel;
 const TShiftState kNone;
 const TShiftState kShift = TShiftState() << ssShift;
 
-struct Step {
-  char kind;  // 'd' press, 'm' move, 'u' release
-  int x, y;
-  TShiftState shift;
-  TMouseButton button = mbLeft;
-};
-Step D(int x, int y, TShiftState s = kNone, TMouseButton b = mbLeft) { return {'d', x, y, s, b}; }
-Step M(int x, int y, TShiftState s = kNone) { return {'m', x, y, s << ssLeft}; }
-Step U(int x, int y, TShiftState s = kNone, TMouseButton b = mbLeft) { return {'u', x, y, s, b}; }
 
 struct Gesture {
   const char* name;
@@ -40,13 +31,6 @@ struct Gestures : StateScreen {
     c = Add("C", clLime, 1000, 5000, 8000, 3000);
     c->container = true;
     WatchObjectMouseDown();
-  }
-  void Run(const std::vector<Step>& steps) {
-    for (const Step& s : steps) {
-      if (s.kind == 'd') Down(s.x, s.y, s.shift, s.button);
-      if (s.kind == 'm') Move(s.x, s.y, s.shift);
-      if (s.kind == 'u') Up(s.x, s.y, s.shift, s.button);
-    }
   }
   void Select(const std::vector<const char*>& ids) {
     for (const char* id : ids) screen->FindDrawObject(id)->Selected(true);

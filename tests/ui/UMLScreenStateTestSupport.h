@@ -52,6 +52,20 @@ class EndLine : public PaintedFigure, public TUML::CDrawCnctIF {
   std::vector<TPoint> ends_;
 };
 
+// One pointer event of a scripted gesture: 'd' press, 'm' move, 'u' release.
+struct Step {
+  char kind;
+  int x, y;
+  TShiftState shift;
+  TMouseButton button = mbLeft;
+};
+inline Step D(int x, int y, TShiftState s = TShiftState(), TMouseButton b = mbLeft) { return {'d', x, y, s, b}; }
+// A move with the left button held.
+inline Step M(int x, int y, TShiftState s = TShiftState()) { return {'m', x, y, s << ssLeft}; }
+// A move with no button held.
+inline Step H(int x, int y, TShiftState s = TShiftState()) { return {'m', x, y, s}; }
+inline Step U(int x, int y, TShiftState s = TShiftState(), TMouseButton b = mbLeft) { return {'u', x, y, s, b}; }
+
 // A real screen with the interaction context, driven through its image
 // control's mouse events; the screen's events are written down in order.
 class StateScreen {
@@ -121,6 +135,14 @@ class StateScreen {
   }
   void Up(int x, int y, TShiftState shift = TShiftState(), TMouseButton button = mbLeft) {
     screen->Image()->OnMouseUp(screen->Image(), button, shift, x, y);
+  }
+
+  void Run(const std::vector<Step>& steps) {
+    for (const Step& s : steps) {
+      if (s.kind == 'd') Down(s.x, s.y, s.shift, s.button);
+      if (s.kind == 'm') Move(s.x, s.y, s.shift);
+      if (s.kind == 'u') Up(s.x, s.y, s.shift, s.button);
+    }
   }
 
   // The IDs of the selected objects, front to back.

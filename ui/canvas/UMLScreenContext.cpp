@@ -8,7 +8,11 @@
 #include "base/log/AutoFuncNameLogger.h"
 #include "base/log/LogEntry.h"
 #include "bridge/QtInput.h"
+#include "ui/canvas/UMLScreenStateCnct.h"
+#include "ui/canvas/UMLScreenStateFreeCnct.h"
 #include "ui/canvas/UMLScreenStateNormal.h"
+#include "ui/canvas/UMLScreenStateRectPos.h"
+#include "ui/canvas/UMLScreenStateSelectMiddlePnt.h"
 #include "ui/canvas/UMLScreenStateSelectRectObj.h"
 #include "ui/canvas/ZelUmlScreen.h"
 
@@ -46,8 +50,20 @@ void CUMLScreenContext::CreateScreenState(CUmlScreenModel::RunModeType rm) {
     case CUmlScreenModel::rmNormal:
       state = std::make_unique<CUMLScreenStateNormal>(this);
       break;
+    case CUmlScreenModel::rmCnct:
+      state = std::make_unique<CUMLScreenStateCnct>(this);
+      break;
+    case CUmlScreenModel::rmFreeCnct:
+      state = std::make_unique<CUMLScreenStateFreeCnct>(this);
+      break;
+    case CUmlScreenModel::rmRectPos:
+      state = std::make_unique<CUMLScreenStateRectPos>(this);
+      break;
     case CUmlScreenModel::rmSelectRectObj:
       state = std::make_unique<CUMLScreenStateSelectRectObj>(this);
+      break;
+    case CUmlScreenModel::rmSelectMiddlePnt:
+      state = std::make_unique<CUMLScreenStateSelectMiddlePnt>(this);
       break;
     default:
       throw std::invalid_argument("rm is invalid");

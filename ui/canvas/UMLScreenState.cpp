@@ -51,14 +51,16 @@ void CUMLScreenState::RepaintArea(TRect r) const {
   screen->DoDrawImage(&r);
 }
 
+TPoint CUMLScreenState::ToCanvas(const TPoint& p, const TPoint& origin) const {
+  const int zoom = m_pContext->m_pScreen->GetZoom();
+  return TPoint(ToCanvasUnit(p.x, origin.x, zoom), ToCanvasUnit(p.y, origin.y, zoom));
+}
+
 void CUMLScreenState::DrawSelectLocation(TCanvas* canvas, const TPoint& origin, bool active, const TPoint& p1,
                                          const TPoint& p2) const {
   if (!m_pContext || !active || !m_pContext->m_pScreen) return;
   const TZelUmlScreen* screen = m_pContext->m_pScreen;
-  const int zoom = screen->GetZoom();
-  auto toCanvas = [&](const TPoint& p) {
-    return TPoint(ToCanvasUnit(p.x, origin.x, zoom), ToCanvasUnit(p.y, origin.y, zoom));
-  };
+  auto toCanvas = [&](const TPoint& p) { return ToCanvas(p, origin); };
   TPen* pen = canvas->GetPen();
   const TPenMode mode = pen->GetMode();
   pen->SetMode(pmNot);

@@ -46,6 +46,8 @@ class CUMLScreenState {
   // paint whose drawing origin is origin; drawn twice it is gone.
   void DrawSelectLocation(Graphics::TCanvas* canvas, const TPoint& origin, bool active, const TPoint& p1,
                           const TPoint& p2) const;
+  // A virtual point in the canvas units of the paint whose drawing origin is origin.
+  TPoint ToCanvas(const TPoint& p, const TPoint& origin) const;
   // Sets the flag and records the change for the context to announce.
   void ChangeSelected(CDrawObject* obj, bool selected);
   // The screen's cursor; Qt shows it at once.
