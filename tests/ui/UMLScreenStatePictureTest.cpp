@@ -5,6 +5,7 @@
 #include "ui/canvas/UMLScreenStateLineGesture.h"
 #include "ui/canvas/UMLScreenStateRectPos.h"
 #include "ui/canvas/UMLScreenStateSelectMiddlePnt.h"
+#include "ui/canvas/UMLScreenStateSelectRectObj.h"
 
 // Pictures of gestures in progress, left in zelmo-screen-pictures/.
 namespace {
@@ -26,35 +27,51 @@ QRect Difference(const QImage& a, const QImage& b) {
   return r;
 }
 
+template <class State>
+State* Current(StateScreen& s) {
+  return dynamic_cast<State*>(static_cast<TUML::CUMLScreenContext*>(s.screen->ScreenContext())->m_pState);
+}
+
+// The feedback that active switches shows in the picture; when restores,
+// drawing it once more takes it away again. Answers where it shows.
+QRect ExpectFeedback(StateScreen& s, bool& active, int zoom, const std::string& name, bool restores = true) {
+  active = false;
+  const QImage without = s.form.Render(zoom, kArea);
+  active = true;
+  const QImage with = s.form.Render(zoom, kArea);
+  KeepPicture(with, name + "-" + std::to_string(zoom) + ".png");
+  const QRect shown = Difference(without, with);
+  EXPECT_FALSE(shown.isEmpty());
+  if (!restores) return shown;
+  int extra = 0;
+  s.screen->OnDrawImage = [&](System::TObject* sender, TCanvas* canvas, TRect r, TPoint origin) {
+    s.screen->DefaultDrawFunction(sender, canvas, r, origin);
+    for (int i = 0; i < extra; ++i) s.screen->ScreenContext()->OnDraw(canvas, origin, r);
+  };
+  extra = 1;
+  EXPECT_EQ(s.form.Render(zoom, kArea), without);
+  extra = 2;
+  EXPECT_EQ(s.form.Render(zoom, kArea), with);
+  s.screen->OnDrawImage = nullptr;
+  return shown;
+}
+
 TEST(UMLScreenStatePicture, TheBandIsDrawnInvertedSoThatDrawingItAgainRestoresThePicture) {
   for (int zoom : {50, 100, 200}) {
     SCOPED_TRACE(zoom);
     StateScreen s;
     AddFigures(s);
-    const QImage clean = s.form.Render(zoom, kArea);
+    s.screen->SetZoom(zoom);
     const TPoint from = s.screen->VirtualToClient(TPoint(500, 500));
     const TPoint to = s.screen->VirtualToClient(TPoint(7500, 3500));
     s.Down(from.x, from.y);
     s.Move(to.x, to.y);
     ASSERT_EQ(s.screen->GetRunMode(), TUML::CUmlScreenModel::rmSelectRectObj);
-    const QImage once = s.form.Render(zoom, kArea);
-    KeepPicture(once, "band-" + std::to_string(zoom) + ".png");
+    const QRect band = ExpectFeedback(s, Current<TUML::CUMLScreenStateSelectRectObj>(s)->m_bDragging, zoom, "band");
     // The band's last units are 7400 and 3400: canvas units 5 to 74 and 5 to 34.
-    const QRect band = Difference(clean, once);
-    if (zoom == 100)
+    if (zoom == 100) {
       EXPECT_EQ(band, QRect(QPoint(5, 5), QPoint(74, 34)));
-    else
-      EXPECT_FALSE(band.isEmpty());
-    int drawn = 0;
-    s.screen->OnDrawImage = [&](System::TObject* sender, TCanvas* canvas, TRect r, TPoint origin) {
-      s.screen->DefaultDrawFunction(sender, canvas, r, origin);
-      for (int i = 0; i < drawn; ++i) s.screen->ScreenContext()->OnDraw(canvas, origin, r);
-    };
-    drawn = 1;
-    EXPECT_EQ(s.form.Render(zoom, kArea), clean);
-    drawn = 2;
-    EXPECT_EQ(s.form.Render(zoom, kArea), once);
-    s.screen->OnDrawImage = nullptr;
+    }
   }
 }
 
@@ -79,33 +96,6 @@ TEST(UMLScreenStatePicture, AMoveOverAContainerHatchesItAndAResizeShowsTheHandle
   KeepPicture(s.form.Render(100, kArea), "resize-with-handles.png");
   s.Up(65, 82);
   EXPECT_EQ(s.events.back(), "resized A handle 7 was 3000,5000,4999,6999 at 4999,6999");
-}
-
-template <class State>
-State* Current(StateScreen& s) {
-  return dynamic_cast<State*>(static_cast<TUML::CUMLScreenContext*>(s.screen->ScreenContext())->m_pState);
-}
-
-// The feedback that active switches shows in the picture; when restores,
-// drawing it once more takes it away again.
-void ExpectFeedback(StateScreen& s, bool& active, int zoom, const std::string& name, bool restores = true) {
-  active = false;
-  const QImage without = s.form.Render(zoom, kArea);
-  active = true;
-  const QImage with = s.form.Render(zoom, kArea);
-  KeepPicture(with, name + "-" + std::to_string(zoom) + ".png");
-  EXPECT_NE(with, without);
-  if (!restores) return;
-  int extra = 0;
-  s.screen->OnDrawImage = [&](System::TObject* sender, TCanvas* canvas, TRect r, TPoint origin) {
-    s.screen->DefaultDrawFunction(sender, canvas, r, origin);
-    for (int i = 0; i < extra; ++i) s.screen->ScreenContext()->OnDraw(canvas, origin, r);
-  };
-  extra = 1;
-  EXPECT_EQ(s.form.Render(zoom, kArea), without);
-  extra = 2;
-  EXPECT_EQ(s.form.Render(zoom, kArea), with);
-  s.screen->OnDrawImage = nullptr;
 }
 
 TEST(UMLScreenStatePicture, TheLocationBandsAndTheRubberLineShowAndDrawnTwiceRestoreThePicture) {
