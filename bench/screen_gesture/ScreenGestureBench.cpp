@@ -1,8 +1,11 @@
 // One step of a gesture on a screen of 5,000 figures that shows the whole
 // diagram (2000 x 1500 pixels): a move step of 100 selected figures, which
-// repaints the whole view, and a band step over a quarter of the view.
+// repaints the whole view, a band step over a quarter of the view, and a
+// step of a new connection in run mode 1 (connection points shown around the
+// pointer, the search for the nearest one and the repaint of the view).
 // Compare with ScreenRepaint/5000 of screen_repaint: a move step should stay
-// within 1.2 times of it, a band step within half of it.
+// within 1.2 times of it, a band step within half of it, a connection step
+// within 1.3 times.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -38,6 +41,12 @@ class TGestureFigure : public TUML::CDrawObject {
   }
   int Width() const override { return 6000; }
   int Height() const override { return 4000; }
+  // The middles of the four sides.
+  int CnnPntCnt() const override { return 4; }
+  TPoint CnnPnt(int index) const override {
+    static const TPoint at[] = {{3000, 0}, {6000, 2000}, {3000, 4000}, {0, 2000}};
+    return TPoint(Left() + at[index % 4].x, Top() + at[index % 4].y);
+  }
   bool HitTest(int x, int y) override {
     const TRect r = Rect();
     return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom;
@@ -99,7 +108,30 @@ void BandStep(benchmark::State& state) {
   g.screen->OnImageMouseUp(nullptr, mbLeft, left, 1990, 1490);
 }
 
+void ConnectStep(benchmark::State& state) {
+  TGestureScreen g;
+  g.screen->SetRunMode(TUML::CUmlScreenModel::rmCnct);
+  const TShiftState none;
+  const TShiftState left = TShiftState() << ssLeft;
+  // The top middle of the first figure, shown by a move before the press.
+  g.screen->OnImageMouseMove(nullptr, none, 30, 0);
+  g.screen->OnImageMouseDown(nullptr, mbLeft, left, 30, 0);
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    g.screen->OnImageMouseMove(nullptr, left, 1000 + step % 2, 750);
+  }
+  // Ends on the top middle of the second column's first figure.
+  bool connected = false;
+  g.screen->OnCnnPnt = [&](System::TObject*, TUML::CDrawObject*, const TUML::CDrawCnctInfo&, TUML::CDrawObject*,
+                           const TUML::CDrawCnctInfo&) { connected = true; };
+  g.screen->OnImageMouseMove(nullptr, left, 47, 0);
+  g.screen->OnImageMouseUp(nullptr, mbLeft, left, 47, 0);
+  if (!connected) state.SkipWithError("no connection was drawn");
+}
+
 BENCHMARK(MoveStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BandStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConnectStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
