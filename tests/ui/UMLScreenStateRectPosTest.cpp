@@ -85,4 +85,11 @@ TEST(UMLScreenStateRectPos, GesturesReportTheirPointsOrTheirAbortAndKeepRunModeT
   }
 }
 
+TEST(UMLScreenStateRectPos, ALineLocationReportsItsPointsInTheDirectionDrawn) {
+  LocationScreen s(false, CUmlScreenModel::slkLine);
+  s.Run({D(40, 50), M(20, 30), U(10, 20)});
+  EXPECT_EQ(s.events, (std::vector<std::string>{"location 4000,5000 1000,2000"}));
+  EXPECT_EQ(s.screen->GetSelectLocationKind(), CUmlScreenModel::slkLine);
+}
+
 }  // namespace
