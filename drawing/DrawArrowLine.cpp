@@ -111,7 +111,7 @@ void CDrawArrowLine::SetTop(int top) {
   CDrawObject::SetTop(top);
 }
 
-bool CDrawArrowLine::HitTest(int x, int y) {
+bool CDrawArrowLine::NearSegment(int x, int y) const {
   const double distance = start_ == end_ ? zel::Distance(start_.x, start_.y, x, y)
                                          : zel::DistanceSegmentPoint(start_.x, start_.y, end_.x, end_.y, x, y);
   return distance <= 500;

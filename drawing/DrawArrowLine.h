@@ -28,7 +28,7 @@ class CDrawArrowLine : public CDrawColorObject, public CDrawRectObjectIF {
   int Width() const override { return CDrawRectObjectIF::Width(); }
   int Height() const override { return CDrawRectObjectIF::Height(); }
   // Within 500 units of the segment; the heads do not count.
-  bool HitTest(int x, int y) override;
+  bool HitTest(int x, int y) override { return NearSegment(x, y); }
   bool CanSelect() const override { return false; }
   bool CanMove() const override { return false; }
   int ResizePntCnt() const override { return 2; }
@@ -57,6 +57,8 @@ class CDrawArrowLine : public CDrawColorObject, public CDrawRectObjectIF {
 
   // Position and size from the points and the heads; the points stay.
   void UpdateRect();
+  // Within 500 units of the bare segment.
+  bool NearSegment(int x, int y) const;
 
  private:
   void DrawHead(TCanvas* canvas, const TPoint& origin, std::uint8_t type, const TPoint& tip, const TPoint& other,
