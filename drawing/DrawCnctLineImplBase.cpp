@@ -57,6 +57,29 @@ void CDrawCnctLineImplBase::ReattachEnd(int id, CDrawObject* target, const CDraw
   }
 }
 
+bool CDrawCnctLineImplBase::FigurePoint(int id, TPoint& point) const {
+  CDrawCnctInfo entry;
+  if (!CnctPnt(id, &entry)) return false;
+  const CDrawObject* figure = GetObjectA(entry.ObjID());
+  if (!figure) return false;
+  point = figure->CnnPnt(entry.CnctPnt());
+  return true;
+}
+
+void CDrawCnctLineImplBase::RenameEnds(const AnsiString& oldID, const AnsiString& newID, const char* function) {
+  for (int id : {0, 1}) {
+    CDrawCnctInfo entry;
+    if (!CnctPnt(id, &entry) || !(entry.ObjID() == oldID)) continue;
+    ChangeCnctPnt(id, CDrawCnctInfo(newID, AsCnctPointEntry(entry, function).CnctPnt()));
+  }
+}
+
+bool CDrawCnctLineImplBase::DropEndsOfDeleted(CDrawColleague* source, bool deleted) {
+  if (!deleted) return false;
+  if (const auto* figure = dynamic_cast<const CDrawObject*>(source)) DeleteDrawObject(figure->ID());
+  return true;
+}
+
 void CDrawCnctLineImplBase::TellLineChanged() {
   if (CDrawMediator* mediator = ScreenMediator()) mediator->ChangeObject(OwningLine(), nullptr);
 }

@@ -39,6 +39,13 @@ class CDrawCnctLineImplBase : public CDrawArrowLine, public CDrawCnctIF, public 
   // dropped only when the other end names a different one, a new relation
   // made only when the end had an entry before.
   void ReattachEnd(int id, CDrawObject* target, const CDrawCnctInfo& entry, const TPoint& point);
+  // Where the end's figure on the screen has its connection point; false
+  // when the end has no entry or its figure is not on the screen.
+  bool FigurePoint(int id, TPoint& point) const;
+  // Ends 0 and 1 on oldID are attached again, with ChangeCnctPnt, to newID.
+  void RenameEnds(const AnsiString& oldID, const AnsiString& newID, const char* function);
+  // When deleted, drops the ends on source and answers true.
+  bool DropEndsOfDeleted(CDrawColleague* source, bool deleted);
   // Tells the mediator, when there is one, that the owning line changed.
   void TellLineChanged();
   // A free-position end (from a damaged file of another line kind) cannot

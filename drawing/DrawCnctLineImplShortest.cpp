@@ -50,18 +50,11 @@ void CDrawCnctLineImplShortest::DoResizeEx(int index, CDrawObject* target, CDraw
 void CDrawCnctLineImplShortest::OnChangedID(CDrawColleague* source, const AnsiString& oldID, const AnsiString& newID,
                                             void* data) {
   CDrawUMLBase::OnChangedID(source, oldID, newID, data);
-  for (int id : {0, 1}) {
-    CDrawCnctInfo entry;
-    if (!CnctPnt(id, &entry) || !(entry.ObjID() == oldID)) continue;
-    ChangeCnctPnt(id, CDrawCnctInfo(newID, AsCnctPointEntry(entry, "CDrawCnctLineImplShortest::OnChangedID").CnctPnt()));
-  }
+  RenameEnds(oldID, newID, "CDrawCnctLineImplShortest::OnChangedID");
 }
 
 void CDrawCnctLineImplShortest::OnChanged(CDrawColleague* source, bool deleted, void*) {
-  if (deleted) {
-    if (const auto* figure = dynamic_cast<const CDrawObject*>(source)) DeleteDrawObject(figure->ID());
-    return;
-  }
+  if (DropEndsOfDeleted(source, deleted)) return;
   bool moved = false;
   for (int id : {0, 1}) {
     TPoint point;
@@ -76,15 +69,6 @@ void CDrawCnctLineImplShortest::ChangeCnctPnt(int pntID, const CDrawCnctInfo& en
   SetCnctPnt(pntID, AsCnctPointEntry(end, "CDrawCnctLineImplShortest::ChangeCnctPnt"));
   TPoint point;
   if (FigurePoint(pntID, point)) MoveEnd(pntID, point);
-}
-
-bool CDrawCnctLineImplShortest::FigurePoint(int id, TPoint& point) const {
-  CDrawCnctInfo entry;
-  if (!CnctPnt(id, &entry)) return false;
-  const CDrawObject* figure = GetObjectA(entry.ObjID());
-  if (!figure) return false;
-  point = figure->CnnPnt(entry.CnctPnt());
-  return true;
 }
 
 TPoint CDrawCnctLineImplShortest::CnctPoint(int end) const {

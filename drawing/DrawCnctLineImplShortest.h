@@ -29,11 +29,6 @@ class CDrawCnctLineImplShortest : public CDrawCnctLineImplBase {
   TPoint CnctPoint(int end) const override;
   TPoint CenterPoint() const override;
   double CnctAngle(int which) const override;
-
- private:
-  // Where the end's figure on the screen has its connection point; false
-  // when the end has no entry or its figure is not on the screen.
-  bool FigurePoint(int id, TPoint& point) const;
 };
 
 }  // namespace TUML
