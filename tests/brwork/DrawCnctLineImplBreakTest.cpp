@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "Graphics.h"
+#include "PaintTestSupport.h"
 #include "RoutingTestSupport.h"
 #include "base/geometry/ZelGeometry.h"
 #include "drawing/DrawCnctLineImplBreak.h"
+#include "tests/support/Pictures.h"
 #include "ui/canvas/DrawCnctInfo.h"
 
 using routingtest::CScreen;
@@ -206,4 +209,29 @@ TEST(DrawCnctLineImplBreakTest, APositionEndBecomesConnectionPointZero) {
   s.a.SetID("A2");
   EXPECT_NO_THROW(route.OnChangedID(&s.a, "A", "A2", nullptr));
   EXPECT_EQ(TPoint(3000, 0), route.MiddlePoint(0));
+}
+
+TEST(DrawCnctLineImplBreakTest, BothSegmentsAreDrawnWithEachHeadOnce) {
+  CDrawCnctLineImplBreak route;
+  route.SetStartPoint(500, 500);
+  route.SetMiddlePoint(0, TPoint(4500, 500));
+  route.SetEndPoint(4500, 4500);
+  route.SetStartArrowType(1);
+  route.SetEndArrowType(1);
+  route.SetOuterColor(clRed);
+  for (bool selected : {false, true}) {
+    TBitmap bitmap;
+    painttest::Prepare(bitmap, 50, 50);
+    route.selected_ = selected;
+    route.Draw(bitmap.GetCanvas(), TPoint(), TRect());
+    testsupport::KeepPicture(bitmap.QtImage(), "zelmo-arrow-pictures",
+                             selected ? "break-selected.png" : "break.png", 8);
+    const auto red = [&](int x, int y) { return bitmap.GetCanvas()->GetPixels(x, y) == clRed; };
+    // The filled heads at (5, 5) and (45, 45); none at the break point (45, 5).
+    EXPECT_TRUE(red(13, 5));
+    EXPECT_TRUE(red(45, 37));
+    EXPECT_FALSE(red(40, 9));
+    EXPECT_TRUE(red(25, 5));
+    EXPECT_EQ(selected, red(25, 4)) << "the second pixel row of the first segment";
+  }
 }
