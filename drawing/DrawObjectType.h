@@ -30,5 +30,6 @@ inline constexpr char CUmlAssociation[] = "CUmlAssociation";
 inline constexpr char CDrawTextArea[] = "CDrawTextArea";
 inline constexpr char CDrawSwimlane[] = "CDrawSwimlane";
 inline constexpr char CDrawLine[] = "CDrawLine";
+inline constexpr char CDrawArrowLine[] = "CDrawArrowLine";
 
 }  // namespace TUML::DrawObjectType

@@ -2,6 +2,7 @@
 // The drawing-object base, its colours, the size and text interfaces and
 // the basic figures, as one unit.
 #include "drawing/ChangeModelIF.h"
+#include "drawing/DrawArrowLine.h"
 #include "drawing/DrawColorObject.h"
 #include "drawing/DrawEllipse.h"
 #include "drawing/DrawPolygon.h"

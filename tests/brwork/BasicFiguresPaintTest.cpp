@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Graphics.h"
+#include "PaintTestSupport.h"
 #include "tests/support/Pictures.h"
 #include "drawing/DrawEllipse.h"
 #include "drawing/DrawPolygon.h"
@@ -18,6 +19,8 @@ using TUML::CDrawPolygon;
 using TUML::CDrawRoundRect;
 
 namespace {
+
+using painttest::Prepare;
 
 using Rows = std::vector<std::string>;
 
@@ -33,16 +36,6 @@ Rows Picture(const TBitmap& bitmap) {
     rows.push_back(row);
   }
   return rows;
-}
-
-// A white bitmap whose canvas has a blue pen and a green brush of its own.
-void Prepare(TBitmap& bitmap, int width, int height) {
-  bitmap.SetSize(width, height);
-  TCanvas* canvas = bitmap.GetCanvas();
-  canvas->GetBrush()->SetColor(clWhite);
-  canvas->FillRect(TRect(0, 0, width, height));
-  canvas->GetBrush()->SetColor(clGreen);
-  canvas->GetPen()->SetColor(clBlue);
 }
 
 void Save(const TBitmap& bitmap, const std::string& name) {
