@@ -11,6 +11,7 @@
 #include "drawing/DrawingObjectsCommon.h"
 #include "drawing/HookFailure.h"
 #include "drawing/PropertyValue.h"
+#include "ui/canvas/InclusiveRect.h"
 #include "ui/property/ZelPropertyDataList.h"
 
 namespace TUML {
@@ -48,13 +49,6 @@ void SaveEnd(TZelPropertyDataList* list, const char* key, const TPoint& point, s
   PropertyValue::SetInt(list, PROP_x, point.x, entry);
   PropertyValue::SetInt(list, PROP_y, point.y, entry);
   PropertyValue::SetInt(list, kType, type, entry);
-}
-
-void Widen(TRect& r, const TPoint& p) {
-  r.Left = std::min(r.Left, p.x);
-  r.Top = std::min(r.Top, p.y);
-  r.Right = std::max(r.Right, p.x);
-  r.Bottom = std::max(r.Bottom, p.y);
 }
 
 void Stroke(TCanvas* canvas, const TPoint& from, const TPoint& to) {

@@ -8,6 +8,7 @@
 #include "base/geometry/ZelGeometry.h"
 #include "base/log/LogEntry.h"
 #include "drawing/DrawUMLBase.h"
+#include "ui/canvas/InclusiveRect.h"
 
 namespace TUML {
 
@@ -16,13 +17,6 @@ namespace {
 const TPoint kUnset(CDrawCnctLineImplBreak::Unset, CDrawCnctLineImplBreak::Unset);
 
 int SegmentLength(const TPoint& a, const TPoint& b) { return static_cast<int>(zel::Distance(a.x, a.y, b.x, b.y)); }
-
-void Unite(TRect& r, const TRect& other) {
-  r.Left = std::min(r.Left, other.Left);
-  r.Top = std::min(r.Top, other.Top);
-  r.Right = std::max(r.Right, other.Right);
-  r.Bottom = std::max(r.Bottom, other.Bottom);
-}
 
 }  // namespace
 
@@ -143,9 +137,9 @@ void CDrawCnctLineImplBreak::Draw(TCanvas* canvas, const TPoint& origin, const T
 
 TRect CDrawCnctLineImplBreak::FitRect(int zoom, bool figureOnly) const {
   TRect r = Segment(0, true).Rect();
-  Unite(r, Segment(1, true).Rect());
+  r = UnionRect(r, Segment(1, true).Rect());
   TRect marks;
-  if (!figureOnly && GetOtherRect(marks, zoom)) Unite(r, marks);
+  if (!figureOnly && GetOtherRect(marks, zoom)) r = UnionRect(r, marks);
   return r;
 }
 

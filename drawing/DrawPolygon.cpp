@@ -7,6 +7,7 @@
 #include "drawing/DrawingObjectsCommon.h"
 #include "drawing/HookFailure.h"
 #include "drawing/PropertyValue.h"
+#include "ui/canvas/InclusiveRect.h"
 #include "ui/property/ZelPropertyDataList.h"
 #include "xml/dom/CXmlElement.h"
 
@@ -21,12 +22,7 @@ const char kPoint[] = "Point";
 // The smallest and the largest coordinates; points must not be empty.
 TRect Bounds(const std::vector<TPoint>& points) {
   TRect r(points.front().x, points.front().y, points.front().x, points.front().y);
-  for (const TPoint& p : points) {
-    r.Left = std::min(r.Left, p.x);
-    r.Top = std::min(r.Top, p.y);
-    r.Right = std::max(r.Right, p.x);
-    r.Bottom = std::max(r.Bottom, p.y);
-  }
+  for (const TPoint& p : points) Widen(r, p);
   return r;
 }
 

@@ -9,20 +9,13 @@
 #include "base/geometry/ZelGeometry.h"
 #include "base/regex/CommFuncBCB.h"
 #include "ui/canvas/DrawCnctInfo.h"
+#include "ui/canvas/InclusiveRect.h"
 #include "ui/canvas/MarkDrawing.h"
 #include "ui/canvas/UmlScreenModel.h"
 
 namespace TUML {
 
 namespace {
-
-// Inclusive rectangles: the layer's helpers would drop one-unit-wide ones.
-void Widen(TRect& r, const TRect& other) {
-  r.Left = std::min(r.Left, other.Left);
-  r.Top = std::min(r.Top, other.Top);
-  r.Right = std::max(r.Right, other.Right);
-  r.Bottom = std::max(r.Bottom, other.Bottom);
-}
 
 // Below zoom 100 a mark keeps its size in pixels.
 TRect Mark(const TPoint& p, int halfSize, int zoom) {
@@ -77,7 +70,7 @@ bool CDrawObject::GetOtherRect(TRect& out, int zoom) const {
   bool found = false;
   auto collect = [&](const TRect& mark) {
     if (found)
-      Widen(out, mark);
+      out = UnionRect(out, mark);
     else
       out = mark;
     found = true;
@@ -92,7 +85,7 @@ bool CDrawObject::GetOtherRect(TRect& out, int zoom) const {
 TRect CDrawObject::DrawingRect(int zoom) const {
   TRect r = Rect();
   TRect marks;
-  if (GetOtherRect(marks, zoom)) Widen(r, marks);
+  if (GetOtherRect(marks, zoom)) r = UnionRect(r, marks);
   return r;
 }
 

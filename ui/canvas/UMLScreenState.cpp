@@ -28,11 +28,6 @@ TRect Normalised(TRect r) {
 
 }  // namespace
 
-TRect UnionRect(const TRect& a, const TRect& b) {
-  return TRect(std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-               std::max(a.Bottom, b.Bottom));
-}
-
 bool CUMLScreenState::Holds(const CDrawObject* obj) const { return m_pContext && m_pContext->m_pDragObject == obj; }
 
 void CUMLScreenState::ChangeSelected(CDrawObject* obj, bool selected) {

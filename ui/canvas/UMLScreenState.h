@@ -3,6 +3,7 @@
 #include "classes/Types.h"
 #include "controls/ControlTypes.h"
 #include "ui/canvas/DrawObjectList.h"
+#include "ui/canvas/InclusiveRect.h"
 #include "ui/canvas/UmlScreenModel.h"
 
 namespace Graphics {
@@ -55,8 +56,5 @@ class CUMLScreenState {
   // Widened for the zoom, then repainted.
   void RepaintArea(TRect r) const;
 };
-
-// The smallest rectangle holding both.
-TRect UnionRect(const TRect& a, const TRect& b);
 
 }  // namespace TUML

@@ -5,6 +5,7 @@
 #include "Graphics.h"
 #include "base/geometry/ZelGeometry.h"
 #include "base/log/ZelGuard.h"
+#include "ui/canvas/InclusiveRect.h"
 #include "ui/canvas/UMLScreenContext.h"
 #include "ui/canvas/ZelUmlScreen.h"
 
@@ -13,13 +14,6 @@ namespace TUML {
 namespace {
 
 constexpr double kStraightDistance = 500.0;
-
-void Widen(TRect& r, const TPoint& p) {
-  r.Left = std::min(r.Left, p.x);
-  r.Top = std::min(r.Top, p.y);
-  r.Right = std::max(r.Right, p.x);
-  r.Bottom = std::max(r.Bottom, p.y);
-}
 
 }  // namespace
 

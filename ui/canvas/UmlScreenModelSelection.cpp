@@ -8,6 +8,7 @@
 #include "ui/canvas/DrawCnctInfo.h"
 #include "ui/canvas/DrawColleague.h"
 #include "ui/canvas/DrawMediator.h"
+#include "ui/canvas/InclusiveRect.h"
 #include "ui/canvas/MarkDrawing.h"
 #include "ui/canvas/UmlScreenModel.h"
 #include "ui/canvas/UmlScreenViewIF.h"
@@ -55,8 +56,7 @@ void CUmlScreenModel::SetSelected(CDrawObject* obj) {
   const TRect before = obj->DrawingRect(Zoom());
   obj->Selected(true);
   const TRect after = obj->DrawingRect(Zoom());
-  TRect area(std::min(before.Left, after.Left), std::min(before.Top, after.Top), std::max(before.Right, after.Right),
-             std::max(before.Bottom, after.Bottom));
+  TRect area = UnionRect(before, after);
   ModifyRectSize(area);
   Repaint(area);
   list.push_back(obj);
