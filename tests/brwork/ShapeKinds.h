@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "FigureTestSupport.h"
 #include "drawing/shapes/DrawingObjectsUseCase.h"
 #include "graphics/TFont.h"
 
@@ -49,6 +52,13 @@ std::unique_ptr<TUML::CDrawUMLBase> Blank() {
 template <class T>
 std::unique_ptr<TUML::CDrawUMLBase> Copy(const TUML::CDrawUMLBase& shape) {
   return std::make_unique<T>(dynamic_cast<const T&>(shape));
+}
+
+// The shape's list as SaveInstance writes it, schema attached.
+inline std::string Saved(TUML::CDrawUMLBase& shape) {
+  const TUML::CDrawSerializeIF::TPropertyListHandle list = shape.SaveInstance();
+  EXPECT_NE(nullptr, list.Get());
+  return list.Get() ? figuretest::Text(*list.Get()) : std::string();
 }
 
 inline const std::vector<TShapeKind>& ShapeKinds() {

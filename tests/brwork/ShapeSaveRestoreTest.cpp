@@ -10,16 +10,11 @@
 #include "FigureTestSupport.h"
 #include "ShapeKinds.h"
 
+using shapetest::Saved;
 using shapetest::ShapeKinds;
 using shapetest::TShapeKind;
 
 namespace {
-
-std::string Saved(TUML::CDrawUMLBase& shape) {
-  const TUML::CDrawSerializeIF::TPropertyListHandle list = shape.SaveInstance();
-  EXPECT_NE(nullptr, list.Get());
-  return list.Get() ? figuretest::Text(*list.Get()) : std::string();
-}
 
 // Every property name, nested ones too, in the order written.
 std::vector<std::string> Names(const std::string& text) {
