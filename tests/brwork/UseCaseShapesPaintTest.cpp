@@ -33,6 +33,19 @@ bool Any(const QImage& image, int l, int t, int r, int b, const std::function<bo
   return false;
 }
 
+// Text reaches every edge of the box (pixels, edges included) and shows
+// nowhere outside it.
+void ExpectTextFills(const QImage& image, const TRect& box) {
+  EXPECT_TRUE(Any(image, box.Left, box.Top, box.Left, box.Bottom, IsText)) << "left";
+  EXPECT_TRUE(Any(image, box.Right, box.Top, box.Right, box.Bottom, IsText)) << "right";
+  EXPECT_TRUE(Any(image, box.Left, box.Top, box.Right, box.Top, IsText)) << "top";
+  EXPECT_TRUE(Any(image, box.Left, box.Bottom, box.Right, box.Bottom, IsText)) << "bottom";
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (x < box.Left || x > box.Right || y < box.Top || y > box.Bottom)
+        ASSERT_FALSE(IsText(image.pixel(x, y))) << x << "," << y;
+}
+
 void RedText(TUML::CDrawTextObjectIF& text, const AnsiString& value, int size) {
   text.SetText(value);
   text.TextFont().Font()->SetColor(kTextColor);
@@ -78,14 +91,9 @@ TEST(UseCaseShapesPaintTest, TheMemosFoldAndItsTextClippedThreePixelsInside) {
   KeepPicture(picture, "memo-clipped-100.png", 4);
   for (const QPoint& corner : {QPoint(60, 0), QPoint(59, 14), QPoint(79, 14)})
     EXPECT_TRUE(IsBlack(picture.pixel(corner))) << corner.x() << "," << corner.y();
-  // The text box is pixels 3 to 76 across and 15 to 51 down.
-  EXPECT_TRUE(Any(picture, 3, 15, 3, 51, IsText));
-  EXPECT_TRUE(Any(picture, 76, 15, 76, 51, IsText));
-  EXPECT_TRUE(Any(picture, 3, 51, 76, 51, IsText));
-  EXPECT_FALSE(Any(picture, 0, 0, 2, 54, IsText));
-  EXPECT_FALSE(Any(picture, 77, 0, 79, 54, IsText));
-  EXPECT_FALSE(Any(picture, 0, 52, 79, 54, IsText));
-  EXPECT_FALSE(Any(picture, 0, 0, 79, 14, IsText));
+  // The text box is pixels 3 to 76 across and 15 to 51 down: 3 from the
+  // memo's left and right, 3 from its bottom (54).
+  ExpectTextFills(picture, TRect(3, 15, 76, 51));
 }
 
 TEST(UseCaseShapesPaintTest, BoundaryAndFreeTextKeepTheirTextOnePixelInside) {
@@ -101,14 +109,7 @@ TEST(UseCaseShapesPaintTest, BoundaryAndFreeTextKeepTheirTextOnePixelInside) {
     const QImage picture = s.Render(100, TRect(0, 0, 5999, 4999));
     KeepPicture(picture, std::string(boundary ? "boundary" : "text") + "-inset-100.png", 4);
     // The shape is 50 x 40 pixels; its text box 1 to 48 and 1 to 38.
-    EXPECT_TRUE(Any(picture, 1, 1, 1, 38, IsText));
-    EXPECT_TRUE(Any(picture, 48, 1, 48, 38, IsText));
-    EXPECT_TRUE(Any(picture, 1, 1, 48, 1, IsText));
-    EXPECT_TRUE(Any(picture, 1, 38, 48, 38, IsText));
-    EXPECT_FALSE(Any(picture, 0, 0, 0, 39, IsText));
-    EXPECT_FALSE(Any(picture, 49, 0, 49, 39, IsText));
-    EXPECT_FALSE(Any(picture, 0, 0, 49, 0, IsText));
-    EXPECT_FALSE(Any(picture, 0, 39, 49, 39, IsText));
+    ExpectTextFills(picture, TRect(1, 1, 48, 38));
     // Only the boundary shows its frame.
     EXPECT_EQ(boundary, IsBlack(picture.pixel(0, 20)));
     EXPECT_EQ(boundary, IsBlack(picture.pixel(25, 39)));
@@ -124,14 +125,7 @@ TEST(UseCaseShapesPaintTest, TheUseCasesNameBoxStartsAtFifteenNine) {
   KeepPicture(picture, "usecase-namebox-100.png", 4);
   // The box (1565, 979) sized 7070 x 4242 is anchored at pixel (15, 9) and
   // spans 70 x 42 more: pixels 15 to 85 and 9 to 51.
-  EXPECT_TRUE(Any(picture, 15, 9, 15, 51, IsText));
-  EXPECT_TRUE(Any(picture, 15, 9, 85, 9, IsText));
-  EXPECT_TRUE(Any(picture, 85, 9, 85, 51, IsText));
-  EXPECT_TRUE(Any(picture, 15, 51, 85, 51, IsText));
-  EXPECT_FALSE(Any(picture, 0, 0, 14, 59, IsText));
-  EXPECT_FALSE(Any(picture, 0, 0, 99, 8, IsText));
-  EXPECT_FALSE(Any(picture, 86, 0, 99, 59, IsText));
-  EXPECT_FALSE(Any(picture, 0, 52, 99, 59, IsText));
+  ExpectTextFills(picture, TRect(15, 9, 85, 51));
 }
 
 TEST(UseCaseShapesPaintTest, TheFreeLineIsDrawnAsItsArrowLine) {
