@@ -258,3 +258,35 @@ TEST(DrawCnctLineImplAboutTest, DraggedEndsKeepTheirKindAndRenamesFollow) {
   s.route.ChangeCnctPnt(2, CDrawCnctInfo("R", TPoint(0, 0)));
   EXPECT_EQ(TPoint(0, 40000), s.route.EndPoint()) << "id 2 is the end";
 }
+
+TEST(DrawCnctLineImplAboutTest, TheHiddenPieceIsDashedOnlyWhileTheLineIsSelected) {
+  // P from (10, 10) to (29, 19) in pixels with the anchor at (20, 15); the
+  // drawn line runs from P's right border to Q's point at (60, 15).
+  CScreen s;
+  CBoxFigure p("P", 1000, 1000, 2000, 1000);
+  CBoxFigure q("Q", 6000, 1000, 1000, 1000, {TPoint(0, 500)});
+  s.screen.AddDrawObject(&p, 0);
+  s.screen.AddDrawObject(&q, 0);
+  CDrawCnctLineImplAbout route;
+  route.SetParentObject(&s.line);
+  route.ChangeCnctPnt(0, CDrawCnctInfo("P", TPoint(1000, 500)));
+  route.ChangeCnctPnt(1, CDrawCnctInfo("Q", 0));
+  route.InsertMiddlePoint(0, TPoint(4500, 3000));
+  route.SetStartArrowType(7);
+  route.SetEndArrowType(1);
+  route.SetOuterColor(clRed);
+  EXPECT_EQ(TPoint(2831, 1999), route.VisibleTermPos(0)) << "on the bottom border, slope 0.6";
+  for (bool selected : {false, true}) {
+    TBitmap bitmap;
+    painttest::Prepare(bitmap, 70, 40);
+    s.line.selected_ = selected;
+    route.selected_ = selected;
+    route.Draw(bitmap.GetCanvas(), TPoint(), TRect());
+    testsupport::KeepPicture(bitmap.QtImage(), "zelmo-routing-pictures", selected ? "about-selected.png" : "about.png",
+                             8);
+    const auto red = [&](int x, int y) { return bitmap.GetCanvas()->GetPixels(x, y) == clRed; };
+    EXPECT_EQ(selected, red(21, 15)) << "the dashed piece inside P";
+    EXPECT_TRUE(red(45, 30)) << "the middle point";
+    EXPECT_TRUE(red(56, 16)) << "the filled head at Q";
+  }
+}
