@@ -210,21 +210,25 @@ TEST(TextFiguresPaintTest, AtMost4000RowsAreShown) {
 
 TEST(TextFiguresPaintTest, FillBGFillsTheCharacterCellsOnly) {
   for (const bool fill : {false, true}) {
-    SCOPED_TRACE(fill);
-    CPaper paper(120, 60);
-    CDrawBoxStr box;
-    Place(box, paper, 10, 10, 100, 40, "M", 1, 1);
-    box.SetInnerColor(clYellow);
-    box.TextFont().SetFillBG(fill);
-    const TBrushStyle style = paper.canvas()->GetBrush()->GetStyle();
-    box.Draw(paper.canvas(), TPoint(), TRect());
-    paper.Keep(fill ? "fill-on" : "fill-off");
-    EXPECT_EQ(fill, paper.canvas()->GetPixels(11, 11) == clYellow);
-    // Beyond the one character the box stays white.
-    EXPECT_EQ(clWhite, paper.canvas()->GetPixels(100, 40));
-    EXPECT_EQ(clGreen, paper.canvas()->GetBrush()->GetColor());
-    EXPECT_EQ(style, paper.canvas()->GetBrush()->GetStyle());
-    EXPECT_EQ(clBlue, paper.canvas()->GetPen()->GetColor());
+    for (const bool isBox : {true, false}) {
+      SCOPED_TRACE(std::string(fill ? "fill" : "no fill") + (isBox ? " box" : " line"));
+      CPaper paper(120, 60);
+      CDrawBoxStr box;
+      CDrawLineStr line;
+      TUML::CDrawTextFigure& figure = isBox ? static_cast<TUML::CDrawTextFigure&>(box) : line;
+      Place(figure, paper, 10, 10, 100, 40, "M", 1, 1);
+      figure.SetInnerColor(clYellow);
+      figure.TextFont().SetFillBG(fill);
+      const TBrushStyle style = paper.canvas()->GetBrush()->GetStyle();
+      figure.Draw(paper.canvas(), TPoint(), TRect());
+      paper.Keep(std::string(fill ? "fill-on-" : "fill-off-") + (isBox ? "box" : "line"));
+      EXPECT_EQ(fill, paper.canvas()->GetPixels(11, 11) == clYellow);
+      // Beyond the one character the box stays white.
+      EXPECT_EQ(clWhite, paper.canvas()->GetPixels(100, 40));
+      EXPECT_EQ(clGreen, paper.canvas()->GetBrush()->GetColor());
+      EXPECT_EQ(style, paper.canvas()->GetBrush()->GetStyle());
+      EXPECT_EQ(clBlue, paper.canvas()->GetPen()->GetColor());
+    }
   }
 }
 
