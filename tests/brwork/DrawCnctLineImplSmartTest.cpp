@@ -242,3 +242,19 @@ TEST(DrawCnctLineImplSmartTest, TheBoundsHoldAHeadOnlyWhenItIsSet) {
   EXPECT_LE(549, s.route.Top() + s.route.Height() - 1);
   EXPECT_EQ(100, s.route.Left());
 }
+
+TEST(DrawCnctLineImplSmartTest, ANotificationThatFailsHalfwayStillRoutesWhatMoved) {
+  CRouted s({0, 0, 101, 101, {100, 50}}, {5000, 0, 101, 101, {5000, 50}});
+  // An end entry written as a free position cannot name a connection point.
+  s.route.SetCnctPnt(1, CDrawCnctInfo("Q", TPoint(1, 1)));
+  s.p.MoveTo(0, 2000);
+  EXPECT_THROW(s.route.OnChanged(&s.p, false, nullptr), std::runtime_error);
+  EXPECT_FALSE(s.route.Suspended());
+  EXPECT_FALSE(s.route.RouteRequested());
+  // The start moved before the failure and the route followed it.
+  EXPECT_EQ(TPoint(100, 2050), s.route.Points().front());
+  EXPECT_EQ(TPoint(5000, 50), s.route.Points().back());
+  const int runs = s.p.widthCalls;
+  s.route.SetEndArrowType(2);
+  EXPECT_EQ(runs + 1, s.p.widthCalls) << "the next setter routes at once";
+}
