@@ -101,6 +101,32 @@ TEST(DrawCnctLineImplSmartTest, RoutesBetweenEndFiguresPlacedAroundEachOther) {
   }
 }
 
+TEST(DrawCnctLineImplSmartTest, MovingTheEndFigureReroutes) {
+  // From side by side, Q (ending on the middle of its left side) moves.
+  const struct {
+    const char* what;
+    TPoint to;
+    Points points;
+  } cases[] = {
+      {"far below: down beside the start margin, then across",
+       {5000, 8000},
+       {{100, 50}, {1601, 50}, {1601, 8050}, {3499, 8050}, {5000, 8050}}},
+      {"behind the start figure: round it clockwise",
+       {-8000, 0},
+       {{100, 50}, {1601, 50}, {1601, -1501}, {-9501, -1501}, {-9501, 50}, {-8000, 50}}},
+      {"close below and right, margins overlapping: round the end figure",
+       {2000, 3000},
+       {{100, 50}, {3601, 50}, {3601, 4601}, {499, 4601}, {499, 3050}, {2000, 3050}}},
+  };
+  for (const auto& c : cases) {
+    CRouted s({0, 0, 101, 101, {100, 50}}, {5000, 0, 101, 101, {5000, 50}});
+    s.q.MoveTo(c.to.x, c.to.y);
+    s.route.OnChanged(&s.q, false, nullptr);
+    EXPECT_EQ(c.points, s.route.Points()) << c.what;
+    EXPECT_EQ(Strings{"change(L)"}, s.mediator.calls) << c.what;
+  }
+}
+
 TEST(DrawCnctLineImplSmartTest, TheFirstSegmentLeavesThroughTheNearestSide) {
   const TRect margin(-1500, -1500, 1600, 1600);
   const struct {
