@@ -42,8 +42,9 @@ void ExpectTextFills(const QImage& image, const TRect& box) {
   EXPECT_TRUE(Any(image, box.Left, box.Bottom, box.Right, box.Bottom, IsText)) << "bottom";
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (x < box.Left || x > box.Right || y < box.Top || y > box.Bottom)
+      if (x < box.Left || x > box.Right || y < box.Top || y > box.Bottom) {
         ASSERT_FALSE(IsText(image.pixel(x, y))) << x << "," << y;
+      }
 }
 
 void RedText(TUML::CDrawTextObjectIF& text, const AnsiString& value, int size) {
