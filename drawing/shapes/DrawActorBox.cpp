@@ -11,10 +11,9 @@ const char kKindName[] = "システム境界線";
 
 // The name comes before the size, and the font without its style.
 const CDrawOutlineShape::TTextKeys kActorBoxKeys = {DrawObjectType::CDrawActorBox,
-                                                           DrawingObjectsCommon::PROP_ActorBoxName, true, false};
+                                                    DrawingObjectsCommon::PROP_ActorBoxName, true, false};
 
 }  // namespace
-
 
 CDrawActorBox::CDrawActorBox() : CDrawFramedText(kActorBoxKeys) {}
 

@@ -9,11 +9,11 @@ namespace {
 
 const char kKindName[] = "テキスト";
 
+// The text after the size, and the font with its style.
 const CDrawOutlineShape::TTextKeys kTextAreaKeys = {DrawObjectType::CDrawTextArea,
-                                                           DrawingObjectsCommon::PROP_Text, false, true};
+                                                    DrawingObjectsCommon::PROP_Text, false, true};
 
 }  // namespace
-
 
 CDrawTextArea::CDrawTextArea() : CDrawFramedText(kTextAreaKeys) {}
 
