@@ -123,7 +123,8 @@ int CUmlScreenModel::MoveZOrder(int index, int n, bool exact, Seen& seen) {
   }
   objects_.erase(objects_.begin() + index);
   objects_.insert(objects_.begin() + t, obj);
-  ForgetIDIndex();
+  // The order decides only between objects of one ID.
+  if (idIndexDuplicates_) ForgetIDIndex();
   for (CDrawObject* child : children)
     if (!seen.count(child)) MoveZOrder(GetDrawObjectZOrder(child), n, false, seen);
   return t;

@@ -107,7 +107,9 @@ CDrawObjectList CUmlScreenModel::GetSelectedList() const {
 CDrawObject* CUmlScreenModel::FindDrawObject(const AnsiString& id) const {
   if (!idIndexValid_) {
     idIndex_.clear();
-    for (CDrawObject* obj : objects_) idIndex_.emplace(obj->ID().c_str(), obj);
+    idIndexDuplicates_ = false;
+    for (CDrawObject* obj : objects_)
+      if (!idIndex_.emplace(obj->ID().c_str(), obj).second) idIndexDuplicates_ = true;
     idIndexValid_ = true;
   }
   auto it = idIndex_.find(id.c_str());
