@@ -1,0 +1,27 @@
+#pragma once
+#include <deque>
+
+#include "app/commands/AppCommandBases.h"
+
+class TZelPropertyDataList;
+
+namespace TUML {
+
+class CPrjDataID;
+
+// Objects added, connected, deleted or selected on one diagram as one
+// step (a paste, the automatic connection lines and their inverse), inside
+// one redraw bracket of the diagram.
+class CAppCommandListUMLObj : public CAppCommandDgmPosBase {
+ public:
+  CAppCommandListUMLObj* Clone() const override;
+  bool Execute() override;
+
+  void AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID, const TZelPropertyDataList& data,
+                       int zOrder, bool updateMediator);
+  void AppendSelectUMLObj(const CPrjDataID& diagram, const std::deque<AnsiString>& objectIDs);
+  void AppendDeleteUMLObj(const CPrjDataID& diagram, const AnsiString& objectID);
+  void AppendAddRerationshipToMediator(const CPrjDataID& diagram);
+};
+
+}  // namespace TUML
