@@ -12,8 +12,6 @@ namespace TUML {
 class CDrawCnctLineImplBreak : public CDrawCnctLineImplBase {
  public:
   // Every point starts unset.
-  static constexpr int Unset = -16777216;
-
   CDrawCnctLineImplBreak();
   CDrawCnctLineImplBreak(const CDrawCnctLineImplBreak&) = default;
   ~CDrawCnctLineImplBreak() override;
@@ -57,8 +55,7 @@ class CDrawCnctLineImplBreak : public CDrawCnctLineImplBase {
   void UpdateLineRect();
 
  private:
-  // Segment i as a plain line, with the route's heads when withHeads.
-  CDrawArrowLine Segment(int i, bool withHeads) const;
+  CRoutePath Path() const;
 
   std::array<TPoint, 3> points_;
 };

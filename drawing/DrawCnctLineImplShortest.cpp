@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "base/geometry/ZelGeometry.h"
-#include "base/log/LogEntry.h"
 #include "drawing/DrawUMLBase.h"
+#include "drawing/RoutePath.h"
 
 namespace TUML {
 
@@ -43,8 +43,7 @@ TPoint CDrawCnctLineImplShortest::ResizePnt(int index) const {
 void CDrawCnctLineImplShortest::DoResizeEx(int index, CDrawObject* target, CDrawCnctInfo& end, int) {
   if (!target) return;
   if (index != 0 && index != 1) throw std::out_of_range("CDrawCnctLineImplShortest::DoResizeEx");
-  const CDrawCnctInfo entry = AsCnctPointEntry(end, "CDrawCnctLineImplShortest::DoResizeEx");
-  ReattachEnd(index, target, entry, target->CnnPnt(entry.CnctPnt()));
+  ReattachToCnnPnt(index, target, end, "CDrawCnctLineImplShortest::DoResizeEx");
 }
 
 void CDrawCnctLineImplShortest::OnChangedID(CDrawColleague* source, const AnsiString& oldID, const AnsiString& newID,
@@ -55,40 +54,23 @@ void CDrawCnctLineImplShortest::OnChangedID(CDrawColleague* source, const AnsiSt
 
 void CDrawCnctLineImplShortest::OnChanged(CDrawColleague* source, bool deleted, void*) {
   if (DropEndsOfDeleted(source, deleted)) return;
-  bool moved = false;
-  for (int id : {0, 1}) {
-    TPoint point;
-    if (!FigurePoint(id, point) || point == CnctPoint(id)) continue;
-    MoveEnd(id, point);
-    moved = true;
-  }
-  if (moved) TellLineChanged();
+  TPoint delta[2];
+  if (FollowEnds(delta)) TellLineChanged();
 }
 
 void CDrawCnctLineImplShortest::ChangeCnctPnt(int pntID, const CDrawCnctInfo& end) {
-  SetCnctPnt(pntID, AsCnctPointEntry(end, "CDrawCnctLineImplShortest::ChangeCnctPnt"));
-  TPoint point;
-  if (FigurePoint(pntID, point)) MoveEnd(pntID, point);
+  AttachEnd(pntID, AsCnctPointEntry(end, "CDrawCnctLineImplShortest::ChangeCnctPnt"));
 }
 
-TPoint CDrawCnctLineImplShortest::CnctPoint(int end) const {
-  if (end == 0) return StartPoint();
-  if (end == 1) return EndPoint();
-  zel::PutLogEntry(__FILE__, __LINE__, "CDrawCnctLineImplShortest::CnctPoint", "##### 引数間違い #####");
-  throw std::invalid_argument("CDrawCnctLineImplShortest::CnctPoint");
-}
+TPoint CDrawCnctLineImplShortest::CnctPoint(int end) const { return EndOfRoute(end, "CDrawCnctLineImplShortest"); }
 
 TPoint CDrawCnctLineImplShortest::CenterPoint() const {
   return TPoint((StartPoint().x + EndPoint().x) / 2, (StartPoint().y + EndPoint().y) / 2);
 }
 
 double CDrawCnctLineImplShortest::CnctAngle(int which) const {
-  const TPoint& s = StartPoint();
-  const TPoint& e = EndPoint();
-  if (which == 0 || which == 2) return zel::LineAngle2(s.x, s.y, e.x, e.y);
-  if (which == 1) return zel::LineAngle2(e.x, e.y, s.x, s.y);
-  zel::PutLogEntry(__FILE__, __LINE__, "CDrawCnctLineImplShortest::CnctAngle", "##### 引数間違い #####");
-  throw std::invalid_argument("CDrawCnctLineImplShortest::CnctAngle");
+  const CRoutePath path({StartPoint(), EndPoint()}, "CDrawCnctLineImplShortest");
+  return RouteAngle(which, path, path, "CDrawCnctLineImplShortest");
 }
 
 }  // namespace TUML

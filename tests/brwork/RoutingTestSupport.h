@@ -2,6 +2,7 @@
 // A screen with a recording mediator, end figures and an owning line for
 // the routing tests.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/DrawUMLBase.h"
@@ -56,6 +57,42 @@ class CPointsFigure : public TUML::CDrawUMLBase {
   TPoint CnnPnt(int index) const override { return TPoint(Left() + index * 100, Top()); }
   bool OnRestoreInstance(const TZelPropertyDataList*) override { return false; }
   bool OnSaveInstance(TZelPropertyDataList*) override { return false; }
+};
+
+// A figure of any size whose connection points sit at given offsets from
+// its corner; it counts how often its width is asked for (a Smart route
+// asks once per run).
+class CBoxFigure : public TUML::CDrawUMLBase {
+ public:
+  CBoxFigure(const char* id, int left, int top, int width, int height, std::vector<TPoint> points = {})
+      : width_(width), height_(height), points_(std::move(points)) {
+    SetID(id);
+    SetLeft(left);
+    SetTop(top);
+  }
+  void MoveTo(int left, int top) {
+    SetLeft(left);
+    SetTop(top);
+  }
+  void Draw(TCanvas*, const TPoint&, const TRect&) override {}
+  int Width() const override {
+    ++widthCalls;
+    return width_;
+  }
+  int Height() const override { return height_; }
+  bool HitTest(int, int) override { return false; }
+  int CnnPntCnt() const override { return static_cast<int>(points_.size()); }
+  TPoint CnnPnt(int index) const override {
+    return TPoint(Left() + points_.at(index).x, Top() + points_.at(index).y);
+  }
+  bool OnRestoreInstance(const TZelPropertyDataList*) override { return false; }
+  bool OnSaveInstance(TZelPropertyDataList*) override { return false; }
+  mutable int widthCalls = 0;
+
+ private:
+  int width_;
+  int height_;
+  std::vector<TPoint> points_;
 };
 
 // Figures "A" at (0, 0) and "B" at (5000, 0) and the line "L" on a screen

@@ -1,0 +1,136 @@
+#include "drawing/RoutePath.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+#include "base/geometry/ZelGeometry.h"
+#include "base/log/LogEntry.h"
+#include "drawing/DrawArrowLine.h"
+#include "ui/canvas/InclusiveRect.h"
+
+namespace TUML {
+
+namespace {
+
+int Truncated(const TPoint& a, const TPoint& b) { return static_cast<int>(zel::Distance(a.x, a.y, b.x, b.y)); }
+
+}  // namespace
+
+CRoutePath::CRoutePath(std::vector<TPoint> points, const char* className, TLength length)
+    : points_(std::move(points)), className_(className), length_(length) {}
+
+int CRoutePath::Length(int i) const {
+  const TPoint& a = points_[i];
+  const TPoint& b = points_[i + 1];
+  if (length_ == Euclidean) return Truncated(a, b);
+  return a.x == b.x ? std::abs(b.y - a.y) : std::abs(b.x - a.x);
+}
+
+void CRoutePath::Fail(const char* operation, int len) const {
+  const std::string function = className_ + "::" + operation;
+  zel::PutLogEntry(__FILE__, __LINE__, function.c_str(), "##### 引数が間違っている(%d) #####", len);
+  throw std::invalid_argument(function);
+}
+
+int CRoutePath::SumLinesLength(int count) const {
+  if (count < 0 || count > SegmentCount()) throw std::invalid_argument(className_ + "::SumLinesLength");
+  int sum = 0;
+  for (int i = 0; i < count; ++i) sum += Length(i);
+  return sum;
+}
+
+int CRoutePath::IndexAt(int len) const {
+  int sum = 0;
+  for (int i = 0; i < SegmentCount(); ++i) {
+    sum += Length(i);
+    if (sum >= len) return i;
+  }
+  Fail("IndexAt", len);
+}
+
+TPoint CRoutePath::PointAt(int len) const {
+  int rest = len;
+  for (int i = 0; i < SegmentCount(); ++i) {
+    const TPoint& a = points_[i];
+    const TPoint& b = points_[i + 1];
+    const int length = Truncated(a, b);
+    if (rest <= length) {
+      const double angle = zel::LineAngle(a.x, a.y, b.x, b.y);
+      return TPoint(static_cast<int>(a.x + rest * std::cos(angle)), static_cast<int>(a.y + rest * std::sin(angle)));
+    }
+    rest -= length;
+  }
+  Fail("PointAt", len);
+}
+
+TPoint CRoutePath::CnnPnt(int share) const {
+  return PointAt(static_cast<int>(SumLinesLength(SegmentCount()) * (share * 0.0001)));
+}
+
+int CRoutePath::FindSegment(int x, int y) const {
+  CDrawArrowLine segment;
+  for (int i = 0; i < SegmentCount(); ++i) {
+    segment.SetStartPoint(points_[i].x, points_[i].y);
+    segment.SetEndPoint(points_[i + 1].x, points_[i + 1].y);
+    if (segment.NearSegment(x, y)) return i;
+  }
+  return -1;
+}
+
+int CRoutePath::HitTestCnnPnt(int x, int y) const {
+  const int hit = FindSegment(x, y);
+  if (hit < 0) return -1;
+  // Segments before the hit count by their straight lengths.
+  int sum = 0;
+  for (int i = 0; i < hit; ++i) sum += Truncated(points_[i], points_[i + 1]);
+  const int total = SumLinesLength(SegmentCount());
+  const double d = sum + zel::Distance(points_[hit].x, points_[hit].y, x, y);
+  if (total - d <= 0) return 10000;
+  return d != 0 ? static_cast<int>(d * 10000 / total) : 0;
+}
+
+TPoint CRoutePath::CenterPoint() const {
+  const int half = SumLinesLength(SegmentCount()) / 2;
+  const int i = IndexAt(half);
+  double x = 0;
+  double y = 0;
+  zel::MovePoint(points_[i].x, points_[i].y, points_[i + 1].x, points_[i + 1].y, half - SumLinesLength(i), x, y);
+  return TPoint(static_cast<int>(x), static_cast<int>(y));
+}
+
+double CRoutePath::SegmentAngle(int i, bool reversed) const {
+  const TPoint& a = points_[reversed ? i + 1 : i];
+  const TPoint& b = points_[reversed ? i : i + 1];
+  return zel::LineAngle2(a.x, a.y, b.x, b.y);
+}
+
+CDrawArrowLine CRoutePath::Segment(int i, const CDrawArrowLine& route, bool withHeads) const {
+  CDrawArrowLine segment;
+  segment.SetLineType(route.LineType());
+  segment.SetInnerColor(route.InnerColor());
+  segment.SetOuterColor(route.OuterColor());
+  segment.SetStartPoint(points_[i].x, points_[i].y);
+  segment.SetEndPoint(points_[i + 1].x, points_[i + 1].y);
+  if (withHeads && i == 0) segment.SetStartArrowType(route.StartArrowType());
+  if (withHeads && i == SegmentCount() - 1) segment.SetEndArrowType(route.EndArrowType());
+  return segment;
+}
+
+void CRoutePath::Draw(const CDrawArrowLine& route, bool selected, TCanvas* canvas, const TPoint& origin,
+                      const TRect& area) const {
+  for (int i = 0; i < SegmentCount(); ++i) {
+    CDrawArrowLine segment = Segment(i, route, true);
+    segment.SetLineWidth(selected ? 2 : 1);
+    segment.Draw(canvas, origin, area);
+  }
+}
+
+TRect CRoutePath::SegmentsRect(const CDrawArrowLine& route) const {
+  TRect r = Segment(0, route, true).Rect();
+  for (int i = 1; i < SegmentCount(); ++i) r = UnionRect(r, Segment(i, route, true).Rect());
+  return r;
+}
+
+}  // namespace TUML
