@@ -1,5 +1,6 @@
 #include "app/commands/AppCommandListUMLObj.h"
 
+#include "app/commands/AppCommandAddCnct.h"
 #include "app/commands/AppCommandAddUMLObj.h"
 #include "app/commands/AppCommandChild.h"
 #include "app/commands/AppCommandMoveInnerObject.h"
@@ -24,6 +25,17 @@ void CAppCommandListUMLObj::AppendAddUMLObj(const CPrjDataID& diagram, const Ans
 void CAppCommandListUMLObj::AppendSelectUMLObj(const CPrjDataID& diagram, const std::deque<AnsiString>& objectIDs) {
   auto child = ChildFor<CAppCommandSelectUMLObj>(diagram);
   child.m_UMLObjList = objectIDs;
+  AppendChild(*this, child);
+}
+
+void CAppCommandListUMLObj::AppendAddCnct(const CPrjDataID& diagram, const AnsiString& connectorID,
+                                          const CDrawCnctInfo& start, const CDrawCnctInfo& end,
+                                          CDrawCnctLine::LineKindType lineKind, std::uint8_t rerationshipKind) {
+  auto child = ChildFor<CAppCommandAddCnct>(diagram, connectorID);
+  child.m_StartCnctInfo = start;
+  child.m_EndCnctInfo = end;
+  child.m_LineKind = lineKind;
+  child.m_RerationshipKind = rerationshipKind;
   AppendChild(*this, child);
 }
 

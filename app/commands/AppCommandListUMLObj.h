@@ -1,12 +1,15 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 
 #include "app/commands/AppCommandBases.h"
+#include "drawing/DrawCnctLine.h"
 
 class TZelPropertyDataList;
 
 namespace TUML {
 
+class CDrawCnctInfo;
 class CPrjDataID;
 
 // Objects added, connected, deleted or selected on one diagram as one
@@ -20,6 +23,8 @@ class CAppCommandListUMLObj : public CAppCommandDgmPosBase {
   void AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID, const TZelPropertyDataList& data,
                        int zOrder, bool updateMediator);
   void AppendSelectUMLObj(const CPrjDataID& diagram, const std::deque<AnsiString>& objectIDs);
+  void AppendAddCnct(const CPrjDataID& diagram, const AnsiString& connectorID, const CDrawCnctInfo& start,
+                     const CDrawCnctInfo& end, CDrawCnctLine::LineKindType lineKind, std::uint8_t rerationshipKind);
   void AppendDeleteUMLObj(const CPrjDataID& diagram, const AnsiString& objectID);
   void AppendAddRerationshipToMediator(const CPrjDataID& diagram);
 };

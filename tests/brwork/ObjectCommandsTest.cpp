@@ -7,6 +7,7 @@
 
 #include "CommandTestSupport.h"
 #include "DiagramTestSupport.h"
+#include "app/commands/AppCommandAddCnct.h"
 #include "app/commands/AppCommandAddUMLObj.h"
 #include "app/commands/AppCommandChangeCnct.h"
 #include "app/commands/AppCommandMoveInnerObject.h"
@@ -394,4 +395,31 @@ TEST(CAppCommandAutoCreateCnct, AThrowingArrangerLeavesTheScreenUnlockedAndRepor
   EXPECT_EQ(0, app.Locks[kDiagram]);
   EXPECT_TRUE(user.Requests.empty());
   EXPECT_TRUE(LogEntries(log.Text()).empty());
+}
+
+TEST(CAppCommandAddCnct, CreatesALineBetweenItsEndsUnderTheAskedID) {
+  modeltest::CUserDouble user(0);
+  CAppDouble app;
+  TUML::CAppCommandAddCnct command;
+  Aim(command);
+  command.m_sUMLObj = "L1";
+  command.m_StartCnctInfo = TUML::CDrawCnctInfo("A", 2);
+  command.m_EndCnctInfo = TUML::CDrawCnctInfo("B", TPoint(50, 60));
+  command.m_RerationshipKind = 8;
+  command.m_LineKind = TUML::CDrawCnctLine::lkAbout;
+  std::unique_ptr<TUML::CAppCommand> clone(command.Clone());
+  EXPECT_TRUE(clone->Execute());
+  EXPECT_EQ("L1", Bytes(command.m_sUMLObj));
+  app.Failing = {"CreateUmlDataConnector"};
+  EXPECT_FALSE(command.Execute());
+  EXPECT_EQ((Texts{"CreateUmlDataConnector(P/CUmlClassDgm/D, CDrawCnctLine, L1, A#2, B@(50,60), 8, 3)",
+                   "CreateUmlDataConnector(P/CUmlClassDgm/D, CDrawCnctLine, L1, A#2, B@(50,60), 8, 3)"}),
+            app.Operations());
+  EXPECT_EQ((Texts{"コネクタの作成に失敗"}), Shown(user));
+
+  // A failed position step ends it silently.
+  app.Missing = {kDiagram};
+  EXPECT_FALSE(command.Execute());
+  EXPECT_EQ(2u, app.Operations().size());
+  EXPECT_EQ(1u, user.Requests.size());
 }

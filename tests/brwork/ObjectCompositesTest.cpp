@@ -182,11 +182,14 @@ TEST(CAppCommandListUMLObj, APasteAddsRelatesAndSelectsItsObjects) {
   paste.AppendAddRerationshipToMediator(id);
   paste.AppendSelectUMLObj(id, {"S1", "S2"});
   paste.AppendDeleteUMLObj(id, "S0");
+  // The line kind comes fifth, the relationship kind sixth.
+  paste.AppendAddCnct(id, "L1", TUML::CDrawCnctInfo("S1", 1), TUML::CDrawCnctInfo("S2", 6),
+                      TUML::CDrawCnctLine::lkBreak, 5);
   CAppDouble app;
   EXPECT_TRUE(paste.Execute());
   EXPECT_EQ((Texts{"UpdateUmlData(" + D + ", S1, data S1, 0, false)", "UpdateUmlData(" + D + ", S2, data S2, 1, false)",
                    "AddRerationshipToMediatorByID(" + D + ")", "SelectUmlData(" + D + ", [S1 S2])",
-                   "DeleteUMLObject(" + D + ", [S0])"}),
+                   "DeleteUMLObject(" + D + ", [S0])", "CreateUmlDataConnector(" + D + ", CDrawCnctLine, L1, S1#1, S2#6, 5, 2)"}),
             app.Operations());
   EXPECT_EQ(0, app.Locks[kDiagram]);
 }
