@@ -38,8 +38,7 @@ namespace {
 
 // The documents that have no diagram screen to scroll.
 bool HasNoScreen(const AnsiString& dataType) {
-  return dataType == "CUmlAttTypeList" || dataType == "CUmlAssociationDictionary" ||
-         dataType == "CUmlClassDictionary";
+  return dataType == "CUmlAttTypeList" || dataType == "CUmlAssociationDictionary" || dataType == "CUmlClassDictionary";
 }
 
 }  // namespace

@@ -8,8 +8,7 @@ void AppendChild(CAppCommand& composite, const CAppCommand& child) {
   composite.InsertToCollection(child, composite.CollectionCount());
 }
 
-void AppendObjectPos(CAppCommand& composite, const CPrjDataID& diagram, const AnsiString& objectID,
-                     const TPoint& pos) {
+void AppendObjectPos(CAppCommand& composite, const CPrjDataID& diagram, const AnsiString& objectID, const TPoint& pos) {
   auto child = ChildFor<CAppCommandSetUMLObjPos>(diagram, objectID);
   child.m_ptPos = pos;
   AppendChild(composite, child);

@@ -30,8 +30,7 @@ Child ChildFor(const CPrjDataID& diagram, const AnsiString& objectID) {
 void AppendChild(CAppCommand& composite, const CAppCommand& child);
 
 // The children that more than one composite appends.
-void AppendObjectPos(CAppCommand& composite, const CPrjDataID& diagram, const AnsiString& objectID,
-                     const TPoint& pos);
+void AppendObjectPos(CAppCommand& composite, const CPrjDataID& diagram, const AnsiString& objectID, const TPoint& pos);
 void AppendObjectParent(CAppCommand& composite, const CPrjDataID& diagram, const AnsiString& objectID,
                         const AnsiString& parentID);
 

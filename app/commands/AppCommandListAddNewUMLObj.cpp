@@ -50,15 +50,13 @@ void CAppCommandListAddNewUMLObj::AppendSetUMLObjLinePos(const CPrjDataID& diagr
   AppendChild(*this, child);
 }
 
-void CAppCommandListAddNewUMLObj::AppendSetUMLObjHierarchyParent(const CPrjDataID& diagram,
-                                                                 const AnsiString& objectID,
+void CAppCommandListAddNewUMLObj::AppendSetUMLObjHierarchyParent(const CPrjDataID& diagram, const AnsiString& objectID,
                                                                  const AnsiString& parentID) {
   AppendObjectParent(*this, diagram, objectID, parentID);
 }
 
 void CAppCommandListAddNewUMLObj::AppendSetUMLObjClassName(const CPrjDataID& diagram, const AnsiString& objectID,
-                                                           const AnsiString& className,
-                                                           const AnsiString& packageName) {
+                                                           const AnsiString& className, const AnsiString& packageName) {
   auto child = ChildFor<CAppCommandSetUMLObjClassName>(diagram, objectID);
   child.m_sClassName = className;
   child.m_sPackageName = packageName;
@@ -72,33 +70,33 @@ void CAppCommandListAddNewUMLObj::AppendSwitch(const CPrjDataID& diagram, const 
   AppendChild(*this, child);
 }
 
-void CAppCommandListAddNewUMLObj::AppendSetClassViewCtrlPackage(const CPrjDataID& diagram,
-                                                                const AnsiString& objectID, bool show) {
+void CAppCommandListAddNewUMLObj::AppendSetClassViewCtrlPackage(const CPrjDataID& diagram, const AnsiString& objectID,
+                                                                bool show) {
   AppendSwitch<CAppCommandSetClassViewCtrlPackage>(diagram, objectID, show);
 }
 
-void CAppCommandListAddNewUMLObj::AppendSetClassViewCtrlAttArea(const CPrjDataID& diagram,
-                                                                const AnsiString& objectID, bool show) {
+void CAppCommandListAddNewUMLObj::AppendSetClassViewCtrlAttArea(const CPrjDataID& diagram, const AnsiString& objectID,
+                                                                bool show) {
   AppendSwitch<CAppCommandSetClassViewCtrlAttArea>(diagram, objectID, show);
 }
 
-void CAppCommandListAddNewUMLObj::AppendSetClassViewCtrlAttType(const CPrjDataID& diagram,
-                                                                const AnsiString& objectID, bool show) {
+void CAppCommandListAddNewUMLObj::AppendSetClassViewCtrlAttType(const CPrjDataID& diagram, const AnsiString& objectID,
+                                                                bool show) {
   AppendSwitch<CAppCommandSetClassViewCtrlAttType>(diagram, objectID, show);
 }
 
-void CAppCommandListAddNewUMLObj::AppendSetClassViewCtrlMtdArea(const CPrjDataID& diagram,
-                                                                const AnsiString& objectID, bool show) {
+void CAppCommandListAddNewUMLObj::AppendSetClassViewCtrlMtdArea(const CPrjDataID& diagram, const AnsiString& objectID,
+                                                                bool show) {
   AppendSwitch<CAppCommandSetClassViewCtrlMtdArea>(diagram, objectID, show);
 }
 
-void CAppCommandListAddNewUMLObj::AppendSetClassViewCtrlMtdArg(const CPrjDataID& diagram,
-                                                               const AnsiString& objectID, bool show) {
+void CAppCommandListAddNewUMLObj::AppendSetClassViewCtrlMtdArg(const CPrjDataID& diagram, const AnsiString& objectID,
+                                                               bool show) {
   AppendSwitch<CAppCommandSetClassViewCtrlMtdArg>(diagram, objectID, show);
 }
 
-void CAppCommandListAddNewUMLObj::AppendSetClassViewCtrlMtdRet(const CPrjDataID& diagram,
-                                                               const AnsiString& objectID, bool show) {
+void CAppCommandListAddNewUMLObj::AppendSetClassViewCtrlMtdRet(const CPrjDataID& diagram, const AnsiString& objectID,
+                                                               bool show) {
   AppendSwitch<CAppCommandSetClassViewCtrlMtdRet>(diagram, objectID, show);
 }
 

@@ -16,9 +16,7 @@ bool CAppCommandMoveInnerObject::Execute() {
       [this](const CPrjDataID& id) {
         return App().MoveInnerObject(id, m_sUMLObj, m_iInnerObjID, m_iZoom, m_iMx, m_iMy);
       },
-      [this] {
-        return Format("innerObjID=%d, zoom=%d, (mx,my)=(%d,%d)", m_iInnerObjID, m_iZoom, m_iMx, m_iMy);
-      });
+      [this] { return Format("innerObjID=%d, zoom=%d, (mx,my)=(%d,%d)", m_iInnerObjID, m_iZoom, m_iMx, m_iMy); });
 }
 
 CAppCommandAddRerationshipToMediator* CAppCommandAddRerationshipToMediator::Clone() const {

@@ -67,8 +67,7 @@ CAppCommandJustFitObjSize* CAppCommandJustFitObjSize::Clone() const { return new
 bool CAppCommandJustFitObjSize::Execute() {
   return ExecuteObjectCommand(
       *this, "CAppCommandJustFitObjSize::Execute", "クラスオブジェクトの自動サイズ調整の設定に失敗しました",
-      [this](const CPrjDataID& id) { return App().JustFitUMLObject(id, m_sUMLObj); },
-      [] { return AnsiString(); });
+      [this](const CPrjDataID& id) { return App().JustFitUMLObject(id, m_sUMLObj); }, [] { return AnsiString(); });
 }
 
 CAppCommandAutoCreateCnct* CAppCommandAutoCreateCnct::Clone() const { return new CAppCommandAutoCreateCnct(*this); }
@@ -76,8 +75,7 @@ CAppCommandAutoCreateCnct* CAppCommandAutoCreateCnct::Clone() const { return new
 bool CAppCommandAutoCreateCnct::Execute() {
   return ExecuteObjectCommand(
       *this, "CAppCommandAutoCreateCnct::Execute", "コネクタの自動生成に失敗しました",
-      [this](const CPrjDataID& id) { return App().AutoCreateCnct(id, m_sUMLObj); },
-      [] { return AnsiString(); });
+      [this](const CPrjDataID& id) { return App().AutoCreateCnct(id, m_sUMLObj); }, [] { return AnsiString(); });
 }
 
 }  // namespace TUML

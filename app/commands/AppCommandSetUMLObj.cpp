@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "SysUtils.h"
 #include "app/commands/AppCommandChild.h"
 #include "app/commands/AppCommandLog.h"
-#include "SysUtils.h"
 #include "app/commands/ObjectCommandRun.h"
 #include "app/core/IAppCommandTarget.h"
 #include "model/PrjDataID.h"
@@ -60,8 +60,7 @@ bool CAppCommandSetUMLObjRect::Execute() {
         return size.Execute();
       },
       [this] {
-        return Format("(x1,y1)-(x2,y2)=(%d,%d)-(%d,%d)", m_rcRect.Left, m_rcRect.Top, m_rcRect.Right,
-                             m_rcRect.Bottom);
+        return Format("(x1,y1)-(x2,y2)=(%d,%d)-(%d,%d)", m_rcRect.Left, m_rcRect.Top, m_rcRect.Right, m_rcRect.Bottom);
       });
 }
 
@@ -73,9 +72,7 @@ bool CAppCommandSetUMLObjLinePos::Execute() {
   return ExecuteObjectCommand(
       *this, "CAppCommandSetUMLObjLinePos::Execute", "UMLオブジェクト(直線)の位置の設定に失敗",
       [this](const CPrjDataID& id) { return App().SetUMLObjectLinePosition(id, m_sUMLObj, m_ptStart, m_ptEnd); },
-      [this] {
-        return Format("(x1,y1)-(x2,y2)=(%d,%d)-(%d,%d)", m_ptStart.x, m_ptStart.y, m_ptEnd.x, m_ptEnd.y);
-      });
+      [this] { return Format("(x1,y1)-(x2,y2)=(%d,%d)-(%d,%d)", m_ptStart.x, m_ptStart.y, m_ptEnd.x, m_ptEnd.y); });
 }
 
 CAppCommandSetUMLObjSetMiddlePnt* CAppCommandSetUMLObjSetMiddlePnt::Clone() const {
@@ -129,9 +126,7 @@ CAppCommandSetUMLObjClassName* CAppCommandSetUMLObjClassName::Clone() const {
 bool CAppCommandSetUMLObjClassName::Execute() {
   return ExecuteObjectCommand(
       *this, "CAppCommandSetUMLObjClassName::Execute", "UMLオブジェクトのクラス名とパッケージ名を設定に失敗",
-      [this](const CPrjDataID& id) {
-        return App().SetUMLObjectClassName(id, m_sUMLObj, m_sClassName, m_sPackageName);
-      },
+      [this](const CPrjDataID& id) { return App().SetUMLObjectClassName(id, m_sUMLObj, m_sClassName, m_sPackageName); },
       [this] { return Format("ClassName=%s, PackageName=%s", m_sClassName, m_sPackageName); });
 }
 

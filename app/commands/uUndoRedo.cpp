@@ -58,13 +58,14 @@ void CUndoRedoList::AddCommand(const CAppCommand& undo, const CAppCommand& redo)
 
 bool CUndoRedoList::Undo() {
   ZEL_GUARD_BEGIN("CUndoRedoList::Undo")
-    if (!CanUndo()) {
-      zel::PutLogEntry(__FILE__, __LINE__, "CUndoRedoList::Undo", "CUndoRedoList::Undo() アンドゥが出来ない状態で実行した");
-      return false;
-    }
-    if (!m_UndoList[m_iCurPos]->Execute()) return false;
-    --m_iCurPos;
-    return true;
+  if (!CanUndo()) {
+    zel::PutLogEntry(__FILE__, __LINE__, "CUndoRedoList::Undo",
+                     "CUndoRedoList::Undo() アンドゥが出来ない状態で実行した");
+    return false;
+  }
+  if (!m_UndoList[m_iCurPos]->Execute()) return false;
+  --m_iCurPos;
+  return true;
   ZEL_RETHROW_GUARD_END()
 }
 

@@ -35,8 +35,7 @@ class IAppCommandTarget {
 
   // Creating and replacing drawing objects; objectID may come back changed.
   virtual bool CreateUmlData(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID) = 0;
-  virtual bool UpdateUmlData(const CPrjDataID& id, AnsiString objectID, CUmlData& data, int zOrder,
-                             bool rebuild) = 0;
+  virtual bool UpdateUmlData(const CPrjDataID& id, AnsiString objectID, CUmlData& data, int zOrder, bool rebuild) = 0;
   virtual bool CreateUmlDataConnector(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID,
                                       const CDrawCnctInfo& start, const CDrawCnctInfo& end,
                                       std::uint8_t rerationshipKind, std::uint8_t lineKind) = 0;
@@ -54,8 +53,7 @@ class IAppCommandTarget {
   virtual bool SetUMLObjectHierarchyParent(const CPrjDataID& id, AnsiString objectID, AnsiString parentID) = 0;
   virtual bool SetUMLObjectClassName(const CPrjDataID& id, AnsiString objectID, AnsiString className,
                                      AnsiString packageName) = 0;
-  virtual bool MoveInnerObject(const CPrjDataID& id, AnsiString objectID, int innerObjID, int zoom, int mx,
-                               int my) = 0;
+  virtual bool MoveInnerObject(const CPrjDataID& id, AnsiString objectID, int innerObjID, int zoom, int mx, int my) = 0;
 
   // Several objects at once.
   virtual bool DeleteUMLObject(const CPrjDataID& id, std::deque<AnsiString> objectIDs) = 0;

@@ -93,7 +93,8 @@ TEST(AppCommand, ExecuteCollectionStopsAtTheFirstFailureInsideOneUpdate) {
     CJournal journal;
     journal.failing = c.failing;
     CComposite composite;
-    for (const char* name : {"a", "b", "c"}) composite.InsertToCollection(CStep(journal, name), composite.CollectionCount());
+    for (const char* name : {"a", "b", "c"})
+      composite.InsertToCollection(CStep(journal, name), composite.CollectionCount());
     CAppDouble app;
     EXPECT_EQ(c.result, composite.ExecuteCollection());
     EXPECT_EQ(c.runs, journal.runs);
@@ -128,11 +129,32 @@ TEST(AppCommandDgmBase, TheWindowStepBringsUpOrOpensANamedDocumentsWindow) {
     bool result;
     Texts calls;
   } cases[] = {
-      {"open window", "P", "CUmlClassDgm", "D", true, true, false, true,
+      {"open window",
+       "P",
+       "CUmlClassDgm",
+       "D",
+       true,
+       true,
+       false,
+       true,
        {"IsChildWindowOpen(P/CUmlClassDgm/D)", "ShowChildWindow(P/CUmlClassDgm/D)"}},
-      {"closed window", "P", "CUmlClassDgm", "D", true, false, false, true,
+      {"closed window",
+       "P",
+       "CUmlClassDgm",
+       "D",
+       true,
+       false,
+       false,
+       true,
        {"IsChildWindowOpen(P/CUmlClassDgm/D)", "ShowChildWindow(P/CUmlClassDgm/D)"}},
-      {"window not shown", "P", "CUmlClassDgm", "D", true, false, true, false,
+      {"window not shown",
+       "P",
+       "CUmlClassDgm",
+       "D",
+       true,
+       false,
+       true,
+       false,
        {"IsChildWindowOpen(P/CUmlClassDgm/D)", "ShowChildWindow(P/CUmlClassDgm/D)"}},
       {"told not to", "P", "CUmlClassDgm", "D", false, false, true, true, {}},
       {"no project", "", "CUmlClassDgm", "D", true, false, true, true, {}},
@@ -173,19 +195,47 @@ TEST(AppCommandDgmPosBase, ThePositionStepMarksTheDocumentAndScrollsOnlyDiagrams
     bool result;
     Texts calls;
   } cases[] = {
-      {"no position", "CUmlClassDgm", TPoint(none, none), false, true,
+      {"no position",
+       "CUmlClassDgm",
+       TPoint(none, none),
+       false,
+       true,
        {"SetProjectDataModified(P/CUmlClassDgm/D, true)"}},
-      {"one coordinate set", "CUmlClassDgm", TPoint(none, 5), false, true,
+      {"one coordinate set",
+       "CUmlClassDgm",
+       TPoint(none, 5),
+       false,
+       true,
        {"SetProjectDataModified(P/CUmlClassDgm/D, true)", "UMLScreen(P/CUmlClassDgm/D)"}},
-      {"a position", "CUmlUseCaseDgm", TPoint(300, 500), false, true,
+      {"a position",
+       "CUmlUseCaseDgm",
+       TPoint(300, 500),
+       false,
+       true,
        {"SetProjectDataModified(P/CUmlUseCaseDgm/D, true)", "UMLScreen(P/CUmlUseCaseDgm/D)"}},
-      {"class dictionary", "CUmlClassDictionary", TPoint(300, 500), false, true,
+      {"class dictionary",
+       "CUmlClassDictionary",
+       TPoint(300, 500),
+       false,
+       true,
        {"SetProjectDataModified(P/CUmlClassDictionary/D, true)"}},
-      {"association dictionary", "CUmlAssociationDictionary", TPoint(300, 500), false, true,
+      {"association dictionary",
+       "CUmlAssociationDictionary",
+       TPoint(300, 500),
+       false,
+       true,
        {"SetProjectDataModified(P/CUmlAssociationDictionary/D, true)"}},
-      {"type list", "CUmlAttTypeList", TPoint(300, 500), false, true,
+      {"type list",
+       "CUmlAttTypeList",
+       TPoint(300, 500),
+       false,
+       true,
        {"SetProjectDataModified(P/CUmlAttTypeList/D, true)"}},
-      {"document gone", "CUmlClassDgm", TPoint(300, 500), true, false,
+      {"document gone",
+       "CUmlClassDgm",
+       TPoint(300, 500),
+       true,
+       false,
        {"SetProjectDataModified(P/CUmlClassDgm/D, true)"}},
   };
   for (const auto& c : cases) {
@@ -261,8 +311,8 @@ TEST(ObjectCommandRun, OnAnOpenDiagramTheOperationRunsBetweenRedrawOffAndOn) {
   EXPECT_TRUE(command.Execute());
   EXPECT_EQ((Texts{"IsChildWindowOpen(P/CUmlClassDgm/D)", "SetScreenRedraw(P/CUmlClassDgm/D, off)",
                    "IsChildWindowOpen(P/CUmlClassDgm/D)", "ShowChildWindow(P/CUmlClassDgm/D)",
-                   "SetProjectDataModified(P/CUmlClassDgm/D, true)", "SetUMLObjectPosition(P/CUmlClassDgm/D, A, 10, 20)",
-                   "SetScreenRedraw(P/CUmlClassDgm/D, on)"}),
+                   "SetProjectDataModified(P/CUmlClassDgm/D, true)",
+                   "SetUMLObjectPosition(P/CUmlClassDgm/D, A, 10, 20)", "SetScreenRedraw(P/CUmlClassDgm/D, on)"}),
             app.Calls);
   EXPECT_EQ(0, app.Locks[kDiagram]);
   EXPECT_EQ(1, app.Repaints);
@@ -316,7 +366,8 @@ TEST(ObjectCommandRun, AFailureSwitchesRedrawOnBeforeItIsLoggedAndShown) {
     EXPECT_EQ("SetScreenRedraw(P/CUmlClassDgm/D, on)", app.Calls.back());
     EXPECT_EQ(0, app.Locks[kDiagram]);
     EXPECT_EQ((Texts{"uAppCommand.cpp: CAppCommandSetUMLObjPos::Execute: PrjName=P, DgmType=CUmlClassDgm, DgmName=D, "
-                     "UMLObj=" + std::string(c.object) + ", (x,y)=(-5,7)"}),
+                     "UMLObj=" +
+                     std::string(c.object) + ", (x,y)=(-5,7)"}),
               LogEntries(log.Text()));
     EXPECT_EQ((Texts{"UMLオブジェクトの位置の設定に失敗"}), Shown(user));
   }

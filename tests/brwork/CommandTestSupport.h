@@ -148,14 +148,13 @@ class CAppDouble : public TUML::IAppCommandTarget, public TUML::IApplication {
     return Answer("SetRunMode", "SetRunMode(" + Key(id) + ", " + std::to_string(mode) + ")");
   }
   bool SetProjectDataModified(const TUML::CPrjDataID& id, bool modified) override {
-    Record("SetProjectDataModified",
-           "SetProjectDataModified(" + Key(id) + ", " + (modified ? "true" : "false") + ")");
+    Record("SetProjectDataModified", "SetProjectDataModified(" + Key(id) + ", " + (modified ? "true" : "false") + ")");
     return !Missing.count(Key(id));
   }
 
   bool CreateUmlData(const TUML::CPrjDataID& id, AnsiString type, AnsiString& objectID) override {
-    const bool ok = Answer("CreateUmlData", "CreateUmlData(" + Key(id) + ", " + Bytes(type) + ", " +
-                                                Bytes(objectID) + ")");
+    const bool ok =
+        Answer("CreateUmlData", "CreateUmlData(" + Key(id) + ", " + Bytes(type) + ", " + Bytes(objectID) + ")");
     objectID = "renamed";
     return ok;
   }
@@ -168,10 +167,10 @@ class CAppDouble : public TUML::IAppCommandTarget, public TUML::IApplication {
   bool CreateUmlDataConnector(const TUML::CPrjDataID& id, AnsiString type, AnsiString& objectID,
                               const TUML::CDrawCnctInfo& start, const TUML::CDrawCnctInfo& end,
                               std::uint8_t rerationshipKind, std::uint8_t lineKind) override {
-    const bool ok = Answer("CreateUmlDataConnector",
-                           "CreateUmlDataConnector(" + Key(id) + ", " + Bytes(type) + ", " + Bytes(objectID) + ", " +
-                               cmdtest::End(start) + ", " + cmdtest::End(end) + ", " +
-                               std::to_string(rerationshipKind) + ", " + std::to_string(lineKind) + ")");
+    const bool ok = Answer("CreateUmlDataConnector", "CreateUmlDataConnector(" + Key(id) + ", " + Bytes(type) + ", " +
+                                                         Bytes(objectID) + ", " + cmdtest::End(start) + ", " +
+                                                         cmdtest::End(end) + ", " + std::to_string(rerationshipKind) +
+                                                         ", " + std::to_string(lineKind) + ")");
     objectID = "renamed";
     return ok;
   }
@@ -196,8 +195,7 @@ class CAppDouble : public TUML::IAppCommandTarget, public TUML::IApplication {
     return Answer("SetUMLObjectSetMiddlePoint", Call("SetUMLObjectSetMiddlePoint", id, objectID, {i, p.x, p.y}));
   }
   bool SetUMLObjectInsertMiddlePoint(const TUML::CPrjDataID& id, AnsiString objectID, int i, TPoint p) override {
-    return Answer("SetUMLObjectInsertMiddlePoint",
-                  Call("SetUMLObjectInsertMiddlePoint", id, objectID, {i, p.x, p.y}));
+    return Answer("SetUMLObjectInsertMiddlePoint", Call("SetUMLObjectInsertMiddlePoint", id, objectID, {i, p.x, p.y}));
   }
   bool SetUMLObjectDeleteMiddlePoint(const TUML::CPrjDataID& id, AnsiString objectID, int i) override {
     return Answer("SetUMLObjectDeleteMiddlePoint", Call("SetUMLObjectDeleteMiddlePoint", id, objectID, {i}));
@@ -209,8 +207,7 @@ class CAppDouble : public TUML::IAppCommandTarget, public TUML::IApplication {
                              AnsiString package) override {
     return Answer("SetUMLObjectClassName", Call("SetUMLObjectClassName", id, objectID, {}, {cls, package}));
   }
-  bool MoveInnerObject(const TUML::CPrjDataID& id, AnsiString objectID, int inner, int zoom, int mx,
-                       int my) override {
+  bool MoveInnerObject(const TUML::CPrjDataID& id, AnsiString objectID, int inner, int zoom, int mx, int my) override {
     return Answer("MoveInnerObject", Call("MoveInnerObject", id, objectID, {inner, zoom, mx, my}));
   }
   bool DeleteUMLObject(const TUML::CPrjDataID& id, std::deque<AnsiString> ids) override {

@@ -44,7 +44,8 @@ struct BracketedCase {
 std::vector<BracketedCase> BracketedCases() {
   using namespace TUML;
   return {
-      {"CAppCommandSetUMLObjPos", [] { return Made<CAppCommandSetUMLObjPos>([](auto& c) { c.m_ptPos = TPoint(10, -20); }); },
+      {"CAppCommandSetUMLObjPos",
+       [] { return Made<CAppCommandSetUMLObjPos>([](auto& c) { c.m_ptPos = TPoint(10, -20); }); },
        "SetUMLObjectPosition", "SetUMLObjectPosition(P/CUmlClassDgm/D, A, 10, -20)", ", (x,y)=(10,-20)",
        "UMLオブジェクトの位置の設定に失敗"},
       {"CAppCommandSetUMLObjSize",
@@ -57,16 +58,19 @@ std::vector<BracketedCase> BracketedCases() {
        "UMLオブジェクトのリサイズに失敗"},
       {"CAppCommandSetUMLObjLinePos",
        [] {
-         return Made<CAppCommandSetUMLObjLinePos>([](auto& c) { c.m_ptStart = TPoint(1, 2), c.m_ptEnd = TPoint(3, 4); });
+         return Made<CAppCommandSetUMLObjLinePos>(
+             [](auto& c) { c.m_ptStart = TPoint(1, 2), c.m_ptEnd = TPoint(3, 4); });
        },
        "SetUMLObjectLinePosition", "SetUMLObjectLinePosition(P/CUmlClassDgm/D, A, 1, 2, 3, 4)",
        ", (x1,y1)-(x2,y2)=(1,2)-(3,4)", "UMLオブジェクト(直線)の位置の設定に失敗"},
       {"CAppCommandSetUMLObjSetMiddlePnt",
        [] { return Made<CAppCommandSetUMLObjSetMiddlePnt>([](auto& c) { c.m_iIdx = 2, c.m_ptPos = TPoint(8, 9); }); },
-       "SetUMLObjectSetMiddlePoint", "SetUMLObjectSetMiddlePoint(P/CUmlClassDgm/D, A, 2, 8, 9)",
-       ", idx=2, (x,y)=(8,9)", "UMLオブジェクト(コネクタ)の中間点の位置設定に失敗"},
+       "SetUMLObjectSetMiddlePoint", "SetUMLObjectSetMiddlePoint(P/CUmlClassDgm/D, A, 2, 8, 9)", ", idx=2, (x,y)=(8,9)",
+       "UMLオブジェクト(コネクタ)の中間点の位置設定に失敗"},
       {"CAppCommandSetUMLObjInsertMiddlePnt",
-       [] { return Made<CAppCommandSetUMLObjInsertMiddlePnt>([](auto& c) { c.m_iIdx = 0, c.m_ptPos = TPoint(8, 9); }); },
+       [] {
+         return Made<CAppCommandSetUMLObjInsertMiddlePnt>([](auto& c) { c.m_iIdx = 0, c.m_ptPos = TPoint(8, 9); });
+       },
        "SetUMLObjectInsertMiddlePoint", "SetUMLObjectInsertMiddlePoint(P/CUmlClassDgm/D, A, 0, 8, 9)",
        ", idx=0, (x,y)=(8,9)", "UMLオブジェクト(コネクタ)の中間点の追加に失敗"},
       {"CAppCommandSetUMLObjDeleteMiddlePnt",
@@ -164,11 +168,14 @@ TEST(CAppCommandSetUMLObjRect, TheRectangleIsNormalisedForPositionAndSize) {
     TRect rect;
     Texts operations;
   } cases[] = {
-      {"left to right", TRect(100, 200, 399, 299),
+      {"left to right",
+       TRect(100, 200, 399, 299),
        {"SetUMLObjectPosition(P/CUmlClassDgm/D, A, 100, 200)", "SetUMLObjectSize(P/CUmlClassDgm/D, A, 300, 100)"}},
-      {"right to left, bottom to top", TRect(399, 299, 100, 200),
+      {"right to left, bottom to top",
+       TRect(399, 299, 100, 200),
        {"SetUMLObjectPosition(P/CUmlClassDgm/D, A, 100, 200)", "SetUMLObjectSize(P/CUmlClassDgm/D, A, 300, 100)"}},
-      {"one unit wide", TRect(50, 60, 50, 60),
+      {"one unit wide",
+       TRect(50, 60, 50, 60),
        {"SetUMLObjectPosition(P/CUmlClassDgm/D, A, 50, 60)", "SetUMLObjectSize(P/CUmlClassDgm/D, A, 1, 1)"}},
   };
   for (const auto& c : cases) {
@@ -218,7 +225,8 @@ TEST(CAppCommandAddNewUMLObj, CreatesTheKindUnderItsIDAndKeepsItsFields) {
   EXPECT_EQ("Class1", Bytes(command.m_sUMLObj));
   app.Failing = {"CreateUmlData"};
   EXPECT_FALSE(command.Execute());
-  EXPECT_EQ((Texts{"CreateUmlData(P/CUmlClassDgm/D, CDrawClass, Class1)", "CreateUmlData(P/CUmlClassDgm/D, CDrawClass, Class1)"}),
+  EXPECT_EQ((Texts{"CreateUmlData(P/CUmlClassDgm/D, CDrawClass, Class1)",
+                   "CreateUmlData(P/CUmlClassDgm/D, CDrawClass, Class1)"}),
             app.Operations());
   EXPECT_EQ((Texts{"UMLデータの追加失敗"}), Shown(user));
 
@@ -366,7 +374,8 @@ TEST(CAppCommandChangeCnct, AFailureNamesTheNewEnd) {
     EXPECT_FALSE(command.Execute());
     EXPECT_EQ(0, app.Locks[kDiagram]);
     EXPECT_EQ((Texts{"uAppCommand.cpp: CAppCommandChangeCnct::Execute: PrjName=P, DgmType=CUmlClassDgm, DgmName=D, "
-                     "UMLObj=L, " + std::string(c.tail)}),
+                     "UMLObj=L, " +
+                     std::string(c.tail)}),
               LogEntries(log.Text()));
     EXPECT_EQ((Texts{"コネクタの接続先の変更に失敗"}), Shown(user));
   }

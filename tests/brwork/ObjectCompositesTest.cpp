@@ -189,7 +189,8 @@ TEST(CAppCommandListUMLObj, APasteAddsRelatesAndSelectsItsObjects) {
   EXPECT_TRUE(paste.Execute());
   EXPECT_EQ((Texts{"UpdateUmlData(" + D + ", S1, data S1, 0, false)", "UpdateUmlData(" + D + ", S2, data S2, 1, false)",
                    "AddRerationshipToMediatorByID(" + D + ")", "SelectUmlData(" + D + ", [S1 S2])",
-                   "DeleteUMLObject(" + D + ", [S0])", "CreateUmlDataConnector(" + D + ", CDrawCnctLine, L1, S1#1, S2#6, 5, 2)"}),
+                   "DeleteUMLObject(" + D + ", [S0])",
+                   "CreateUmlDataConnector(" + D + ", CDrawCnctLine, L1, S1#1, S2#6, 5, 2)"}),
             app.Operations());
   EXPECT_EQ(0, app.Locks[kDiagram]);
 }
