@@ -1,5 +1,5 @@
 #pragma once
-#include <deque>
+#include <vector>
 
 #include "base/refcnt/Cloneable.h"
 
@@ -30,7 +30,7 @@ class CAppCommand : public zel::CCloneable {
   bool ExecuteCollection();
 
   // Owned clones, in the order they run.
-  std::deque<CAppCommand*> m_Collection;
+  std::vector<CAppCommand*> m_Collection;
 };
 
 }  // namespace TUML
