@@ -184,7 +184,8 @@ void CDrawCnctLineImplAbout::OnChangedID(CDrawColleague* source, const AnsiStrin
   if (id < 0) return;
   for (;;) {
     CDrawCnctInfo entry;
-    if (CnctPnt(id, &entry) && entry.ObjID() == oldID) ChangeCnctPnt(id, WithObject(entry, newID));
+    // Every id the table holds, read as it is stored.
+    if (CDrawCnctIF::CnctPnt(id, &entry) && entry.ObjID() == oldID) ChangeCnctPnt(id, WithObject(entry, newID));
     const int next = NextPntID(id);
     if (next == id) return;
     id = next;

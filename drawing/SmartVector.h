@@ -12,7 +12,9 @@ class CSmartVector {
   enum : std::uint8_t { Up = 0, Right = 1, Down = 2, Left = 3 };
 
   // Direction n quarter turns clockwise from direction (n < 0 turns back).
-  static std::uint8_t Turned(std::uint8_t direction, int n) { return static_cast<std::uint8_t>(((direction + n) % 4 + 4) % 4); }
+  static std::uint8_t Turned(std::uint8_t direction, int n) {
+    return static_cast<std::uint8_t>(((direction + n) % 4 + 4) % 4);
+  }
 
   // The points must share a coordinate; a zero-length segment points up.
   void SetVector(const TPoint& start, const TPoint& end);

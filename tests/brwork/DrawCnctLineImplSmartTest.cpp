@@ -101,6 +101,32 @@ TEST(DrawCnctLineImplSmartTest, RoutesBetweenEndFiguresPlacedAroundEachOther) {
   }
 }
 
+TEST(DrawCnctLineImplSmartTest, MovingTheEndFigureReroutes) {
+  // From side by side, Q (ending on the middle of its left side) moves.
+  const struct {
+    const char* what;
+    TPoint to;
+    Points points;
+  } cases[] = {
+      {"far below: down beside the start margin, then across",
+       {5000, 8000},
+       {{100, 50}, {1601, 50}, {1601, 8050}, {3499, 8050}, {5000, 8050}}},
+      {"behind the start figure: round it clockwise",
+       {-8000, 0},
+       {{100, 50}, {1601, 50}, {1601, -1501}, {-9501, -1501}, {-9501, 50}, {-8000, 50}}},
+      {"close below and right, margins overlapping: round the end figure",
+       {2000, 3000},
+       {{100, 50}, {3601, 50}, {3601, 4601}, {499, 4601}, {499, 3050}, {2000, 3050}}},
+  };
+  for (const auto& c : cases) {
+    CRouted s({0, 0, 101, 101, {100, 50}}, {5000, 0, 101, 101, {5000, 50}});
+    s.q.MoveTo(c.to.x, c.to.y);
+    s.route.OnChanged(&s.q, false, nullptr);
+    EXPECT_EQ(c.points, s.route.Points()) << c.what;
+    EXPECT_EQ(Strings{"change(L)"}, s.mediator.calls) << c.what;
+  }
+}
+
 TEST(DrawCnctLineImplSmartTest, TheFirstSegmentLeavesThroughTheNearestSide) {
   const TRect margin(-1500, -1500, 1600, 1600);
   const struct {
@@ -241,4 +267,20 @@ TEST(DrawCnctLineImplSmartTest, TheBoundsHoldAHeadOnlyWhenItIsSet) {
   EXPECT_GE(-449, s.route.Top());
   EXPECT_LE(549, s.route.Top() + s.route.Height() - 1);
   EXPECT_EQ(100, s.route.Left());
+}
+
+TEST(DrawCnctLineImplSmartTest, ANotificationThatFailsHalfwayStillRoutesWhatMoved) {
+  CRouted s({0, 0, 101, 101, {100, 50}}, {5000, 0, 101, 101, {5000, 50}});
+  // An end entry written as a free position cannot name a connection point.
+  s.route.SetCnctPnt(1, CDrawCnctInfo("Q", TPoint(1, 1)));
+  s.p.MoveTo(0, 2000);
+  EXPECT_THROW(s.route.OnChanged(&s.p, false, nullptr), std::runtime_error);
+  EXPECT_FALSE(s.route.Suspended());
+  EXPECT_FALSE(s.route.RouteRequested());
+  // The start moved before the failure and the route followed it.
+  EXPECT_EQ(TPoint(100, 2050), s.route.Points().front());
+  EXPECT_EQ(TPoint(5000, 50), s.route.Points().back());
+  const int runs = s.p.widthCalls;
+  s.route.SetEndArrowType(2);
+  EXPECT_EQ(runs + 1, s.p.widthCalls) << "the next setter routes at once";
 }
