@@ -386,3 +386,21 @@ TEST(ObjectCommandRun, AThrowingOperationLeavesTheScreenUnlocked) {
   EXPECT_EQ(1, app.Repaints);
   EXPECT_TRUE(Shown(user).empty());
 }
+
+TEST(IApplication, OneAtATime) {
+  struct CBatch : TUML::IApplication {
+    void BeginUpdate() override {}
+    void EndUpdate() override {}
+  };
+  {
+    CAppDouble app;
+    EXPECT_EQ(&app, g_Application);
+    EXPECT_EQ(&app, g_AppCommandTarget);
+    modeltest::ExpectThrow<std::runtime_error>([] { CBatch second; }, "IApplicationのインスタンスが複数あります");
+    EXPECT_EQ(&app, g_Application);
+  }
+  EXPECT_EQ(nullptr, g_Application);
+  EXPECT_EQ(nullptr, g_AppCommandTarget);
+  CBatch next;
+  EXPECT_EQ(&next, g_Application);
+}
