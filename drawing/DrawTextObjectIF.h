@@ -22,6 +22,13 @@ class CDrawTextObjectIF {
   virtual void SetFontColor(const Graphics::TColor& color);
   AnsiString FontName() const { return font_.FontName(); }
 
+  const CDrawTextObjectImpl& TextFont() const { return font_; }
+  CDrawTextObjectImpl& TextFont() { return font_; }
+  std::int8_t AlignH() const { return alignH_; }
+  void SetAlignH(std::int8_t code) { alignH_ = code; }
+  std::int8_t AlignV() const { return alignV_; }
+  void SetAlignV(std::int8_t code) { alignV_ = code; }
+
  protected:
   AnsiString text_;
   CDrawTextObjectImpl font_;

@@ -1,0 +1,155 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "app/core/IObjectView.h"
+#include "drawing/DrawColorObject.h"
+#include "drawing/DrawLabelIF.h"
+#include "drawing/DrawTextObjectImpl.h"
+#include "model/classes/UmlAssociationIF.h"
+#include "ui/canvas/DrawCnctIF.h"
+
+namespace TUML {
+
+class CDrawCnctLineImplBase;
+
+// The line that joins two figures: the relationship it stands for (kind
+// 0-8, name, stereotype, visibility, a multiplicity and a role per end,
+// template-argument values), six labels for those texts, and one owned
+// routing that holds the ends, the middle points and the drawn route. Every
+// connection operation goes to the routing. The figures at its ends are
+// known by their IDs only.
+class CDrawCnctLine : public CDrawColorObject,
+                      public CDrawCnctIF,
+                      public CDrawLabelIF,
+                      public IObjectView,
+                      public CUmlAssociationIF {
+ public:
+  // How the line is routed; the routing class of each kind is fixed.
+  enum LineKindType : std::uint8_t { lkShortest = 0, lkSmart = 1, lkBreak = 2, lkAbout = 3 };
+
+  // Kind 0 and Shortest routing, empty data, six empty labels.
+  CDrawCnctLine();
+  // Everything a restore sets, the routing of the same class included.
+  CDrawCnctLine(const CDrawCnctLine& other);
+  CDrawCnctLine& operator=(const CDrawCnctLine&) = delete;
+  ~CDrawCnctLine() override;
+
+  // The display text of a relationship kind; std::invalid_argument outside 0-8.
+  static AnsiString RerationshipKindString(int kind);
+
+  // Replaces the routing by a copy of other's, of exactly its class.
+  void CopyCnctIF(const CDrawCnctLine& other);
+
+  // The route alone, in the line's colours and selection, when it meets area.
+  void Draw(TCanvas* canvas, const TPoint& origin, const TRect& area) override;
+  // The whole coordinate range: the screen never leaves the line out.
+  int Left() const override;
+  int Top() const override;
+  int Width() const override;
+  int Height() const override;
+  void SetLeft(int left) override;
+  void SetTop(int top) override;
+  // On the route.
+  bool HitTest(int x, int y) override;
+  // A line moves only with its ends.
+  bool CanMove() const override { return false; }
+  bool HasCnnPnt() const override;
+  int CnnPntCnt() const override;
+  TPoint CnnPnt(int index) const override;
+  int HitTestCnnPnt(int x, int y, int zoom) const override;
+  // Figures answer 0; switching into About routing relies on that.
+  std::uint8_t CnnPntStyle() const override { return 1; }
+  int ResizePntCnt() const override;
+  TPoint ResizePnt(int index) const override;
+  ObjectResizePntType ResizePntType(int index) const override;
+  void DoResize(int index, int x, int y, int zoom) override;
+  void DoResizeEx(int index, CDrawObject* target, CDrawCnctInfo& end, int zoom) override;
+  void SelectResizePnt(int index) override;
+
+  // The base list, then the figures at end 0 and end 1 (empty for an open end).
+  void Relationship(std::deque<AnsiString>& ids) const override;
+  void OnChangedID(CDrawColleague* source, const AnsiString& oldID, const AnsiString& newID, void* data) override;
+  void OnChanged(CDrawColleague* changed, bool deleted, void* data) override;
+
+  void ChangeCnctPnt(int pntID, const CDrawCnctInfo& end) override;
+  bool CnctPnt(int pntID, CDrawCnctInfo* out) const override;
+  void DeleteCnctPnt(int pntID) override;
+  void DeleteDrawObject(const AnsiString& objID) override;
+  void DeleteCnctPntAll() override;
+  int CountPntID() const override;
+  int FirstPntID() const override;
+  int NextPntID(int pntID) const override;
+  void SetMiddlePoint(int index, const TPoint& point) override;
+  TPoint MiddlePoint(int index) const override;
+  int MiddlePointCount() const override;
+  void InsertMiddlePoint(int index, const TPoint& point) override;
+  void DeleteMiddlePoint(int index) override;
+
+  // "コネクタ", 14.
+  AnsiString GetKindName() const override;
+  int GetKind() const override;
+
+  // Name, stereotype, kind, visibility, multiplicities, roles and template
+  // arguments into the model, its object name renamed from its end names;
+  // std::invalid_argument for null.
+  void SetToAssociationModel(CUmlAssociation* model) override;
+  // The same data taken from the model.
+  void SetFromAssociationModel(const CUmlAssociation* model) override;
+
+  // Sets the end arrow and line type of the kind; outside 0-8 it is logged
+  // and throws std::invalid_argument, the line unchanged.
+  void SetRerationshipKind(unsigned char kind);
+  // A new routing of the kind with the ends carried over (middle points are
+  // not); ends on figures become centre positions entering About routing
+  // and connection point 0 leaving it. The same kind changes nothing;
+  // outside 0-3 it is logged and throws std::invalid_argument.
+  void SetLineKind(unsigned char kind);
+  // Applies every end again, so that it follows its figure; only on a screen.
+  void UpdateCnctPnt();
+
+  std::uint8_t RerationshipKind() const { return rerationshipKind_; }
+  LineKindType LineKind() const { return lineKind_; }
+  AnsiString AssociationName() const { return associationName_; }
+  void SetAssociationName(const AnsiString& name) { associationName_ = name; }
+  AnsiString Stereotype() const { return stereotype_; }
+  void SetStereotype(const AnsiString& stereotype) { stereotype_ = stereotype; }
+  AnsiString Visibility() const { return visibility_; }
+  // Stored as given.
+  void SetVisibility(const AnsiString& visibility) { visibility_ = visibility; }
+  // End 0 the start, 1 the end; which 0 the lower, 1 the upper bound.
+  // Indices outside throw std::out_of_range.
+  AnsiString Multiplicity(int end, int which) const;
+  void SetMultiplicity(int end, int which, const AnsiString& text);
+  AnsiString Role(int end) const;
+  void SetRole(int end, const AnsiString& role);
+  const std::deque<AnsiString>& TemplateArgs() const { return templateArgs_; }
+  // Replaces value i, or appends for i == count; any other i is logged and
+  // throws std::invalid_argument.
+  void SetTemplateArg(int i, const AnsiString& value);
+  // Given to every label when the line is drawn.
+  const CDrawTextObjectImpl& LabelFont() const { return labelFont_; }
+  CDrawTextObjectImpl& LabelFont() { return labelFont_; }
+  // The routing, still owned by the line.
+  CDrawCnctLineImplBase* Impl() const { return impl_.get(); }
+
+ private:
+  // A new routing of the kind whose parent is this line.
+  std::unique_ptr<CDrawCnctLineImplBase> MakeImpl(LineKindType kind);
+  void ApplyArrow();
+
+  std::unique_ptr<CDrawCnctLineImplBase> impl_;
+  std::uint8_t rerationshipKind_ = 0;
+  LineKindType lineKind_ = lkShortest;
+  AnsiString associationName_;
+  AnsiString stereotype_;
+  AnsiString visibility_;
+  std::array<AnsiString, 4> multiplicity_;
+  std::array<AnsiString, 2> role_;
+  std::deque<AnsiString> templateArgs_;
+  CDrawTextObjectImpl labelFont_;
+};
+
+}  // namespace TUML
