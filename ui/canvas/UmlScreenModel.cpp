@@ -42,8 +42,6 @@ void CUmlScreenModel::Repaint(const TRect& r) {
 
 void CUmlScreenModel::RepaintAll() { view_.DoDrawImage(nullptr); }
 
-int CUmlScreenModel::GetDrawObjectCount() const { return static_cast<int>(objects_.size()); }
-
 CDrawObject* CUmlScreenModel::GetDrawObject(int index) const {
   if (index < 0 || index >= GetDrawObjectCount()) return nullptr;
   return objects_[index];

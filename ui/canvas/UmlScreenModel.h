@@ -77,7 +77,7 @@ class CUmlScreenModel {
   CUmlScreenContextIF* ScreenContext() const { return context_.get(); }
 
   // The object list in z-order.
-  int GetDrawObjectCount() const;
+  int GetDrawObjectCount() const { return static_cast<int>(objects_.size()); }
   // Null for an index outside the list.
   CDrawObject* GetDrawObject(int index) const;
   // -1 when not listed.

@@ -33,14 +33,13 @@ constexpr int CnnPntSquare = 1000;
 }  // namespace
 
 void CUmlScreenModel::ClearSelected(bool repaint) {
-  CDrawObjectList old = GetSelectedList();
-  bool changed = false;
+  CDrawObjectList old;
   for (CDrawObject* obj : objects_) {
     if (!obj->selected_) continue;
     obj->Selected(false);
-    changed = true;
+    old.push_back(obj);
   }
-  if (!changed) return;
+  if (old.empty()) return;
   if (repaint) RepaintAll();
   if (OnChangeSelected) {
     EraseDuplicate(old);
