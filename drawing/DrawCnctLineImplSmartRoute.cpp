@@ -135,7 +135,7 @@ void CDrawCnctLineImplSmart::MakeLines() {
 bool CDrawCnctLineImplSmart::Search(const TRect& startMargin, const TRect& endMargin) {
   if (!Contains(startMargin, StartPoint()) || !Contains(endMargin, EndPoint())) {
     zel::PutLogEntry(__FILE__, __LINE__, "CDrawCnctLineImplSmart::MakeLines",
-                     "an end point lies outside its margin: straight line");
+                     "接続ポイントがマージンの外にあるので直線で結ぶ");
     return false;
   }
   const CSmartVector a = MakeInitLine(StartPoint(), startMargin, endMargin);
@@ -147,7 +147,7 @@ bool CDrawCnctLineImplSmart::Search(const TRect& startMargin, const TRect& endMa
     // repeats for ever): give up for the straight line.
     if (step == MaxSearchSteps) {
       zel::PutLogEntry(__FILE__, __LINE__, "CDrawCnctLineImplSmart::MakeLines",
-                       "route search gave up after %d steps: straight line", step);
+                       "経路探索が%d手で終わらないので直線で結ぶ", step);
       return false;
     }
     const CSmartVector last = segments.back();

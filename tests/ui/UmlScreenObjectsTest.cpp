@@ -311,4 +311,28 @@ TEST_F(UmlScreenObjectsTest, ObjectsFindOneAnotherThroughTheirScreen) {
   EXPECT_EQ(screen.GetDrawObject(0), inner.GetObjectA("A"));
 }
 
+// Every change of the list or of an ID is seen by the next lookup, also one
+// made behind the screen's back.
+TEST_F(UmlScreenObjectsTest, LookupsFollowEveryChangeOfTheListAndOfTheIDs) {
+  Five();
+  ASSERT_EQ(screen.GetDrawObject(3), screen.FindDrawObject("D"));
+  screen.RemoveDrawObject(3);
+  EXPECT_EQ(nullptr, screen.FindDrawObject("D"));
+
+  screen.FindDrawObject("E")->SetID("A");  // two objects named A
+  EXPECT_EQ(screen.GetDrawObject(0), screen.FindDrawObject("A"));
+  screen.SetDrawObjectZOrder(3, -3, true);  // the second one moves in front
+  EXPECT_EQ(screen.GetDrawObject(0), screen.FindDrawObject("A"));
+  EXPECT_EQ(nullptr, screen.FindDrawObject("E"));
+
+  CDrawObject* b = screen.FindDrawObject("B");
+  ScreenFigure renamed("F", 0, 0, 10, 10);
+  static_cast<CDrawObject&>(*b) = renamed;  // the ID changes without SetID
+  EXPECT_EQ(nullptr, screen.FindDrawObject("B"));
+  EXPECT_EQ(b, screen.FindDrawObject("F"));
+
+  screen.AddDrawObject(new ScreenFigure("D", 0, 0, 10, 10), 4);
+  EXPECT_EQ(screen.GetDrawObject(4), screen.FindDrawObject("D"));
+}
+
 }  // namespace

@@ -207,14 +207,14 @@ CUmlScreenModel* CDrawObject::UmlScreen() const {
   return parent ? parent->UmlScreen() : nullptr;
 }
 
+void CDrawObject::SetID(const AnsiString& id) {
+  id_ = id;
+  if (umlScreen_) umlScreen_->ForgetIDIndex();
+}
+
 CDrawObject* CDrawObject::GetObjectA(const AnsiString& id) const {
   const CUmlScreenModel* screen = UmlScreen();
-  if (!screen) return nullptr;
-  for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
-    CDrawObject* object = screen->GetDrawObject(i);
-    if (object && object->ID() == id) return object;
-  }
-  return nullptr;
+  return screen ? screen->FindDrawObject(id) : nullptr;
 }
 
 void CDrawObject::MoveHierarchyChild(const CDrawObject* parent, const TPoint& oldTopLeft) {

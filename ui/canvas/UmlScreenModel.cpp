@@ -75,6 +75,7 @@ void CUmlScreenModel::AddDrawObject(CDrawObject* obj, int index) {
   }
   obj->umlScreen_ = this;
   objects_.insert(objects_.begin() + index, obj);
+  ForgetIDIndex();
   TRect r = obj->DrawingRect(Zoom());
   ModifyRectSize(r);
   Repaint(r);
@@ -89,6 +90,7 @@ void CUmlScreenModel::RemoveDrawObject(int index) {
   // The notice may have changed the list.
   auto it = std::find(objects_.begin(), objects_.end(), obj);
   if (it != objects_.end()) objects_.erase(it);
+  ForgetIDIndex();
   delete obj;
 }
 
@@ -121,6 +123,8 @@ int CUmlScreenModel::MoveZOrder(int index, int n, bool exact, Seen& seen) {
   }
   objects_.erase(objects_.begin() + index);
   objects_.insert(objects_.begin() + t, obj);
+  // The order decides only between objects of one ID.
+  if (idIndexDuplicates_) ForgetIDIndex();
   for (CDrawObject* child : children)
     if (!seen.count(child)) MoveZOrder(GetDrawObjectZOrder(child), n, false, seen);
   return t;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "classes/NotifyEvent.h"
@@ -134,6 +136,8 @@ class CUmlScreenModel {
   CDrawObjectList GetSelectedList() const;
   // Exact, case-sensitive match of the ID; the front-most wins.
   CDrawObject* FindDrawObject(const AnsiString& id) const;
+  // Called when a listed object takes another ID.
+  void ForgetIDIndex() { idIndexValid_ = false; }
   // The object's area, or the whole view for null.
   void RedrawObject(CDrawObject* obj);
   // Keeps the first of every pointer, in order.
@@ -210,6 +214,14 @@ class CUmlScreenModel {
   System::TObject* sender_;
   std::unique_ptr<CUmlScreenContextIF> context_;
   CDrawObjectList objects_;
+  // Lines look their end figures up by ID on every move of a figure. Rebuilt
+  // after an object is added or removed, a listed object takes another ID, or
+  // objects sharing an ID change their order; a hit is checked
+  // against the object's ID and a miss falls back to the scan, so an ID
+  // changed behind the screen's back (an assignment) is still found.
+  mutable std::unordered_map<std::string, CDrawObject*> idIndex_;
+  mutable bool idIndexValid_ = false;
+  mutable bool idIndexDuplicates_ = false;
   RunModeType runMode_ = rmNormal;
   SelectLocationKindType selectLocationKind_ = slkRect;
   int gridWidth_ = DefaultGridWidth;

@@ -105,6 +105,15 @@ CDrawObjectList CUmlScreenModel::GetSelectedList() const {
 }
 
 CDrawObject* CUmlScreenModel::FindDrawObject(const AnsiString& id) const {
+  if (!idIndexValid_) {
+    idIndex_.clear();
+    idIndexDuplicates_ = false;
+    for (CDrawObject* obj : objects_)
+      if (!idIndex_.emplace(obj->ID().c_str(), obj).second) idIndexDuplicates_ = true;
+    idIndexValid_ = true;
+  }
+  auto it = idIndex_.find(id.c_str());
+  if (it != idIndex_.end() && it->second->ID() == id) return it->second;
   return GetDrawObject(GetDrawObjectZOrder(id));
 }
 
