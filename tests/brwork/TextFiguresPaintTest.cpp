@@ -10,6 +10,7 @@
 #include "RoutingTestSupport.h"
 #include "drawing/DrawBoxStr.h"
 #include "drawing/DrawLineStr.h"
+#include "tests/support/EmfRecords.h"
 #include "tests/support/Pictures.h"
 
 using TUML::CDrawBoxStr;
@@ -190,24 +191,76 @@ TEST(TextFiguresPaintTest, BottomAlignmentWithTooManyLinesShowsTheLastOnesInside
   EXPECT_GT(paper.InkBounds(TRect(10, 90 - h, 110, 90)).Width(), 40);
 }
 
+TEST(TextFiguresPaintTest, AtMost4000RowsAreShown) {
+  CPaper paper(200, 60);
+  CDrawBoxStr box;
+  // Rows 1 to 3998 "I", an empty row 3999, row 4000 "M", row 4001 a long one.
+  std::string text;
+  for (int i = 0; i < 3998; ++i) text += "I\n";
+  text += "\nM\nWWWWWWWWWW";
+  Place(box, paper, 10, 10, 180, 40, text.c_str(), 1, 2);
+  box.Draw(paper.canvas(), TPoint(), TRect());
+  paper.Keep("rows-4000");
+  const int h = Measure(paper, "M").cy;
+  const TRect last = paper.InkBounds(TRect(10, 50 - h, 190, 50));
+  // Row 4000 at the bottom, row 3999 blank above it.
+  EXPECT_FALSE(last.IsEmpty());
+  EXPECT_LT(last.Width(), Measure(paper, "MM").cx);
+  EXPECT_FALSE(paper.AnyInk(TRect(10, 50 - 2 * h, 190, 50 - h)));
+}
+
 TEST(TextFiguresPaintTest, FillBGFillsTheCharacterCellsOnly) {
   for (const bool fill : {false, true}) {
-    SCOPED_TRACE(fill);
-    CPaper paper(120, 60);
-    CDrawBoxStr box;
-    Place(box, paper, 10, 10, 100, 40, "M", 1, 1);
-    box.SetInnerColor(clYellow);
-    box.TextFont().SetFillBG(fill);
-    const TBrushStyle style = paper.canvas()->GetBrush()->GetStyle();
-    box.Draw(paper.canvas(), TPoint(), TRect());
-    paper.Keep(fill ? "fill-on" : "fill-off");
-    EXPECT_EQ(fill, paper.canvas()->GetPixels(11, 11) == clYellow);
-    // Beyond the one character the box stays white.
-    EXPECT_EQ(clWhite, paper.canvas()->GetPixels(100, 40));
-    EXPECT_EQ(clGreen, paper.canvas()->GetBrush()->GetColor());
-    EXPECT_EQ(style, paper.canvas()->GetBrush()->GetStyle());
-    EXPECT_EQ(clBlue, paper.canvas()->GetPen()->GetColor());
+    for (const bool isBox : {true, false}) {
+      SCOPED_TRACE(std::string(fill ? "fill" : "no fill") + (isBox ? " box" : " line"));
+      CPaper paper(120, 60);
+      CDrawBoxStr box;
+      CDrawLineStr line;
+      TUML::CDrawTextFigure& figure = isBox ? static_cast<TUML::CDrawTextFigure&>(box) : line;
+      Place(figure, paper, 10, 10, 100, 40, "M", 1, 1);
+      figure.SetInnerColor(clYellow);
+      figure.TextFont().SetFillBG(fill);
+      const TBrushStyle style = paper.canvas()->GetBrush()->GetStyle();
+      figure.Draw(paper.canvas(), TPoint(), TRect());
+      paper.Keep(std::string(fill ? "fill-on-" : "fill-off-") + (isBox ? "box" : "line"));
+      EXPECT_EQ(fill, paper.canvas()->GetPixels(11, 11) == clYellow);
+      // Beyond the one character the box stays white.
+      EXPECT_EQ(clWhite, paper.canvas()->GetPixels(100, 40));
+      EXPECT_EQ(clGreen, paper.canvas()->GetBrush()->GetColor());
+      EXPECT_EQ(style, paper.canvas()->GetBrush()->GetStyle());
+      EXPECT_EQ(clBlue, paper.canvas()->GetPen()->GetColor());
+    }
   }
+}
+
+TEST(TextFiguresPaintTest, InAMetafileEveryRowIsClippedToTheBox) {
+  CPaper paper(1, 1);
+  CDrawBoxStr box;
+  // More rows than fit, from the bottom up: the top one is cut.
+  Place(box, paper, 10, 10, 40, 30, "MMMMMMMMMMMMMMMMMMMM", 2, 2);
+  TMetafile metafile;
+  metafile.SetWidth(100);
+  metafile.SetHeight(60);
+  {
+    TMetafileCanvas canvas(&metafile, nullptr);
+    box.Draw(&canvas, TPoint(), TRect());
+  }
+  constexpr std::uint32_t kExtTextOutW = 84;
+  constexpr std::int32_t kClipped = 4;
+  int rows = 0;
+  for (const testsupport::EmfRecord& r : testsupport::EmfRecords(metafile)) {
+    if (r.type != kExtTextOutW) continue;
+    ++rows;
+    // Bounds (4), graphics mode, two scales, reference point (2), length,
+    // string offset, options, then the clipping rectangle.
+    ASSERT_GE(r.words.size(), 16u);
+    EXPECT_TRUE(r.words[11] & kClipped) << rows;
+    EXPECT_GE(r.words[12], 10);
+    EXPECT_GE(r.words[13], 10);
+    EXPECT_LE(r.words[14], 50);
+    EXPECT_LE(r.words[15], 40);
+  }
+  EXPECT_GE(rows, 2);
 }
 
 TEST(TextFiguresPaintTest, ALongOneLineTextEndsInAnEllipsis) {

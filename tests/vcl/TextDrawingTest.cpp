@@ -69,6 +69,24 @@ TEST(TextDrawing, OpaqueTextFillsItsBoxAndTextRectStaysInsideItsRectangle) {
   bitmap.QtImage().save(QStringLiteral("opaque-text.png"));
 }
 
+TEST(TextDrawing, DrawTextWithASolidBrushFillsTheCharacterCellsOnly) {
+  TBitmap bitmap;
+  MakeWhite(bitmap, 200, 40);
+  TCanvas* canvas = bitmap.GetCanvas();
+  canvas->GetFont()->SetHeight(-16);
+  canvas->GetBrush()->SetColor(clYellow);
+  const TSize extent = canvas->TextExtent("AB");
+  // Centred in a wide rectangle: the cells lie in its middle.
+  DrawText(*canvas, "AB", TRect(0, 0, 200, 40), DT_SINGLELINE | DT_CENTER | DT_TOP | DT_NOPREFIX);
+  const int left = (200 - extent.cx) / 2;
+  EXPECT_EQ(clYellow, canvas->GetPixels(left, 0));
+  EXPECT_EQ(clYellow, canvas->GetPixels(left + extent.cx - 1, extent.cy - 1));
+  EXPECT_EQ(clWhite, canvas->GetPixels(left - 1, 0));
+  EXPECT_EQ(clWhite, canvas->GetPixels(left + extent.cx, 0));
+  EXPECT_EQ(clWhite, canvas->GetPixels(0, 0));
+  EXPECT_EQ(clWhite, canvas->GetPixels(199, 0));
+}
+
 TEST(TextDrawing, FontSizeFollowsHeightThroughPixelsPerInch) {
   TFont font;
   font.SetSize(9);

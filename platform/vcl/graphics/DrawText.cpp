@@ -58,9 +58,11 @@ int DrawText(TCanvas& Canvas, const AnsiString& Text, const TRect& Rect, unsigne
       x = Rect.Left + (Rect.Width() - Canvas.TextWidth(line)) / 2;
     else if (Format & DT_RIGHT)
       x = Rect.Right - Canvas.TextWidth(line);
-    // Each line cut to its own band, so that an opaque brush leaves the others.
-    const TRect band(Rect.Left, std::max(y, Rect.Top), Rect.Right, std::min(y + lineHeight, Rect.Bottom));
-    if (band.Bottom > band.Top) Canvas.TextRect(band, x, y, line);
+    // Each line cut to its own character cells, so that an opaque brush
+    // fills those only, as in Windows.
+    const TRect cells(std::max(x, Rect.Left), std::max(y, Rect.Top), std::min(x + Canvas.TextWidth(line), Rect.Right),
+                      std::min(y + lineHeight, Rect.Bottom));
+    if (cells.Bottom > cells.Top && cells.Right > cells.Left) Canvas.TextRect(cells, x, y, line);
     y += lineHeight;
   }
   return lineHeight * static_cast<int>(lines.size());

@@ -21,7 +21,8 @@ constexpr unsigned DT_PATH_ELLIPSIS = 0x4000;
 constexpr unsigned DT_WORD_ELLIPSIS = 0x40000;
 
 // Draws Text into Rect on the canvas, laid out by Format, in the canvas's
-// font and brush (a clear brush leaves the background): lines broken at line
+// font and brush (a solid brush fills the character cells only, a clear one
+// leaves the background): lines broken at line
 // ends and, with DT_WORDBREAK, at the width; one line placed by DT_VCENTER or
 // DT_BOTTOM with DT_SINGLELINE; a line too wide shortened with "..." at its
 // end (DT_END_ELLIPSIS, DT_WORD_ELLIPSIS) or in its middle, keeping the end
