@@ -10,6 +10,7 @@
 #include "RoutingTestSupport.h"
 #include "drawing/DrawBoxStr.h"
 #include "drawing/DrawLineStr.h"
+#include "tests/support/EmfRecords.h"
 #include "tests/support/Pictures.h"
 
 using TUML::CDrawBoxStr;
@@ -230,6 +231,36 @@ TEST(TextFiguresPaintTest, FillBGFillsTheCharacterCellsOnly) {
       EXPECT_EQ(clBlue, paper.canvas()->GetPen()->GetColor());
     }
   }
+}
+
+TEST(TextFiguresPaintTest, InAMetafileEveryRowIsClippedToTheBox) {
+  CPaper paper(1, 1);
+  CDrawBoxStr box;
+  // More rows than fit, from the bottom up: the top one is cut.
+  Place(box, paper, 10, 10, 40, 30, "MMMMMMMMMMMMMMMMMMMM", 2, 2);
+  TMetafile metafile;
+  metafile.SetWidth(100);
+  metafile.SetHeight(60);
+  {
+    TMetafileCanvas canvas(&metafile, nullptr);
+    box.Draw(&canvas, TPoint(), TRect());
+  }
+  constexpr std::uint32_t kExtTextOutW = 84;
+  constexpr std::int32_t kClipped = 4;
+  int rows = 0;
+  for (const testsupport::EmfRecord& r : testsupport::EmfRecords(metafile)) {
+    if (r.type != kExtTextOutW) continue;
+    ++rows;
+    // Bounds (4), graphics mode, two scales, reference point (2), length,
+    // string offset, options, then the clipping rectangle.
+    ASSERT_GE(r.words.size(), 16u);
+    EXPECT_TRUE(r.words[11] & kClipped) << rows;
+    EXPECT_GE(r.words[12], 10);
+    EXPECT_GE(r.words[13], 10);
+    EXPECT_LE(r.words[14], 50);
+    EXPECT_LE(r.words[15], 40);
+  }
+  EXPECT_GE(rows, 2);
 }
 
 TEST(TextFiguresPaintTest, ALongOneLineTextEndsInAnEllipsis) {

@@ -10,6 +10,7 @@
 
 #include "Graphics.h"
 #include "ZelUmlScreenTestSupport.h"
+#include "tests/support/EmfRecords.h"
 
 namespace {
 
@@ -179,31 +180,6 @@ TEST(ZelUmlScreenPicture, TheScreenShowsWhatAPictureOfItsVisibleAreaShows) {
   }
 }
 
-// The records of an enhanced metafile: type and the 32-bit words after the size.
-struct Record {
-  std::uint32_t type;
-  std::vector<std::int32_t> words;
-};
-
-std::vector<Record> Records(const TMetafile& metafile) {
-  const QByteArray& bytes = metafile.GetData();
-  const auto word = [&](int at) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return v;
-  };
-  std::vector<Record> records;
-  for (int at = 0; at + 8 <= bytes.size();) {
-    const std::uint32_t size = word(at + 4);
-    if (size < 8 || at + static_cast<int>(size) > bytes.size()) break;
-    Record r{word(at), {}};
-    for (std::uint32_t i = 8; i + 4 <= size; i += 4) r.words.push_back(static_cast<std::int32_t>(word(at + i)));
-    records.push_back(r);
-    at += static_cast<int>(size);
-  }
-  return records;
-}
-
 // What a metafile draws: the records that paint, with their coordinates.
 std::vector<std::string> Drawn(const TMetafile& metafile) {
   enum : std::uint32_t {
@@ -211,7 +187,7 @@ std::vector<std::string> Drawn(const TMetafile& metafile) {
     kLineTo = 54, kTextOut = 84, kPolygon16 = 86, kPolyline16 = 87
   };
   std::vector<std::string> drawn;
-  for (const Record& r : Records(metafile)) {
+  for (const testsupport::EmfRecord& r : testsupport::EmfRecords(metafile)) {
     switch (r.type) {
       case kRectangle:
         drawn.push_back("rectangle " + std::to_string(r.words[0]) + "," + std::to_string(r.words[1]) + "," +

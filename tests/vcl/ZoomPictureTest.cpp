@@ -256,3 +256,39 @@ TEST(ZoomPicture, ClipRegionCutsDrawingInEveryDevice) {
 }
 
 }  // namespace
+
+// A text cut to its rectangle keeps to it in a bitmap and in a metafile; an
+// empty text before it changes nothing.
+TEST(ZoomPicture, TextRectStaysInItsRectangleInEveryDevice) {
+  const TRect clip(20, 10, 60, 30);
+  auto paint = [&](TCanvas* canvas) {
+    canvas->GetFont()->SetHeight(-16);
+    canvas->GetBrush()->SetStyle(bsClear);
+    canvas->TextRect(TRect(0, 0, 5, 5), 0, 0, "");
+    canvas->TextRect(clip, 10, 12, "WWWWWWWWWWWW");
+  };
+  TBitmap bitmap;
+  MakeWhite(bitmap, 120, 40);
+  paint(bitmap.GetCanvas());
+  const QTemporaryDir folder;
+  const AnsiString file = (folder.path() + QStringLiteral("/text.emf")).toLocal8Bit().constData();
+  {
+    TMetafile metafile;
+    metafile.SetWidth(120);
+    metafile.SetHeight(40);
+    {
+      TMetafileCanvas canvas(&metafile, nullptr, "zelmo", "");
+      paint(&canvas);
+    }
+    metafile.SaveToFile(file);
+  }
+  TMetafile opened;
+  opened.LoadFromFile(file);
+  const QImage played = PlayMetafile(opened);
+  testsupport::KeepPicture(played, "zelmo-canvas-pictures", "text-rect-emf.png", 4);
+  const QRect inside(clip.Left, clip.Top, clip.Width(), clip.Height());
+  for (const QImage& image : {bitmap.QtImage().convertToFormat(QImage::Format_RGB32), played}) {
+    EXPECT_EQ(inside, Inked(image, QRect(0, 0, 120, 40)) | inside);
+    EXPECT_FALSE(Inked(image, inside).isEmpty());
+  }
+}

@@ -42,8 +42,6 @@ void CUmlScreenModel::Repaint(const TRect& r) {
 
 void CUmlScreenModel::RepaintAll() { view_.DoDrawImage(nullptr); }
 
-int CUmlScreenModel::GetDrawObjectCount() const { return static_cast<int>(objects_.size()); }
-
 CDrawObject* CUmlScreenModel::GetDrawObject(int index) const {
   if (index < 0 || index >= GetDrawObjectCount()) return nullptr;
   return objects_[index];
@@ -123,7 +121,8 @@ int CUmlScreenModel::MoveZOrder(int index, int n, bool exact, Seen& seen) {
   }
   objects_.erase(objects_.begin() + index);
   objects_.insert(objects_.begin() + t, obj);
-  ForgetIDIndex();
+  // The order decides only between objects of one ID.
+  if (idIndexDuplicates_) ForgetIDIndex();
   for (CDrawObject* child : children)
     if (!seen.count(child)) MoveZOrder(GetDrawObjectZOrder(child), n, false, seen);
   return t;

@@ -77,7 +77,7 @@ class CUmlScreenModel {
   CUmlScreenContextIF* ScreenContext() const { return context_.get(); }
 
   // The object list in z-order.
-  int GetDrawObjectCount() const;
+  int GetDrawObjectCount() const { return static_cast<int>(objects_.size()); }
   // Null for an index outside the list.
   CDrawObject* GetDrawObject(int index) const;
   // -1 when not listed.
@@ -215,11 +215,13 @@ class CUmlScreenModel {
   std::unique_ptr<CUmlScreenContextIF> context_;
   CDrawObjectList objects_;
   // Lines look their end figures up by ID on every move of a figure. Rebuilt
-  // after any change of the list or of a listed object's ID; a hit is checked
+  // after an object is added or removed, a listed object takes another ID, or
+  // objects sharing an ID change their order; a hit is checked
   // against the object's ID and a miss falls back to the scan, so an ID
   // changed behind the screen's back (an assignment) is still found.
   mutable std::unordered_map<std::string, CDrawObject*> idIndex_;
   mutable bool idIndexValid_ = false;
+  mutable bool idIndexDuplicates_ = false;
   RunModeType runMode_ = rmNormal;
   SelectLocationKindType selectLocationKind_ = slkRect;
   int gridWidth_ = DefaultGridWidth;

@@ -33,14 +33,13 @@ constexpr int CnnPntSquare = 1000;
 }  // namespace
 
 void CUmlScreenModel::ClearSelected(bool repaint) {
-  CDrawObjectList old = GetSelectedList();
-  bool changed = false;
+  CDrawObjectList old;
   for (CDrawObject* obj : objects_) {
     if (!obj->selected_) continue;
     obj->Selected(false);
-    changed = true;
+    old.push_back(obj);
   }
-  if (!changed) return;
+  if (old.empty()) return;
   if (repaint) RepaintAll();
   if (OnChangeSelected) {
     EraseDuplicate(old);
@@ -107,7 +106,9 @@ CDrawObjectList CUmlScreenModel::GetSelectedList() const {
 CDrawObject* CUmlScreenModel::FindDrawObject(const AnsiString& id) const {
   if (!idIndexValid_) {
     idIndex_.clear();
-    for (CDrawObject* obj : objects_) idIndex_.emplace(obj->ID().c_str(), obj);
+    idIndexDuplicates_ = false;
+    for (CDrawObject* obj : objects_)
+      if (!idIndex_.emplace(obj->ID().c_str(), obj).second) idIndexDuplicates_ = true;
     idIndexValid_ = true;
   }
   auto it = idIndex_.find(id.c_str());

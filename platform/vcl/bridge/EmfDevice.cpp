@@ -73,6 +73,10 @@ std::vector<POINT> ToPoints(const TPoint* points, int count) {
 // (a miter limit, which nothing else here sets) that holds the clip's number.
 constexpr std::uint32_t kEmrSetMiterLimit = 58;
 constexpr std::uint32_t kEmrExtSelectClipRgn = 75;
+// libEMF leaves a text record's clipping rectangle empty: it is written in
+// afterwards, the records taken in the order the texts were output.
+constexpr std::uint32_t kEmrExtTextOutW = 84;
+constexpr int kTextClipRectAt = 56;
 constexpr std::uint32_t kRgnCopy = 5;
 constexpr std::uint32_t kRdhRectangles = 1;
 constexpr int kHeaderBytesField = 48;
@@ -114,20 +118,33 @@ QByteArray ClipRecord(const std::optional<Graphics::TRegion>& region) {
   return record + data;
 }
 
-// The recording with each marker replaced by its clip record, and the
-// header's byte count made right again (the record count stays).
-QByteArray WithClipRecords(const QByteArray& bytes, const std::vector<std::optional<Graphics::TRegion>>& clips) {
-  if (clips.empty() || bytes.size() < kHeaderBytesField + 4) return bytes;
+// The recording with each marker replaced by its clip record, each text
+// record given its clipping rectangle, and the header's byte count made
+// right again (the record count stays).
+QByteArray WithClipRecords(const QByteArray& bytes, const std::vector<std::optional<Graphics::TRegion>>& clips,
+                           const std::vector<std::optional<TRect>>& textClips) {
+  if ((clips.empty() && textClips.empty()) || bytes.size() < kHeaderBytesField + 4) return bytes;
   QByteArray out;
+  std::size_t text = 0;
   for (int at = 0; at + 8 <= bytes.size();) {
     const std::uint32_t type = Get32(bytes, at);
     const int size = static_cast<int>(Get32(bytes, at + 4));
     if (size < 8 || at + size > bytes.size()) return bytes;
     const std::uint32_t index = size >= 12 ? Get32(bytes, at + 8) : 0;
-    if (type == kEmrSetMiterLimit && index >= 1 && index <= clips.size())
+    if (type == kEmrSetMiterLimit && index >= 1 && index <= clips.size()) {
       out += ClipRecord(clips[index - 1]);
-    else
+    } else if (type == kEmrExtTextOutW && text < textClips.size() && size >= kTextClipRectAt + 16) {
+      QByteArray record = bytes.mid(at, size);
+      if (const std::optional<TRect>& rect = textClips[text]) {
+        QByteArray box;
+        PutRect(box, *rect);
+        record.replace(kTextClipRectAt, 16, box);
+      }
+      ++text;
+      out += record;
+    } else {
       out += bytes.mid(at, size);
+    }
     at += size;
   }
   QByteArray total;
@@ -146,6 +163,8 @@ struct TEmfDevice::TState {
   std::optional<Graphics::TRegion> clip;
   // Every clip selected, in order; marker n stands for clips[n - 1].
   std::vector<std::optional<Graphics::TRegion>> clips;
+  // The rectangle of every text output, in order; none for an unclipped one.
+  std::vector<std::optional<TRect>> textClips;
   // What is selected into the metafile, so objects are made only on change.
   HGDIOBJ penObject = 0;
   HGDIOBJ brushObject = 0;
@@ -253,7 +272,7 @@ QByteArray TEmfDevice::Finish() {
   if (metafile) ::DeleteEnhMetaFile(metafile);
   QFile read(s.file.fileName());
   if (!read.open(QIODevice::ReadOnly)) return QByteArray();
-  return WithClipRecords(read.readAll(), s.clips);
+  return WithClipRecords(read.readAll(), s.clips, s.textClips);
 }
 
 int TEmfDevice::PixelsPer100mmX() { return kDevicePixelsX * 100 / kDeviceMillimetresX; }
@@ -342,6 +361,7 @@ void TEmfDevice::TextOut(const Graphics::TCanvas& canvas, int x, int y, const QS
     box = {rect->Left, rect->Top, rect->Right, rect->Bottom};
   }
   ::ExtTextOutW(s.dc, x, y, options, rect ? &box : nullptr, wide.data(), static_cast<UINT>(text.size()), nullptr);
+  s.textClips.push_back(rect ? std::optional<TRect>(*rect) : std::nullopt);
 }
 
 TSize TEmfDevice::TextExtent(const Graphics::TCanvas& canvas, const QString& text) const {

@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "base/refcnt/Cloneable.h"
+
+namespace TUML {
+
+// Every change to the data is one of these: a value object that runs one
+// operation of the application object from its fields alone, any number of
+// times, and copies itself deeply. It may own an ordered list of children
+// that run as one batch.
+class CAppCommand : public zel::CCloneable {
+ public:
+  CAppCommand() = default;
+  // Clones every child, in order.
+  CAppCommand(const CAppCommand& other);
+  CAppCommand& operator=(const CAppCommand&) = delete;
+  ~CAppCommand() override;
+
+  CAppCommand* Clone() const override = 0;
+  // True on success.
+  virtual bool Execute() = 0;
+
+  // Inserts a clone of command before position idx (0 to CollectionCount);
+  // std::out_of_range otherwise.
+  void InsertToCollection(const CAppCommand& command, int idx);
+  int CollectionCount() const;
+  // The children in order inside one begin-update of the application,
+  // stopping at the first that fails; nothing already run is taken back.
+  bool ExecuteCollection();
+
+  // Owned clones, in the order they run.
+  std::vector<CAppCommand*> m_Collection;
+};
+
+}  // namespace TUML

@@ -1,0 +1,34 @@
+#pragma once
+#include "app/commands/AppCommandBases.h"
+#include "ui/property/ZelPropertyDataList.h"
+
+namespace TUML {
+
+// Puts a new drawing object of a kind, with the kind's defaults, on the
+// diagram under m_sUMLObj.
+class CAppCommandAddNewUMLObj : public CAppCommandUMLObjBase {
+ public:
+  CAppCommandAddNewUMLObj* Clone() const override;
+  bool Execute() override;
+
+  // The drawing object's type name, such as "CDrawClass".
+  AnsiString m_sObjectType;
+};
+
+// Puts a drawing object rebuilt from its saved property list on the
+// diagram, or replaces the object of that ID.
+class CAppCommandAddUMLObj : public CAppCommandDgmPosBase {
+ public:
+  CAppCommandAddUMLObj* Clone() const override;
+  // A list that does not restore fails silently, before anything else.
+  bool Execute() override;
+
+  AnsiString m_sUMLObj;
+  TZelPropertyDataList m_PropertyData;
+  // Where a new object goes in the z-order.
+  int m_iZOrder = 0;
+  // Recompute the mediator's relations of the whole diagram afterwards.
+  bool m_bUpdateMediator = true;
+};
+
+}  // namespace TUML

@@ -1,0 +1,37 @@
+#pragma once
+#include "classes/Types.h"
+#include "model/PrjDataID.h"
+#include "system/AnsiString.h"
+
+namespace TUML {
+
+class CAppCommand;
+
+// A default child command aimed at the diagram, as the composites' Append
+// operations build them.
+template <class Child>
+Child ChildFor(const CPrjDataID& diagram) {
+  Child child;
+  child.m_sPrjName = diagram.GetProjectName();
+  child.m_sDgmName = diagram.GetDataName();
+  child.m_sDgmType = diagram.GetDataType();
+  return child;
+}
+
+// The same, aimed at one object of the diagram.
+template <class Child>
+Child ChildFor(const CPrjDataID& diagram, const AnsiString& objectID) {
+  Child child = ChildFor<Child>(diagram);
+  child.m_sUMLObj = objectID;
+  return child;
+}
+
+// A clone of child after the composite's last one.
+void AppendChild(CAppCommand& composite, const CAppCommand& child);
+
+// The children that more than one composite appends.
+void AppendObjectPos(CAppCommand& composite, const CPrjDataID& diagram, const AnsiString& objectID, const TPoint& pos);
+void AppendObjectParent(CAppCommand& composite, const CPrjDataID& diagram, const AnsiString& objectID,
+                        const AnsiString& parentID);
+
+}  // namespace TUML

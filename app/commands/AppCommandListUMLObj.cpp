@@ -1,0 +1,52 @@
+#include "app/commands/AppCommandListUMLObj.h"
+
+#include "app/commands/AppCommandAddCnct.h"
+#include "app/commands/AppCommandAddUMLObj.h"
+#include "app/commands/AppCommandChild.h"
+#include "app/commands/AppCommandMoveInnerObject.h"
+#include "app/commands/AppCommandUMLObjList.h"
+#include "app/commands/ObjectCommandRun.h"
+
+namespace TUML {
+
+CAppCommandListUMLObj* CAppCommandListUMLObj::Clone() const { return new CAppCommandListUMLObj(*this); }
+
+bool CAppCommandListUMLObj::Execute() { return ExecuteDiagramComposite(*this, "CAppCommandListUMLObj::Execute"); }
+
+void CAppCommandListUMLObj::AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID,
+                                            const TZelPropertyDataList& data, int zOrder, bool updateMediator) {
+  auto child = ChildFor<CAppCommandAddUMLObj>(diagram, objectID);
+  child.m_PropertyData = data;
+  child.m_iZOrder = zOrder;
+  child.m_bUpdateMediator = updateMediator;
+  AppendChild(*this, child);
+}
+
+void CAppCommandListUMLObj::AppendSelectUMLObj(const CPrjDataID& diagram, const std::deque<AnsiString>& objectIDs) {
+  auto child = ChildFor<CAppCommandSelectUMLObj>(diagram);
+  child.m_UMLObjList = objectIDs;
+  AppendChild(*this, child);
+}
+
+void CAppCommandListUMLObj::AppendAddCnct(const CPrjDataID& diagram, const AnsiString& connectorID,
+                                          const CDrawCnctInfo& start, const CDrawCnctInfo& end,
+                                          CDrawCnctLine::LineKindType lineKind, std::uint8_t rerationshipKind) {
+  auto child = ChildFor<CAppCommandAddCnct>(diagram, connectorID);
+  child.m_StartCnctInfo = start;
+  child.m_EndCnctInfo = end;
+  child.m_LineKind = lineKind;
+  child.m_RerationshipKind = rerationshipKind;
+  AppendChild(*this, child);
+}
+
+void CAppCommandListUMLObj::AppendDeleteUMLObj(const CPrjDataID& diagram, const AnsiString& objectID) {
+  auto child = ChildFor<CAppCommandDeleteUMLObj>(diagram);
+  child.m_UMLObjList.push_back(objectID);
+  AppendChild(*this, child);
+}
+
+void CAppCommandListUMLObj::AppendAddRerationshipToMediator(const CPrjDataID& diagram) {
+  AppendChild(*this, ChildFor<CAppCommandAddRerationshipToMediator>(diagram));
+}
+
+}  // namespace TUML

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+
+#include "app/commands/AppCommandBases.h"
+#include "drawing/DrawCnctLine.h"
+
+class TZelPropertyDataList;
+
+namespace TUML {
+
+class CDrawCnctInfo;
+class CPrjDataID;
+
+// Objects added, connected, deleted or selected on one diagram as one
+// step (a paste, the automatic connection lines and their inverse), inside
+// one redraw bracket of the diagram.
+class CAppCommandListUMLObj : public CAppCommandDgmPosBase {
+ public:
+  CAppCommandListUMLObj* Clone() const override;
+  bool Execute() override;
+
+  void AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID, const TZelPropertyDataList& data,
+                       int zOrder, bool updateMediator);
+  void AppendSelectUMLObj(const CPrjDataID& diagram, const std::deque<AnsiString>& objectIDs);
+  void AppendAddCnct(const CPrjDataID& diagram, const AnsiString& connectorID, const CDrawCnctInfo& start,
+                     const CDrawCnctInfo& end, CDrawCnctLine::LineKindType lineKind, std::uint8_t rerationshipKind);
+  void AppendDeleteUMLObj(const CPrjDataID& diagram, const AnsiString& objectID);
+  void AppendAddRerationshipToMediator(const CPrjDataID& diagram);
+};
+
+}  // namespace TUML

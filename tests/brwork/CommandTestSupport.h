@@ -1,0 +1,303 @@
+#pragma once
+// What the command tests share: a recording double of the application
+// object, diagram IDs, and the command entries of the log.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ModelTestSupport.h"
+#include "app/commands/AppCommand.h"
+#include "app/core/IAppCommandTarget.h"
+#include "app/core/IApplication.h"
+#include "model/PrjDataID.h"
+#include "model/UmlData.h"
+#include "ui/canvas/DrawCnctInfo.h"
+
+namespace cmdtest {
+
+using modeltest::Bytes;
+
+inline std::string Key(const TUML::CPrjDataID& id) {
+  return Bytes(id.GetProjectName()) + "/" + Bytes(id.GetDataType()) + "/" + Bytes(id.GetDataName());
+}
+
+// The diagram the tests work on, and a command aimed at it.
+inline TUML::CPrjDataID Diagram() { return TUML::CPrjDataID("P", "D", "CUmlClassDgm"); }
+inline const char* const kDiagram = "P/CUmlClassDgm/D";
+
+template <class Command>
+void Aim(Command& command, const TUML::CPrjDataID& id = Diagram()) {
+  command.m_sPrjName = id.GetProjectName();
+  command.m_sDgmName = id.GetDataName();
+  command.m_sDgmType = id.GetDataType();
+}
+
+inline std::string End(const TUML::CDrawCnctInfo& end) {
+  if (end.IsPosition())
+    return Bytes(end.ObjID()) + "@(" + std::to_string(end.Position().x) + "," + std::to_string(end.Position().y) + ")";
+  return Bytes(end.ObjID()) + "#" + std::to_string(end.CnctPnt());
+}
+
+// What CStep commands write down: the names of those run, in order, and
+// how many copies are alive; a name in failing answers false, one in
+// throwing throws std::runtime_error "壊れた <name>".
+struct CJournal {
+  std::vector<std::string> runs;
+  int alive = 0;
+  std::set<std::string> failing;
+  std::set<std::string> throwing;
+};
+
+class CStep : public TUML::CAppCommand {
+ public:
+  CStep(CJournal& journal, std::string name) : m_Journal(journal), m_Name(std::move(name)) { ++m_Journal.alive; }
+  CStep(const CStep& other) : CAppCommand(other), m_Journal(other.m_Journal), m_Name(other.m_Name) {
+    ++m_Journal.alive;
+  }
+  ~CStep() override { --m_Journal.alive; }
+  CStep* Clone() const override { return new CStep(*this); }
+  bool Execute() override {
+    m_Journal.runs.push_back(m_Name);
+    if (m_Journal.throwing.count(m_Name)) throw std::runtime_error("壊れた " + m_Name);
+    return !m_Journal.failing.count(m_Name);
+  }
+
+ private:
+  CJournal& m_Journal;
+  std::string m_Name;
+};
+
+// The application object as the commands see it. It writes every call down
+// with its arguments, answers true unless the operation's name is in
+// Failing, and keeps the windows: which documents have one, the redraw lock
+// of each and how often a window repainted (once when it opens, once when
+// its outermost lock is released). Switching on an unlocked screen counts
+// as Unbalanced.
+class CAppDouble : public TUML::IAppCommandTarget, public TUML::IApplication {
+ public:
+  std::vector<std::string> Calls;
+  std::set<std::string> Failing;
+  std::set<std::string> Open{kDiagram};
+  // Documents SetProjectDataModified does not find.
+  std::set<std::string> Missing;
+  std::map<std::string, int> Locks;
+  int Repaints = 0;
+  int Unbalanced = 0;
+  int Updates = 0;
+  TZelUmlScreen* Screen = nullptr;
+  // Runs for every call by its name; may throw.
+  std::function<void(const std::string& name)> OnCall;
+
+  // The calls that change objects, without windows, redraw and updates.
+  std::vector<std::string> Operations() const {
+    static const std::regex frame(
+        "(IsChildWindowOpen|ShowChildWindow|SetScreenRedraw|SetProjectDataModified|UMLScreen|BeginUpdate|EndUpdate)"
+        "\\(.*");
+    std::vector<std::string> out;
+    for (const std::string& call : Calls)
+      if (!std::regex_match(call, frame)) out.push_back(call);
+    return out;
+  }
+
+  void BeginUpdate() override {
+    Record("BeginUpdate", "BeginUpdate()");
+    ++Updates;
+  }
+  void EndUpdate() override {
+    Record("EndUpdate", "EndUpdate()");
+    --Updates;
+  }
+
+  bool IsChildWindowOpen(const TUML::CPrjDataID& id) override {
+    Record("IsChildWindowOpen", "IsChildWindowOpen(" + Key(id) + ")");
+    return Open.count(Key(id)) != 0;
+  }
+  bool ShowChildWindow(const TUML::CPrjDataID& id) override {
+    if (!Answer("ShowChildWindow", "ShowChildWindow(" + Key(id) + ")")) return false;
+    if (Open.insert(Key(id)).second) ++Repaints;
+    return true;
+  }
+  TZelUmlScreen* UMLScreen(const TUML::CPrjDataID& id) override {
+    Record("UMLScreen", "UMLScreen(" + Key(id) + ")");
+    return Open.count(Key(id)) ? Screen : nullptr;
+  }
+  bool SetScreenRedraw(const TUML::CPrjDataID& id, bool redraw) override {
+    Record("SetScreenRedraw", "SetScreenRedraw(" + Key(id) + ", " + (redraw ? "on" : "off") + ")");
+    if (!Open.count(Key(id))) return false;
+    int& lock = Locks[Key(id)];
+    if (!redraw) {
+      ++lock;
+    } else if (lock == 0) {
+      ++Unbalanced;
+    } else if (--lock == 0) {
+      ++Repaints;
+    }
+    return true;
+  }
+  bool SetRunMode(const TUML::CPrjDataID& id, TUML::CUmlScreenModel::RunModeType mode) override {
+    if (!Open.count(Key(id))) {
+      Record("SetRunMode", "SetRunMode(closed)");
+      return false;
+    }
+    return Answer("SetRunMode", "SetRunMode(" + Key(id) + ", " + std::to_string(mode) + ")");
+  }
+  bool SetProjectDataModified(const TUML::CPrjDataID& id, bool modified) override {
+    Record("SetProjectDataModified", "SetProjectDataModified(" + Key(id) + ", " + (modified ? "true" : "false") + ")");
+    return !Missing.count(Key(id));
+  }
+
+  bool CreateUmlData(const TUML::CPrjDataID& id, AnsiString type, AnsiString& objectID) override {
+    const bool ok =
+        Answer("CreateUmlData", "CreateUmlData(" + Key(id) + ", " + Bytes(type) + ", " + Bytes(objectID) + ")");
+    objectID = "renamed";
+    return ok;
+  }
+  bool UpdateUmlData(const TUML::CPrjDataID& id, AnsiString objectID, TUML::CUmlData& data, int zOrder,
+                     bool rebuild) override {
+    return Answer("UpdateUmlData", "UpdateUmlData(" + Key(id) + ", " + Bytes(objectID) + ", data " +
+                                       Bytes(data.GetName()) + ", " + std::to_string(zOrder) + ", " +
+                                       (rebuild ? "true" : "false") + ")");
+  }
+  bool CreateUmlDataConnector(const TUML::CPrjDataID& id, AnsiString type, AnsiString& objectID,
+                              const TUML::CDrawCnctInfo& start, const TUML::CDrawCnctInfo& end,
+                              std::uint8_t rerationshipKind, std::uint8_t lineKind) override {
+    const bool ok = Answer("CreateUmlDataConnector", "CreateUmlDataConnector(" + Key(id) + ", " + Bytes(type) + ", " +
+                                                         Bytes(objectID) + ", " + cmdtest::End(start) + ", " +
+                                                         cmdtest::End(end) + ", " + std::to_string(rerationshipKind) +
+                                                         ", " + std::to_string(lineKind) + ")");
+    objectID = "renamed";
+    return ok;
+  }
+  bool SetConnectorPoint(const TUML::CPrjDataID& id, AnsiString objectID, int pntID,
+                         const TUML::CDrawCnctInfo& info) override {
+    return Answer("SetConnectorPoint", "SetConnectorPoint(" + Key(id) + ", " + Bytes(objectID) + ", " +
+                                           std::to_string(pntID) + ", " + cmdtest::End(info) + ")");
+  }
+  bool SetUMLObjectPosition(const TUML::CPrjDataID& id, AnsiString objectID, int x, int y) override {
+    return Answer("SetUMLObjectPosition", Call("SetUMLObjectPosition", id, objectID, {x, y}));
+  }
+  bool SetUMLObjectSize(const TUML::CPrjDataID& id, AnsiString objectID, int w, int h) override {
+    return Answer("SetUMLObjectSize", Call("SetUMLObjectSize", id, objectID, {w, h}));
+  }
+  bool ResizeUMLObject(const TUML::CPrjDataID& id, AnsiString objectID, int pnt, TPoint pos) override {
+    return Answer("ResizeUMLObject", Call("ResizeUMLObject", id, objectID, {pnt, pos.x, pos.y}));
+  }
+  bool SetUMLObjectLinePosition(const TUML::CPrjDataID& id, AnsiString objectID, TPoint s, TPoint e) override {
+    return Answer("SetUMLObjectLinePosition", Call("SetUMLObjectLinePosition", id, objectID, {s.x, s.y, e.x, e.y}));
+  }
+  bool SetUMLObjectSetMiddlePoint(const TUML::CPrjDataID& id, AnsiString objectID, int i, TPoint p) override {
+    return Answer("SetUMLObjectSetMiddlePoint", Call("SetUMLObjectSetMiddlePoint", id, objectID, {i, p.x, p.y}));
+  }
+  bool SetUMLObjectInsertMiddlePoint(const TUML::CPrjDataID& id, AnsiString objectID, int i, TPoint p) override {
+    return Answer("SetUMLObjectInsertMiddlePoint", Call("SetUMLObjectInsertMiddlePoint", id, objectID, {i, p.x, p.y}));
+  }
+  bool SetUMLObjectDeleteMiddlePoint(const TUML::CPrjDataID& id, AnsiString objectID, int i) override {
+    return Answer("SetUMLObjectDeleteMiddlePoint", Call("SetUMLObjectDeleteMiddlePoint", id, objectID, {i}));
+  }
+  bool SetUMLObjectHierarchyParent(const TUML::CPrjDataID& id, AnsiString objectID, AnsiString parent) override {
+    return Answer("SetUMLObjectHierarchyParent", Call("SetUMLObjectHierarchyParent", id, objectID, {}, {parent}));
+  }
+  bool SetUMLObjectClassName(const TUML::CPrjDataID& id, AnsiString objectID, AnsiString cls,
+                             AnsiString package) override {
+    return Answer("SetUMLObjectClassName", Call("SetUMLObjectClassName", id, objectID, {}, {cls, package}));
+  }
+  bool MoveInnerObject(const TUML::CPrjDataID& id, AnsiString objectID, int inner, int zoom, int mx, int my) override {
+    return Answer("MoveInnerObject", Call("MoveInnerObject", id, objectID, {inner, zoom, mx, my}));
+  }
+  bool DeleteUMLObject(const TUML::CPrjDataID& id, std::deque<AnsiString> ids) override {
+    return Answer("DeleteUMLObject", List("DeleteUMLObject", id, ids, {}));
+  }
+  bool SelectUmlData(const TUML::CPrjDataID& id, std::deque<AnsiString> ids) override {
+    return Answer("SelectUmlData", List("SelectUmlData", id, ids, {}));
+  }
+  bool SetUMLObjectZOrder(const TUML::CPrjDataID& id, std::deque<AnsiString> ids, int n) override {
+    return Answer("SetUMLObjectZOrder", List("SetUMLObjectZOrder", id, ids, {n}));
+  }
+  bool SetViewCtrlPackage(const TUML::CPrjDataID& id, AnsiString o, bool v) override {
+    return Answer("SetViewCtrlPackage", Call("SetViewCtrlPackage", id, o, {v}));
+  }
+  bool SetViewCtrlAttArea(const TUML::CPrjDataID& id, AnsiString o, bool v) override {
+    return Answer("SetViewCtrlAttArea", Call("SetViewCtrlAttArea", id, o, {v}));
+  }
+  bool SetViewCtrlAttType(const TUML::CPrjDataID& id, AnsiString o, bool v) override {
+    return Answer("SetViewCtrlAttType", Call("SetViewCtrlAttType", id, o, {v}));
+  }
+  bool SetViewCtrlMtdArea(const TUML::CPrjDataID& id, AnsiString o, bool v) override {
+    return Answer("SetViewCtrlMtdArea", Call("SetViewCtrlMtdArea", id, o, {v}));
+  }
+  bool SetViewCtrlMtdArg(const TUML::CPrjDataID& id, AnsiString o, bool v) override {
+    return Answer("SetViewCtrlMtdArg", Call("SetViewCtrlMtdArg", id, o, {v}));
+  }
+  bool SetViewCtrlMtdRet(const TUML::CPrjDataID& id, AnsiString o, bool v) override {
+    return Answer("SetViewCtrlMtdRet", Call("SetViewCtrlMtdRet", id, o, {v}));
+  }
+  bool JustFitUMLObject(const TUML::CPrjDataID& id, AnsiString o) override {
+    return Answer("JustFitUMLObject", Call("JustFitUMLObject", id, o, {}));
+  }
+  bool AutoCreateCnct(const TUML::CPrjDataID& id, AnsiString o) override {
+    return Answer("AutoCreateCnct", Call("AutoCreateCnct", id, o, {}));
+  }
+  bool AddRerationshipToMediatorByID(const TUML::CPrjDataID& id) override {
+    if (!Open.count(Key(id))) {
+      Record("AddRerationshipToMediatorByID", "AddRerationshipToMediatorByID(closed)");
+      return false;
+    }
+    return Answer("AddRerationshipToMediatorByID", "AddRerationshipToMediatorByID(" + Key(id) + ")");
+  }
+
+ private:
+  void Record(const std::string& name, const std::string& call) {
+    Calls.push_back(call);
+    if (OnCall) OnCall(name);
+  }
+  bool Answer(const std::string& name, const std::string& call) {
+    Record(name, call);
+    return !Failing.count(name);
+  }
+  static std::string Call(const std::string& name, const TUML::CPrjDataID& id, const AnsiString& objectID,
+                          std::vector<int> numbers, std::vector<AnsiString> texts = {}) {
+    std::string out = name + "(" + Key(id) + ", " + Bytes(objectID);
+    for (int n : numbers) out += ", " + std::to_string(n);
+    for (const AnsiString& t : texts) out += ", " + Bytes(t);
+    return out + ")";
+  }
+  static std::string List(const std::string& name, const TUML::CPrjDataID& id, const std::deque<AnsiString>& ids,
+                          std::vector<int> numbers) {
+    std::string out = name + "(" + Key(id) + ", [";
+    for (std::size_t i = 0; i < ids.size(); ++i) out += (i ? " " : "") + Bytes(ids[i]);
+    out += "]";
+    for (int n : numbers) out += ", " + std::to_string(n);
+    return out + ")";
+  }
+};
+
+// The entries of the log as "unit: function: message", in order.
+inline std::vector<std::string> LogEntries(const std::string& logText) {
+  static const std::regex entry("([A-Za-z]+\\.cpp)\\(\\d+\\): ([^:]*(?:::[^:]*)?): (.*)");
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < logText.size()) {
+    std::size_t end = logText.find('\n', start);
+    if (end == std::string::npos) end = logText.size();
+    const std::string line = logText.substr(start, end - start);
+    std::smatch m;
+    if (std::regex_search(line, m, entry)) out.push_back(m[1].str() + ": " + m[2].str() + ": " + m[3].str());
+    start = end + 1;
+  }
+  return out;
+}
+
+// The texts of the message boxes shown.
+inline std::vector<std::string> Shown(const modeltest::CUserDouble& user) {
+  std::vector<std::string> out;
+  for (const Vcl::TModalRequest& r : user.Requests) out.push_back(Bytes(r.Text));
+  return out;
+}
+
+}  // namespace cmdtest
