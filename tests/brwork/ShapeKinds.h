@@ -1,0 +1,146 @@
+#pragma once
+// The shapes of use case diagrams and the annotations, one row a kind: a
+// shape of the kind as the tests configure it (every value off its
+// default) and a default one, for tables that treat them all alike.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FigureTestSupport.h"
+#include "drawing/shapes/DrawingObjectsUseCase.h"
+#include "graphics/TFont.h"
+
+namespace shapetest {
+
+struct TShapeKind {
+  std::string type;
+  std::function<std::unique_ptr<TUML::CDrawUMLBase>()> configured;
+  std::function<std::unique_ptr<TUML::CDrawUMLBase>()> blank;
+  std::function<std::unique_ptr<TUML::CDrawUMLBase>(const TUML::CDrawUMLBase&)> copy;
+  std::vector<std::string> required;  // the shape's own keys, after the base's
+};
+
+// The base data every configured shape carries.
+inline void Configure(TUML::CDrawColorObject& shape, const char* id) {
+  shape.SetID(id);
+  shape.SetLeft(1200);
+  shape.SetTop(-340);
+  shape.SetInnerColor(TColor(0x00C0FFFF));
+  shape.SetOuterColor(TColor(0x00800000));
+  shape.comment_ = "一行目\r\n二行目";
+  shape.hierarchyParentID_ = "境界①";
+}
+
+inline void Configure(TUML::CDrawTextObjectIF& text, std::int8_t alignH, std::int8_t alignV, bool bold) {
+  TFont* font = text.TextFont().Font();
+  font->SetName("Noto Serif CJK JP");
+  font->SetSize(14);
+  font->SetColor(TColor(0x000000FF));
+  if (bold) font->SetStyle(TFontStyles() << fsBold << fsUnderline);
+  text.SetAlignH(alignH);
+  text.SetAlignV(alignV);
+}
+
+template <class T>
+std::unique_ptr<TUML::CDrawUMLBase> Blank() {
+  return std::make_unique<T>();
+}
+
+template <class T>
+std::unique_ptr<TUML::CDrawUMLBase> Copy(const TUML::CDrawUMLBase& shape) {
+  return std::make_unique<T>(dynamic_cast<const T&>(shape));
+}
+
+// The shape's list as SaveInstance writes it, schema attached.
+inline std::string Saved(TUML::CDrawUMLBase& shape) {
+  const TUML::CDrawSerializeIF::TPropertyListHandle list = shape.SaveInstance();
+  EXPECT_NE(nullptr, list.Get());
+  return list.Get() ? figuretest::Text(*list.Get()) : std::string();
+}
+
+inline const std::vector<TShapeKind>& ShapeKinds() {
+  static const std::vector<TShapeKind> kinds = {
+      {"CDrawActor",
+       [] {
+         auto a = std::make_unique<TUML::CDrawActor>();
+         Configure(*a, "アクター①");
+         a->SetWidth(7000);
+         a->SetHeight(15000);
+         a->SetName("利用者①");
+         Configure(a->NameLabel(), 0, 1, false);
+         return std::unique_ptr<TUML::CDrawUMLBase>(std::move(a));
+       },
+       Blank<TUML::CDrawActor>,
+       Copy<TUML::CDrawActor>,
+       {"Width", "Height", "ActorName"}},
+      {"CDrawService",
+       [] {
+         auto u = std::make_unique<TUML::CDrawService>();
+         Configure(*u, "ユースケース①");
+         u->SetSize(15000, 8000);
+         u->SetText("注文を受ける");
+         Configure(u->NameBox(), 0, 0, false);
+         return std::unique_ptr<TUML::CDrawUMLBase>(std::move(u));
+       },
+       Blank<TUML::CDrawService>,
+       Copy<TUML::CDrawService>,
+       {"Width", "Height", "ServiceName"}},
+      {"CDrawActorBox",
+       [] {
+         auto b = std::make_unique<TUML::CDrawActorBox>();
+         Configure(*b, "境界①");
+         b->SetBounds(1200, -340, 30000, 20000);
+         b->SetText("受注システム");
+         Configure(b->TextBox(), 1, 2, false);
+         return std::unique_ptr<TUML::CDrawUMLBase>(std::move(b));
+       },
+       Blank<TUML::CDrawActorBox>,
+       Copy<TUML::CDrawActorBox>,
+       {"Width", "Height", "ActorBoxName", "AlignHolizon", "AlignVertical"}},
+      {"CDrawMemo",
+       [] {
+         auto m = std::make_unique<TUML::CDrawMemo>();
+         Configure(*m, "メモ①");
+         m->SetWidth(12000);
+         m->SetHeight(7000);
+         m->SetText("一行目\r\n二行目～");
+         Configure(m->TextBox(), 2, 1, true);
+         return std::unique_ptr<TUML::CDrawUMLBase>(std::move(m));
+       },
+       Blank<TUML::CDrawMemo>,
+       Copy<TUML::CDrawMemo>,
+       {"Width", "Height", "MemoContent", "AlignHolizon", "AlignVertical"}},
+      {"CDrawTextArea",
+       [] {
+         auto t = std::make_unique<TUML::CDrawTextArea>();
+         Configure(*t, "テキスト①");
+         t->SetBounds(1200, -340, 9000, 6000);
+         t->SetText("自由な文");
+         Configure(t->TextBox(), 1, 1, true);
+         return std::unique_ptr<TUML::CDrawUMLBase>(std::move(t));
+       },
+       Blank<TUML::CDrawTextArea>,
+       Copy<TUML::CDrawTextArea>,
+       {"Width", "Height", "Text", "AlignHolizon", "AlignVertical"}},
+      {"CDrawLine",
+       [] {
+         auto l = std::make_unique<TUML::CDrawLine>();
+         Configure(*l, "直線①");
+         l->SetStartPoint(1200, -340);
+         l->SetEndPoint(9000, 4000);
+         l->SetEndArrowType(1);
+         l->SetLineType(1);
+         l->SetLineWidth(2);
+         return std::unique_ptr<TUML::CDrawUMLBase>(std::move(l));
+       },
+       Blank<TUML::CDrawLine>,
+       Copy<TUML::CDrawLine>,
+       {"StartArrow", "EndArrow"}},
+  };
+  return kinds;
+}
+
+}  // namespace shapetest

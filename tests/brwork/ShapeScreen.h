@@ -1,0 +1,52 @@
+#pragma once
+// A diagram screen on a form for drawing shapes as the program shows them:
+// no grid, the objects it lists go with it, pictures of an area at a zoom.
+#include <QtGui/QImage>
+
+#include <string>
+
+#include "Forms.h"
+#include "Graphics.h"
+#include "tests/support/Pictures.h"
+#include "ui/canvas/ZelUmlScreen.h"
+
+namespace shapetest {
+
+class CShapeScreen {
+ public:
+  CShapeScreen() : screen(new TZelUmlScreen(&form)) {
+    screen->SetParent(&form);
+    form.SetBounds(0, 0, 700, 500);
+    screen->SetBounds(0, 0, 600, 400);
+    screen->SetGridVisible(false);
+  }
+  ~CShapeScreen() {
+    while (screen->GetDrawObjectCount() > 0) screen->RemoveDrawObject(0);
+  }
+  CShapeScreen(const CShapeScreen&) = delete;
+  CShapeScreen& operator=(const CShapeScreen&) = delete;
+
+  // Appended at the back; the screen deletes it.
+  template <class T>
+  T* Add(T* shape) {
+    screen->AddDrawObject(shape, screen->GetDrawObjectCount());
+    return shape;
+  }
+  // The area (virtual units) at the zoom.
+  QImage Render(int zoom, const TRect& area) {
+    screen->SetZoom(zoom);
+    TBitmap bitmap;
+    screen->DrawToBuf(&bitmap, &area);
+    return bitmap.QtImage().convertToFormat(QImage::Format_RGB32);
+  }
+
+  TForm form{nullptr};
+  TZelUmlScreen* screen;
+};
+
+// Left for a person to look at after the run.
+inline void KeepPicture(const QImage& image, const std::string& name, int scale = 1) {
+  testsupport::KeepPicture(image, "zelmo-shape-pictures", name, scale);
+}
+
+}  // namespace shapetest
