@@ -148,17 +148,45 @@ bool EncodeUtf32(const UChar* piece, const UChar* end, char*& target, const char
   return !(last && pending);
 }
 
+// UTF-32LE bytes to UTF-16 units, as ICU's decoder gives them: a unit that
+// is no character (a surrogate, beyond U+10FFFF) and dangling last bytes
+// each read as U+FFFD. Stops while target has room for a pair; true when
+// source is left for another piece. Every text written goes this way.
+bool DecodeUtf32(const char*& source, const char* sourceEnd, UChar*& target, const UChar* targetEnd) {
+  while (source != sourceEnd) {
+    if (targetEnd - target < 2) return true;
+    if (sourceEnd - source < 4) {
+      *target++ = 0xFFFD;
+      source = sourceEnd;
+      break;
+    }
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(source);
+    const uint32_t codePoint = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+    source += 4;
+    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+      *target++ = 0xFFFD;
+    } else if (codePoint >= 0x10000) {
+      *target++ = static_cast<UChar>(0xD800 + ((codePoint - 0x10000) >> 10));
+      *target++ = static_cast<UChar>(0xDC00 + ((codePoint - 0x10000) & 0x3FF));
+    } else {
+      *target++ = static_cast<UChar>(codePoint);
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool Convert(const CodeTypeInfo& from, const CodeTypeInfo& to, const char* src, std::size_t srcBytes, char* dst,
              std::size_t dstCapacity, std::size_t& written) {
   written = 0;
   if (srcBytes == 0) return true;
-  UConverter* const decoder = CachedConverter(from, true);
   // UCS-4 is the only code of four-byte units.
+  const bool fromUtf32 = from.unitBytes == 4;
   const bool toUtf32 = to.unitBytes == 4;
+  UConverter* const decoder = fromUtf32 ? nullptr : CachedConverter(from, true);
   UConverter* const encoder = toUtf32 ? nullptr : CachedConverter(to, false);
-  if (!decoder || (!toUtf32 && !encoder)) return false;
+  if ((!fromUtf32 && !decoder) || (!toUtf32 && !encoder)) return false;
   UChar pending = 0;
   // ICU refuses a target longer than 2 GiB; no conversion needs one.
   char* target = dst;
@@ -171,12 +199,17 @@ bool Convert(const CodeTypeInfo& from, const CodeTypeInfo& to, const char* src, 
   bool first = true;
   for (;;) {
     UChar* decoded = block;
+    UChar* const blockEnd = block + sizeof block / sizeof block[0];
     UErrorCode err = U_ZERO_ERROR;
-    ucnv_toUnicode(decoder, &decoded, block + sizeof block / sizeof block[0], &source, sourceEnd,
-                   nullptr, true, &err);
-    const bool more = err == U_BUFFER_OVERFLOW_ERROR;
-    if (more) err = U_ZERO_ERROR;
-    if (U_FAILURE(err)) return false;
+    bool more;
+    if (fromUtf32) {
+      more = DecodeUtf32(source, sourceEnd, decoded, blockEnd);
+    } else {
+      ucnv_toUnicode(decoder, &decoded, blockEnd, &source, sourceEnd, nullptr, true, &err);
+      more = err == U_BUFFER_OVERFLOW_ERROR;
+      if (more) err = U_ZERO_ERROR;
+      if (U_FAILURE(err)) return false;
+    }
     const UChar* piece = block;
     if (first && decoded != block) {
       // A byte-order mark says how to read the bytes; it is no part of the text.
