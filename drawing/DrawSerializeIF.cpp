@@ -7,6 +7,8 @@
 #include "base/string/ZelStr.h"
 #include "drawing/DrawObjectType.h"
 #include "model/XmlLoader.h"
+#include "ui/property/PropertyTree.h"
+#include "ui/property/PropertyXmlNames.h"
 #include "ui/property/ZelPropertyDataList.h"
 
 namespace TUML {
@@ -79,12 +81,17 @@ bool CDrawSerializeIF::RestoreInstance(const TZelPropertyDataList* list) {
 
 bool LoadDrawObjectSchema(const zx::CXmlElement* root, zel::CZelRefCnt<zx::CXmlElement*>& schema) {
   if (!root) return false;
-  const zx::CXmlElement* pType = TZelPropertyDataList().FindPropDataElement("ObjectType", root);
+  // Read straight from the tree: a list made only to look up one value
+  // would cost more than the lookup, once per object of a diagram.
+  const zx::CXmlElement* pProperty =
+      zel::proptree::FindNamedChild(*root, zel::propxml::kProperty, zelstr::CZelStrW(L"ObjectType"));
+  const zx::CXmlElement* pType = pProperty ? zel::proptree::FindNthChild(*pProperty, zel::propxml::kValue, 0) : nullptr;
   if (!pType) return false;
   const char* file = SchemaFileOf(zelstr::CZelStr(pType->GetAttValue(L"Data")));
   if (!file) return false;
-  const zelstr::CZelStr path = zel::ExtractFilePath(zel::GetAppPath()) + "SchemaXml/" + file;
-  return g_XmlLoader.LoadXmlFile(path, &schema);
+  // The program does not move while it runs.
+  static const zelstr::CZelStr folder = zel::ExtractFilePath(zel::GetAppPath()) + "SchemaXml/";
+  return g_XmlLoader.LoadXmlFile(folder + file, &schema);
 }
 
 }  // namespace TUML

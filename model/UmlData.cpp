@@ -39,7 +39,7 @@ CUmlObject* CUmlData::Clone() const { return new CUmlData(*this); }
 AnsiString CUmlData::GetClassName() const { return g_UmlDataClassName; }
 
 bool CUmlData::RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*> element) {
-  zel::CZelRefCnt<zx::CXmlElement*> schema(new zx::CXmlElement(nullptr));
+  zel::CZelRefCnt<zx::CXmlElement*> schema;
   if (!LoadDrawObjectSchema(element.Get(), schema)) return false;
   // Restored aside first, so that a list without a name leaves the old one.
   TZelPropertyDataList restored;

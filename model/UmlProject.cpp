@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "controls/ControlTypes.h"
 #include "Dialogs.h"
@@ -214,7 +215,7 @@ bool CUmlProject::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
           continue;
         }
         const AnsiString fullPath = FullPath(folder, entry);
-        const std::unique_ptr<CUmlObject> pDocument(generator.Generate(kKinds[kind].className));
+        std::unique_ptr<CUmlObject> pDocument(generator.Generate(kKinds[kind].className));
         AnsiString documentError;
         if (!pDocument->LoadFromFile(fullPath, documentError)) {
           ShowMessage(documentError);
@@ -224,7 +225,9 @@ bool CUmlProject::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
         if (container.IsExists(pDocument->GetName()))
           pDocument->SetName(container.MakeUniqueName(pDocument->GetName()));
         pDocument->_fileName = fullPath;
-        container.Add(*pDocument);
+        // The document read moves in: a copy of a whole diagram would cost
+        // as much as reading it.
+        container.Add(std::move(pDocument));
       }
     }
 

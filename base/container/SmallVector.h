@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace zel {
 
@@ -97,6 +98,9 @@ class CSmallVector {
     array[m_pData->m_Count] = T();
     return array + index;
   }
+
+  // Exchanges the contents without copying an element.
+  void swap(CSmallVector& other) noexcept { std::swap(m_pData, other.m_pData); }
 
   // Sets the count to n; new slots take fill.
   void resize(unsigned n, const T& fill) {

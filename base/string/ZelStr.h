@@ -109,7 +109,8 @@ class CZelStrW : public CZelStrBase<wchar_t> {
 
 // Wide texts compare as C texts, up to the first NUL.
 inline bool operator==(const CZelStrW& a, const CZelStrW& b) {
-  return std::wcscmp(a.c_str(), b.c_str()) == 0;
+  // Names and values from the parser's caches share their buffers.
+  return a.c_str() == b.c_str() || std::wcscmp(a.c_str(), b.c_str()) == 0;
 }
 inline bool operator!=(const CZelStrW& a, const CZelStrW& b) { return !(a == b); }
 

@@ -29,6 +29,10 @@ using DocumentReading::Fail;
 namespace {
 
 const wchar_t kRoot[] = L"UmlDictionary";
+const char kSaveFunction[] = "CUmlDictionaryBase::SaveToXMLDocument";
+
+// Ends a write whose item failed; the failure is reported already.
+struct CItemNotWritten {};
 const wchar_t kModelData[] = L"ModelData";
 
 zelstr::CZelStrW Wide(const AnsiString& text) { return zelstr::CZelStrW(zelstr::CZelStr(text)); }
@@ -90,8 +94,26 @@ bool CUmlDictionaryBase::SaveAdditionalInfo(zx::CXmlElement&) { return true; }
 
 bool CUmlDictionaryBase::LoadAdditionalInfo(const zx::CXmlElement&) { return true; }
 
+void CUmlDictionaryBase::WriteItem(const AnsiString& name, zx::CXmlElement& modelData) {
+  auto* pItem = dynamic_cast<zel::CSerializeIF*>(_items.Find(name));
+  if (!pItem) {
+    zel::PutLogEntry(__FILE__, __LINE__, kSaveFunction, "コンテナデータがシリアライズに対応していません");
+    throw std::runtime_error("コンテナデータがシリアライズに対応していません");
+  }
+  modelData.SetName(kModelData);
+  zx::CXmlElement& data = AddChild(modelData, L"GeneralPropertyData");
+  if (!Lend(data, &zel::CSerializeIF::ToXML, *pItem)) {
+    zel::PutLogEntry(__FILE__, __LINE__, kSaveFunction, "シリアライズに失敗しました");
+    throw std::runtime_error("シリアライズに失敗しました");
+  }
+}
+
 bool CUmlDictionaryBase::SaveToXMLDocument(zx::CXmlDocument& doc, AnsiString& errorText) {
-  AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDictionaryBase::SaveToXMLDocument");
+  return FillSaveDocument(doc, errorText, true);
+}
+
+bool CUmlDictionaryBase::FillSaveDocument(zx::CXmlDocument& doc, AnsiString& errorText, bool withItems) {
+  AutoFuncNameLogger scope(__FILE__, __LINE__, kSaveFunction);
   try {
     zx::CXmlElement& root = doc.m_root;
     root.SetName(kRoot);
@@ -99,19 +121,10 @@ bool CUmlDictionaryBase::SaveToXMLDocument(zx::CXmlDocument& doc, AnsiString& er
     root.SetAttValue(L"Ver", GetVersion());
     root.SetAttValue(L"Type", GetType());
 
-    std::deque<AnsiString> names;
-    _items.GetNameList(names);
-    for (const AnsiString& name : names) {
-      auto* pItem = dynamic_cast<zel::CSerializeIF*>(_items.Find(name));
-      if (!pItem) {
-        zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "コンテナデータがシリアライズに対応していません");
-        throw std::runtime_error("コンテナデータがシリアライズに対応していません");
-      }
-      zx::CXmlElement& data = AddChild(AddChild(root, kModelData), L"GeneralPropertyData");
-      if (!Lend(data, &zel::CSerializeIF::ToXML, *pItem)) {
-        zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "シリアライズに失敗しました");
-        throw std::runtime_error("シリアライズに失敗しました");
-      }
+    if (withItems) {
+      std::deque<AnsiString> names;
+      _items.GetNameList(names);
+      for (const AnsiString& name : names) WriteItem(name, AddChild(root, kModelData));
     }
 
     zx::CXmlElement dicInfo(nullptr);
@@ -177,9 +190,30 @@ bool CUmlDictionaryBase::SaveToFile(const AnsiString& fileName, AnsiString& erro
       return false;
     }
     zx::CXmlDocument doc = MakeUmlSaveDocument();
-    if (!SaveToXMLDocument(doc, errorText)) return false;
+    if (!FillSaveDocument(doc, errorText, false)) return false;
+    // The items go out one at a time, each made and let go in turn: a large
+    // dictionary is never held whole as a tree.
+    std::deque<AnsiString> names;
+    _items.GetNameList(names);
+    std::size_t next = 0;
+    const auto writeItem = [&](zx::CXmlElement& modelData) {
+      if (next == names.size()) return false;
+      try {
+        WriteItem(names[next++], modelData);
+      } catch (...) {
+        errorText = CModelFailure(__FILE__, __LINE__, kSaveFunction).message;
+        throw CItemNotWritten();
+      }
+      return true;
+    };
+    bool written;
+    try {
+      written = doc.SaveToFile(zelstr::CZelStr(fileName), writeItem);
+    } catch (const CItemNotWritten&) {
+      return false;
+    }
     // The project must never list a file that was not written.
-    if (!doc.SaveToFile(zelstr::CZelStr(fileName))) {
+    if (!written) {
       errorText = "ファイルの書き込みに失敗";
       zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "%s", errorText.c_str());
       return false;

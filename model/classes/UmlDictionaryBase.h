@@ -61,6 +61,14 @@ class CUmlDictionaryBase : public CUmlObject {
   CUmlObjectContainer _items;
   AnsiString _language;
   AnsiString _note;
+
+ private:
+  // The document's root with its attributes and the elements after the
+  // items; the items too when withItems. False after a failure, with its
+  // text in errorText.
+  bool FillSaveDocument(zx::CXmlDocument& doc, AnsiString& errorText, bool withItems);
+  // The named item as "ModelData" in modelData; throws when it cannot.
+  void WriteItem(const AnsiString& name, zx::CXmlElement& modelData);
 };
 
 }  // namespace TUML

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "platform/cclib/CodeTypeInfo.h"
 
@@ -88,15 +91,103 @@ icu::LocalUConverterPointer OpenConverter(const CodeTypeInfo& code) {
   return converter;
 }
 
+// Opening a converter costs more than converting a short text, and strings
+// are converted a few names at a time: each thread keeps one converter per
+// code and direction, reset before every use.
+UConverter* CachedConverter(const CodeTypeInfo& code, bool decoding) {
+  struct CEntry {
+    const char* icuName;
+    icu::LocalUConverterPointer converter;
+  };
+  thread_local std::vector<CEntry> entries[2];
+  std::vector<CEntry>& list = entries[decoding ? 1 : 0];
+  UConverter* converter = nullptr;
+  for (CEntry& entry : list)
+    if (entry.icuName == code.icuName) converter = entry.converter.getAlias();
+  if (!converter) {
+    icu::LocalUConverterPointer opened = OpenConverter(code);
+    if (opened.isNull()) return nullptr;
+    converter = opened.getAlias();
+    list.push_back(CEntry{code.icuName, std::move(opened)});
+  }
+  if (decoding)
+    ucnv_resetToUnicode(converter);
+  else
+    ucnv_resetFromUnicode(converter);
+  return converter;
+}
+
+bool IsHighSurrogate(UChar c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(UChar c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// UTF-16 units to UTF-32LE, as ICU's encoder writes them but without its
+// per-character dispatch: the file reader turns every text into this form.
+// A lone surrogate fails, as it does there; a high surrogate at the end of a
+// piece waits in pending for the next one (last: no piece follows).
+bool EncodeUtf32(const UChar* piece, const UChar* end, char*& target, const char* targetEnd, UChar& pending,
+                 bool last) {
+  for (; piece != end; ++piece) {
+    const UChar c = *piece;
+    uint32_t codePoint = c;
+    if (pending) {
+      if (!IsLowSurrogate(c)) return false;
+      codePoint = 0x10000 + ((static_cast<uint32_t>(pending) - 0xD800) << 10) + (c - 0xDC00);
+      pending = 0;
+    } else if (IsHighSurrogate(c)) {
+      pending = c;
+      continue;
+    } else if (IsLowSurrogate(c)) {
+      return false;
+    }
+    if (targetEnd - target < 4) return false;
+    const char bytes[4] = {static_cast<char>(codePoint), static_cast<char>(codePoint >> 8),
+                           static_cast<char>(codePoint >> 16), static_cast<char>(codePoint >> 24)};
+    std::memcpy(target, bytes, 4);
+    target += 4;
+  }
+  return !(last && pending);
+}
+
+// UTF-32LE bytes to UTF-16 units, as ICU's decoder gives them: a unit that
+// is no character (a surrogate, beyond U+10FFFF) and dangling last bytes
+// each read as U+FFFD. Stops while target has room for a pair; true when
+// source is left for another piece. Every text written goes this way.
+bool DecodeUtf32(const char*& source, const char* sourceEnd, UChar*& target, const UChar* targetEnd) {
+  while (source != sourceEnd) {
+    if (targetEnd - target < 2) return true;
+    if (sourceEnd - source < 4) {
+      *target++ = 0xFFFD;
+      source = sourceEnd;
+      break;
+    }
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(source);
+    const uint32_t codePoint = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+    source += 4;
+    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+      *target++ = 0xFFFD;
+    } else if (codePoint >= 0x10000) {
+      *target++ = static_cast<UChar>(0xD800 + ((codePoint - 0x10000) >> 10));
+      *target++ = static_cast<UChar>(0xDC00 + ((codePoint - 0x10000) & 0x3FF));
+    } else {
+      *target++ = static_cast<UChar>(codePoint);
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool Convert(const CodeTypeInfo& from, const CodeTypeInfo& to, const char* src, std::size_t srcBytes, char* dst,
              std::size_t dstCapacity, std::size_t& written) {
   written = 0;
   if (srcBytes == 0) return true;
-  icu::LocalUConverterPointer decoder = OpenConverter(from);
-  icu::LocalUConverterPointer encoder = OpenConverter(to);
-  if (decoder.isNull() || encoder.isNull()) return false;
+  // UCS-4 is the only code of four-byte units.
+  const bool fromUtf32 = from.unitBytes == 4;
+  const bool toUtf32 = to.unitBytes == 4;
+  UConverter* const decoder = fromUtf32 ? nullptr : CachedConverter(from, true);
+  UConverter* const encoder = toUtf32 ? nullptr : CachedConverter(to, false);
+  if ((!fromUtf32 && !decoder) || (!toUtf32 && !encoder)) return false;
+  UChar pending = 0;
   // ICU refuses a target longer than 2 GiB; no conversion needs one.
   char* target = dst;
   char* const targetEnd = dst + std::min<std::size_t>(dstCapacity, INT32_MAX);
@@ -108,24 +199,36 @@ bool Convert(const CodeTypeInfo& from, const CodeTypeInfo& to, const char* src, 
   bool first = true;
   for (;;) {
     UChar* decoded = block;
+    UChar* const blockEnd = block + sizeof block / sizeof block[0];
     UErrorCode err = U_ZERO_ERROR;
-    ucnv_toUnicode(decoder.getAlias(), &decoded, block + sizeof block / sizeof block[0], &source, sourceEnd,
-                   nullptr, true, &err);
-    const bool more = err == U_BUFFER_OVERFLOW_ERROR;
-    if (more) err = U_ZERO_ERROR;
-    if (U_FAILURE(err)) return false;
+    bool more;
+    if (fromUtf32) {
+      more = DecodeUtf32(source, sourceEnd, decoded, blockEnd);
+    } else {
+      ucnv_toUnicode(decoder, &decoded, blockEnd, &source, sourceEnd, nullptr, true, &err);
+      more = err == U_BUFFER_OVERFLOW_ERROR;
+      if (more) err = U_ZERO_ERROR;
+      if (U_FAILURE(err)) return false;
+    }
     const UChar* piece = block;
     if (first && decoded != block) {
       // A byte-order mark says how to read the bytes; it is no part of the text.
       if (block[0] == 0xFEFF) ++piece;
       first = false;
     }
-    for (UChar* c = block; c != decoded; ++c) {
-      if (from.windows932) *c = FromIbmControl(*c);
-      if (to.windows932) *c = ToIbmControl(*c);
+    if (from.windows932 || to.windows932) {
+      for (UChar* c = block; c != decoded; ++c) {
+        if (*c >= 0x80) continue;
+        if (from.windows932) *c = FromIbmControl(*c);
+        if (to.windows932) *c = ToIbmControl(*c);
+      }
     }
-    ucnv_fromUnicode(encoder.getAlias(), &target, targetEnd, &piece, decoded, nullptr, !more, &err);
-    if (U_FAILURE(err)) return false;
+    if (toUtf32) {
+      if (!EncodeUtf32(piece, decoded, target, targetEnd, pending, !more)) return false;
+    } else {
+      ucnv_fromUnicode(encoder, &target, targetEnd, &piece, decoded, nullptr, !more, &err);
+      if (U_FAILURE(err)) return false;
+    }
     if (!more) break;
   }
   written = static_cast<std::size_t>(target - dst);

@@ -97,6 +97,29 @@ TEST(RoundTrip, ExactBytesOfEachCode) {
   EXPECT_EQ(FromWide(u"日本", zcc::ctIso2022Jp), "\x1B$BF|K\\\x1B(B");
 }
 
+// Long texts pass the converter a piece at a time: a character of two
+// UTF-16 units that straddles two pieces still becomes one UCS-4 unit, and a
+// second conversion starts afresh however the first ended.
+TEST(RoundTrip, SupplementaryCharactersAcrossPiecesReachUcs4Whole) {
+  for (std::size_t before : {16382u, 16383u, 16384u, 32767u}) {
+    const std::u32string text = std::u32string(before, U'a') + U"\U0001F600b\U00020B9F";
+    std::u16string wide(before, u'a');
+    wide += u"\U0001F600b\U00020B9F";
+    for (int32_t from : {zcc::ctWide, zcc::ctUtf8, zcc::ctUcs4}) {
+      const std::optional<std::string> src = FromWide(wide, from);
+      ASSERT_TRUE(src);
+      EXPECT_EQ(Convert(*src, from, zcc::ctUcs4), cclibtest::Utf32Bytes(text)) << before << " from " << from;
+    }
+  }
+  // After a conversion that failed half way (no room), the next one is whole.
+  std::size_t written = 4;
+  char small[4];
+  const std::string bytes = cclibtest::Utf16Bytes(u"\U0001F600\U0001F600");
+  EXPECT_FALSE(ConvertTo(bytes.data(), bytes.size(), zcc::ctWide, small, &written, zcc::ctUcs4));
+  EXPECT_EQ(Convert(cclibtest::Utf16Bytes(u"x\U0001F600"), zcc::ctWide, zcc::ctUcs4),
+            cclibtest::Utf32Bytes(U"x\U0001F600"));
+}
+
 // The reader detects a file's code by its mark; the mark is no text.
 TEST(RoundTrip, LeadingByteOrderMarkIsNotText) {
   struct Case {

@@ -102,6 +102,8 @@ TEST(Windows932, InvalidBytesReadAsReplacementCharacter) {
       {zcc::ctUtf8, "\xE3\x81" "a\xFF", u"\uFFFD" "a\uFFFD"},
       {zcc::ctWide, std::string("\x00\xD8" "a\0" "b", 5), u"\uFFFD" "a\uFFFD"},
       {zcc::ctUcs4, std::string("\x00\x00\x11\x00" "a\0\0\0" "b", 9), u"\uFFFD" "a\uFFFD"},
+      {zcc::ctUcs4, std::string("\x00\xD8\0\0" "\xFF\xDF\0\0" "\xFF\xFF\xFF\xFF" "\0\xF6\x01\0" "ab\0", 19),
+       u"\uFFFD\uFFFD\uFFFD\U0001F600\uFFFD"},
   };
   for (const auto& c : cases) EXPECT_EQ(ToWide(c.bytes, c.type), c.text) << "type " << c.type;
   // Such text cannot go back into a code without U+FFFD.

@@ -203,3 +203,57 @@ TEST_F(XmlSaveToFileTest, RefusedLineEndTextThrowsBeforeAnyFile) {
   EXPECT_THROW(doc.SaveToFile(PathOf("x.xml")), std::runtime_error);
   EXPECT_EQ(0u, EntryCount());
 }
+
+// Children made one at a time while the file is written give the bytes of a
+// document that holds them, written with the document's line ends.
+TEST_F(XmlSaveToFileTest, LeadingChildrenWriteAsIfTheRootHeldThem) {
+  const auto fill = [](CXmlElement& child, int i) {
+    child.SetName(L"item");
+    child.SetAttValue(L"n", zelstr::CZelStrW(zelstr::CZelStr(i)));
+    child.SetAttValue(L"text", L"一行目\n二行目");
+    CXmlElement inner(nullptr);
+    inner.SetName(L"inner");
+    inner.SetText(L"x\ny");
+    child.m_childList.PushBack(inner);
+  };
+  for (int count : {0, 1, 3}) {
+    for (bool ownChildren : {false, true}) {
+      CXmlDocument streamed = Document(L"Shift_jis");
+      if (!ownChildren) streamed.m_root.m_childList.Erase(0);
+      CXmlDocument held = Document(L"Shift_jis");
+      if (!ownChildren) held.m_root.m_childList.Erase(0);
+      for (int i = count - 1; i >= 0; --i) {
+        CXmlElement child(nullptr);
+        fill(child, i);
+        held.m_root.m_childList.Insert(child, 0);
+      }
+      int next = 0;
+      ASSERT_TRUE(streamed.SaveToFile(PathOf("streamed.xml"), [&](CXmlElement& child) {
+        if (next == count) return false;
+        fill(child, next++);
+        return true;
+      }));
+      ASSERT_TRUE(held.SaveToFile(PathOf("held.xml")));
+      const std::string bytes = Read(m_dir + "/held.xml");
+      EXPECT_EQ(Read(m_dir + "/streamed.xml"), bytes) << count << " children, own children " << ownChildren;
+      if (count > 0) EXPECT_NE(bytes.find("<inner>x\r\ny</inner>"), std::string::npos) << bytes;
+    }
+  }
+}
+
+// A child that cannot be made ends the write: the old file stays whole.
+TEST_F(XmlSaveToFileTest, FailingLeadingChildKeepsTheOldFile) {
+  const CXmlDocument doc = Document(L"Shift_jis");
+  ASSERT_TRUE(doc.SaveToFile(PathOf("a.xml")));
+  const std::string before = Read(m_dir + "/a.xml");
+  int made = 0;
+  EXPECT_THROW(doc.SaveToFile(PathOf("a.xml"),
+                              [&](CXmlElement& child) -> bool {
+                                if (made++ == 2) throw std::runtime_error("no item");
+                                child.SetName(L"item");
+                                return true;
+                              }),
+               std::runtime_error);
+  EXPECT_EQ(Read(m_dir + "/a.xml"), before);
+  EXPECT_EQ(EntryCount(), 1u);
+}

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "base/log/LogEntry.h"
 #include "ui/property/PropertyIndex.h"
@@ -49,8 +51,7 @@ std::int64_t CountMembers(const zx::CXmlElement& def, const zx::CXmlElement* pVa
 
 // Elements that filling def into the parent of index would create, at most
 // one more than the bound; a null index stands for a new, empty value.
-std::int64_t CountOne(const zx::CXmlElement& def, const CPropertyIndex* pIndex) {
-  const CRule rule = RuleOf(def);
+std::int64_t CountOne(const zx::CXmlElement& def, const CRule& rule, const CPropertyIndex* pIndex) {
   if (!rule.applies) return 0;
   const zx::CXmlElement* pProp = pIndex ? pIndex->Find(rule.name) : nullptr;
   std::int64_t count = pProp ? 0 : 1;
@@ -68,6 +69,10 @@ std::int64_t CountOne(const zx::CXmlElement& def, const CPropertyIndex* pIndex) 
   return count;
 }
 
+std::int64_t CountOne(const zx::CXmlElement& def, const CPropertyIndex* pIndex) {
+  return CountOne(def, RuleOf(def), pIndex);
+}
+
 std::int64_t CountMembers(const zx::CXmlElement& def, const zx::CXmlElement* pValue) {
   const std::unique_ptr<CPropertyIndex> pIndex(pValue ? new CPropertyIndex(*pValue) : nullptr);
   std::int64_t count = 0;
@@ -78,7 +83,11 @@ std::int64_t CountMembers(const zx::CXmlElement& def, const zx::CXmlElement* pVa
   return count;
 }
 
-void FillOne(const zx::CXmlElement& def, zx::CXmlElement& parent, CPropertyIndex& index);
+void FillOne(const zx::CXmlElement& def, const CRule& rule, zx::CXmlElement& parent, CPropertyIndex& index);
+
+void FillOne(const zx::CXmlElement& def, zx::CXmlElement& parent, CPropertyIndex& index) {
+  FillOne(def, RuleOf(def), parent, index);
+}
 
 void FillMembers(const zx::CXmlElement& def, zx::CXmlElement& value) {
   CPropertyIndex index(value);
@@ -88,8 +97,7 @@ void FillMembers(const zx::CXmlElement& def, zx::CXmlElement& value) {
   }
 }
 
-void FillOne(const zx::CXmlElement& def, zx::CXmlElement& parent, CPropertyIndex& index) {
-  const CRule rule = RuleOf(def);
+void FillOne(const zx::CXmlElement& def, const CRule& rule, zx::CXmlElement& parent, CPropertyIndex& index) {
   if (!rule.applies) return;
   const CTreeNames& names = TreeNames();
   const zelstr::CZelStrW initData = def.GetAttValue(names.initData);
@@ -118,20 +126,22 @@ void LogTooManyDefaults(const char* function) {
 
 bool TZelPropertyDataList::FillDefaults(const zx::CXmlElement& schema, zx::CXmlElement& data) {
   CPropertyIndex index(data);
-  std::int64_t count = 0;
   const CTreeNames& names = TreeNames();
-  for (const zx::CXmlElement* pDef = schema.GetFirstChildElement(names.definition);
-       pDef && count <= kMaxDefaultElements; pDef = pDef->GetNextElement(names.definition)) {
-    count = Capped(count + CountOne(*pDef, &index));
+  // Read once for both passes: a diagram fills every object from the same
+  // few schemas.
+  std::vector<std::pair<const zx::CXmlElement*, CRule>> defs;
+  for (const zx::CXmlElement* pDef = schema.GetFirstChildElement(names.definition); pDef;
+       pDef = pDef->GetNextElement(names.definition)) {
+    defs.emplace_back(pDef, RuleOf(*pDef));
   }
+  std::int64_t count = 0;
+  for (std::size_t i = 0; i < defs.size() && count <= kMaxDefaultElements; ++i)
+    count = Capped(count + CountOne(*defs[i].first, defs[i].second, &index));
   if (count > kMaxDefaultElements) {
     LogTooManyDefaults("TZelPropertyDataList::MakeDefaultValueForAllSchema");
     return false;
   }
-  for (const zx::CXmlElement* pDef = schema.GetFirstChildElement(names.definition); pDef;
-       pDef = pDef->GetNextElement(names.definition)) {
-    FillOne(*pDef, data, index);
-  }
+  for (const auto& def : defs) FillOne(*def.first, def.second, data, index);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "xml/dom/CXmlAttribute.h"
 
+#include <cwchar>
+
 #include "xml/dom/XmlEscape.h"
 #include "xml/parser/CParseCache.h"
 
@@ -31,6 +33,11 @@ TXmlStrBuf& CXmlAttribute::GetSource(TXmlStrBuf& buf) const {
 void CXmlAttribute::ConvertReturnCode(const zelstr::CZelStrW& retCode) {
   zelstr::CZelStrW value = m_value;
   RetCodeConvOrThrow(value, retCode, "CXmlAttribute::ConvertReturnCode");
+  // Most values hold no line end: they keep their text, and the cache is
+  // not searched for each of them.
+  if (value.Length() == m_value.Length() &&
+      std::wmemcmp(value.c_str(), m_value.c_str(), static_cast<std::size_t>(value.Length())) == 0)
+    return;
   SetValue(value);
 }
 

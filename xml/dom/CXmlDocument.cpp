@@ -1,5 +1,7 @@
 #include "xml/dom/CXmlDocument.h"
 
+#include <memory>
+
 #include "base/log/LogEntry.h"
 #include "xml/dom/XmlEscape.h"
 #include "xml/dom/XmlFileWriter.h"
@@ -11,16 +13,28 @@ namespace {
 // The source of node; with a flush, an element goes through its children
 // itself and flushes after each, so that the writer never holds much more
 // than a piece.
-void AppendNodeSource(const CXmlBaseObject& node, TXmlStrBuf& buf, const TXmlFlush* pFlush) {
+// With pLeading (for the root element), the elements it makes come first,
+// each under the element's child list while it is written, so that it
+// writes its values with the document's line ends, as a child would.
+void AppendNodeSource(const CXmlBaseObject& node, TXmlStrBuf& buf, const TXmlFlush* pFlush,
+                      const CXmlDocument::TXmlChildSource* pLeading = nullptr) {
   const CXmlElement* pElement =
       node.GetClassType() == xctElement ? static_cast<const CXmlElement*>(&node) : nullptr;
-  if (!pFlush || !pElement || pElement->m_childList.m_list.size() == 0) {
+  CXmlListContainer* pList = pElement ? const_cast<CXmlListContainer*>(&pElement->m_childList) : nullptr;
+  std::unique_ptr<CXmlElement> pNext(pLeading && pList ? new CXmlElement(pList) : nullptr);
+  if (pNext && !(*pLeading)(*pNext)) pNext.reset();
+  if (!pFlush || !pElement || (pElement->m_childList.m_list.size() == 0 && !pNext)) {
     node.GetSource(buf);
     if (pFlush) (*pFlush)();
     return;
   }
   pElement->AppendTagStart(buf);
   buf.Append(L">");
+  while (pNext) {
+    AppendNodeSource(*pNext, buf, pFlush);
+    pNext.reset(new CXmlElement(pList));
+    if (!(*pLeading)(*pNext)) pNext.reset();
+  }
   for (const CXmlBaseObject* pChild : pElement->m_childList.m_list) AppendNodeSource(*pChild, buf, pFlush);
   pElement->AppendEndTag(buf);
   (*pFlush)();
@@ -28,7 +42,8 @@ void AppendNodeSource(const CXmlBaseObject& node, TXmlStrBuf& buf, const TXmlFlu
 
 }  // namespace
 
-void CXmlDocument::AppendSource(const CXmlDocument& doc, TXmlStrBuf& buf, const TXmlFlush* pFlush) {
+void CXmlDocument::AppendSource(const CXmlDocument& doc, TXmlStrBuf& buf, const TXmlFlush* pFlush,
+                                const TXmlChildSource* pLeading) {
   if (doc.m_version.Length() > 0 || doc.m_encoding.Length() > 0 || doc.m_standalone.Length() > 0) {
     buf.Append(L"<?xml");
     const struct {
@@ -46,7 +61,7 @@ void CXmlDocument::AppendSource(const CXmlDocument& doc, TXmlStrBuf& buf, const 
   doc.m_pDtd->GetSource(buf);
   buf.Append(doc.m_retCode);
   AppendNodeSource(doc.m_prologList, buf, pFlush);
-  AppendNodeSource(doc.m_root, buf, pFlush);
+  AppendNodeSource(doc.m_root, buf, pFlush, pLeading);
   AppendNodeSource(doc.m_trailingList, buf, pFlush);
 }
 
@@ -128,6 +143,12 @@ void CXmlDocument::deleteParsedEntity() { m_parsedEntities.clear(); }
 bool CXmlDocument::SaveToFile(const zelstr::CZelStr& path) const {
   return WriteXmlFile(path, m_encoding,
                       [this](TXmlStrBuf& buf, const TXmlFlush& flush) { AppendSource(*this, buf, &flush); });
+}
+
+bool CXmlDocument::SaveToFile(const zelstr::CZelStr& path, const TXmlChildSource& leading) const {
+  return WriteXmlFile(path, m_encoding, [this, &leading](TXmlStrBuf& buf, const TXmlFlush& flush) {
+    AppendSource(*this, buf, &flush, &leading);
+  });
 }
 
 }  // namespace zx

@@ -43,6 +43,14 @@ class CXmlDocument : public CXmlBaseObject {
   // regard to case). The target is replaced only by a complete file; false
   // on any failure, the old file then untouched.
   bool SaveToFile(const zelstr::CZelStr& path) const;
+  // Fills child (a new element under the root) with the next of a run of
+  // elements, or answers false when there is none.
+  typedef std::function<bool(CXmlElement& child)> TXmlChildSource;
+  // As SaveToFile, with the elements that leading makes written in the root
+  // ahead of its own children, each made, written and let go in turn: a
+  // document of many large children is never held whole. What leading
+  // throws reaches the caller, the target unchanged.
+  bool SaveToFile(const zelstr::CZelStr& path, const TXmlChildSource& leading) const;
 
   zelstr::CZelStrW m_version;
   zelstr::CZelStrW m_encoding;
@@ -57,7 +65,8 @@ class CXmlDocument : public CXmlBaseObject {
 
  private:
   // GetSource's text; with a flush, SaveToFile's, handed out piece by piece.
-  static void AppendSource(const CXmlDocument& doc, TXmlStrBuf& buf, const std::function<void()>* pFlush);
+  static void AppendSource(const CXmlDocument& doc, TXmlStrBuf& buf, const std::function<void()>* pFlush,
+                           const TXmlChildSource* pLeading = nullptr);
 };
 
 }  // namespace zx

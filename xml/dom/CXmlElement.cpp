@@ -118,10 +118,10 @@ void CXmlElement::SetAtt(const zelstr::CZelStrW& name, const CXmlAttribute& att)
 }
 
 const CXmlAttribute* CXmlElement::FindAtt(const zelstr::CZelStrW& name) const {
-  CAttByName byName;
-  byName.m_name = name;
+  // Compared in place: a copy of the name for a matcher costs more than the
+  // comparisons of the usual few attributes.
   for (unsigned i = 0; i < m_attList.size(); ++i) {
-    if (byName(m_attList[i])) return &m_attList[i];
+    if (m_attList[i].m_name == name) return &m_attList[i];
   }
   return nullptr;
 }

@@ -6,6 +6,8 @@
 #include "xml/grammar/CParseETag.h"
 #include "xml/grammar/CParseEmptyElemTag.h"
 #include "xml/grammar/CParseSTag.h"
+#include "xml/grammar/ParseTag.h"
+#include "xml/parser/CParseCache.h"
 #include "xml/parser/CParse.h"
 
 namespace zx {
@@ -55,8 +57,10 @@ void CParseElement::ClearContent() {
 
 bool CParseElement::Interpreter(CParse& parser, int start, int& end) {
   std::unique_ptr<CParseEmptyElemTag> emptyTag(new CParseEmptyElemTag);
+  const int errorsBefore = parser.GetErrorCount();
   int tagEnd;
-  if (emptyTag->Interpreter(parser, start, tagEnd) && tagEnd != start) {
+  const eTagClose close = ReadTag(parser, start, tagEnd, emptyTag->m_name, emptyTag->m_attList);
+  if (close == tagEmpty) {
     if (!parser.EnterElement(start)) {
       end = start;
       return false;
@@ -72,7 +76,12 @@ bool CParseElement::Interpreter(CParse& parser, int start, int& end) {
   delete m_pTag;
   m_pTag = nullptr;
   std::unique_ptr<CParseSTag> startTag(new CParseSTag);
-  if (!startTag->Interpreter(parser, start, tagEnd) || tagEnd == start) {
+  if (close == tagStart && parser.GetErrorCount() == errorsBefore) {
+    // The tag just read was a start tag: it is taken over instead of read
+    // again, which would give the same result.
+    startTag->m_name = ElementNameCache().Get(emptyTag->m_name);
+    startTag->m_attList.swap(emptyTag->m_attList);
+  } else if (!startTag->Interpreter(parser, start, tagEnd) || tagEnd == start) {
     end = start;
     return true;
   }

@@ -80,6 +80,8 @@ class CParse {
   static CParseError::eError ReadFileText(zelfile::CZelFile& file, zelstr::CZelStrW& text);
 
   CParseErrorList GetErrList() const { return m_errList; }
+  // The number of errors added so far, without copying them.
+  int GetErrorCount() const { return m_errList.GetCount(); }
 
   // The document production over the current text from position 0; the
   // position where it stopped.

@@ -84,18 +84,23 @@ CXmlCData* NewCData(const zelstr::CZelStrW& text) {
 
 // Name and attributes, in tag order, of either kind of tag. The tag reader
 // refused repeated names, so the attributes are stored in one block without
-// SetAtt's search for an existing one.
+// SetAtt's search for an existing one. Attribute names and values, and the
+// names of start tags, came out of the name and value caches already: they
+// are taken as they are instead of being looked up once more.
 template <class TTag>
-void SetNameAndAtts(CXmlElement& element, const TTag& tag) {
-  element.SetName(tag.m_name);
+void SetNameAndAtts(CXmlElement& element, const TTag& tag, bool nameCached) {
+  if (nameCached)
+    element.m_name = tag.m_name;
+  else
+    element.SetName(tag.m_name);
   const unsigned count = tag.m_attList.size();
   if (count == 0) return;
   element.m_attList.resize(count, CXmlAttribute(nullptr));
   for (unsigned i = 0; i < count; ++i) {
     const CParseAttribute& parsed = tag.m_attList[i];
     CXmlAttribute& attribute = element.m_attList[i];
-    attribute.SetName(parsed.m_name);
-    attribute.SetValue(parsed.m_value.m_value);
+    attribute.m_name = parsed.m_name;
+    attribute.m_value = parsed.m_value.m_value;
     attribute.m_pParent = &element;
   }
 }
@@ -206,10 +211,10 @@ bool CParse::SetElementInfo(CXmlElement& element, CParseElement& parsed) {
   } level{++m_buildDepth};
   switch (parsed.m_kind) {
     case CParseElement::kindEmptyElemTag:
-      SetNameAndAtts(element, *static_cast<const CParseEmptyElemTag*>(parsed.m_pTag));
+      SetNameAndAtts(element, *static_cast<const CParseEmptyElemTag*>(parsed.m_pTag), false);
       return true;
     case CParseElement::kindSTag:
-      SetNameAndAtts(element, *static_cast<const CParseSTag*>(parsed.m_pTag));
+      SetNameAndAtts(element, *static_cast<const CParseSTag*>(parsed.m_pTag), true);
       if (!SetElementContentInfo(&element.m_childList, parsed.GetContent())) return false;
       parsed.ClearContent();
       return true;
