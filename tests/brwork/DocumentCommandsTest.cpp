@@ -582,3 +582,33 @@ TEST(CAppCommandAddDgm, AnUnreadableTextFailsWithItsMessage) {
   // The reader has shown why before.
   EXPECT_EQ("XMLからダイアグラムの読み込みに失敗", Shown(user).back());
 }
+
+namespace {
+
+// A diagram whose text cannot be written.
+class CUnwritable : public TUML::CUmlObject {
+ public:
+  bool SaveToFile(const AnsiString&, AnsiString&, bool) override { return false; }
+  bool LoadFromFile(const AnsiString&, AnsiString&) override { return false; }
+  void ClearFileName() override {}
+  bool SaveToXML(zelstr::CZelStrW&, AnsiString& error) override { return error = "書けない", false; }
+  bool LoadFromXML(const zelstr::CZelStrW&, AnsiString&) override { return false; }
+  void ClearAllData(const TUML::CPrjDataID&) override {}
+  void DoAddAllData(const TUML::CPrjDataID&) override {}
+  AnsiString GetClassName() const override { return "CUmlClassDgm"; }
+};
+
+}  // namespace
+
+TEST(CAppCommandAddDgm, ASnapshotThatCannotBeWrittenThrowsAndKeepsNothing) {
+  modeltest::LogToTempFile log;
+  TUML::CAppCommandAddDgm snapshot;
+  TUML::CUmlAttTypeList types;
+  snapshot.SetProjectData(&types);
+  CUnwritable diagram;
+  modeltest::ExpectThrow<std::runtime_error>([&] { snapshot.SetProjectData(&diagram); }, "プロジェクトデータの設定失敗");
+  EXPECT_EQ(nullptr, snapshot.m_pData);
+  EXPECT_EQ(0, snapshot.m_sXml.Length());
+  EXPECT_EQ((Texts{"uAppCommand.cpp: CAppCommandAddDgm::SetProjectData: プロジェクトデータの設定失敗"}),
+            LogEntries(log.Text()));
+}
