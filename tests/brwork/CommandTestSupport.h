@@ -339,6 +339,7 @@ class CAppDouble : public TUML::IAppCommandTarget, public TUML::IApplication {
   bool ChangeProjectDataName(const TUML::CPrjDataID& id, AnsiString newName) override {
     return Answer("ChangeProjectDataName", "ChangeProjectDataName(" + Key(id) + ", " + Bytes(newName) + ")");
   }
+  // Once the adds have made documents, only those are found.
   bool SetProjectDataFileName(const TUML::CPrjDataID& id, AnsiString fileName) override {
     const bool found = Documents.empty() || Documents.count(Key(id));
     return Answer("SetProjectDataFileName", "SetProjectDataFileName(" + Key(id) + ", " + Bytes(fileName) + ")") &&
