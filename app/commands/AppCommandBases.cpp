@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "app/core/IAppCommandTarget.h"
+#include "app/core/IProjectData.h"
+#include "app/core/IUIFacade.h"
 #include "model/PrjDataID.h"
 #include "ui/canvas/ZelUmlScreen.h"
 
@@ -14,9 +16,21 @@ CPrjDataID CAppCommandDgmBase::MakePrjDataID() const { return CPrjDataID(MakePrj
 
 CPrjDataTypeID CAppCommandDgmBase::MakePrjDataTypeID() const { return CPrjDataTypeID(MakePrjID(), m_sDgmType); }
 
-IAppCommandTarget& CAppCommandDgmBase::App() {
+CPrjDataNameID CAppCommandDgmBase::MakePrjDataNameID() const { return CPrjDataNameID(MakePrjID(), m_sDgmName); }
+
+IAppCommandTarget& CAppCommandPrjBase::App() {
   if (!g_AppCommandTarget) throw std::runtime_error("g_AppCommandTarget==NULL");
   return *g_AppCommandTarget;
+}
+
+IProjectData& CAppCommandPrjBase::ProjectData() {
+  if (!g_ProjectData) throw std::runtime_error("g_ProjectData==NULL");
+  return *g_ProjectData;
+}
+
+IUIFacade& CAppCommandPrjBase::Facade() {
+  if (!g_UIFacade) throw std::runtime_error("g_UIFacade==NULL");
+  return *g_UIFacade;
 }
 
 bool CAppCommandDgmBase::IsNamed() const {
@@ -34,21 +48,16 @@ bool CAppCommandDgmBase::Execute() {
   return ShowTargetWindow(true);
 }
 
-namespace {
-
-// The documents that have no diagram screen to scroll.
-bool HasNoScreen(const AnsiString& dataType) {
+bool IsTypeListOrDictionary(const AnsiString& dataType) {
   return dataType == "CUmlAttTypeList" || dataType == "CUmlAssociationDictionary" || dataType == "CUmlClassDictionary";
 }
-
-}  // namespace
 
 bool CAppCommandDgmPosBase::Execute() {
   if (!CAppCommandDgmBase::Execute()) return false;
   const CPrjDataID id = MakePrjDataID();
   if (IsNamed() && !App().SetProjectDataModified(id, true)) return false;
   if (m_ptViewPos.x == NoViewPos && m_ptViewPos.y == NoViewPos) return true;
-  if (HasNoScreen(m_sDgmType)) return true;
+  if (IsTypeListOrDictionary(m_sDgmType)) return true;
   // No screen is no failure: the application object has logged it.
   if (TZelUmlScreen* screen = App().UMLScreen(id)) screen->SetViewRectLeftTop(m_ptViewPos);
   return true;

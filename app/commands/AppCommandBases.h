@@ -8,14 +8,27 @@
 namespace TUML {
 
 class CPrjDataID;
+class CPrjDataNameID;
 class CPrjDataTypeID;
 class CPrjID;
 class IAppCommandTarget;
+class IProjectData;
+class IUIFacade;
+
+// The documents without a diagram screen: type lists and dictionaries.
+bool IsTypeListOrDictionary(const AnsiString& dataType);
 
 // A command on a project.
 class CAppCommandPrjBase : public CAppCommand {
  public:
   CPrjID MakePrjID() const;
+
+  // The application object the commands run on; std::runtime_error while
+  // there is none.
+  static IAppCommandTarget& App();
+  // Its model access and its facade, the same way.
+  static IProjectData& ProjectData();
+  static IUIFacade& Facade();
 
   AnsiString m_sPrjName;
 };
@@ -27,14 +40,11 @@ class CAppCommandDgmBase : public CAppCommandPrjBase {
  public:
   CPrjDataID MakePrjDataID() const;
   CPrjDataTypeID MakePrjDataTypeID() const;
+  CPrjDataNameID MakePrjDataNameID() const;
   // Brings the document's window to the front when one shows it; opens
   // one only when openIfClosed.
   bool ShowTargetWindow(bool openIfClosed) const;
   bool Execute() override;
-
-  // The application object the commands run on; std::runtime_error while
-  // there is none.
-  static IAppCommandTarget& App();
 
   AnsiString m_sDgmName;
   // The document's class name, such as "CUmlClassDgm".

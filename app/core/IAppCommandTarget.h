@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "classes/Types.h"
+#include "comctrls/TabStyle.h"
 #include "system/AnsiString.h"
 #include "ui/canvas/UmlScreenModel.h"
 
@@ -12,7 +13,13 @@ namespace TUML {
 
 class CDrawCnctInfo;
 class CPrjDataID;
+class CPrjDataNameID;
+class CPrjDataTypeID;
+class CUmlAttType;
 class CUmlData;
+class CUmlObject;
+class CUmlProject;
+class CUndoRedoList;
 
 // The operations of the application object that the commands run. Each
 // works on the document the ID names and, for the objects of a diagram, on
@@ -71,6 +78,53 @@ class IAppCommandTarget {
   // Throws std::runtime_error when the connectors cannot be made.
   virtual bool AutoCreateCnct(const CPrjDataID& id, AnsiString objectID) = 0;
   virtual bool AddRerationshipToMediatorByID(const CPrjDataID& id) = 0;
+
+  // Open projects. The names by reference come back as the project was
+  // added: trimmed, "Project" for none, "<name> <n>" for a taken one.
+  virtual bool AddProjectNew(AnsiString& projectName) = 0;
+  virtual bool OpenProject(AnsiString fileName, AnsiString& projectName) = 0;
+  // canceled is set when the user kept the project open.
+  virtual bool UnloadProject(AnsiString projectName, bool query, bool& canceled) = 0;
+  virtual bool SaveProject(AnsiString fileName, AnsiString projectName) = 0;
+  // True also when the user cancels the file dialog.
+  virtual bool SaveAsProjectToFile(AnsiString projectName) = 0;
+  // Inserts a copy at pos, or replaces the content of the open project of
+  // that name.
+  virtual bool AddProject(AnsiString projectName, const CUmlProject& project, int pos) = 0;
+  virtual bool SetProjectName(AnsiString oldName, AnsiString newName) = 0;
+  // Nothing for a project that is not open.
+  virtual void SetProjectFileName(AnsiString projectName, AnsiString fileName) = 0;
+
+  // Whole documents of a project.
+  virtual bool ExistsProjectData(const CPrjDataID& id) = 0;
+  virtual bool AddProjectData(const CPrjDataTypeID& id, AnsiString& dataName, bool show) = 0;
+  // Puts a copy of data in place of the document, or at pos when there is
+  // none; data stays the caller's.
+  virtual bool UpdateProjectData(const CPrjDataID& id, CUmlObject* data, int pos, bool show) = 0;
+  virtual bool DeleteProjectData(const CPrjDataID& id) = 0;
+  virtual bool CloseDgmWindow(const CPrjDataID& id) = 0;
+  virtual bool ChangeProjectDataName(const CPrjDataID& id, AnsiString newName) = 0;
+  virtual bool SetProjectDataFileName(const CPrjDataID& id, AnsiString fileName) = 0;
+  virtual bool SetDiagramPackageName(const CPrjDataID& id, AnsiString packageName) = 0;
+  virtual bool SetDiagramDPI(const CPrjDataID& id, int dpi) = 0;
+  virtual bool SetDiagramSize(const CPrjDataID& id, int width, int height) = 0;
+  virtual bool SetDiagramBmpFilePath(const CPrjDataID& id, AnsiString path) = 0;
+
+  // Type lists and class dictionary settings.
+  virtual bool AddAttType(const CPrjDataNameID& id, const CUmlAttType& type) = 0;
+  // A name the list does not hold is no failure.
+  virtual bool DeleteAttType(const CPrjDataNameID& id, AnsiString typeName) = 0;
+  virtual bool SetDicLanguage(const CPrjDataID& id, AnsiString language) = 0;
+  virtual bool SetDicNote(const CPrjDataID& id, AnsiString note) = 0;
+  virtual bool UpdateClassDictionaryInputList(const CPrjDataNameID& id, const std::deque<AnsiString>& files) = 0;
+  virtual bool SetDicIncludeList(const CPrjDataNameID& id, const std::deque<AnsiString>& paths) = 0;
+
+  // The main window's tab bar of document windows.
+  virtual void SetTMCStyle(TTabStyle style) = 0;
+  virtual void SetTMCVisible(bool visible) = 0;
+
+  // The one undo history.
+  virtual CUndoRedoList& UndoRedoList() = 0;
 
  protected:
   // One per process: a second one throws std::runtime_error

@@ -14,56 +14,13 @@
 #include "app/commands/AppCommandListSetUMLObjPos.h"
 #include "app/commands/AppCommandSetUMLObj.h"
 #include "app/commands/uUndoRedo.h"
-#include "app/core/IAppCommandTarget.h"
-#include "app/core/IApplication.h"
+#include "bench/common/NullAppCommandTarget.h"
 #include "model/PrjDataID.h"
 #include "system/TObject.h"
 #include "ui/canvas/UmlScreenModel.h"
 #include "ui/canvas/UmlScreenViewIF.h"
 
 namespace {
-
-// Every operation succeeds at once.
-class CNullApp : public TUML::IAppCommandTarget, public TUML::IApplication {
- public:
-  void BeginUpdate() override {}
-  void EndUpdate() override {}
-  bool IsChildWindowOpen(const TUML::CPrjDataID&) override { return true; }
-  bool ShowChildWindow(const TUML::CPrjDataID&) override { return true; }
-  TZelUmlScreen* UMLScreen(const TUML::CPrjDataID&) override { return nullptr; }
-  bool SetScreenRedraw(const TUML::CPrjDataID&, bool) override { return true; }
-  bool SetRunMode(const TUML::CPrjDataID&, TUML::CUmlScreenModel::RunModeType) override { return true; }
-  bool SetProjectDataModified(const TUML::CPrjDataID&, bool) override { return true; }
-  bool CreateUmlData(const TUML::CPrjDataID&, AnsiString, AnsiString&) override { return true; }
-  bool UpdateUmlData(const TUML::CPrjDataID&, AnsiString, TUML::CUmlData&, int, bool) override { return true; }
-  bool CreateUmlDataConnector(const TUML::CPrjDataID&, AnsiString, AnsiString&, const TUML::CDrawCnctInfo&,
-                              const TUML::CDrawCnctInfo&, std::uint8_t, std::uint8_t) override {
-    return true;
-  }
-  bool SetConnectorPoint(const TUML::CPrjDataID&, AnsiString, int, const TUML::CDrawCnctInfo&) override { return true; }
-  bool SetUMLObjectPosition(const TUML::CPrjDataID&, AnsiString, int, int) override { return true; }
-  bool SetUMLObjectSize(const TUML::CPrjDataID&, AnsiString, int, int) override { return true; }
-  bool ResizeUMLObject(const TUML::CPrjDataID&, AnsiString, int, TPoint) override { return true; }
-  bool SetUMLObjectLinePosition(const TUML::CPrjDataID&, AnsiString, TPoint, TPoint) override { return true; }
-  bool SetUMLObjectSetMiddlePoint(const TUML::CPrjDataID&, AnsiString, int, TPoint) override { return true; }
-  bool SetUMLObjectInsertMiddlePoint(const TUML::CPrjDataID&, AnsiString, int, TPoint) override { return true; }
-  bool SetUMLObjectDeleteMiddlePoint(const TUML::CPrjDataID&, AnsiString, int) override { return true; }
-  bool SetUMLObjectHierarchyParent(const TUML::CPrjDataID&, AnsiString, AnsiString) override { return true; }
-  bool SetUMLObjectClassName(const TUML::CPrjDataID&, AnsiString, AnsiString, AnsiString) override { return true; }
-  bool MoveInnerObject(const TUML::CPrjDataID&, AnsiString, int, int, int, int) override { return true; }
-  bool DeleteUMLObject(const TUML::CPrjDataID&, std::deque<AnsiString>) override { return true; }
-  bool SelectUmlData(const TUML::CPrjDataID&, std::deque<AnsiString>) override { return true; }
-  bool SetUMLObjectZOrder(const TUML::CPrjDataID&, std::deque<AnsiString>, int) override { return true; }
-  bool SetViewCtrlPackage(const TUML::CPrjDataID&, AnsiString, bool) override { return true; }
-  bool SetViewCtrlAttArea(const TUML::CPrjDataID&, AnsiString, bool) override { return true; }
-  bool SetViewCtrlAttType(const TUML::CPrjDataID&, AnsiString, bool) override { return true; }
-  bool SetViewCtrlMtdArea(const TUML::CPrjDataID&, AnsiString, bool) override { return true; }
-  bool SetViewCtrlMtdArg(const TUML::CPrjDataID&, AnsiString, bool) override { return true; }
-  bool SetViewCtrlMtdRet(const TUML::CPrjDataID&, AnsiString, bool) override { return true; }
-  bool JustFitUMLObject(const TUML::CPrjDataID&, AnsiString) override { return true; }
-  bool AutoCreateCnct(const TUML::CPrjDataID&, AnsiString) override { return true; }
-  bool AddRerationshipToMediatorByID(const TUML::CPrjDataID&) override { return true; }
-};
 
 const TUML::CPrjDataID& Diagram() {
   static const TUML::CPrjDataID id("P", "D", "CUmlClassDgm");
@@ -82,7 +39,7 @@ TUML::CAppCommandSetUMLObjPos PositionCommand(int index, int x) {
 
 void UndoRedo(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  CNullApp app;
+  benchbase::CNullApp app;
   TUML::CUndoRedoList list;
   list.SetBufferSize(n);
   for (int i = 0; i < n; ++i) list.AddCommand(PositionCommand(i, 0), PositionCommand(i, 100));
@@ -120,7 +77,7 @@ class CFigure : public TUML::CDrawObject {
 // What the application object does to a screen for the move commands: find
 // the objects by ID, move them with their contents, re-parent them, select
 // them and step them in the drawing order.
-class CScreenApp : public CNullApp {
+class CScreenApp : public benchbase::CNullApp {
  public:
   explicit CScreenApp(int figures) {
     for (int i = 0; i < figures; ++i) m_Screen.AddDrawObject(new CFigure(i), m_Screen.GetDrawObjectCount());

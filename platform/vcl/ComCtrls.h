@@ -1,6 +1,7 @@
 #pragma once
 // The VCL's ComCtrls unit.
 #include "Controls.h"
+#include "comctrls/TabStyle.h"
 #include "comctrls/TTreeNode.h"
 #include "comctrls/TTreeNodes.h"
 #include "comctrls/TTreeView.h"

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <stdexcept>
@@ -12,11 +13,15 @@
 #include <vector>
 
 #include "ModelTestSupport.h"
+#include "SysUtils.h"
 #include "app/commands/AppCommand.h"
+#include "app/commands/uUndoRedo.h"
 #include "app/core/IAppCommandTarget.h"
 #include "app/core/IApplication.h"
 #include "model/PrjDataID.h"
+#include "model/UmlAttType.h"
 #include "model/UmlData.h"
+#include "model/UmlProject.h"
 #include "ui/canvas/DrawCnctInfo.h"
 
 namespace cmdtest {
@@ -251,14 +256,166 @@ class CAppDouble : public TUML::IAppCommandTarget, public TUML::IApplication {
     return Answer("AddRerationshipToMediatorByID", "AddRerationshipToMediatorByID(" + Key(id) + ")");
   }
 
+  // Open projects by name, and the documents of each as "project/type/name";
+  // the adds keep them as the application object would.
+  std::set<std::string> Projects;
+  std::set<std::string> Documents;
+  // What UpdateProjectData was last handed, copied.
+  std::unique_ptr<TUML::CUmlObject> Stored;
+  TUML::CUndoRedoList Undo;
+
+  bool AddProjectNew(AnsiString& name) override {
+    const std::string asked = Bytes(name);
+    name = FreeName(Projects, Sysutils::Trim(name), "Project");
+    if (!Answer("AddProjectNew", "AddProjectNew(" + asked + " -> " + Bytes(name) + ")")) return false;
+    Projects.insert(Bytes(name));
+    return true;
+  }
+  bool OpenProject(AnsiString fileName, AnsiString& name) override {
+    // The project is named after its file.
+    std::string file = Bytes(fileName);
+    file = file.substr(file.rfind('/') + 1);
+    const std::string opened = file.substr(0, file.rfind('.'));
+    if (!Answer("OpenProject", "OpenProject(" + Bytes(fileName) + ")")) return false;
+    name = opened.c_str();
+    Projects.insert(opened);
+    return true;
+  }
+  bool UnloadProject(AnsiString name, bool query, bool& canceled) override {
+    canceled = false;
+    if (!Answer("UnloadProject", "UnloadProject(" + Bytes(name) + ", " + (query ? "true" : "false") + ")")) {
+      canceled = CancelClose;
+      return false;
+    }
+    Projects.erase(Bytes(name));
+    return true;
+  }
+  bool SaveProject(AnsiString fileName, AnsiString name) override {
+    return Answer("SaveProject", "SaveProject(" + Bytes(fileName) + ", " + Bytes(name) + ")");
+  }
+  bool SaveAsProjectToFile(AnsiString name) override {
+    return Answer("SaveAsProjectToFile", "SaveAsProjectToFile(" + Bytes(name) + ")");
+  }
+  bool AddProject(AnsiString name, const TUML::CUmlProject& project, int pos) override {
+    return Answer("AddProject", "AddProject(" + Bytes(name) + ", project " + Bytes(project.GetName()) + ", " +
+                                    std::to_string(pos) + ")");
+  }
+  bool SetProjectName(AnsiString oldName, AnsiString newName) override {
+    return Answer("SetProjectName", "SetProjectName(" + Bytes(oldName) + ", " + Bytes(newName) + ")");
+  }
+  void SetProjectFileName(AnsiString name, AnsiString fileName) override {
+    Record("SetProjectFileName", "SetProjectFileName(" + Bytes(name) + ", " + Bytes(fileName) + ")");
+  }
+  bool ExistsProjectData(const TUML::CPrjDataID& id) override {
+    return Answer("ExistsProjectData", "ExistsProjectData(" + Key(id) + ")");
+  }
+  bool AddProjectData(const TUML::CPrjDataTypeID& id, AnsiString& name, bool show) override {
+    const std::string asked = Bytes(name);
+    const std::string kind = Bytes(id.GetProjectName()) + "/" + Bytes(id.GetDataType()) + "/";
+    std::set<std::string> taken;
+    for (const std::string& key : Documents)
+      if (key.rfind(kind, 0) == 0) taken.insert(key.substr(kind.size()));
+    name = FreeName(taken, Sysutils::Trim(name), "Document");
+    if (!Answer("AddProjectData",
+                "AddProjectData(" + kind + asked + " -> " + Bytes(name) + ", " + (show ? "true" : "false") + ")"))
+      return false;
+    Documents.insert(kind + Bytes(name));
+    return true;
+  }
+  bool UpdateProjectData(const TUML::CPrjDataID& id, TUML::CUmlObject* data, int pos, bool show) override {
+    if (!Answer("UpdateProjectData", "UpdateProjectData(" + Key(id) + ", " + Bytes(data->GetClassName()) + " " +
+                                         Bytes(data->GetName()) + ", " + std::to_string(pos) + ", " +
+                                         (show ? "true" : "false") + ")"))
+      return false;
+    Stored.reset(data->Clone());
+    return true;
+  }
+  bool DeleteProjectData(const TUML::CPrjDataID& id) override {
+    return Answer("DeleteProjectData", "DeleteProjectData(" + Key(id) + ")");
+  }
+  bool CloseDgmWindow(const TUML::CPrjDataID& id) override {
+    return Answer("CloseDgmWindow", "CloseDgmWindow(" + Key(id) + ")");
+  }
+  bool ChangeProjectDataName(const TUML::CPrjDataID& id, AnsiString newName) override {
+    return Answer("ChangeProjectDataName", "ChangeProjectDataName(" + Key(id) + ", " + Bytes(newName) + ")");
+  }
+  // Once the adds have made documents, only those are found.
+  bool SetProjectDataFileName(const TUML::CPrjDataID& id, AnsiString fileName) override {
+    const bool found = Documents.empty() || Documents.count(Key(id));
+    return Answer("SetProjectDataFileName", "SetProjectDataFileName(" + Key(id) + ", " + Bytes(fileName) + ")") &&
+           found;
+  }
+  bool SetDiagramPackageName(const TUML::CPrjDataID& id, AnsiString package) override {
+    return Answer("SetDiagramPackageName", "SetDiagramPackageName(" + Key(id) + ", " + Bytes(package) + ")");
+  }
+  bool SetDiagramDPI(const TUML::CPrjDataID& id, int dpi) override {
+    return Answer("SetDiagramDPI", "SetDiagramDPI(" + Key(id) + ", " + std::to_string(dpi) + ")");
+  }
+  bool SetDiagramSize(const TUML::CPrjDataID& id, int w, int h) override {
+    return Answer("SetDiagramSize",
+                  "SetDiagramSize(" + Key(id) + ", " + std::to_string(w) + ", " + std::to_string(h) + ")");
+  }
+  bool SetDiagramBmpFilePath(const TUML::CPrjDataID& id, AnsiString path) override {
+    return Answer("SetDiagramBmpFilePath", "SetDiagramBmpFilePath(" + Key(id) + ", " + Bytes(path) + ")");
+  }
+  bool AddAttType(const TUML::CPrjDataNameID& id, const TUML::CUmlAttType& type) override {
+    return Answer("AddAttType", "AddAttType(" + NameKey(id) + ", " + Bytes(type.GetName()) + ", " +
+                                    Bytes(type._impName) + ", " + Bytes(type._comment) + ")");
+  }
+  bool DeleteAttType(const TUML::CPrjDataNameID& id, AnsiString name) override {
+    return Answer("DeleteAttType", "DeleteAttType(" + NameKey(id) + ", " + Bytes(name) + ")") &&
+           !FailingNames.count(Bytes(name));
+  }
+  bool SetDicLanguage(const TUML::CPrjDataID& id, AnsiString text) override {
+    return Answer("SetDicLanguage", "SetDicLanguage(" + Key(id) + ", " + Bytes(text) + ")");
+  }
+  bool SetDicNote(const TUML::CPrjDataID& id, AnsiString text) override {
+    return Answer("SetDicNote", "SetDicNote(" + Key(id) + ", " + Bytes(text) + ")");
+  }
+  bool UpdateClassDictionaryInputList(const TUML::CPrjDataNameID& id, const std::deque<AnsiString>& l) override {
+    return Answer("UpdateClassDictionaryInputList", "UpdateClassDictionaryInputList(" + NameKey(id) + Joined(l) + ")");
+  }
+  bool SetDicIncludeList(const TUML::CPrjDataNameID& id, const std::deque<AnsiString>& l) override {
+    return Answer("SetDicIncludeList", "SetDicIncludeList(" + NameKey(id) + Joined(l) + ")");
+  }
+  void SetTMCStyle(TTabStyle style) override {
+    Record("SetTMCStyle", "SetTMCStyle(" + std::to_string(static_cast<int>(style)) + ")");
+  }
+  void SetTMCVisible(bool visible) override {
+    Record("SetTMCVisible", std::string("SetTMCVisible(") + (visible ? "true" : "false") + ")");
+  }
+  TUML::CUndoRedoList& UndoRedoList() override { return Undo; }
+
+  // UnloadProject's failures report a close the user cancelled.
+  bool CancelClose = false;
+  // Type names DeleteAttType does not delete.
+  std::set<std::string> FailingNames;
+
+  bool Answer(const std::string& name, const std::string& call) {
+    Record(name, call);
+    return !Failing.count(name);
+  }
+  static std::string NameKey(const TUML::CPrjDataNameID& id) {
+    return Bytes(id.GetProjectName()) + "/" + Bytes(id.GetDataName());
+  }
+
  private:
   void Record(const std::string& name, const std::string& call) {
     Calls.push_back(call);
     if (OnCall) OnCall(name);
   }
-  bool Answer(const std::string& name, const std::string& call) {
-    Record(name, call);
-    return !Failing.count(name);
+  // As the application object names: the given name, fallback when blank,
+  // "<name> <n>" when taken.
+  static AnsiString FreeName(const std::set<std::string>& taken, const AnsiString& name, const char* fallback) {
+    const std::string base = name.IsEmpty() ? fallback : Bytes(name);
+    std::string free = base;
+    for (int n = 1; taken.count(free); ++n) free = base + " " + std::to_string(n);
+    return free.c_str();
+  }
+  static std::string Joined(const std::deque<AnsiString>& list) {
+    std::string out = ", [";
+    for (std::size_t i = 0; i < list.size(); ++i) out += (i ? " " : "") + Bytes(list[i]);
+    return out + "]";
   }
   static std::string Call(const std::string& name, const TUML::CPrjDataID& id, const AnsiString& objectID,
                           std::vector<int> numbers, std::vector<AnsiString> texts = {}) {

@@ -36,6 +36,27 @@ TEST(SysUtils, TrimAndUpperCaseLeaveDoubleByteCharactersAlone) {
   EXPECT_EQ(UpperCase("ｱｲｳabc"), AnsiString("ｱｲｳABC"));
 }
 
+TEST(SysUtils, ExtractFileExtTakesTheLastPeriodOfTheName) {
+  const struct {
+    const char* path;
+    const char* ext;
+  } cases[] = {
+      {"/home/u/a.KWP", ".KWP"},
+      {"/home/u/a.b.kwp", ".kwp"},
+      {"/home/u.d/a", ""},          // the folder's period is not the name's
+      {"/home/u/folder/", ""},
+      {"/home/u/.hidden", ".hidden"},
+      {"a.", "."},
+      {"", ""},
+      {"/ドキュメント/表.kwp", ".kwp"},  // "表" ends in the byte of a backslash
+      {"/表/ソ", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(ExtractFileExt(c.path), AnsiString(c.ext));
+  }
+}
+
 TEST(SysUtils, FormatFollowsTheVclDirectives) {
   struct TCase {
     AnsiString result;

@@ -50,4 +50,20 @@ int AnsiCompareStr(const AnsiString& a, const AnsiString& b) {
   return Compare(a, b, Qt::CaseSensitive);
 }
 
+AnsiString ExtractFileExt(const AnsiString& fileName) {
+  const char* p = fileName.c_str();
+  const int length = fileName.Length();
+  int dot = -1;
+  for (int i = 0; i < length; ++i) {
+    const unsigned char c = static_cast<unsigned char>(p[i]);
+    if (IsLeadByte(c) && i + 1 < length)
+      ++i;
+    else if (c == '/')
+      dot = -1;
+    else if (c == '.')
+      dot = i;
+  }
+  return dot < 0 ? AnsiString() : AnsiString(p + dot, length - dot);
+}
+
 }  // namespace Sysutils

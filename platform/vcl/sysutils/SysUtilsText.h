@@ -11,10 +11,15 @@ AnsiString UpperCase(const AnsiString& text);
 // AnsiCompareText ignores case.
 int AnsiCompareText(const AnsiString& a, const AnsiString& b);
 int AnsiCompareStr(const AnsiString& a, const AnsiString& b);
+// The file name's extension with its period: from the last "." after the
+// last "/"; empty when there is none. Trail bytes of double-byte characters
+// are never taken for either.
+AnsiString ExtractFileExt(const AnsiString& fileName);
 
 }  // namespace Sysutils
 
 using Sysutils::AnsiCompareStr;
 using Sysutils::AnsiCompareText;
+using Sysutils::ExtractFileExt;
 using Sysutils::Trim;
 using Sysutils::UpperCase;

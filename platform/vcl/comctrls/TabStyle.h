@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+namespace Comctrls {
+
+// The look of a tab bar's tabs.
+enum TTabStyle : std::uint8_t { tsTabs = 0, tsButtons = 1, tsFlatButtons = 2 };
+
+}  // namespace Comctrls
+
+using Comctrls::TTabStyle;
