@@ -115,6 +115,24 @@ TEST(DrawCnctLineDrawingTest, AHorizontalLinePutsItsLabelsAboveBelowAndBesideIts
   EXPECT_EQ(0, s.GreenPixels());
 }
 
+TEST(DrawCnctLineDrawingTest, AMultiplicityShowsItsUpperBoundOnlyWhenItDiffers) {
+  const struct {
+    const char* lower;
+    const char* upper;
+    const char* shown;
+  } cases[] = {{"1", "1", "1"}, {"0", "*", "0..*"}, {"1", "", "1"}, {"", "*", "..*"}, {"", "", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lower) + "/" + c.upper);
+    CHorizontal s;
+    s.line.SetMultiplicity(1, 0, c.lower);
+    s.line.SetMultiplicity(1, 1, c.upper);
+    s.line.SetStereotype("");
+    s.Draw();
+    EXPECT_EQ(c.shown, s.Text(2));
+    EXPECT_EQ("", s.Text(5));  // no stereotype, no guillemets
+  }
+}
+
 TEST(DrawCnctLineDrawingTest, AVerticalLinePutsItsLabelsRightOfTheMiddleAndBesideItsEnds) {
   CVertical s;
   s.Draw();
