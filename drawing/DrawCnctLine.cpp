@@ -109,31 +109,12 @@ std::unique_ptr<CDrawCnctLineImplBase> CDrawCnctLine::MakeImpl(LineKindType kind
   return impl;
 }
 
-void CDrawCnctLine::Draw(TCanvas* canvas, const TPoint& origin, const TRect& area) {
-  CUmlScreenModel* screen = UmlScreen();
-  if (!screen) return;
-  const TRect route = impl_->Rect();
-  if (route.Left > area.Right || area.Left > route.Right || route.Top > area.Bottom || area.Top > route.Bottom)
-    return;
-  // The routing is on the line's screen for this drawing only.
-  struct CScreenFor {
-    CDrawObject& impl;
-    ~CScreenFor() { impl.umlScreen_ = nullptr; }
-  } onScreen{*impl_};
-  impl_->umlScreen_ = screen;
-  impl_->SetInnerColor(InnerColor());
-  impl_->SetOuterColor(OuterColor());
-  impl_->Selected(selected_);
-  impl_->Draw(canvas, origin, area);
-}
-
 int CDrawCnctLine::Left() const { return UnboundedLeft(); }
 int CDrawCnctLine::Top() const { return UnboundedTop(); }
 int CDrawCnctLine::Width() const { return UnboundedWidth(); }
 int CDrawCnctLine::Height() const { return UnboundedHeight(); }
 void CDrawCnctLine::SetLeft(int left) { impl_->SetLeft(left); }
 void CDrawCnctLine::SetTop(int top) { impl_->SetTop(top); }
-bool CDrawCnctLine::HitTest(int x, int y) { return impl_->HitTest(x, y); }
 bool CDrawCnctLine::HasCnnPnt() const { return impl_->HasCnnPnt(); }
 int CDrawCnctLine::CnnPntCnt() const { return impl_->CnnPntCnt(); }
 TPoint CDrawCnctLine::CnnPnt(int index) const { return impl_->CnnPnt(index); }

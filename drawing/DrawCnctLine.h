@@ -43,7 +43,8 @@ class CDrawCnctLine : public CDrawColorObject,
   // Replaces the routing by a copy of other's, of exactly its class.
   void CopyCnctIF(const CDrawCnctLine& other);
 
-  // The route alone, in the line's colours and selection, when it meets area.
+  // The route in the line's colours when it meets area, then the six
+  // labels around it, framed in green while the line is selected.
   void Draw(TCanvas* canvas, const TPoint& origin, const TRect& area) override;
   // The whole coordinate range: the screen never leaves the line out.
   int Left() const override;
@@ -52,7 +53,7 @@ class CDrawCnctLine : public CDrawColorObject,
   int Height() const override;
   void SetLeft(int left) override;
   void SetTop(int top) override;
-  // On the route.
+  // On the route or on a label.
   bool HitTest(int x, int y) override;
   // A line moves only with its ends.
   bool CanMove() const override { return false; }
@@ -134,6 +135,22 @@ class CDrawCnctLine : public CDrawColorObject,
   CDrawTextObjectImpl& LabelFont() { return labelFont_; }
   // The routing, still owned by the line.
   CDrawCnctLineImplBase* Impl() const { return impl_.get(); }
+
+  // Saving and restoring (DrawCnctLineSaving.cpp), inside the guard.
+  bool OnSaveInstance(TZelPropertyDataList* list) override;
+  bool OnRestoreInstance(const TZelPropertyDataList* list) override;
+  // Labels as inner objects (DrawCnctLineDrawing.cpp): the first label in
+  // the order 0, 5, 1, 2, 3, 4 holding the point, or -1; dragging one only
+  // moves its offset.
+  int HitTestInnerObject(int x, int y, int zoom) const override;
+  void MoveInnerObject(int index, int zoom, int dx, int dy) override;
+  TPoint InnerObjectCurrentPosition(int index) const override;
+  // The route, its handle marks unless figureOnly, and the labels with text.
+  TRect FitRect(int zoom, bool figureOnly) const override;
+  // The side (0 top, 1 right, 2 bottom, 3 left) of the figure at the end
+  // next to p, ties at a corner settled by the line's direction; for an
+  // open end or a missing figure, p itself and the right side.
+  void EndLabelSide(const TPoint& p, double angle, int end, TPoint* outPoint, int* outSide) const;
 
  private:
   // A new routing of the kind whose parent is this line.

@@ -17,7 +17,7 @@
 #include "Graphics.h"
 #include "drawing/shapes/DrawingObjectsUseCase.h"
 #include "ui/canvas/UmlScreenModel.h"
-#include "ui/canvas/UmlScreenViewIF.h"
+#include "bench/common/StillScreen.h"
 
 namespace {
 
@@ -26,24 +26,8 @@ constexpr int kHeight = 1080;
 constexpr int kShapes = 2000;
 const char* const kTexts[] = {"利用者", "注文を受け付ける", "受注システム", "メモの内容は折り返される", "自由なテキスト"};
 
-// The screen the shapes lie on, for their texts' DPI; it never repaints.
-class TStillView : public TUML::CUmlScreenViewIF {
- public:
-  int GetZoom() const override { return 100; }
-  TPoint GetViewPoint() const override { return TPoint(); }
-  TSize GetImageSize() const override { return TSize(kWidth, kHeight); }
-  void SetViewRectLeftTop(TPoint) override {}
-  void DoDrawImage(TRect*) override {}
-};
-
-// Fixed pseudo-random positions, the same for both sides.
-struct TRandom {
-  unsigned seed = 4711;
-  int Next(int range) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
-  }
-};
+using bench::TRandom;
+using bench::TStillView;
 
 struct TPlace {
   int kind, x, y;  // kind 0..5: actor, use case, boundary, memo, free text, free line; pixels
@@ -110,7 +94,7 @@ std::vector<std::unique_ptr<TUML::CDrawUMLBase>> MakeShapes(TUML::CUmlScreenMode
 }
 
 void Shapes(benchmark::State& state) {
-  TStillView view;
+  TStillView view{kWidth, kHeight};
   TUML::CUmlScreenModel screen(view, nullptr);
   const auto shapes = MakeShapes(&screen);
   TBitmap bitmap;

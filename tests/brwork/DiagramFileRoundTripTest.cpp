@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "CnctLineFileText.h"
 #include "DiagramFileText.h"
 #include "ModelTestSupport.h"
-#include "ShapeKinds.h"
 #include "UseCaseShapesFileText.h"
 #include "base/string/OsPath.h"
 #include "model/UmlAttTypeList.h"
-#include "drawing/PropertyValue.h"
+#include "drawing/DrawObjectFactory.h"
+#include "drawing/DrawUMLBase.h"
 #include "model/UmlData.h"
 #include "model/UmlDgmBase.h"
 #include "model/UmlProject.h"
@@ -34,6 +35,12 @@ struct TFixture {
   const char* what;
   std::string text;  // the path placeholder not yet filled in
 };
+
+// The connection line of the line's own file test, as a diagram holds it.
+std::string LineObject() {
+  const std::string& file = figuretest::kAggregationLineFile;
+  return file.substr(file.find("<GeneralPropertyData>"));
+}
 
 std::vector<TFixture> Fixtures() {
   TInfo custom;
@@ -57,8 +64,8 @@ std::vector<TFixture> Fixtures() {
       {"empty class diagram", File("ClassDgm", "Class", "1.03", TInfo(), "")},
       {"use case diagram with objects",
        File("UseCaseDgm", "ユースケース①", "1.02", TInfo(), Object("CDrawStart", "開始①") + Object("CDrawEnd", "終了～"))},
-      {"use case diagram with every shape of its own and the annotations",
-       File("UseCaseDgm", "受注①", "1.02", TInfo(), UseCaseShapeObjects() + Object("CDrawStart", "開始①"))},
+      {"use case diagram with every shape of its own, the annotations and a connection line",
+       File("UseCaseDgm", "受注①", "1.02", TInfo(), UseCaseShapeObjects() + Object("CDrawStart", "開始①") + LineObject())},
       {"activity diagram, every setting changed",
        File("ActivityDgm", "活動&#32;髙ⅰ", "1.02", custom,
             Object("CDrawRoundRect", "角丸㈱&#32;1") + Object("CDrawStart", "ソ表") + Object("CDrawEnd", "E"))},
@@ -77,36 +84,29 @@ std::string Extension(const std::filesystem::path& path) {
   return extension;
 }
 
-// Every object of a kind the shapes know goes through its shape: restored
-// from its list, saved into a fresh one and put back in its place. Other
-// kinds stay as they are.
-void PassThroughShapes(TUML::CUmlDgmBase& diagram) {
+// Every object the factory builds goes through its figure: rebuilt from its
+// list, saved into a fresh one and put back in its place. Kinds it does not
+// build stay as they are.
+void PassThroughFigures(TUML::CUmlDgmBase& diagram) {
   TUML::CUmlObjectContainer& objects = diagram.GetUmlObjList();
   std::deque<AnsiString> names;
   objects.GetNameList(names);
   for (const AnsiString& name : names) {
     auto* pData = dynamic_cast<TUML::CUmlData*>(objects.Find(name));
     ASSERT_NE(nullptr, pData);
-    const TZelPropertyDataList& list = pData->GetPropertyDataList();
-    const zx::CXmlElement* type = list.FindPropDataElement("ObjectType");
-    ASSERT_NE(nullptr, type);
-    const std::string kind = TUML::PropertyValue::Text(type).c_str();
-    for (const shapetest::TShapeKind& k : shapetest::ShapeKinds()) {
-      if (k.type != kind) continue;
-      SCOPED_TRACE(kind);
-      const auto shape = k.blank();
-      ASSERT_TRUE(shape->RestoreInstance(&list));
-      TUML::CDrawSerializeIF::TPropertyListHandle saved = shape->SaveInstance();
-      ASSERT_NE(nullptr, saved.Get());
-      ASSERT_TRUE(pData->RestoreInstance(saved->Release()));
-    }
+    const std::unique_ptr<TUML::CDrawUMLBase> figure = TUML::CreateDrawObject(pData->GetPropertyDataList());
+    if (!figure) continue;
+    SCOPED_TRACE(name.c_str());
+    TUML::CDrawSerializeIF::TPropertyListHandle saved = figure->SaveInstance();
+    ASSERT_NE(nullptr, saved.Get());
+    ASSERT_TRUE(pData->RestoreInstance(saved->Release()));
   }
 }
 
 bool SaveDiagramInPlace(const zelstr::CZelStr& path, AnsiString& error) {
   std::unique_ptr<TUML::CUmlDgmBase> pDiagram(TUML::CUmlDgmBase::LoadFromFileByAuto(path, error));
   if (!pDiagram) return false;
-  PassThroughShapes(*pDiagram);
+  PassThroughFigures(*pDiagram);
   return pDiagram->SaveToFile(path, error, false);
 }
 
@@ -156,7 +156,7 @@ TEST(DiagramFileRoundTrip, FilesOpenedInPlaceAreSavedByteForByte) {
     std::unique_ptr<TUML::CUmlDgmBase> pDiagram(TUML::CUmlDgmBase::LoadFromFileByAuto(path.c_str(), error));
     ASSERT_TRUE(pDiagram) << Bytes(error);
     EXPECT_FALSE(pDiagram->IsModified());
-    PassThroughShapes(*pDiagram);
+    PassThroughFigures(*pDiagram);
     ASSERT_TRUE(pDiagram->SaveToFile(path.c_str(), error, false)) << Bytes(error);
     EXPECT_EQ(bytes, ReadFile(path));
 
