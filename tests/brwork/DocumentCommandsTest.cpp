@@ -398,7 +398,9 @@ TEST(CAppCommandDeleteAttType, DeletesInOrderAndStopsAtTheFirstFailure) {
     EXPECT_EQ(c.result, command.Execute());
     const Texts ops = app.Operations();
     EXPECT_EQ(c.calls, ops.size());
-    if (!ops.empty()) EXPECT_EQ("DeleteAttType(P/型, int)", ops.front());
+    if (!ops.empty()) {
+      EXPECT_EQ("DeleteAttType(P/型, int)", ops.front());
+    }
     EXPECT_EQ(c.shown, Shown(user));
   }
 }

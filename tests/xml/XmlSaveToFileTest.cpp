@@ -236,7 +236,9 @@ TEST_F(XmlSaveToFileTest, LeadingChildrenWriteAsIfTheRootHeldThem) {
       ASSERT_TRUE(held.SaveToFile(PathOf("held.xml")));
       const std::string bytes = Read(m_dir + "/held.xml");
       EXPECT_EQ(Read(m_dir + "/streamed.xml"), bytes) << count << " children, own children " << ownChildren;
-      if (count > 0) EXPECT_NE(bytes.find("<inner>x\r\ny</inner>"), std::string::npos) << bytes;
+      if (count > 0) {
+        EXPECT_NE(bytes.find("<inner>x\r\ny</inner>"), std::string::npos) << bytes;
+      }
     }
   }
 }
