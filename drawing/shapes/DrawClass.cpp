@@ -102,6 +102,10 @@ bool IsVirtual(const CUmlClassModelMethod& method) { return method._virtual || m
 
 }  // namespace
 
+AnsiString CDrawClass::StereotypeLine() { return MakeTitles(*this, ClassModel(), UmlScreen()).stereotype; }
+
+AnsiString CDrawClass::NameLine() { return MakeTitles(*this, ClassModel(), UmlScreen()).name; }
+
 void CDrawClass::Draw(TCanvas* canvas, const TPoint& origin, const TRect& area) {
   DrawRect(canvas, origin, area, Left(), Top(), Width(), Height());
   DrawContents(canvas, origin, area);

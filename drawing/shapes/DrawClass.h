@@ -42,6 +42,13 @@ class CDrawClass : public CDrawStoredBox, public CDrawJustFitIF {
   int MinMtdAreaHeight() const;
   // The model shown: never null, an empty one when the class is not found.
   const CUmlClassModel& ClassModel();
+  // The title lines as drawn and fitted: "<<stereotype>>" (empty for none)
+  // and the name with its package prefix.
+  AnsiString StereotypeLine();
+  AnsiString NameLine();
+  // The heights of the attribute area a and the operation area o out of the
+  // body below the first separator, for nA attributes and nM operations.
+  void SplitBody(int body, int nA, int nM, int& a, int& o) const;
   // "package::class", as the dictionaries key their models.
   AnsiString FullName() const;
   const CPrjDataNameID& PrjID() const { return m_PrjID; }
@@ -68,8 +75,6 @@ class CDrawClass : public CDrawStoredBox, public CDrawJustFitIF {
   // Titles, separators and members; stops where the box has no more room.
   void DrawContents(TCanvas* canvas, const TPoint& origin, const TRect& area);
   void DrawSeparator(TCanvas* canvas, const TPoint& origin, const TRect& area, int y);
-  // The attribute and operation areas' heights out of the body's.
-  void SplitBody(int body, int nA, int nM, int& a, int& o) const;
   std::array<CViewFlag, 6> ViewFlags();
 
   CPrjDataNameID m_PrjID;
