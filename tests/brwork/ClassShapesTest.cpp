@@ -442,3 +442,38 @@ TEST(ClassShapesTest, KindsAndHierarchyAnswers) {
   EXPECT_TRUE(package.CanHierarchyParent());
   EXPECT_TRUE(box.CanHierarchyChild() && object.CanHierarchyChild() && package.CanHierarchyChild());
 }
+
+TEST(ClassShapesTest, APackageHoldsClassesObjectsAndPackagesAsHierarchyChildren) {
+  CClassScreen s;
+  auto* outer = s.Add(new CDrawPackage);
+  outer->SetID("outer");
+  Place(*outer, 0, 0, 40000, 30000);
+  auto* inner = s.Add(new CDrawPackage);
+  inner->SetID("inner");
+  Place(*inner, 2000, 8000, 10000, 8000);
+  auto* box = s.Add(new CDrawClass);
+  box->SetID("box");
+  Place(*box, 20000, 8000, 8000, 6000);
+  auto* object = s.Add(new CDrawClassObject);
+  object->SetID("object");
+  Place(*object, 20000, 20000, 8000, 5000);
+
+  const struct {
+    TUML::CDrawObject* child;
+    TUML::CDrawObject* parent;
+    bool accepted;
+  } cases[] = {{box, outer, true},    {object, outer, true}, {inner, outer, true},
+               {box, box, false},     {box, object, false},  {outer, inner, false}};  // a loop
+  for (const auto& c : cases)
+    EXPECT_EQ(c.accepted, s.screen.SetHierarchyParent(c.child, c.parent)) << Bytes(c.child->ID()) << " in "
+                                                                          << Bytes(c.parent->ID());
+  TUML::CDrawObjectList children;
+  s.screen.GetHierarchyChildren(outer, children);
+  EXPECT_EQ(3u, children.size());
+
+  // A drop finds the package under the point, the inner one first.
+  const TUML::MoveObjectMap none;
+  EXPECT_EQ(inner, s.screen.FindHierarchyParent(TPoint(5000, 12000), none));
+  EXPECT_EQ(outer, s.screen.FindHierarchyParent(TPoint(30000, 28000), none));
+  EXPECT_EQ(nullptr, s.screen.FindHierarchyParent(TPoint(41000, 28000), none));
+}
