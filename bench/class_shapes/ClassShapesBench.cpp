@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "Graphics.h"
+#include "bench/common/StillScreen.h"
 #include "app/core/IProjectData.h"
 #include "drawing/shapes/DrawClass.h"
 #include "model/classes/UmlClassModel.h"
 #include "ui/canvas/UmlScreenModel.h"
-#include "ui/canvas/UmlScreenViewIF.h"
 
 namespace {
 
@@ -26,15 +26,6 @@ constexpr int kBoxes = 1000;
 constexpr int kMembers = 10;  // of each kind
 constexpr int kBoxWidth = 160;
 constexpr int kBoxHeight = 300;
-
-class TStillView : public TUML::CUmlScreenViewIF {
- public:
-  int GetZoom() const override { return 100; }
-  TPoint GetViewPoint() const override { return TPoint(); }
-  TSize GetImageSize() const override { return TSize(kWidth, kHeight); }
-  void SetViewRectLeftTop(TPoint) override {}
-  void DoDrawImage(TRect*) override {}
-};
 
 // One class, found under any name; the boxes ask for nothing else.
 class TOneClass : public TUML::IProjectData {
@@ -87,19 +78,17 @@ struct TPlace {
 
 std::vector<TPlace> Places() {
   std::vector<TPlace> places;
-  unsigned seed = 4711;
+  bench::TRandom random;
   for (int i = 0; i < kBoxes; ++i) {
-    seed = seed * 1103515245u + 12345u;
-    const int x = static_cast<int>((seed >> 8) % (kWidth - kBoxWidth));
-    seed = seed * 1103515245u + 12345u;
-    places.push_back({x, static_cast<int>((seed >> 8) % (kHeight - kBoxHeight))});
+    const int x = random.Next(kWidth - kBoxWidth);
+    places.push_back({x, random.Next(kHeight - kBoxHeight)});
   }
   return places;
 }
 
 void ClassBoxes(benchmark::State& state) {
   TOneClass project;
-  TStillView view;
+  bench::TStillView view(kWidth, kHeight);
   TUML::CUmlScreenModel screen(view, nullptr);
   screen.ProjectName = "P";
   std::vector<std::unique_ptr<TUML::CDrawClass>> boxes;
