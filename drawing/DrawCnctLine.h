@@ -8,6 +8,7 @@
 #include "drawing/DrawColorObject.h"
 #include "drawing/DrawLabelIF.h"
 #include "drawing/DrawTextObjectImpl.h"
+#include "model/PrjDataID.h"
 #include "model/classes/UmlAssociationIF.h"
 #include "ui/canvas/DrawCnctIF.h"
 
@@ -100,6 +101,18 @@ class CDrawCnctLine : public CDrawColorObject,
   // The same data taken from the model.
   void SetFromAssociationModel(const CUmlAssociation* model) override;
 
+  // The association model the line stands for when both ends lie on class
+  // boxes of a screen: "start.kind.end" from the ends' full class names.
+  bool MakeAssociationModelName(AnsiString& name, AnsiString* startName = nullptr,
+                                AnsiString* endName = nullptr) override;
+  // A copy of that model from the project's association dictionaries; false
+  // when there is none. std::invalid_argument for null.
+  bool AssociationModel(CUmlAssociation* out);
+  // Redraws the line when the changed model is the one it stands for; a
+  // deletion, or the name turning up in another dictionary, makes the next
+  // lookup search the dictionaries again.
+  void OnChangeModel(const CPrjDataID* dictionary, const AnsiString& modelName, bool deleted) override;
+
   // Sets the end arrow and line type of the kind; outside 0-8 it is logged
   // and throws std::invalid_argument, the line unchanged.
   void SetRerationshipKind(unsigned char kind);
@@ -167,6 +180,9 @@ class CDrawCnctLine : public CDrawColorObject,
   std::array<AnsiString, 2> role_;
   std::deque<AnsiString> templateArgs_;
   CDrawTextObjectImpl labelFont_;
+  // Project of the diagram and the dictionary that held the model at the
+  // last lookup; a cache, never saved and not copied.
+  CPrjDataNameID associationLink_;
 };
 
 }  // namespace TUML

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ClassShapesFileText.h"
 #include "CnctLineFileText.h"
 #include "DiagramFileText.h"
 #include "ModelTestSupport.h"
@@ -18,6 +19,8 @@
 #include "model/UmlAttTypeList.h"
 #include "drawing/DrawObjectFactory.h"
 #include "drawing/DrawUMLBase.h"
+#include "drawing/PropertyValue.h"
+#include "drawing/shapes/DrawingObjectsClass.h"
 #include "model/UmlData.h"
 #include "model/UmlDgmBase.h"
 #include "model/UmlProject.h"
@@ -66,6 +69,7 @@ std::vector<TFixture> Fixtures() {
        File("UseCaseDgm", "ユースケース①", "1.02", TInfo(), Object("CDrawStart", "開始①") + Object("CDrawEnd", "終了～"))},
       {"use case diagram with every shape of its own, the annotations and a connection line",
        File("UseCaseDgm", "受注①", "1.02", TInfo(), UseCaseShapeObjects() + Object("CDrawStart", "開始①") + LineObject())},
+      {"class diagram with its shapes", File("ClassDgm", "クラス①", "1.03", TInfo(), ClassShapeObjects())},
       {"activity diagram, every setting changed",
        File("ActivityDgm", "活動&#32;髙ⅰ", "1.02", custom,
             Object("CDrawRoundRect", "角丸㈱&#32;1") + Object("CDrawStart", "ソ表") + Object("CDrawEnd", "E"))},
@@ -87,6 +91,17 @@ std::string Extension(const std::filesystem::path& path) {
 // Every object the factory builds goes through its figure: rebuilt from its
 // list, saved into a fresh one and put back in its place. Kinds it does not
 // build stay as they are.
+std::unique_ptr<TUML::CDrawUMLBase> ClassShape(const TZelPropertyDataList& list) {
+  const zx::CXmlElement* type = list.FindPropDataElement("ObjectType");
+  const std::string kind = type ? TUML::PropertyValue::Text(type).c_str() : "";
+  std::unique_ptr<TUML::CDrawUMLBase> shape;
+  if (kind == "CDrawClass") shape = std::make_unique<TUML::CDrawClass>();
+  if (kind == "CDrawClassObject") shape = std::make_unique<TUML::CDrawClassObject>();
+  if (kind == "CDrawPackage") shape = std::make_unique<TUML::CDrawPackage>();
+  if (shape) EXPECT_TRUE(shape->RestoreInstance(&list)) << kind;
+  return shape;
+}
+
 void PassThroughFigures(TUML::CUmlDgmBase& diagram) {
   TUML::CUmlObjectContainer& objects = diagram.GetUmlObjList();
   std::deque<AnsiString> names;
@@ -94,7 +109,10 @@ void PassThroughFigures(TUML::CUmlDgmBase& diagram) {
   for (const AnsiString& name : names) {
     auto* pData = dynamic_cast<TUML::CUmlData*>(objects.Find(name));
     ASSERT_NE(nullptr, pData);
-    const std::unique_ptr<TUML::CDrawUMLBase> figure = TUML::CreateDrawObject(pData->GetPropertyDataList());
+    std::unique_ptr<TUML::CDrawUMLBase> figure = TUML::CreateDrawObject(pData->GetPropertyDataList());
+    // The factory has no rows for the class diagram's shapes yet: they are
+    // restored by their own classes here.
+    if (!figure) figure = ClassShape(pData->GetPropertyDataList());
     if (!figure) continue;
     SCOPED_TRACE(name.c_str());
     TUML::CDrawSerializeIF::TPropertyListHandle saved = figure->SaveInstance();

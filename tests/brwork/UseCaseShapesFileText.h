@@ -9,10 +9,10 @@
 namespace dgmtext {
 
 inline std::string ShapeBase(const std::string& kind, const std::string& id, const std::string& x,
-                             const std::string& y) {
+                             const std::string& y, const std::string& parent = "システム①") {
   return P("ObjectID", id) + P("ObjectType", kind) + P("x", x) + P("y", y) + P("Selected", "true") +
          P("Locked", "false") + P("CnnPntDrawFlag", "true") + P("Comment", "備考①&#13;&#10;二行目") +
-         P("HierarchyParentID", "システム①") + P("InnerColorRGB", "0x00C0FFFF") + P("OuterColorRGB", "0x00800000");
+         P("HierarchyParentID", parent) + P("InnerColorRGB", "0x00C0FFFF") + P("OuterColorRGB", "0x00800000");
 }
 
 inline std::string Group(const std::string& name, const std::string& members) {
