@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "Graphics.h"
+#include "ShapePixels.h"
 #include "ShapeScreen.h"
 #include "drawing/shapes/DrawingObjectsActivity.h"
 
 using shapetest::CShapeScreen;
+using shapetest::CountNotWhite;
 using shapetest::KeepPicture;
 
 namespace {
@@ -57,13 +59,6 @@ std::vector<TUML::CDrawColorObject*> AddRow(CShapeScreen& s, int top, bool large
   return row;
 }
 
-int CountNotWhite(const QImage& image) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu;
-  return n;
-}
-
 }  // namespace
 
 TEST(ActivityShapesGalleryTest, EveryShapeSelectedAndNotAtTwoSizesInTwoColouringsAndTwoZooms) {
@@ -85,14 +80,7 @@ TEST(ActivityShapesGalleryTest, EveryShapeSelectedAndNotAtTwoSizesInTwoColouring
 
 TEST(ActivityShapesGalleryTest, TheSwimlanesNameInAllNinePlacements) {
   CShapeScreen s;
-  for (int v = 0; v < 3; ++v)
-    for (int h = 0; h < 3; ++h) {
-      auto* lane = s.Add(new TUML::CDrawSwimlane);
-      lane->SetBounds(500 + h * 13000, 500 + v * 9000, 12000, 8000);
-      lane->SetText("営業部①\r\n二行目");
-      lane->TextBox().SetAlignH(static_cast<std::int8_t>(h));
-      lane->TextBox().SetAlignV(static_cast<std::int8_t>(v));
-    }
+  shapetest::AddNinePlacements<TUML::CDrawSwimlane>(s, "営業部①\r\n二行目");
   for (int zoom : {100, 200}) {
     const QImage picture = s.Render(zoom, TRect(0, 0, 39999, 27999));
     KeepPicture(picture, "swimlane-alignments-" + std::to_string(zoom) + ".png", zoom == 100 ? 2 : 1);

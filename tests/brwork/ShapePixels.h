@@ -28,6 +28,13 @@ inline bool Any(const QImage& image, int l, int t, int r, int b, const std::func
   return false;
 }
 
+inline int CountNotWhite(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += !IsWhite(image.pixel(x, y));
+  return n;
+}
+
 // Text reaches every edge of the box (pixels, edges included) and shows
 // nowhere outside it.
 inline void ExpectTextFills(const QImage& image, const TRect& box) {
