@@ -10,6 +10,7 @@
 #include "drawing/DrawRoundRect.h"
 #include "drawing/DrawingObjectsCommon.h"
 #include "drawing/PropertyValue.h"
+#include "drawing/shapes/DrawingObjectsActivity.h"
 #include "drawing/shapes/DrawingObjectsUseCase.h"
 #include "ui/property/ZelPropertyDataList.h"
 
@@ -33,9 +34,9 @@ struct TKindRow {
 };
 
 // In the order the kinds are compared. A null builder is a shape whose
-// class is not written yet (the class, activity and package diagrams'
-// shapes): such a kind is built as an unknown one is, not at all. The model
-// items and the base classes have no row.
+// class is not written yet (the class and package diagrams' shapes): such
+// a kind is built as an unknown one is, not at all. The model items and the
+// base classes have no row.
 const TKindRow kKinds[] = {
     {DrawObjectType::CDrawActor, Build<CDrawActor>},
     {DrawObjectType::CDrawActorBox, Build<CDrawActorBox>},
@@ -47,17 +48,17 @@ const TKindRow kKinds[] = {
     {DrawObjectType::CDrawRoundRect, Build<CDrawRoundRect>},
     {DrawObjectType::CDrawService, Build<CDrawService>},
     {DrawObjectType::CDrawClass, nullptr},
-    {DrawObjectType::CDrawActivity, nullptr},
+    {DrawObjectType::CDrawActivity, Build<CDrawActivity>},
     {DrawObjectType::CDrawPackage, nullptr},
-    {DrawObjectType::CDrawDecision, nullptr},
-    {DrawObjectType::CDrawRecvSig, nullptr},
-    {DrawObjectType::CDrawSendSig, nullptr},
-    {DrawObjectType::CDrawSyncBarH, nullptr},
-    {DrawObjectType::CDrawSyncBarV, nullptr},
-    {DrawObjectType::CDrawStart, nullptr},
-    {DrawObjectType::CDrawEnd, nullptr},
+    {DrawObjectType::CDrawDecision, Build<CDrawDecision>},
+    {DrawObjectType::CDrawRecvSig, Build<CDrawRecvSig>},
+    {DrawObjectType::CDrawSendSig, Build<CDrawSendSig>},
+    {DrawObjectType::CDrawSyncBarH, Build<CDrawSyncBarH>},
+    {DrawObjectType::CDrawSyncBarV, Build<CDrawSyncBarV>},
+    {DrawObjectType::CDrawStart, Build<CDrawStart>},
+    {DrawObjectType::CDrawEnd, Build<CDrawEnd>},
     {DrawObjectType::CDrawTextArea, Build<CDrawTextArea>},
-    {DrawObjectType::CDrawSwimlane, nullptr},
+    {DrawObjectType::CDrawSwimlane, Build<CDrawSwimlane>},
     {DrawObjectType::CDrawLine, Build<CDrawLine>},
     {DrawObjectType::CDrawClassObject, nullptr},
 };

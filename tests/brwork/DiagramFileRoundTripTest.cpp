@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivityShapesFileText.h"
 #include "ClassShapesFileText.h"
 #include "CnctLineFileText.h"
 #include "DiagramFileText.h"
@@ -70,6 +71,8 @@ std::vector<TFixture> Fixtures() {
       {"use case diagram with every shape of its own, the annotations and a connection line",
        File("UseCaseDgm", "受注①", "1.02", TInfo(), UseCaseShapeObjects() + Object("CDrawStart", "開始①") + LineObject())},
       {"class diagram with its shapes", File("ClassDgm", "クラス①", "1.03", TInfo(), ClassShapeObjects())},
+      {"activity diagram with every shape of its own, a swimlane holding the others",
+       File("ActivityDgm", "受注の流れ①", "1.02", TInfo(), ActivityShapeObjects())},
       {"activity diagram, every setting changed",
        File("ActivityDgm", "活動&#32;髙ⅰ", "1.02", custom,
             Object("CDrawRoundRect", "角丸㈱&#32;1") + Object("CDrawStart", "ソ表") + Object("CDrawEnd", "E"))},

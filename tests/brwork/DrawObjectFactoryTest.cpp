@@ -91,8 +91,7 @@ TEST(DrawObjectFactoryTest, NamesOfNoBuiltFigureGiveNullAndLogNothing) {
       // not a kind at all, or not spelled exactly so
       "", "cdrawellipse", "CDrawEllipse ", "CDrawCnctLin",
       // shapes whose classes come with their diagrams
-      "CDrawClass", "CDrawActivity", "CDrawPackage", "CDrawDecision", "CDrawRecvSig", "CDrawSendSig",
-      "CDrawSyncBarH", "CDrawSyncBarV", "CDrawStart", "CDrawEnd", "CDrawSwimlane", "CDrawClassObject"};
+      "CDrawClass", "CDrawPackage", "CDrawClassObject"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     logtest::LogToTempFile log;

@@ -17,6 +17,7 @@
 #include "xml/dom/CXmlElement.h"
 
 using shapetest::Box;
+using shapetest::Corners;
 using TUML::CDrawActorBox;
 using TUML::CDrawFramedText;
 using TUML::CDrawMemo;
@@ -24,19 +25,6 @@ using TUML::CDrawOutlineShape;
 using TUML::CDrawTextArea;
 
 namespace {
-
-std::vector<TPoint> Corners(const TUML::CDrawPolygon& polygon) {
-  std::vector<TPoint> corners;
-  // The corners are only reachable through their saved list.
-  TZelPropertyDataList list;
-  EXPECT_TRUE(const_cast<TUML::CDrawPolygon&>(polygon).OnSaveInstance(&list));
-  for (const zx::CXmlElement* entry = list.FindPropDataElement("Point"); entry;
-       entry = entry->GetNextElement(L"dpdData")) {
-    corners.emplace_back(TUML::PropertyValue::Int(list.FindPropDataElement("x", entry)),
-                         TUML::PropertyValue::Int(list.FindPropDataElement("y", entry)));
-  }
-  return corners;
-}
 
 struct TMemoLayout {
   std::vector<TPoint> outline, fold;

@@ -1,4 +1,4 @@
-// What every shape of use case diagrams and every annotation tells the
+// What every shape of use case and activity diagrams and every annotation tells the
 // screen and the object view about itself, and that a copy is a shape of
 // its own.
 #include <gtest/gtest.h>
@@ -19,10 +19,16 @@ TEST(ShapeKindTest, KindsNamesAndWhatTheScreenMayDoWithThem) {
     int kind;
     std::string name;
     bool select, parent;
+    bool child = true;
   } cases[] = {
       {"CDrawActor", 2, "アクター", true, false},        {"CDrawService", 10, "ユースケース", true, false},
       {"CDrawActorBox", 0, "システム境界線", true, true}, {"CDrawMemo", 7, "メモ", true, false},
       {"CDrawTextArea", 15, "テキスト", true, false},     {"CDrawLine", 17, "直線", false, false},
+      {"CDrawActivity", 1, "アクション状態", true, false}, {"CDrawDecision", 5, "条件分岐", true, false},
+      {"CDrawStart", 11, "開始", true, false},            {"CDrawEnd", 6, "終了", true, false},
+      {"CDrawSwimlane", 16, "スイムレーン", true, true, false},
+      {"CDrawSyncBarH", 12, "水平同期バー", true, false}, {"CDrawSyncBarV", 13, "垂直同期バー", true, false},
+      {"CDrawSendSig", 9, "シグナル送信", true, false},    {"CDrawRecvSig", 8, "シグナル受信", true, false},
   };
   std::set<int> kinds;
   ASSERT_EQ(std::size(cases), ShapeKinds().size());
@@ -39,7 +45,7 @@ TEST(ShapeKindTest, KindsNamesAndWhatTheScreenMayDoWithThem) {
     EXPECT_EQ(c.select, shape->CanSelect()) << c.type;
     EXPECT_TRUE(shape->CanMove()) << c.type;
     EXPECT_EQ(c.parent, shape->CanHierarchyParent()) << c.type;
-    EXPECT_TRUE(shape->CanHierarchyChild()) << c.type;
+    EXPECT_EQ(c.child, shape->CanHierarchyChild()) << c.type;
     // Saving writes the shape's own kind, not a base's.
     EXPECT_NE(std::string::npos, Saved(*shape).find("<gpdProperty Name=\"ObjectType\"><dpdData Data=\"" + k.type + "\""))
         << c.type;

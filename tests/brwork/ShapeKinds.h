@@ -1,5 +1,6 @@
 #pragma once
-// The shapes of use case diagrams and the annotations, one row a kind: a
+// The shapes of use case and activity diagrams and the annotations, one
+// row a kind: a
 // shape of the kind as the tests configure it (every value off its
 // default) and a default one, for tables that treat them all alike.
 #include <functional>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "FigureTestSupport.h"
+#include "drawing/shapes/DrawingObjectsActivity.h"
 #include "drawing/shapes/DrawingObjectsUseCase.h"
 #include "graphics/TFont.h"
 
@@ -34,12 +36,16 @@ inline void Configure(TUML::CDrawColorObject& shape, const char* id) {
   shape.hierarchyParentID_ = "境界①";
 }
 
-inline void Configure(TUML::CDrawTextObjectIF& text, std::int8_t alignH, std::int8_t alignV, bool bold) {
-  TFont* font = text.TextFont().Font();
+inline void Configure(TUML::CDrawTextObjectImpl& holder, bool bold) {
+  TFont* font = holder.Font();
   font->SetName("Noto Serif CJK JP");
   font->SetSize(14);
   font->SetColor(TColor(0x000000FF));
   if (bold) font->SetStyle(TFontStyles() << fsBold << fsUnderline);
+}
+
+inline void Configure(TUML::CDrawTextObjectIF& text, std::int8_t alignH, std::int8_t alignV, bool bold) {
+  Configure(text.TextFont(), bold);
   text.SetAlignH(alignH);
   text.SetAlignV(alignV);
 }
@@ -139,6 +145,106 @@ inline const std::vector<TShapeKind>& ShapeKinds() {
        Blank<TUML::CDrawLine>,
        Copy<TUML::CDrawLine>,
        {"StartArrow", "EndArrow"}},
+      {"CDrawActivity",
+       [] {
+         auto a = std::make_unique<TUML::CDrawActivity>();
+         Configure(*a, "活動①");
+         a->SetWidth(12000);
+         a->SetHeight(6000);
+         a->SetText("注文を&処理する");
+         Configure(a->TextFont(), false);
+         return std::unique_ptr<TUML::CDrawUMLBase>(std::move(a));
+       },
+       Blank<TUML::CDrawActivity>,
+       Copy<TUML::CDrawActivity>,
+       {"Width", "Height", "ActivityName"}},
+      {"CDrawDecision",
+       [] {
+         auto d = std::make_unique<TUML::CDrawDecision>();
+         Configure(*d, "分岐①");
+         return std::unique_ptr<TUML::CDrawUMLBase>(std::move(d));
+       },
+       Blank<TUML::CDrawDecision>,
+       Copy<TUML::CDrawDecision>,
+       {}},
+      {"CDrawStart",
+       [] {
+         auto n = std::make_unique<TUML::CDrawStart>();
+         Configure(*n, "開始①");
+         return std::unique_ptr<TUML::CDrawUMLBase>(std::move(n));
+       },
+       Blank<TUML::CDrawStart>,
+       Copy<TUML::CDrawStart>,
+       {}},
+      {"CDrawEnd",
+       [] {
+         auto n = std::make_unique<TUML::CDrawEnd>();
+         Configure(*n, "終了①");
+         return std::unique_ptr<TUML::CDrawUMLBase>(std::move(n));
+       },
+       Blank<TUML::CDrawEnd>,
+       Copy<TUML::CDrawEnd>,
+       {}},
+      {"CDrawSwimlane",
+       [] {
+         auto l = std::make_unique<TUML::CDrawSwimlane>();
+         Configure(*l, "レーン①");
+         l->hierarchyParentID_ = "";
+         l->SetBounds(1200, -340, 25000, 40000);
+         l->SetText("営業部");
+         Configure(l->TextBox(), 2, 1, false);
+         return std::unique_ptr<TUML::CDrawUMLBase>(std::move(l));
+       },
+       Blank<TUML::CDrawSwimlane>,
+       Copy<TUML::CDrawSwimlane>,
+       {"Width", "Height", "SwimlaneName", "AlignHolizon", "AlignVertical"}},
+      {"CDrawSyncBarH",
+       [] {
+         auto b = std::make_unique<TUML::CDrawSyncBarH>();
+         Configure(*b, "同期①");
+         b->locked_ = true;
+         b->SetWidth(9000);
+         return std::unique_ptr<TUML::CDrawUMLBase>(std::move(b));
+       },
+       Blank<TUML::CDrawSyncBarH>,
+       Copy<TUML::CDrawSyncBarH>,
+       {"Width"}},
+      {"CDrawSyncBarV",
+       [] {
+         auto b = std::make_unique<TUML::CDrawSyncBarV>();
+         Configure(*b, "同期②");
+         b->SetHeight(12000);
+         return std::unique_ptr<TUML::CDrawUMLBase>(std::move(b));
+       },
+       Blank<TUML::CDrawSyncBarV>,
+       Copy<TUML::CDrawSyncBarV>,
+       {"Height"}},
+      {"CDrawSendSig",
+       [] {
+         auto g = std::make_unique<TUML::CDrawSendSig>();
+         Configure(*g, "送信①");
+         g->SetWidth(9000);
+         g->SetHeight(5000);
+         g->SetText("発注を送る");
+         Configure(g->TextFont(), false);
+         return std::unique_ptr<TUML::CDrawUMLBase>(std::move(g));
+       },
+       Blank<TUML::CDrawSendSig>,
+       Copy<TUML::CDrawSendSig>,
+       {"SignalName", "Width", "Height"}},
+      {"CDrawRecvSig",
+       [] {
+         auto g = std::make_unique<TUML::CDrawRecvSig>();
+         Configure(*g, "受信①");
+         g->SetWidth(8000);
+         g->SetHeight(6000);
+         g->SetText("入金を待つ");
+         Configure(g->TextFont(), false);
+         return std::unique_ptr<TUML::CDrawUMLBase>(std::move(g));
+       },
+       Blank<TUML::CDrawRecvSig>,
+       Copy<TUML::CDrawRecvSig>,
+       {"SignalName", "Width", "Height"}},
   };
   return kinds;
 }

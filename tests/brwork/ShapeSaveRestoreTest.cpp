@@ -1,4 +1,4 @@
-// The stored lists of the shapes of use case diagrams and the annotations:
+// The stored lists of the shapes of use case and activity diagrams and the annotations:
 // their keys in order, round trips, refused lists and sizes raised on the
 // way back.
 #include <gtest/gtest.h>
@@ -41,6 +41,15 @@ TEST(ShapeSaveRestoreTest, EachKindWritesItsKeysInItsOrderAndComesBackTheSame) {
       Join({kBase, {"Width", "Height", "MemoContent", "AlignHolizon", "AlignVertical"}, kFont, kStyle}),
       Join({kBase, {"Width", "Height", "Text", "AlignHolizon", "AlignVertical"}, kFont, kStyle}),
       Join({kBase, {"LineType", "StartArrow", "x", "y", "Type", "EndArrow", "x", "y", "Type", "LineWidth"}}),
+      Join({kBase, {"ActivityName", "Width", "Height"}, kFont}),
+      kBase,
+      kBase,
+      kBase,
+      Join({kBase, {"SwimlaneName", "Width", "Height", "AlignHolizon", "AlignVertical"}, kFont}),
+      Join({kBase, {"Width"}}),
+      Join({kBase, {"Height"}}),
+      Join({kBase, {"SignalName", "Width", "Height"}, kFont}),
+      Join({kBase, {"SignalName", "Width", "Height"}, kFont}),
   };
   ASSERT_EQ(orders.size(), ShapeKinds().size());
   for (std::size_t i = 0; i < orders.size(); ++i) {
@@ -88,8 +97,8 @@ TEST(ShapeSaveRestoreTest, AListWithoutARequiredKeyIsRefusedAndTheShapeKeepsItsO
       const auto expected = sizeIsBase ? k.configured() : k.blank();
       EXPECT_EQ(expected->Width(), shape->Width());
       EXPECT_EQ(expected->Height(), shape->Height());
-      for (const char* own : {"ActorName", "ServiceName", "ActorBoxName", "MemoContent", "Text",
-                                     "AlignHolizon", "AlignVertical", "FontSize", "FontName"})
+      for (const char* own : {"ActorName", "ServiceName", "ActorBoxName", "MemoContent", "Text", "ActivityName",
+                              "SwimlaneName", "SignalName", "AlignHolizon", "AlignVertical", "FontSize", "FontName"})
         EXPECT_EQ(Value(blank, own), Value(after, own)) << own;
     }
   }
@@ -107,6 +116,13 @@ TEST(ShapeSaveRestoreTest, StoredSizesBelowTheSmallestAreRaised) {
       {2, "Width", "3000", 5000, 20000},  {2, "Height", "3000", 30000, 4000},
       {3, "Width", "1000", 4000, 7000},   {3, "Height", "1000", 12000, 3000},
       {4, "Width", "1000", 5000, 6000},   {4, "Height", "0", 9000, 4000},
+      {6, "Width", "100", 7000, 6000},    {6, "Height", "100", 12000, 4000},
+      {10, "Width", "1000", 5000, 40000}, {10, "Height", "0", 25000, 4000},
+      // A bar keeps only its length; empty or no number reads as 0.
+      {11, "Width", "100", 4000, 800},    {11, "Width", "", 4000, 800},
+      {11, "Width", "0x1F40", 8000, 800}, {12, "Height", "-9000", 800, 4000},
+      {13, "Width", "100", 7000, 5000},   {13, "Height", "abc", 9000, 4000},
+      {14, "Width", "-1", 7000, 6000},    {14, "Height", "3999", 8000, 4000},
   };
   for (const auto& c : cases) {
     const TShapeKind& k = ShapeKinds()[c.kind];
@@ -120,7 +136,7 @@ TEST(ShapeSaveRestoreTest, StoredSizesBelowTheSmallestAreRaised) {
 }
 
 TEST(ShapeSaveRestoreTest, FontKeysAreOptionalAndAMissingOneFallsBackToTheDefault) {
-  for (std::size_t i : {0u, 3u}) {
+  for (std::size_t i : {0u, 3u, 6u, 13u}) {
     const TShapeKind& k = ShapeKinds()[i];
     SCOPED_TRACE(k.type);
     const std::string saved = Saved(*k.configured());

@@ -9,9 +9,10 @@
 namespace dgmtext {
 
 inline std::string ShapeBase(const std::string& kind, const std::string& id, const std::string& x,
-                             const std::string& y, const std::string& parent = "システム①") {
+                             const std::string& y, const std::string& parent = "システム①",
+                             const std::string& locked = "false") {
   return P("ObjectID", id) + P("ObjectType", kind) + P("x", x) + P("y", y) + P("Selected", "true") +
-         P("Locked", "false") + P("CnnPntDrawFlag", "true") + P("Comment", "備考①&#13;&#10;二行目") +
+         P("Locked", locked) + P("CnnPntDrawFlag", "true") + P("Comment", "備考①&#13;&#10;二行目") +
          P("HierarchyParentID", parent) + P("InnerColorRGB", "0x00C0FFFF") + P("OuterColorRGB", "0x00800000");
 }
 

@@ -11,9 +11,11 @@
 
 #include "Graphics.h"
 #include "ShapeKinds.h"
+#include "ShapePixels.h"
 #include "ShapeScreen.h"
 
 using shapetest::CShapeScreen;
+using shapetest::CountNotWhite;
 using shapetest::KeepPicture;
 
 namespace {
@@ -59,13 +61,6 @@ void AddRow(CShapeScreen& s, int top, bool smallest, bool selected) {
   if (selected) s.screen->SetSelectedList(chosen);
 }
 
-int CountNotWhite(const QImage& image) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu;
-  return n;
-}
-
 }  // namespace
 
 TEST(UseCaseShapesGalleryTest, EveryShapeSelectedAndNotAtTwoSizesAndTwoZooms) {
@@ -94,14 +89,7 @@ TEST(UseCaseShapesGalleryTest, EveryShapeSelectedAndNotAtTwoSizesAndTwoZooms) {
 
 TEST(UseCaseShapesGalleryTest, TheBoundaryInAllNineAlignments) {
   CShapeScreen s;
-  for (int v = 0; v < 3; ++v)
-    for (int h = 0; h < 3; ++h) {
-      auto* b = s.Add(new TUML::CDrawActorBox);
-      b->SetBounds(500 + h * 13000, 500 + v * 9000, 12000, 8000);
-      b->SetText("境界①\r\n二行目");
-      b->TextBox().SetAlignH(static_cast<std::int8_t>(h));
-      b->TextBox().SetAlignV(static_cast<std::int8_t>(v));
-    }
+  shapetest::AddNinePlacements<TUML::CDrawActorBox>(s, "境界①\r\n二行目");
   const QImage picture = s.Render(100, TRect(0, 0, 39999, 27999));
   KeepPicture(picture, "boundary-alignments-100.png", 2);
   const auto ink = [&picture](int x0, int x1, int y0, int y1) {

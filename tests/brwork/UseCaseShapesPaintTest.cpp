@@ -10,50 +10,18 @@
 
 #include "Graphics.h"
 #include "ShapeKinds.h"
+#include "ShapePixels.h"
 #include "ShapeScreen.h"
 #include "drawing/DrawArrowLine.h"
 
 using shapetest::CShapeScreen;
 using shapetest::KeepPicture;
 
-namespace {
-
-const TColor kTextColor = TColor(0x000000FF);  // red
-
-bool IsBlack(QRgb c) { return (c & 0xFFFFFFu) == 0; }
-bool IsWhite(QRgb c) { return (c & 0xFFFFFFu) == 0xFFFFFFu; }
-// Red text, anti-aliased edges included.
-bool IsText(QRgb c) { return qRed(c) - qGreen(c) > 60 && qRed(c) - qBlue(c) > 60; }
-
-// Whether any pixel of the rectangle (edges included) passes.
-bool Any(const QImage& image, int l, int t, int r, int b, const std::function<bool(QRgb)>& test) {
-  for (int y = t; y <= b; ++y)
-    for (int x = l; x <= r; ++x)
-      if (test(image.pixel(x, y))) return true;
-  return false;
-}
-
-// Text reaches every edge of the box (pixels, edges included) and shows
-// nowhere outside it.
-void ExpectTextFills(const QImage& image, const TRect& box) {
-  EXPECT_TRUE(Any(image, box.Left, box.Top, box.Left, box.Bottom, IsText)) << "left";
-  EXPECT_TRUE(Any(image, box.Right, box.Top, box.Right, box.Bottom, IsText)) << "right";
-  EXPECT_TRUE(Any(image, box.Left, box.Top, box.Right, box.Top, IsText)) << "top";
-  EXPECT_TRUE(Any(image, box.Left, box.Bottom, box.Right, box.Bottom, IsText)) << "bottom";
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (x < box.Left || x > box.Right || y < box.Top || y > box.Bottom) {
-        ASSERT_FALSE(IsText(image.pixel(x, y))) << x << "," << y;
-      }
-}
-
-void RedText(TUML::CDrawTextObjectIF& text, const AnsiString& value, int size) {
-  text.SetText(value);
-  text.TextFont().Font()->SetColor(kTextColor);
-  text.TextFont().Font()->SetSize(size);
-}
-
-}  // namespace
+using shapetest::Any;
+using shapetest::ExpectTextFills;
+using shapetest::IsBlack;
+using shapetest::IsWhite;
+using shapetest::RedText;
 
 TEST(UseCaseShapesPaintTest, TheActorsHeadArmsAndFeetLieOnTheirRows) {
   const struct {

@@ -1,0 +1,24 @@
+#include "drawing/shapes/DrawSwimlane.h"
+
+#include "drawing/DrawObjectType.h"
+#include "drawing/DrawingObjectsCommon.h"
+
+namespace TUML {
+
+namespace {
+
+const char kKindName[] = "スイムレーン";
+
+// The name comes before the size, and the font without its style.
+const CDrawOutlineShape::TTextKeys kSwimlaneKeys = {DrawObjectType::CDrawSwimlane,
+                                                    DrawingObjectsCommon::PROP_SwimlaneName, true, false};
+
+}  // namespace
+
+CDrawSwimlane::CDrawSwimlane() : CDrawFramedText(kSwimlaneKeys) {}
+
+CDrawSwimlane::~CDrawSwimlane() = default;
+
+AnsiString CDrawSwimlane::GetKindName() const { return kKindName; }
+
+}  // namespace TUML
