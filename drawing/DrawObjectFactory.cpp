@@ -11,6 +11,7 @@
 #include "drawing/DrawingObjectsCommon.h"
 #include "drawing/PropertyValue.h"
 #include "drawing/shapes/DrawingObjectsActivity.h"
+#include "drawing/shapes/DrawingObjectsClass.h"
 #include "drawing/shapes/DrawingObjectsUseCase.h"
 #include "ui/property/ZelPropertyDataList.h"
 
@@ -33,10 +34,8 @@ struct TKindRow {
   Builder build;
 };
 
-// In the order the kinds are compared. A null builder is a shape whose
-// class is not written yet (the class and package diagrams' shapes): such
-// a kind is built as an unknown one is, not at all. The model items and the
-// base classes have no row.
+// In the order the kinds are compared. The model items and the base
+// classes have no row.
 const TKindRow kKinds[] = {
     {DrawObjectType::CDrawActor, Build<CDrawActor>},
     {DrawObjectType::CDrawActorBox, Build<CDrawActorBox>},
@@ -47,9 +46,9 @@ const TKindRow kKinds[] = {
     {DrawObjectType::CDrawPolygon, Build<CDrawPolygon>},
     {DrawObjectType::CDrawRoundRect, Build<CDrawRoundRect>},
     {DrawObjectType::CDrawService, Build<CDrawService>},
-    {DrawObjectType::CDrawClass, nullptr},
+    {DrawObjectType::CDrawClass, Build<CDrawClass>},
     {DrawObjectType::CDrawActivity, Build<CDrawActivity>},
-    {DrawObjectType::CDrawPackage, nullptr},
+    {DrawObjectType::CDrawPackage, Build<CDrawPackage>},
     {DrawObjectType::CDrawDecision, Build<CDrawDecision>},
     {DrawObjectType::CDrawRecvSig, Build<CDrawRecvSig>},
     {DrawObjectType::CDrawSendSig, Build<CDrawSendSig>},
@@ -60,7 +59,7 @@ const TKindRow kKinds[] = {
     {DrawObjectType::CDrawTextArea, Build<CDrawTextArea>},
     {DrawObjectType::CDrawSwimlane, Build<CDrawSwimlane>},
     {DrawObjectType::CDrawLine, Build<CDrawLine>},
-    {DrawObjectType::CDrawClassObject, nullptr},
+    {DrawObjectType::CDrawClassObject, Build<CDrawClassObject>},
 };
 
 }  // namespace
@@ -70,7 +69,7 @@ std::unique_ptr<CDrawUMLBase> CreateDrawObject(const TZelPropertyDataList& list)
   if (!type) return nullptr;
   const AnsiString name = PropertyValue::Text(type);
   for (const TKindRow& row : kKinds)
-    if (std::strcmp(row.type, name.c_str()) == 0) return row.build ? row.build(list) : nullptr;
+    if (std::strcmp(row.type, name.c_str()) == 0) return row.build(list);
   return nullptr;
 }
 

@@ -20,8 +20,6 @@
 #include "model/UmlAttTypeList.h"
 #include "drawing/DrawObjectFactory.h"
 #include "drawing/DrawUMLBase.h"
-#include "drawing/PropertyValue.h"
-#include "drawing/shapes/DrawingObjectsClass.h"
 #include "model/UmlData.h"
 #include "model/UmlDgmBase.h"
 #include "model/UmlProject.h"
@@ -94,17 +92,6 @@ std::string Extension(const std::filesystem::path& path) {
 // Every object the factory builds goes through its figure: rebuilt from its
 // list, saved into a fresh one and put back in its place. Kinds it does not
 // build stay as they are.
-std::unique_ptr<TUML::CDrawUMLBase> ClassShape(const TZelPropertyDataList& list) {
-  const zx::CXmlElement* type = list.FindPropDataElement("ObjectType");
-  const std::string kind = type ? TUML::PropertyValue::Text(type).c_str() : "";
-  std::unique_ptr<TUML::CDrawUMLBase> shape;
-  if (kind == "CDrawClass") shape = std::make_unique<TUML::CDrawClass>();
-  if (kind == "CDrawClassObject") shape = std::make_unique<TUML::CDrawClassObject>();
-  if (kind == "CDrawPackage") shape = std::make_unique<TUML::CDrawPackage>();
-  if (shape) EXPECT_TRUE(shape->RestoreInstance(&list)) << kind;
-  return shape;
-}
-
 void PassThroughFigures(TUML::CUmlDgmBase& diagram) {
   TUML::CUmlObjectContainer& objects = diagram.GetUmlObjList();
   std::deque<AnsiString> names;
@@ -113,9 +100,6 @@ void PassThroughFigures(TUML::CUmlDgmBase& diagram) {
     auto* pData = dynamic_cast<TUML::CUmlData*>(objects.Find(name));
     ASSERT_NE(nullptr, pData);
     std::unique_ptr<TUML::CDrawUMLBase> figure = TUML::CreateDrawObject(pData->GetPropertyDataList());
-    // The factory has no rows for the class diagram's shapes yet: they are
-    // restored by their own classes here.
-    if (!figure) figure = ClassShape(pData->GetPropertyDataList());
     if (!figure) continue;
     SCOPED_TRACE(name.c_str());
     TUML::CDrawSerializeIF::TPropertyListHandle saved = figure->SaveInstance();

@@ -89,9 +89,7 @@ TEST(DrawObjectFactoryTest, NamesOfNoBuiltFigureGiveNullAndLogNothing) {
       // model items and the classes in between
       "CUmlClassModel", "CUmlAssociation", "CDrawUMLBase", "CDrawColorObject", "CDrawArrowLine",
       // not a kind at all, or not spelled exactly so
-      "", "cdrawellipse", "CDrawEllipse ", "CDrawCnctLin",
-      // shapes whose classes come with their diagrams
-      "CDrawClass", "CDrawPackage", "CDrawClassObject"};
+      "", "cdrawellipse", "CDrawEllipse ", "CDrawCnctLin"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     logtest::LogToTempFile log;
