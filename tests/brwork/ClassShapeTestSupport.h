@@ -11,7 +11,7 @@
 
 #include "ModelTestSupport.h"
 #include "PropertyListText.h"
-#include "app/core/IProjectData.h"
+#include "StrictProjectData.h"
 #include "model/PrjDataID.h"
 #include "model/classes/UmlAssociation.h"
 #include "model/classes/UmlClassModel.h"
@@ -25,7 +25,7 @@ using modeltest::Bytes;
 
 // Class dictionaries in document order and association dictionaries of the
 // open projects; it writes down every class lookup as "project/dictionary/name".
-class CProjectDouble : public TUML::IProjectData {
+class CProjectDouble : public modeltest::CStrictProjectData {
  public:
   struct TDictionary {
     std::string project, name;
@@ -62,41 +62,9 @@ class CProjectDouble : public TUML::IProjectData {
     return nullptr;
   }
 
-  bool ExistsProject(AnsiString) override { return Unexpected(); }
-  TUML::CUmlAssociationDictionary* GetAssociationDictionary(const TUML::CPrjDataNameID&) override {
-    return Unexpected(), nullptr;
-  }
-  bool UpdateAssociationModel(const TUML::CPrjDataNameID&, AnsiString, const TUML::CUmlAssociation&) override {
-    return Unexpected();
-  }
-  bool DeleteAssociationModel(const TUML::CPrjDataNameID&, AnsiString) override { return Unexpected(); }
-  bool GetAssociationListForClass(AnsiString, AnsiString, AnsiString, std::vector<TUML::CUmlAssociation*>*) override {
-    return Unexpected();
-  }
-  bool GetDelivedClassList(AnsiString, AnsiString, std::deque<AnsiString>*) override { return Unexpected(); }
-  bool GetBasedClassList(AnsiString, AnsiString, std::deque<AnsiString>*) override { return Unexpected(); }
-  TUML::CUmlClassDictionary* GetClassDictionaryByID(const TUML::CPrjDataNameID&) override {
-    return Unexpected(), nullptr;
-  }
-  bool GetClassDictionaryName(AnsiString, AnsiString, AnsiString&) override { return Unexpected(); }
-  void GetClassModelList(const TUML::CPrjDataNameID&, const AnsiString*, std::deque<AnsiString>*, bool) override {
-    Unexpected();
-  }
-  void ClassModelPackageList(const TUML::CPrjDataNameID&, std::deque<AnsiString>*) override { Unexpected(); }
-  bool UpdateClassModel(const TUML::CPrjDataNameID&, AnsiString, const TUML::CUmlClassModel&) override {
-    return Unexpected();
-  }
-  bool DeleteClassModel(const TUML::CPrjDataNameID&, AnsiString) override { return Unexpected(); }
-
   std::vector<TDictionary> dictionaries;
   std::vector<std::string> classLookups;
   std::vector<std::string> associationLookups;
-
- private:
-  static bool Unexpected() {
-    ADD_FAILURE() << "the shapes do not ask this";
-    return false;
-  }
 };
 
 // A class model as its stored item gives it: stereotype, attributes and

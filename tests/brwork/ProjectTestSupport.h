@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "ModelTestSupport.h"
-#include "app/core/IProjectData.h"
+#include "StrictProjectData.h"
 #include "base/string/OsPath.h"
 
 namespace modeltest {
 
 // Open projects as the project reader asks for them; nothing else is
 // expected.
-class CProjectDataDouble : public TUML::IProjectData {
+class CProjectDataDouble : public CStrictProjectData {
  public:
   bool ExistsProject(AnsiString projectName) override {
     Asked.push_back(Bytes(projectName));
@@ -25,44 +25,8 @@ class CProjectDataDouble : public TUML::IProjectData {
       if (name == Bytes(projectName)) return true;
     return false;
   }
-  bool GetAssociationDictionaryName(AnsiString, AnsiString, AnsiString&) override { return Unexpected(); }
-  TUML::CUmlAssociationDictionary* GetAssociationDictionary(const TUML::CPrjDataNameID&) override {
-    return Unexpected(), nullptr;
-  }
-  TUML::CUmlAssociation* GetAssociationModel(const TUML::CPrjDataNameID&, AnsiString) override {
-    return Unexpected(), nullptr;
-  }
-  bool UpdateAssociationModel(const TUML::CPrjDataNameID&, AnsiString, const TUML::CUmlAssociation&) override {
-    return Unexpected();
-  }
-  bool DeleteAssociationModel(const TUML::CPrjDataNameID&, AnsiString) override { return Unexpected(); }
-  bool GetAssociationListForClass(AnsiString, AnsiString, AnsiString, std::vector<TUML::CUmlAssociation*>*) override {
-    return Unexpected();
-  }
-  bool GetDelivedClassList(AnsiString, AnsiString, std::deque<AnsiString>*) override { return Unexpected(); }
-  bool GetBasedClassList(AnsiString, AnsiString, std::deque<AnsiString>*) override { return Unexpected(); }
-  TUML::CUmlClassDictionary* GetClassDictionaryByID(const TUML::CPrjDataNameID&) override {
-    return Unexpected(), nullptr;
-  }
-  TUML::CUmlClassModel* GetClassModel(const TUML::CPrjDataNameID&, AnsiString) override { return Unexpected(), nullptr; }
-  bool GetClassDictionaryName(AnsiString, AnsiString, AnsiString&) override { return Unexpected(); }
-  void GetClassModelList(const TUML::CPrjDataNameID&, const AnsiString*, std::deque<AnsiString>*, bool) override {
-    Unexpected();
-  }
-  void ClassModelPackageList(const TUML::CPrjDataNameID&, std::deque<AnsiString>*) override { Unexpected(); }
-  bool UpdateClassModel(const TUML::CPrjDataNameID&, AnsiString, const TUML::CUmlClassModel&) override {
-    return Unexpected();
-  }
-  bool DeleteClassModel(const TUML::CPrjDataNameID&, AnsiString) override { return Unexpected(); }
-
   std::vector<std::string> OpenProjects;
   std::vector<std::string> Asked;
-
- private:
-  static bool Unexpected() {
-    ADD_FAILURE() << "unexpected model access";
-    return false;
-  }
 };
 
 // The facade as a project's save and close question use it; each call is
