@@ -38,21 +38,22 @@ std::vector<TPoint> CircleBox(const TPoint& tip, const TPoint& other) {
 }  // namespace
 
 CArrowHead CArrowHead::Build(std::uint8_t type, const TPoint& tip, const TPoint& other, bool atStart) {
-  const double angle = zel::LineAngle(other.x, other.y, tip.x, tip.y);
+  // Only the rotated heads need the direction; a plain end is asked for on every route.
+  const auto angle = [&] { return zel::LineAngle(other.x, other.y, tip.x, tip.y); };
   CArrowHead head;
   switch (type) {
     case 1:
     case 4:
     case 6:
-      head.outline = Rotated(tip, angle, {{0, 0}, {-900, -500}, {-900, 500}});
+      head.outline = Rotated(tip, angle(), {{0, 0}, {-900, -500}, {-900, 500}});
       break;
     case 3:
     case 7:
-      head.outline = Rotated(tip, angle, {{0, 0}, {-600, -500}, {-1200, 0}, {-600, 500}});
+      head.outline = Rotated(tip, angle(), {{0, 0}, {-600, -500}, {-1200, 0}, {-600, 500}});
       break;
     case 5:
       // Both halves keep the barb on the left of the start-to-end direction.
-      head.outline = Rotated(tip, angle, {{0, 0}, {-900, -500}, {-900, 500}});
+      head.outline = Rotated(tip, angle(), {{0, 0}, {-900, -500}, {-900, 500}});
       head.outline[atStart ? 1 : 2] = tip;
       break;
     case 2:
@@ -60,7 +61,7 @@ CArrowHead CArrowHead::Build(std::uint8_t type, const TPoint& tip, const TPoint&
       break;
     case 8:
       head.outline = CircleBox(tip, other);
-      head.cross = Rotated(tip, angle, {{-500, -500}, {-500, 600}, {-1000, 0}, {100, 0}});
+      head.cross = Rotated(tip, angle(), {{-500, -500}, {-500, 600}, {-1000, 0}, {100, 0}});
       break;
     default:
       break;

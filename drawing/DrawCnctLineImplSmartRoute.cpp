@@ -9,8 +9,8 @@
 #include "base/log/LogEntry.h"
 #include "drawing/DrawCnctLineImplSmart.h"
 #include "drawing/DrawRectObjectIF.h"
+#include "drawing/RoutePath.h"
 #include "ui/canvas/DrawCnctInfo.h"
-#include "ui/canvas/InclusiveRect.h"
 
 namespace TUML {
 
@@ -180,23 +180,6 @@ bool CDrawCnctLineImplSmart::Search(const TRect& startMargin, const TRect& endMa
 
 void CDrawCnctLineImplSmart::MakeStraight() { points_.assign({StartPoint(), EndPoint()}); }
 
-void CDrawCnctLineImplSmart::UpdateRouteRect() {
-  TRect r(points_.front().x, points_.front().y, points_.front().x, points_.front().y);
-  for (const TPoint& p : points_) Widen(r, p);
-  const auto withHead = [&](const TPoint& from, const TPoint& to, bool atStart) {
-    CDrawArrowLine head;
-    head.SetStartPoint(from.x, from.y);
-    head.SetEndPoint(to.x, to.y);
-    if (atStart) {
-      head.SetStartArrowType(StartArrowType());
-    } else {
-      head.SetEndArrowType(EndArrowType());
-    }
-    r = UnionRect(r, head.Rect());
-  };
-  if (StartArrowType() != 0) withHead(points_[0], points_[1], true);
-  if (EndArrowType() != 0) withHead(points_[points_.size() - 2], points_.back(), false);
-  SetBounds(r);
-}
+void CDrawCnctLineImplSmart::UpdateRouteRect() { SetBounds(Path().SegmentsRect(*this)); }
 
 }  // namespace TUML

@@ -7,6 +7,7 @@
 
 #include "base/geometry/ZelGeometry.h"
 #include "base/log/LogEntry.h"
+#include "drawing/ArrowHead.h"
 #include "drawing/DrawArrowLine.h"
 #include "ui/canvas/InclusiveRect.h"
 
@@ -127,9 +128,15 @@ void CRoutePath::Draw(const CDrawArrowLine& route, bool selected, TCanvas* canva
   }
 }
 
+// The box of the segments' own rectangles, heads included, without
+// building them: routing asks for it on every move of an end.
 TRect CRoutePath::SegmentsRect(const CDrawArrowLine& route) const {
-  TRect r = Segment(0, route, true).Rect();
-  for (int i = 1; i < SegmentCount(); ++i) r = UnionRect(r, Segment(i, route, true).Rect());
+  TRect r(points_.front().x, points_.front().y, points_.front().x, points_.front().y);
+  for (const TPoint& p : points_) Widen(r, p);
+  const std::size_t last = points_.size() - 1;
+  for (const TPoint& p : CArrowHead::Build(route.StartArrowType(), points_[0], points_[1], true).outline) Widen(r, p);
+  for (const TPoint& p : CArrowHead::Build(route.EndArrowType(), points_[last], points_[last - 1], false).outline)
+    Widen(r, p);
   return r;
 }
 
