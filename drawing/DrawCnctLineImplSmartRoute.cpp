@@ -8,7 +8,6 @@
 #include "base/geometry/ZelGeometry.h"
 #include "base/log/LogEntry.h"
 #include "drawing/DrawCnctLineImplSmart.h"
-#include "drawing/DrawRectObjectIF.h"
 #include "drawing/RoutePath.h"
 #include "ui/canvas/DrawCnctInfo.h"
 
@@ -111,8 +110,7 @@ bool CDrawCnctLineImplSmart::EndRect(int id, TRect& rect) const {
   if (figure->Left() == UnboundedLeft()) {
     rect = figure->FitRect(100, true);
   } else {
-    rect = TRect(figure->Left(), figure->Top(), figure->Left() + figure->Width() - 1,
-                 figure->Top() + figure->Height() - 1);
+    rect = figure->Rect();
   }
   return true;
 }

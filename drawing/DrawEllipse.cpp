@@ -28,7 +28,7 @@ void CDrawEllipse::SetSize(int width, int height) {
 }
 
 TRect CDrawEllipse::PixelBox(const TPoint& origin) const {
-  return ConvertPoint(TRect(Left(), Top(), Left() + Width() - 1, Top() + Height() - 1), origin);
+  return ConvertPoint(Rect(), origin);
 }
 
 void CDrawEllipse::Draw(TCanvas* canvas, const TPoint& origin, const TRect&) {
