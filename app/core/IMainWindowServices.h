@@ -1,16 +1,29 @@
 #pragma once
+#include "system/AnsiString.h"
 
 class QWidget;
 
+namespace Classes {
+class TComponent;
+}
+namespace Comctrls {
+class TTreeNodes;
+}
 namespace Dialogs {
 class TSaveDialog;
+}
+namespace Forms {
+class TForm;
 }
 
 namespace TUML {
 
-// What the commands and the drop handler use of the main window and its
-// property editor. The main window is the one implementation;
-// g_MainWindowServices points at it while it lives (null: no window).
+class CPrjDataID;
+
+// What the application object, the commands and the drop handler use of the
+// main window, its document windows (MDI children) and its tool windows.
+// The main window is the one implementation; g_MainWindowServices points at
+// it while it lives (null: no window).
 class IMainWindowServices {
  public:
   virtual ~IMainWindowServices();
@@ -21,6 +34,34 @@ class IMainWindowServices {
   virtual QWidget* MainWindowWidget() = 0;
   // Commits what the property editor's grid holds in an open editor.
   virtual void EndPropertyInput() = 0;
+
+  // The document windows in the main window's order; a child that shows a
+  // document also implements IDocumentWindow.
+  virtual int MDIChildCount() = 0;
+  virtual Forms::TForm* MDIChildren(int index) = 0;
+  // Null when no child is active.
+  virtual Forms::TForm* ActiveMDIChild() = 0;
+  virtual bool GetEnabled() = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  // Selects the child's tab in the MDI tab bar.
+  virtual void SetActiveTab(Forms::TForm* child) = 0;
+  // Rebuilds the recent-files menu from the settings.
+  virtual void UpdateMRUFileList() = 0;
+
+  // Create and show a document window, which loads its document.
+  virtual Forms::TForm* CreateChildDgm(Classes::TComponent* owner, const CPrjDataID& id) = 0;
+  virtual Forms::TForm* CreateChildTypeList(Classes::TComponent* owner, AnsiString projectName,
+                                            AnsiString dataName) = 0;
+  virtual Forms::TForm* CreateChildAssociationDictionary(Classes::TComponent* owner, AnsiString projectName,
+                                                         AnsiString dataName) = 0;
+  virtual Forms::TForm* CreateChildClassDictionary(Classes::TComponent* owner, AnsiString projectName,
+                                                   AnsiString dataName) = 0;
+
+  // The project view's tree; null while there is no project view.
+  virtual Comctrls::TTreeNodes* ProjectViewNodes() = 0;
+  // Shows the class dictionaries of that project in the class view (empty:
+  // none).
+  virtual void SetClassViewProjectName(AnsiString projectName) = 0;
 
  protected:
   // One per process: a second one throws std::runtime_error

@@ -1,6 +1,9 @@
 #pragma once
-// The main window as the commands and the drop handler see it: its save
-// dialog, its widget and the property editor's commit.
+// The main window as the application object, the commands and the drop
+// handler see it: its save dialog, its widget, the property editor's commit,
+// the document windows in order and the window creators (each left unset
+// creates nothing).
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "controls/ControlTypes.h"
 #include "dialogs/ModalHook.h"
 #include "dialogs/TSaveDialog.h"
+#include "forms/TForm.h"
 
 namespace cmdtest {
 
@@ -22,10 +26,57 @@ class CMainWindowDouble : public TUML::IMainWindowServices {
     if (OnCommit) OnCommit();
   }
 
+  int MDIChildCount() override { return static_cast<int>(Children.size()); }
+  Forms::TForm* MDIChildren(int index) override { return Children.at(static_cast<size_t>(index)); }
+  Forms::TForm* ActiveMDIChild() override { return Active; }
+  bool GetEnabled() override { return Enabled; }
+  void SetEnabled(bool enabled) override { Enabled = enabled; }
+  void SetActiveTab(Forms::TForm* child) override { ActiveTab = child; }
+  void UpdateMRUFileList() override { ++MRUUpdates; }
+  Forms::TForm* CreateChildDgm(Classes::TComponent* owner, const TUML::CPrjDataID& id) override {
+    return OnCreateDgm ? OnCreateDgm(owner, id) : nullptr;
+  }
+  Forms::TForm* CreateChildTypeList(Classes::TComponent* owner, AnsiString projectName,
+                                    AnsiString dataName) override {
+    return OnCreateDocument ? OnCreateDocument(owner, "CUmlAttTypeList", projectName, dataName) : nullptr;
+  }
+  Forms::TForm* CreateChildAssociationDictionary(Classes::TComponent* owner, AnsiString projectName,
+                                                 AnsiString dataName) override {
+    return OnCreateDocument ? OnCreateDocument(owner, "CUmlAssociationDictionary", projectName, dataName) : nullptr;
+  }
+  Forms::TForm* CreateChildClassDictionary(Classes::TComponent* owner, AnsiString projectName,
+                                           AnsiString dataName) override {
+    return OnCreateDocument ? OnCreateDocument(owner, "CUmlClassDictionary", projectName, dataName) : nullptr;
+  }
+  Comctrls::TTreeNodes* ProjectViewNodes() override { return Nodes; }
+  void SetClassViewProjectName(AnsiString projectName) override { ClassViewProjects.push_back(projectName); }
+
+  // A window double adds itself when it opens and removes itself when it
+  // goes.
+  void AddChild(Forms::TForm* child) {
+    Children.push_back(child);
+    Active = child;
+  }
+  void RemoveChild(Forms::TForm* child) {
+    Children.erase(std::remove(Children.begin(), Children.end(), child), Children.end());
+    if (Active == child) Active = Children.empty() ? nullptr : Children.back();
+    if (ActiveTab == child) ActiveTab = nullptr;
+  }
+
   Dialogs::TSaveDialog Dialog{nullptr};
   QWidget* Widget = nullptr;
   int Commits = 0;
   std::function<void()> OnCommit;
+  std::vector<Forms::TForm*> Children;
+  Forms::TForm* Active = nullptr;
+  Forms::TForm* ActiveTab = nullptr;
+  bool Enabled = true;
+  int MRUUpdates = 0;
+  std::function<Forms::TForm*(Classes::TComponent*, const TUML::CPrjDataID&)> OnCreateDgm;
+  // (owner, data type, project name, data name)
+  std::function<Forms::TForm*(Classes::TComponent*, AnsiString, AnsiString, AnsiString)> OnCreateDocument;
+  Comctrls::TTreeNodes* Nodes = nullptr;
+  std::vector<AnsiString> ClassViewProjects;
 };
 
 // Answers file dialogs with the file (cancels them when it is empty) and

@@ -1,0 +1,7 @@
+#include "app/core/IDocumentWindow.h"
+
+namespace TUML {
+
+IDocumentWindow::~IDocumentWindow() = default;
+
+}  // namespace TUML

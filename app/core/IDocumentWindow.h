@@ -1,0 +1,32 @@
+#pragma once
+#include "model/PrjDataID.h"
+
+class TZelUmlScreen;
+
+namespace TUML {
+
+// What the application object uses of a document window (an MDI child of
+// the main window that shows one document of a project). A window is a form
+// that also implements this interface; MDI children without it are skipped.
+class IDocumentWindow {
+ public:
+  virtual ~IDocumentWindow();
+
+  // The document the window shows.
+  virtual const CPrjDataID& PrjDataID() const = 0;
+  // Loads the window's content from its document; false when it cannot.
+  virtual bool LoadData(bool creating) = 0;
+  virtual void BeginUpdate() = 0;
+  virtual void EndUpdate() = 0;
+  // Sets the virtual size (0, 0, width, height) of the window's screen.
+  virtual void SetScreenSize(int width, int height) = 0;
+  // The diagram screen; null for a window that is no diagram window.
+  virtual TZelUmlScreen* GetScreen() = 0;
+
+ protected:
+  IDocumentWindow() = default;
+  IDocumentWindow(const IDocumentWindow&) = default;
+  IDocumentWindow& operator=(const IDocumentWindow&) = default;
+};
+
+}  // namespace TUML
