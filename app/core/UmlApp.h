@@ -23,6 +23,8 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
  public:
   // --- Construction and settings ---
 
+  CUndoRedoList& UndoRedoList() override { return _undoRedo; }
+
   // --- Update brackets, updaters and the active document window ---
 
   // --- Diagram screens and document windows ---

@@ -1,0 +1,113 @@
+#pragma once
+// The application object for tests while some of its operations are still
+// to come: every slot it does not define yet fails the test when called.
+// Each step that defines slots removes them here.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+#include "app/core/UmlApp.h"
+
+namespace apptest {
+
+using namespace TUML;
+
+class CTestUmlApp : public CUmlApp {
+ public:
+  using CUmlApp::CUmlApp;
+
+  // Update brackets, updaters, diagram screens and document windows.
+  ScreenUpdaterCollection* GetUpdaters() override { return Unexpected("GetUpdaters"), nullptr; }
+  bool GetActiveMDIChildPrjDataID(CPrjDataID* id) override { return Unexpected("GetActiveMDIChildPrjDataID"), false; }
+  void BeginUpdate() override { Unexpected("BeginUpdate"); }
+  void EndUpdate() override { Unexpected("EndUpdate"); }
+  bool IsChildWindowOpen(const CPrjDataID& id) override { return Unexpected("IsChildWindowOpen"), false; }
+  bool ShowChildWindow(const CPrjDataID& id) override { return Unexpected("ShowChildWindow"), false; }
+  TZelUmlScreen* UMLScreen(const CPrjDataID& id) override { return Unexpected("UMLScreen"), nullptr; }
+  bool SetScreenRedraw(const CPrjDataID& id, bool redraw) override { return Unexpected("SetScreenRedraw"), false; }
+  bool SetRunMode(const CPrjDataID& id, CUmlScreenModel::RunModeType runMode) override { return Unexpected("SetRunMode"), false; }
+  bool AddRerationshipToMediatorByID(const CPrjDataID& id) override { return Unexpected("AddRerationshipToMediatorByID"), false; }
+  bool CloseDgmWindow(const CPrjDataID& id) override { return Unexpected("CloseDgmWindow"), false; }
+  void SetTMCStyle(TTabStyle style) override { Unexpected("SetTMCStyle"); }
+  void SetTMCVisible(bool visible) override { Unexpected("SetTMCVisible"); }
+  // Projects.
+  bool ExistsProject(AnsiString projectName) override { return Unexpected("ExistsProject"), false; }
+  bool SaveProjectToFile(AnsiString fileName, AnsiString projectName) override { return Unexpected("SaveProjectToFile"), false; }
+  bool AddProjectNew(AnsiString& projectName) override { return Unexpected("AddProjectNew"), false; }
+  bool OpenProject(AnsiString fileName, AnsiString& projectName) override { return Unexpected("OpenProject"), false; }
+  bool UnloadProject(AnsiString projectName, bool query, bool& canceled) override { return Unexpected("UnloadProject"), false; }
+  bool SaveProject(AnsiString fileName, AnsiString projectName) override { return Unexpected("SaveProject"), false; }
+  bool SaveAsProjectToFile(AnsiString projectName) override { return Unexpected("SaveAsProjectToFile"), false; }
+  bool AddProject(AnsiString projectName, const CUmlProject& project, int pos) override { return Unexpected("AddProject"), false; }
+  bool SetProjectName(AnsiString oldName, AnsiString newName) override { return Unexpected("SetProjectName"), false; }
+  void SetProjectFileName(AnsiString projectName, AnsiString fileName) override { Unexpected("SetProjectFileName"); }
+  // Project data, dictionaries, new drawing objects and document files.
+  bool LoadProjectDataFromFile(AnsiString projectName, AnsiString filePath, AnsiString& dataType, AnsiString& dataName) override { return Unexpected("LoadProjectDataFromFile"), false; }
+  bool SaveProjectDataToFile(AnsiString filePath, CPrjDataID id) override { return Unexpected("SaveProjectDataToFile"), false; }
+  bool SaveProjectDataToFileEx(AnsiString filePath, CPrjDataID id) override { return Unexpected("SaveProjectDataToFileEx"), false; }
+  bool SaveAsProjectDataToFile(CPrjDataID id) override { return Unexpected("SaveAsProjectDataToFile"), false; }
+  bool SetProjectDataModified(const CPrjDataID& id, bool modified) override { return Unexpected("SetProjectDataModified"), false; }
+  bool CreateUmlData(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID) override { return Unexpected("CreateUmlData"), false; }
+  bool ExistsProjectData(const CPrjDataID& id) override { return Unexpected("ExistsProjectData"), false; }
+  bool AddProjectData(const CPrjDataTypeID& id, AnsiString& dataName, bool show) override { return Unexpected("AddProjectData"), false; }
+  bool UpdateProjectData(const CPrjDataID& id, CUmlObject* data, int pos, bool show) override { return Unexpected("UpdateProjectData"), false; }
+  bool DeleteProjectData(const CPrjDataID& id) override { return Unexpected("DeleteProjectData"), false; }
+  bool ChangeProjectDataName(const CPrjDataID& id, AnsiString newName) override { return Unexpected("ChangeProjectDataName"), false; }
+  bool SetProjectDataFileName(const CPrjDataID& id, AnsiString fileName) override { return Unexpected("SetProjectDataFileName"), false; }
+  bool SetDiagramPackageName(const CPrjDataID& id, AnsiString packageName) override { return Unexpected("SetDiagramPackageName"), false; }
+  bool SetDiagramDPI(const CPrjDataID& id, int dpi) override { return Unexpected("SetDiagramDPI"), false; }
+  bool SetDiagramSize(const CPrjDataID& id, int width, int height) override { return Unexpected("SetDiagramSize"), false; }
+  bool SetDiagramBmpFilePath(const CPrjDataID& id, AnsiString path) override { return Unexpected("SetDiagramBmpFilePath"), false; }
+  bool SetDicLanguage(const CPrjDataID& id, AnsiString language) override { return Unexpected("SetDicLanguage"), false; }
+  bool SetDicNote(const CPrjDataID& id, AnsiString note) override { return Unexpected("SetDicNote"), false; }
+  bool UpdateClassDictionaryInputList(const CPrjDataNameID& id, const std::deque<AnsiString>& files) override { return Unexpected("UpdateClassDictionaryInputList"), false; }
+  bool SetDicIncludeList(const CPrjDataNameID& id, const std::deque<AnsiString>& paths) override { return Unexpected("SetDicIncludeList"), false; }
+  // Drawing objects, class and association models, attribute types.
+  bool GetAssociationDictionaryName(AnsiString projectName, AnsiString modelName, AnsiString& dictionaryName) override { return Unexpected("GetAssociationDictionaryName"), false; }
+  CUmlAssociationDictionary* GetAssociationDictionary(const CPrjDataNameID& id) override { return Unexpected("GetAssociationDictionary"), nullptr; }
+  CUmlAssociation* GetAssociationModel(const CPrjDataNameID& id, AnsiString modelName) override { return Unexpected("GetAssociationModel"), nullptr; }
+  bool UpdateAssociationModel(const CPrjDataNameID& id, AnsiString oldModelName, const CUmlAssociation& model) override { return Unexpected("UpdateAssociationModel"), false; }
+  bool DeleteAssociationModel(const CPrjDataNameID& id, AnsiString modelName) override { return Unexpected("DeleteAssociationModel"), false; }
+  bool GetAssociationListForClass(AnsiString projectName, AnsiString className, AnsiString otherClassName, std::vector<CUmlAssociation*>* associationList) override { return Unexpected("GetAssociationListForClass"), false; }
+  bool GetDelivedClassList(AnsiString projectName, AnsiString className, std::deque<AnsiString>* delivedClassList) override { return Unexpected("GetDelivedClassList"), false; }
+  bool GetBasedClassList(AnsiString projectName, AnsiString className, std::deque<AnsiString>* baseClassList) override { return Unexpected("GetBasedClassList"), false; }
+  CUmlClassDictionary* GetClassDictionaryByID(const CPrjDataNameID& id) override { return Unexpected("GetClassDictionaryByID"), nullptr; }
+  CUmlClassModel* GetClassModel(const CPrjDataNameID& id, AnsiString modelName) override { return Unexpected("GetClassModel"), nullptr; }
+  bool GetClassDictionaryName(AnsiString projectName, AnsiString modelName, AnsiString& dictionaryName) override { return Unexpected("GetClassDictionaryName"), false; }
+  void GetClassModelList(const CPrjDataNameID& id, const AnsiString* packageFilter, std::deque<AnsiString>* classList, bool qualified) override { Unexpected("GetClassModelList"); }
+  void ClassModelPackageList(const CPrjDataNameID& id, std::deque<AnsiString>* packageList) override { Unexpected("ClassModelPackageList"); }
+  bool UpdateClassModel(const CPrjDataNameID& id, AnsiString oldModelName, const CUmlClassModel& model) override { return Unexpected("UpdateClassModel"), false; }
+  bool DeleteClassModel(const CPrjDataNameID& id, AnsiString modelName) override { return Unexpected("DeleteClassModel"), false; }
+  bool UpdateUmlData(const CPrjDataID& id, AnsiString objectID, CUmlData& data, int zOrder, bool rebuild) override { return Unexpected("UpdateUmlData"), false; }
+  bool CreateUmlDataConnector(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID, const CDrawCnctInfo& start, const CDrawCnctInfo& end, std::uint8_t rerationshipKind, std::uint8_t lineKind) override { return Unexpected("CreateUmlDataConnector"), false; }
+  bool SetConnectorPoint(const CPrjDataID& id, AnsiString objectID, int pntID, const CDrawCnctInfo& cnctInfo) override { return Unexpected("SetConnectorPoint"), false; }
+  bool SetUMLObjectPosition(const CPrjDataID& id, AnsiString objectID, int x, int y) override { return Unexpected("SetUMLObjectPosition"), false; }
+  bool SetUMLObjectSize(const CPrjDataID& id, AnsiString objectID, int width, int height) override { return Unexpected("SetUMLObjectSize"), false; }
+  bool ResizeUMLObject(const CPrjDataID& id, AnsiString objectID, int resizePnt, TPoint pos) override { return Unexpected("ResizeUMLObject"), false; }
+  bool SetUMLObjectLinePosition(const CPrjDataID& id, AnsiString objectID, TPoint start, TPoint end) override { return Unexpected("SetUMLObjectLinePosition"), false; }
+  bool SetUMLObjectSetMiddlePoint(const CPrjDataID& id, AnsiString objectID, int index, TPoint pos) override { return Unexpected("SetUMLObjectSetMiddlePoint"), false; }
+  bool SetUMLObjectInsertMiddlePoint(const CPrjDataID& id, AnsiString objectID, int index, TPoint pos) override { return Unexpected("SetUMLObjectInsertMiddlePoint"), false; }
+  bool SetUMLObjectDeleteMiddlePoint(const CPrjDataID& id, AnsiString objectID, int index) override { return Unexpected("SetUMLObjectDeleteMiddlePoint"), false; }
+  bool SetUMLObjectHierarchyParent(const CPrjDataID& id, AnsiString objectID, AnsiString parentID) override { return Unexpected("SetUMLObjectHierarchyParent"), false; }
+  bool SetUMLObjectClassName(const CPrjDataID& id, AnsiString objectID, AnsiString className, AnsiString packageName) override { return Unexpected("SetUMLObjectClassName"), false; }
+  bool MoveInnerObject(const CPrjDataID& id, AnsiString objectID, int innerObjID, int zoom, int mx, int my) override { return Unexpected("MoveInnerObject"), false; }
+  bool DeleteUMLObject(const CPrjDataID& id, std::deque<AnsiString> objectIDs) override { return Unexpected("DeleteUMLObject"), false; }
+  bool SelectUmlData(const CPrjDataID& id, std::deque<AnsiString> objectIDs) override { return Unexpected("SelectUmlData"), false; }
+  bool SetUMLObjectZOrder(const CPrjDataID& id, std::deque<AnsiString> objectIDs, int n) override { return Unexpected("SetUMLObjectZOrder"), false; }
+  bool SetViewCtrlPackage(const CPrjDataID& id, AnsiString objectID, bool value) override { return Unexpected("SetViewCtrlPackage"), false; }
+  bool SetViewCtrlAttArea(const CPrjDataID& id, AnsiString objectID, bool value) override { return Unexpected("SetViewCtrlAttArea"), false; }
+  bool SetViewCtrlAttType(const CPrjDataID& id, AnsiString objectID, bool value) override { return Unexpected("SetViewCtrlAttType"), false; }
+  bool SetViewCtrlMtdArea(const CPrjDataID& id, AnsiString objectID, bool value) override { return Unexpected("SetViewCtrlMtdArea"), false; }
+  bool SetViewCtrlMtdArg(const CPrjDataID& id, AnsiString objectID, bool value) override { return Unexpected("SetViewCtrlMtdArg"), false; }
+  bool SetViewCtrlMtdRet(const CPrjDataID& id, AnsiString objectID, bool value) override { return Unexpected("SetViewCtrlMtdRet"), false; }
+  bool JustFitUMLObject(const CPrjDataID& id, AnsiString objectID) override { return Unexpected("JustFitUMLObject"), false; }
+  bool AutoCreateCnct(const CPrjDataID& id, AnsiString objectID) override { return Unexpected("AutoCreateCnct"), false; }
+  bool AddAttType(const CPrjDataNameID& id, const CUmlAttType& type) override { return Unexpected("AddAttType"), false; }
+  bool DeleteAttType(const CPrjDataNameID& id, AnsiString typeName) override { return Unexpected("DeleteAttType"), false; }
+
+ private:
+  static void Unexpected(const char* slot) { ADD_FAILURE() << "unexpected call of " << slot; }
+};
+
+}  // namespace apptest
