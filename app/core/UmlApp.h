@@ -21,23 +21,30 @@ class ScreenUpdaterCollectionEx;
 // source file per concern (UmlApp*.cpp).
 class CUmlApp : public IProjectData, public IUIFacade, public IApplication, public IAppCommandTarget {
  public:
-  // --- Construction and settings ---
+  // --- Construction, settings and updater registration ---
+
+  // Reads the settings beside the program (AppPath()).
+  CUmlApp();
+  // Reads the settings of the given program folder (ending in "/"):
+  // tests run the object over a folder of their own.
+  explicit CUmlApp(AnsiString programFolder);
+  ~CUmlApp() override;
 
   CUndoRedoList& UndoRedoList() override { return _undoRedo; }
 
-  // --- Update brackets, updaters and the active document window ---
+  // --- Update brackets, diagram settings and the active document window ---
 
   // --- Diagram screens and document windows ---
 
   // --- Projects ---
 
-  // --- Project data (documents of a project) ---
+  // --- Project data ---
+
+  // --- Dictionaries ---
 
   // --- Creating drawing objects ---
 
   // --- Document files and diagram pictures ---
-
-  // --- Dictionaries ---
 
   // --- Editing drawing objects ---
 
@@ -55,6 +62,22 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   bool _viewCtrlMtdRet = true;
 
  private:
+  // Private helpers, by the same concerns as above.
+
+  // --- Construction, settings and updater registration (private) ---
+
+  // --- Update brackets and windows (private) ---
+
+  // --- Projects (private) ---
+
+  // --- Project data and dictionaries (private) ---
+
+  // --- Drawing objects and files (private) ---
+
+  // --- Editing (private) ---
+
+  // --- Models and attribute types (private) ---
+
   bool _initialized = false;
   CUmlProjectList _projects;
   CUndoRedoList _undoRedo;
