@@ -15,6 +15,9 @@ class CUmlClassModel;
 // What drawing objects, the project reader and reverse engineering ask of
 // the open projects, by names only. The application object is the one
 // implementation; g_ProjectData points at it while it lives.
+// Every operation runs on the main thread: the models they hand out change
+// while the user edits, and nothing here takes a lock. A worker thread
+// (reverse engineering) hands its reads to the main thread.
 class IProjectData {
  public:
   virtual ~IProjectData();

@@ -17,6 +17,13 @@ namespace TUML {
 class IScreenUpdater;
 class ScreenUpdaterCollectionEx;
 
+// Class and association models, attribute types.
+class CUmlAttTypeList;
+class CUmlDictionaryBase;
+// The texts in which the class and the association operations differ.
+struct CModelKind;
+class ITypeListWindow;
+
 // The one application object: it owns the open projects, the undo list, the
 // print choices, the settings and the screen-updater collection, and every
 // window, command and data class reaches projects, documents and the screens
@@ -70,7 +77,59 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
 
   // --- Class and association models ---
 
+  // Models are named "package::class" ("::class" for the empty package) and
+  // "start.kind.end". An empty dictionary name stands for every dictionary
+  // of the kind, searched in the project's order. Lookups hand out the
+  // dictionary's own objects; updates store copies and tell the updaters.
+  bool GetAssociationDictionaryName(AnsiString projectName, AnsiString modelName,
+                                    AnsiString& dictionaryName) override;
+  CUmlAssociationDictionary* GetAssociationDictionary(const CPrjDataNameID& id) override;
+  CUmlAssociation* GetAssociationModel(const CPrjDataNameID& id, AnsiString modelName) override;
+  // False when nothing was added or replaced.
+  bool UpdateAssociationModel(const CPrjDataNameID& id, AnsiString oldModelName,
+                              const CUmlAssociation& model) override;
+  bool DeleteAssociationModel(const CPrjDataNameID& id, AnsiString modelName) override;
+  bool GetAssociationListForClass(AnsiString projectName, AnsiString className, AnsiString otherClassName,
+                                  std::vector<CUmlAssociation*>* associationList) override;
+  bool GetDelivedClassList(AnsiString projectName, AnsiString className,
+                           std::deque<AnsiString>* delivedClassList) override;
+  bool GetBasedClassList(AnsiString projectName, AnsiString className,
+                         std::deque<AnsiString>* baseClassList) override;
+  CUmlClassDictionary* GetClassDictionaryByID(const CPrjDataNameID& id) override;
+  CUmlClassModel* GetClassModel(const CPrjDataNameID& id, AnsiString modelName) override;
+  bool GetClassDictionaryName(AnsiString projectName, AnsiString modelName, AnsiString& dictionaryName) override;
+  void GetClassModelList(const CPrjDataNameID& id, const AnsiString* packageFilter,
+                         std::deque<AnsiString>* classList, bool qualified) override;
+  void ClassModelPackageList(const CPrjDataNameID& id, std::deque<AnsiString>* packageList) override;
+  // False when nothing was added or replaced.
+  bool UpdateClassModel(const CPrjDataNameID& id, AnsiString oldModelName, const CUmlClassModel& model) override;
+  bool DeleteClassModel(const CPrjDataNameID& id, AnsiString modelName) override;
+
   // --- Attribute types ---
+
+  // Null when the project or the list is missing.
+  CUmlAttTypeList* AttTypeList(const CPrjDataNameID& id);
+  const CUmlAttTypeList* AttTypeList(const CPrjDataNameID& id) const;
+  CUmlAttType* AttType(const CPrjDataNameID& id, AnsiString typeName);
+  const CUmlAttType* AttType(const CPrjDataNameID& id, AnsiString typeName) const;
+  // Adds an empty type; typeName comes back as the name used (trimmed,
+  // "Type" for none, "<name> <n>" for a taken one).
+  bool AddNewAttType(const CPrjDataNameID& id, AnsiString& typeName);
+  // Adds the type or replaces the one of its name.
+  bool AddAttType(const CPrjDataNameID& id, const CUmlAttType& type) override;
+  bool DeleteAttType(const CPrjDataNameID& id, AnsiString typeName) override;
+  // Refreshes or appends the type's row in the open window of its list.
+  void UpdateTypeListWindow(const CPrjDataNameID& id, AnsiString typeName);
+  // The type lists of a project and all their types as one flat list, in
+  // the project's order. A project that is not open throws
+  // std::invalid_argument, an index outside the list too.
+  int AttTypeListCount(AnsiString projectName) const;
+  AnsiString AttTypeListName(AnsiString projectName, int index) const;
+  int AttTypeCount(AnsiString projectName) const;
+  AnsiString AttTypeName(AnsiString projectName, int index) const;
+  bool ExistsAttTypeName(AnsiString projectName, AnsiString typeName) const;
+  // The open window of the type list id names.
+  bool FindChildTypeList(const CPrjDataID& id, ITypeListWindow*& window);
 
   // Class display flags the main window mirrors in its actions and the
   // diagram window gives every new class shape.
@@ -105,6 +164,20 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // --- Editing (private) ---
 
   // --- Models and attribute types (private) ---
+
+  // The model of that name (of the kind's model class), or null.
+  CUmlObject* FindModel(const CModelKind& kind, const CPrjDataNameID& id, AnsiString modelName);
+  CUmlDictionaryBase* DictionaryOfKind(const CModelKind& kind, const CPrjDataNameID& id);
+  bool DictionaryNameOfModel(const CModelKind& kind, AnsiString projectName, AnsiString modelName,
+                             AnsiString& dictionaryName);
+  bool UpdateModel(const CModelKind& kind, const CPrjDataNameID& id, AnsiString oldModelName,
+                   const CUmlObject& model);
+  bool DeleteModel(const CModelKind& kind, const CPrjDataNameID& id, AnsiString modelName);
+  // The ends of the generalizations one end of which is className.
+  bool GeneralizationEnds(const char* function, AnsiString projectName, AnsiString className, int matchEnd,
+                          std::deque<AnsiString>* list);
+  // The open project's type lists; throws as the flat-view queries do.
+  const CUmlObjectContainer& TypeListContainer(const char* function, AnsiString projectName) const;
 
   bool _initialized = false;
   CUmlProjectList _projects;

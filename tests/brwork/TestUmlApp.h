@@ -115,24 +115,6 @@ class CTestUmlApp : public CUmlApp {
   bool SetViewCtrlMtdRet(const CPrjDataID& id, AnsiString objectID, bool value) override { return Unexpected("SetViewCtrlMtdRet"), false; }
   bool JustFitUMLObject(const CPrjDataID& id, AnsiString objectID) override { return Unexpected("JustFitUMLObject"), false; }
   bool AutoCreateCnct(const CPrjDataID& id, AnsiString objectID) override { return Unexpected("AutoCreateCnct"), false; }
-  // Class and association models, attribute types.
-  bool GetAssociationDictionaryName(AnsiString projectName, AnsiString modelName, AnsiString& dictionaryName) override { return Unexpected("GetAssociationDictionaryName"), false; }
-  CUmlAssociationDictionary* GetAssociationDictionary(const CPrjDataNameID& id) override { return Unexpected("GetAssociationDictionary"), nullptr; }
-  CUmlAssociation* GetAssociationModel(const CPrjDataNameID& id, AnsiString modelName) override { return Unexpected("GetAssociationModel"), nullptr; }
-  bool UpdateAssociationModel(const CPrjDataNameID& id, AnsiString oldModelName, const CUmlAssociation& model) override { return Unexpected("UpdateAssociationModel"), false; }
-  bool DeleteAssociationModel(const CPrjDataNameID& id, AnsiString modelName) override { return Unexpected("DeleteAssociationModel"), false; }
-  bool GetAssociationListForClass(AnsiString projectName, AnsiString className, AnsiString otherClassName, std::vector<CUmlAssociation*>* associationList) override { return Unexpected("GetAssociationListForClass"), false; }
-  bool GetDelivedClassList(AnsiString projectName, AnsiString className, std::deque<AnsiString>* delivedClassList) override { return Unexpected("GetDelivedClassList"), false; }
-  bool GetBasedClassList(AnsiString projectName, AnsiString className, std::deque<AnsiString>* baseClassList) override { return Unexpected("GetBasedClassList"), false; }
-  CUmlClassDictionary* GetClassDictionaryByID(const CPrjDataNameID& id) override { return Unexpected("GetClassDictionaryByID"), nullptr; }
-  CUmlClassModel* GetClassModel(const CPrjDataNameID& id, AnsiString modelName) override { return Unexpected("GetClassModel"), nullptr; }
-  bool GetClassDictionaryName(AnsiString projectName, AnsiString modelName, AnsiString& dictionaryName) override { return Unexpected("GetClassDictionaryName"), false; }
-  void GetClassModelList(const CPrjDataNameID& id, const AnsiString* packageFilter, std::deque<AnsiString>* classList, bool qualified) override { Unexpected("GetClassModelList"); }
-  void ClassModelPackageList(const CPrjDataNameID& id, std::deque<AnsiString>* packageList) override { Unexpected("ClassModelPackageList"); }
-  bool UpdateClassModel(const CPrjDataNameID& id, AnsiString oldModelName, const CUmlClassModel& model) override { return Unexpected("UpdateClassModel"), false; }
-  bool DeleteClassModel(const CPrjDataNameID& id, AnsiString modelName) override { return Unexpected("DeleteClassModel"), false; }
-  bool AddAttType(const CPrjDataNameID& id, const CUmlAttType& type) override { return Unexpected("AddAttType"), false; }
-  bool DeleteAttType(const CPrjDataNameID& id, AnsiString typeName) override { return Unexpected("DeleteAttType"), false; }
 
  private:
   static void Unexpected(const char* slot) { ADD_FAILURE() << "unexpected call of " << slot; }

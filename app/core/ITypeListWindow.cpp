@@ -1,0 +1,7 @@
+#include "app/core/ITypeListWindow.h"
+
+namespace TUML {
+
+ITypeListWindow::~ITypeListWindow() = default;
+
+}  // namespace TUML
