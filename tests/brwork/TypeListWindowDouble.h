@@ -1,20 +1,18 @@
 #pragma once
-// The open window of a type list: a document window of the main-window
-// double whose rows are kept as texts, sorted by caption as the list view
-// sorts them. It records what the application object asked of it.
+// The open window of a type list: a shown document window double whose
+// rows are kept as texts, sorted by caption as the list view sorts them. It
+// records what the application object asked of it.
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "MainWindowDouble.h"
-#include "app/core/IDocumentWindow.h"
+#include "DocumentWindowDouble.h"
 #include "app/core/ITypeListWindow.h"
-#include "forms/TForm.h"
 #include "model/UmlAttType.h"
 
 namespace apptest {
 
-class CTypeListWindowDouble : public Forms::TForm, public TUML::IDocumentWindow, public TUML::ITypeListWindow {
+class CTypeListWindowDouble : public CDocumentWindowDouble, public TUML::ITypeListWindow {
  public:
   struct CRow {
     std::string caption;
@@ -23,17 +21,9 @@ class CTypeListWindowDouble : public Forms::TForm, public TUML::IDocumentWindow,
   };
 
   CTypeListWindowDouble(cmdtest::CMainWindowDouble& mainWindow, const TUML::CPrjDataID& id)
-      : Forms::TForm(nullptr), m_MainWindow(mainWindow), m_ID(id) {
-    m_MainWindow.AddChild(this);
+      : CDocumentWindowDouble(nullptr, id, mainWindow) {
+    Show();
   }
-  ~CTypeListWindowDouble() override { m_MainWindow.RemoveChild(this); }
-
-  const TUML::CPrjDataID& PrjDataID() const override { return m_ID; }
-  bool LoadData(bool) override { return true; }
-  void BeginUpdate() override {}
-  void EndUpdate() override {}
-  void SetScreenSize(int, int) override {}
-  TZelUmlScreen* GetScreen() override { return nullptr; }
 
   void UpdateTypeItem(const TUML::CUmlAttType& type) override {
     const CRow row{modeltest::Bytes(type.GetName()), modeltest::Bytes(type._impName), modeltest::Bytes(type._comment)};
@@ -69,9 +59,6 @@ class CTypeListWindowDouble : public Forms::TForm, public TUML::IDocumentWindow,
   void Sort() {
     std::stable_sort(Rows.begin(), Rows.end(), [](const CRow& a, const CRow& b) { return a.caption < b.caption; });
   }
-
-  cmdtest::CMainWindowDouble& m_MainWindow;
-  TUML::CPrjDataID m_ID;
 };
 
 }  // namespace apptest
