@@ -50,17 +50,11 @@ CUmlAssociation Relation(const char* start, int kind, const char* end) {
   return association;
 }
 
-CUmlClassDictionary ClassDictionary(const char* name, const std::vector<CUmlClassModel>& models) {
-  CUmlClassDictionary dictionary;
+template <class Dictionary, class Model>
+Dictionary Filled(const char* name, const std::vector<Model>& models) {
+  Dictionary dictionary;
   dictionary.SetName(name);
-  for (const CUmlClassModel& model : models) dictionary._items.Add(model);
-  return dictionary;
-}
-
-CUmlAssociationDictionary AssociationDictionary(const char* name, const std::vector<CUmlAssociation>& models) {
-  CUmlAssociationDictionary dictionary;
-  dictionary.SetName(name);
-  for (const CUmlAssociation& model : models) dictionary._items.Add(model);
+  for (const Model& model : models) dictionary._items.Add(model);
   return dictionary;
 }
 
@@ -72,13 +66,16 @@ CUmlProject Project(const char* name, bool withDictionaries = true) {
   project.SetName(name);
   if (!withDictionaries) return project;
   CUmlObjectContainer& classes = *project.GetContainer("CUmlClassDictionary");
-  classes.Add(ClassDictionary("D1", {Class("a", "Shape", "first"), Class("", "Shape"), Class("a::b", "Shape")}));
-  classes.Add(ClassDictionary("D2", {Class("a", "Shape", "second"), Class("x", "Other")}));
+  classes.Add(Filled<CUmlClassDictionary, CUmlClassModel>(
+      "D1", {Class("a", "Shape", "first"), Class("", "Shape"), Class("a::b", "Shape")}));
+  classes.Add(Filled<CUmlClassDictionary, CUmlClassModel>(
+      "D2", {Class("a", "Shape", "second"), Class("x", "Other")}));
   CUmlObjectContainer& associations = *project.GetContainer("CUmlAssociationDictionary");
-  associations.Add(AssociationDictionary(
+  associations.Add(Filled<CUmlAssociationDictionary, CUmlAssociation>(
       "R1", {Relation("::Circle", 3, "a::Shape"), Relation("::Square", 3, "a::Shape"),
              Relation("::Circle", 4, "a::b::Shape")}));
-  associations.Add(AssociationDictionary("R2", {Relation("::Circle", 3, "a::Shape")}));
+  associations.Add(
+      Filled<CUmlAssociationDictionary, CUmlAssociation>("R2", {Relation("::Circle", 3, "a::Shape")}));
   return project;
 }
 
