@@ -1,0 +1,76 @@
+// Finding the dictionaries of open projects and changing what they carry
+// besides their models: language, note and the class dictionary's paths.
+#include "app/core/UmlApp.h"
+#include "app/core/UmlAppLog.h"
+#include "model/UmlProject.h"
+#include "model/classes/UmlClassDictionary.h"
+
+namespace TUML {
+
+CUmlDictionaryBase* CUmlApp::FindDictionary(const CPrjDataID& id, const char* function) {
+  CUmlProject* project = Project(id.GetProjectName());
+  if (!project) return nullptr;
+  CUmlObjectContainer* container = project->GetContainer(id.GetDataType());
+  auto* dictionary = dynamic_cast<CUmlDictionaryBase*>(container ? container->Find(id.GetDataName()) : nullptr);
+  if (!dictionary)
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, function, "ディクショナリが見つからない(PrjName=%s, DgmType=%s, DgmName=%s)",
+                     id.GetProjectName().c_str(), id.GetDataType().c_str(), id.GetDataName().c_str());
+  return dictionary;
+}
+
+const CUmlDictionaryBase* CUmlApp::Dictionary(const CPrjDataID& id) const {
+  // The lookup changes nothing; only the log line's name differs.
+  return const_cast<CUmlApp*>(this)->FindDictionary(id, "CUmlApp::Dictionary");
+}
+
+CUmlDictionaryBase* CUmlApp::GetDictionary(const CPrjDataID& id) {
+  return FindDictionary(id, "CUmlApp::GetDictionary");
+}
+
+CUmlClassDictionary* CUmlApp::GetClassDictionary(const CPrjDataNameID& id) {
+  CUmlProject* project = Project(id.GetProjectName());
+  if (!project) return nullptr;
+  CUmlObjectContainer* container = project->GetContainer(g_UmlClassDictionaryClassName);
+  auto* dictionary = dynamic_cast<CUmlClassDictionary*>(container ? container->Find(id.GetDataName()) : nullptr);
+  if (!dictionary)
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::GetClassDictionary", "ディクショナリが見つからない(PrjName=%s, DataName=%s",
+                     id.GetProjectName().c_str(), id.GetDataName().c_str());
+  return dictionary;
+}
+
+bool CUmlApp::SetDicLanguage(const CPrjDataID& id, AnsiString language) {
+  CUmlDictionaryBase* dictionary = GetDictionary(id);
+  if (!dictionary) return false;
+  dictionary->_language = language;
+  dictionary->SetModified(true);
+  return true;
+}
+
+bool CUmlApp::SetDicNote(const CPrjDataID& id, AnsiString note) {
+  CUmlDictionaryBase* dictionary = GetDictionary(id);
+  if (!dictionary) return false;
+  dictionary->_note = note;
+  dictionary->SetModified(true);
+  return true;
+}
+
+bool CUmlApp::UpdateClassDictionaryInputList(const CPrjDataNameID& id, const std::deque<AnsiString>& files) {
+  CUmlClassDictionary* dictionary = GetClassDictionary(id);
+  if (!dictionary) {
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::UpdateClassDictionaryInputList", "ディクショナリが見つからない");
+    return false;
+  }
+  dictionary->_inputList = files;
+  dictionary->SetModified(true);
+  return true;
+}
+
+bool CUmlApp::SetDicIncludeList(const CPrjDataNameID& id, const std::deque<AnsiString>& paths) {
+  CUmlClassDictionary* dictionary = GetClassDictionary(id);
+  if (!dictionary) return false;
+  dictionary->_includeList = paths;
+  dictionary->SetModified(true);
+  return true;
+}
+
+}  // namespace TUML
