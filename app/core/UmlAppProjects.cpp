@@ -7,13 +7,12 @@
 #include "app/core/IMainWindowServices.h"
 #include "app/core/ScreenUpdaterCollectionEx.h"
 #include "app/core/UmlApp.h"
+#include "app/core/UmlAppLog.h"
 #include "base/file/ZelPath.h"
-#include "base/log/LogEntry.h"
 #include "comctrls/TTreeNode.h"
 #include "comctrls/TTreeNodes.h"
 #include "comctrls/TTreeView.h"
 #include "dialogs/TSaveDialog.h"
-#include "forms/TApplication.h"
 #include "forms/TForm.h"
 #include "model/UmlProject.h"
 #include "sysutils/SysUtilsText.h"
@@ -68,7 +67,7 @@ IDocumentWindow* ProjectWindow(int index, const AnsiString& projectName) {
 const CUmlProject* CUmlApp::Project(AnsiString projectName) const {
   auto* project = dynamic_cast<const CUmlProject*>(_projects._projects.Find(projectName));
   if (!project)
-    zel::PutLogEntry(__FILE__, __LINE__, "CUmlApp::Project", "プロジェクトが見つからない(PrjName=%s)",
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::Project", "プロジェクトが見つからない(PrjName=%s)",
                      projectName.c_str());
   return project;
 }
@@ -162,7 +161,7 @@ bool CUmlApp::SaveAsProjectToFile(AnsiString projectName) {
   CUmlProject* project = Project(projectName);
   if (!project) return false;
   if (!SaveProjectScreens(projectName)) {
-    zel::PutLogEntry(__FILE__, __LINE__, "CUmlApp::SaveAsProjectToFile",
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::SaveAsProjectToFile",
                      "ダイアグラムをプロジェクトデータに対して保存に失敗しました");
     return false;
   }
@@ -202,12 +201,8 @@ bool CUmlApp::CloseProjectWindows(AnsiString projectName) {
   if (!g_MainWindowServices) return true;
   for (int i = g_MainWindowServices->MDIChildCount() - 1; i >= 0; --i) {
     // A closing window may take others with it.
-    if (i >= g_MainWindowServices->MDIChildCount() || !ProjectWindow(i, projectName)) continue;
-    g_MainWindowServices->MDIChildren(i)->Close();
-    // No input reaches the program while the window finishes closing.
-    g_MainWindowServices->SetEnabled(false);
-    Forms::Application->ProcessMessages();
-    g_MainWindowServices->SetEnabled(true);
+    if (i < g_MainWindowServices->MDIChildCount() && ProjectWindow(i, projectName))
+      CloseChildWindow(g_MainWindowServices->MDIChildren(i));
   }
   for (int i = 0; i < g_MainWindowServices->MDIChildCount(); ++i)
     if (ProjectWindow(i, projectName)) return false;
@@ -218,7 +213,7 @@ bool CUmlApp::UnloadProject(AnsiString projectName, bool /*query*/, bool& cancel
   canceled = false;
   CUmlProject* project = Project(projectName);
   if (!project) {
-    zel::PutLogEntry(__FILE__, __LINE__, "CUmlApp::UnloadProject", "プロジェクト名が存在しない(%s)",
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::UnloadProject", "プロジェクト名が存在しない(%s)",
                      projectName.c_str());
     return false;
   }
@@ -229,7 +224,7 @@ bool CUmlApp::UnloadProject(AnsiString projectName, bool /*query*/, bool& cancel
   }
   if (_projects._currentProject == project) {
     if (!SetActiveProject(AnsiString())) {
-      zel::PutLogEntry(__FILE__, __LINE__, "CUmlApp::UnloadProject", "アクティブプロジェクトが存在しない");
+      zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::UnloadProject", "アクティブプロジェクトが存在しない");
       return false;
     }
     std::deque<AnsiString> names;
@@ -237,7 +232,7 @@ bool CUmlApp::UnloadProject(AnsiString projectName, bool /*query*/, bool& cancel
     for (const AnsiString& name : names) {
       if (name == projectName) continue;
       if (SetActiveProject(name)) break;
-      zel::PutLogEntry(__FILE__, __LINE__, "CUmlApp::UnloadProject", "プロジェクトのアクティブ化に失敗(%s)",
+      zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::UnloadProject", "プロジェクトのアクティブ化に失敗(%s)",
                        name.c_str());
       return false;
     }
@@ -259,7 +254,7 @@ bool CUmlApp::AddProjectNew(AnsiString& projectName) {
   CUmlProject project;
   project.SetName(projectName);
   if (!AddProject(projectName, project, _projects._projects.Count())) {
-    zel::PutLogEntry(__FILE__, __LINE__, "CUmlApp::AddProjectNew", "プロジェクト追加失敗(PrjName=%s)",
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::AddProjectNew", "プロジェクト追加失敗(PrjName=%s)",
                      projectName.c_str());
     return false;
   }

@@ -212,7 +212,9 @@ TEST(UmlAppProjects, AFileThatCannotBeOpenedIsShownAndStillHeadsTheRecentFiles) 
     EXPECT_FALSE(w.app.OpenProject(file.c_str(), name));
     EXPECT_EQ("unchanged", Bytes(name));
     ASSERT_EQ(1u, Shown(user).size());
-    if (c.message) EXPECT_EQ(c.message, Shown(user).front());
+    if (c.message) {
+      EXPECT_EQ(c.message, Shown(user).front());
+    }
     EXPECT_FALSE(Shown(user).front().empty());
     EXPECT_EQ(file, CWorld::Recent().front());
     EXPECT_EQ(Texts{"A"}, w.Projects());
