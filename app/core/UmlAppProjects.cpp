@@ -134,7 +134,7 @@ bool CUmlApp::OpenProject(AnsiString fileName, AnsiString& projectName) {
 bool CUmlApp::SaveProject(AnsiString fileName, AnsiString projectName) {
   CUmlProject* project = Project(projectName);
   if (!project) return false;
-  if (!SaveProjectScreens(projectName)) {
+  if (!SaveAllUmlDgm(projectName)) {
     Dialogs::ShowMessage("ダイアグラムの保存に失敗しました");
     return false;
   }
@@ -160,7 +160,7 @@ bool CUmlApp::SaveAsProjectToFile(AnsiString projectName) {
   if (!AskProjectFileName(projectName, fileName)) return true;
   CUmlProject* project = Project(projectName);
   if (!project) return false;
-  if (!SaveProjectScreens(projectName)) {
+  if (!SaveAllUmlDgm(projectName)) {
     zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::SaveAsProjectToFile",
                      "ダイアグラムをプロジェクトデータに対して保存に失敗しました");
     return false;
@@ -178,15 +178,6 @@ bool CUmlApp::AskProjectFileName(AnsiString projectName, AnsiString& fileName) {
   dialog.SetFilterIndex(1);
   if (!dialog.Execute()) return false;
   fileName = dialog.GetFileName();
-  return true;
-}
-
-bool CUmlApp::SaveProjectScreens(AnsiString projectName) {
-  if (!g_MainWindowServices) return true;
-  for (int i = 0; i < g_MainWindowServices->MDIChildCount(); ++i) {
-    IDocumentWindow* window = ProjectWindow(i, projectName);
-    if (window && window->GetScreen() && !SaveUmlDgm(window->PrjDataID())) return false;
-  }
   return true;
 }
 
