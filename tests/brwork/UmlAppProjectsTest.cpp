@@ -246,6 +246,26 @@ TEST(UmlAppProjects, SavingWithoutAFileAsksForOneBesideTheLastAndACancelSavesNot
   EXPECT_TRUE(user.Requests.empty());
 }
 
+TEST(UmlAppProjects, WithoutAMainWindowProjectsComeAndGoButAreNotSavedUnasked) {
+  apptest::CAppFolder folder;
+  apptest::CTestUmlApp app(folder.Path().c_str());
+  apptest::CRecordingUpdater recorder;
+  app.AddScreenUpdater(&recorder);
+  AnsiString name = "A";
+  ASSERT_TRUE(app.AddProjectNew(name));
+  EXPECT_EQ("A", Bytes(app.ActiveProjectName()));
+  // Nobody to choose a file: a failure, not a cancel.
+  EXPECT_FALSE(app.SaveProjectToFile("", "A"));
+  EXPECT_FALSE(app.SaveAsProjectToFile("A"));
+  EXPECT_TRUE(app.SetProjectName("A", "B"));
+  bool canceled = true;
+  EXPECT_TRUE(app.UnloadProject("B", false, canceled));
+  EXPECT_FALSE(canceled);
+  EXPECT_EQ("", Bytes(app.ActiveProjectName()));
+  EXPECT_EQ(Texts{"OnAddProject A"}, recorder.Lines);
+  app.RemoveScreenUpdater(&recorder);
+}
+
 TEST(UmlAppProjects, ASavedProjectIsAnnouncedRecentAndReadsBackAsItWasSaved) {
   const struct {
     const char* what;
