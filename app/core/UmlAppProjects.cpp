@@ -5,14 +5,13 @@
 #include "Dialogs.h"
 #include "app/core/IDocumentWindow.h"
 #include "app/core/IMainWindowServices.h"
+#include "app/core/ProjectSaveDialog.h"
 #include "app/core/ScreenUpdaterCollectionEx.h"
 #include "app/core/UmlApp.h"
 #include "app/core/UmlAppLog.h"
-#include "base/file/ZelPath.h"
 #include "comctrls/TTreeNode.h"
 #include "comctrls/TTreeNodes.h"
 #include "comctrls/TTreeView.h"
-#include "dialogs/TSaveDialog.h"
 #include "forms/TForm.h"
 #include "model/UmlProject.h"
 #include "sysutils/SysUtilsText.h"
@@ -125,9 +124,7 @@ bool CUmlApp::OpenProject(AnsiString fileName, AnsiString& projectName) {
   projectName = project->GetName();
   _projects._projects.Add(std::move(project));
   NotifyAddProject(projectName);
-  const AnsiString previous = ActiveProjectName();
-  _projects.SetCurrentProject(projectName);
-  ShowActiveProject(previous, projectName);
+  SetActiveProject(projectName);
   return true;
 }
 
@@ -149,7 +146,7 @@ bool CUmlApp::SaveProjectToFile(AnsiString fileName, AnsiString projectName) {
   if (fileName.IsEmpty()) {
     // Nobody to ask: nothing is saved.
     if (!g_MainWindowServices) return false;
-    if (!AskProjectFileName(projectName, fileName)) return true;
+    if (!AskProjectFileName(g_MainWindowServices->ProjectSaveDialog(), projectName, fileName)) return true;
   }
   return SaveProject(fileName, projectName);
 }
@@ -157,7 +154,7 @@ bool CUmlApp::SaveProjectToFile(AnsiString fileName, AnsiString projectName) {
 bool CUmlApp::SaveAsProjectToFile(AnsiString projectName) {
   if (!g_MainWindowServices) return false;
   AnsiString fileName;
-  if (!AskProjectFileName(projectName, fileName)) return true;
+  if (!AskProjectFileName(g_MainWindowServices->ProjectSaveDialog(), projectName, fileName)) return true;
   CUmlProject* project = Project(projectName);
   if (!project) return false;
   if (!SaveAllUmlDgm(projectName)) {
@@ -167,17 +164,6 @@ bool CUmlApp::SaveAsProjectToFile(AnsiString projectName) {
   }
   if (!SaveProjectFiles(*project, fileName, true)) return false;
   NotifyAddProject(projectName);
-  return true;
-}
-
-bool CUmlApp::AskProjectFileName(AnsiString projectName, AnsiString& fileName) {
-  Dialogs::TSaveDialog& dialog = g_MainWindowServices->ProjectSaveDialog();
-  const AnsiString folder = zel::ExtractFilePath(dialog.GetFileName());
-  dialog.SetFileName(folder + projectName);
-  dialog.SetDefaultExt("KWP");
-  dialog.SetFilterIndex(1);
-  if (!dialog.Execute()) return false;
-  fileName = dialog.GetFileName();
   return true;
 }
 
@@ -266,9 +252,7 @@ bool CUmlApp::AddProject(AnsiString projectName, const CUmlProject& project, int
     _projects._projects.Insert(project, pos);
     NotifyAddProject(givenName);
   }
-  const AnsiString previous = ActiveProjectName();
-  _projects.SetCurrentProject(givenName);
-  ShowActiveProject(previous, givenName);
+  SetActiveProject(givenName);
   return true;
 }
 
