@@ -269,12 +269,6 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // Closes every document window of the project, last to first; false when
   // one of them stays open.
   bool CloseProjectWindows(AnsiString projectName);
-  // Stores the screen of every diagram window of the project into its
-  // document.
-  bool SaveProjectScreens(AnsiString projectName);
-  // Asks for the project's file with the main window's save dialog, which
-  // must be there; false when the user cancels.
-  static bool AskProjectFileName(AnsiString projectName, AnsiString& fileName);
   // Writes the project and its documents; a failure is shown to the user.
   static bool SaveProjectFiles(CUmlProject& project, AnsiString fileName, bool saveAs);
 
