@@ -38,39 +38,37 @@ CUmlClassDictionary* CUmlApp::GetClassDictionary(const CPrjDataNameID& id) {
   return dictionary;
 }
 
-bool CUmlApp::SetDicLanguage(const CPrjDataID& id, AnsiString language) {
-  CUmlDictionaryBase* dictionary = GetDictionary(id);
+namespace {
+
+// Every setting replaces the dictionary's value, equal or not, and marks
+// the dictionary modified; no window shows these.
+template <class Dictionary, class Value>
+bool Replace(Dictionary* dictionary, Value Dictionary::*setting, const Value& value) {
   if (!dictionary) return false;
-  dictionary->_language = language;
+  dictionary->*setting = value;
   dictionary->SetModified(true);
   return true;
 }
 
+}  // namespace
+
+bool CUmlApp::SetDicLanguage(const CPrjDataID& id, AnsiString language) {
+  return Replace(GetDictionary(id), &CUmlDictionaryBase::_language, language);
+}
+
 bool CUmlApp::SetDicNote(const CPrjDataID& id, AnsiString note) {
-  CUmlDictionaryBase* dictionary = GetDictionary(id);
-  if (!dictionary) return false;
-  dictionary->_note = note;
-  dictionary->SetModified(true);
-  return true;
+  return Replace(GetDictionary(id), &CUmlDictionaryBase::_note, note);
 }
 
 bool CUmlApp::UpdateClassDictionaryInputList(const CPrjDataNameID& id, const std::deque<AnsiString>& files) {
   CUmlClassDictionary* dictionary = GetClassDictionary(id);
-  if (!dictionary) {
+  if (!dictionary)
     zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::UpdateClassDictionaryInputList", "ディクショナリが見つからない");
-    return false;
-  }
-  dictionary->_inputList = files;
-  dictionary->SetModified(true);
-  return true;
+  return Replace(dictionary, &CUmlClassDictionary::_inputList, files);
 }
 
 bool CUmlApp::SetDicIncludeList(const CPrjDataNameID& id, const std::deque<AnsiString>& paths) {
-  CUmlClassDictionary* dictionary = GetClassDictionary(id);
-  if (!dictionary) return false;
-  dictionary->_includeList = paths;
-  dictionary->SetModified(true);
-  return true;
+  return Replace(GetClassDictionary(id), &CUmlClassDictionary::_includeList, paths);
 }
 
 }  // namespace TUML
