@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -214,12 +215,14 @@ class CUmlScreenModel {
   System::TObject* sender_;
   std::unique_ptr<CUmlScreenContextIF> context_;
   CDrawObjectList objects_;
-  // Lines look their end figures up by ID on every move of a figure. Rebuilt
-  // after an object is added or removed, a listed object takes another ID, or
-  // objects sharing an ID change their order; a hit is checked
-  // against the object's ID and a miss falls back to the scan, so an ID
-  // changed behind the screen's back (an assignment) is still found.
-  mutable std::unordered_map<std::string, CDrawObject*> idIndex_;
+  // Lines look their end figures up by ID on every move of a figure. Keyed
+  // by the ID's hash, so a lookup builds no text; the front-most object of
+  // each hash is kept. Rebuilt after an object is added or removed, a listed
+  // object takes another ID, or objects sharing a hash change their order; a
+  // hit is checked against the object's ID and a miss falls back to the
+  // scan, so a hash shared by two IDs, or an ID changed behind the screen's
+  // back (an assignment), still finds the right object.
+  mutable std::unordered_map<std::size_t, CDrawObject*> idIndex_;
   mutable bool idIndexValid_ = false;
   mutable bool idIndexDuplicates_ = false;
   RunModeType runMode_ = rmNormal;

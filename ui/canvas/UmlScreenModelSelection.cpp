@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 #include "Graphics.h"
 #include "base/geometry/ZelGeometry.h"
@@ -28,6 +30,10 @@ bool Meet(const TRect& a, const TRect& b) {
 }
 
 constexpr double NearLimit = 2000.0;
+
+std::size_t HashOfID(const AnsiString& id) {
+  return std::hash<std::string_view>()(std::string_view(id.c_str(), static_cast<std::size_t>(id.Length())));
+}
 constexpr int CnnPntSquare = 1000;
 
 }  // namespace
@@ -106,12 +112,13 @@ CDrawObjectList CUmlScreenModel::GetSelectedList() const {
 CDrawObject* CUmlScreenModel::FindDrawObject(const AnsiString& id) const {
   if (!idIndexValid_) {
     idIndex_.clear();
+    idIndex_.reserve(objects_.size());
     idIndexDuplicates_ = false;
     for (CDrawObject* obj : objects_)
-      if (!idIndex_.emplace(obj->ID().c_str(), obj).second) idIndexDuplicates_ = true;
+      if (!idIndex_.emplace(HashOfID(obj->ID()), obj).second) idIndexDuplicates_ = true;
     idIndexValid_ = true;
   }
-  auto it = idIndex_.find(id.c_str());
+  auto it = idIndex_.find(HashOfID(id));
   if (it != idIndex_.end() && it->second->ID() == id) return it->second;
   return GetDrawObject(GetDrawObjectZOrder(id));
 }
