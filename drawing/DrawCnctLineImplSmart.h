@@ -79,8 +79,8 @@ class CDrawCnctLineImplSmart : public CDrawCnctLineImplBase {
   // The rectangle the route keeps around an end; false when the end has no
   // entry or its figure is not on the screen.
   bool EndRect(int id, TRect& rect) const;
-  // Why a route search gave up for the straight line.
-  enum TFallback : std::uint8_t { fbNone, fbOutsideMargin, fbUnbounded };
+  // Why a route search gave up for the straight line (one bit each).
+  enum TFallback : std::uint8_t { fbNone = 0, fbOutsideMargin = 1, fbUnbounded = 2 };
   // The route search between the two margins; fbNone when it found one.
   TFallback Search(const TRect& startMargin, const TRect& endMargin);
   void MakeStraight();
@@ -90,9 +90,9 @@ class CDrawCnctLineImplSmart : public CDrawCnctLineImplBase {
   std::deque<TPoint> points_;
   bool suspended_ = false;
   bool routeRequested_ = false;
-  // The last search's outcome: a line dragged along while its search keeps
-  // giving up for one reason logs that reason once, not on every move.
-  TFallback fallback_ = fbNone;
+  // The reasons this line has logged: a line dragged along while its search
+  // keeps giving up would otherwise log on every move.
+  std::uint8_t loggedFallbacks_ = fbNone;
 };
 
 }  // namespace TUML

@@ -128,7 +128,12 @@ void CDrawCnctLineImplSmart::MakeLines() {
     return;
   }
   const TFallback fallback = Search(Grown(rect[0], Margin), Grown(rect[1], Margin));
-  if (fallback != fbNone && fallback != fallback_) {
+  if (fallback == fbNone) {
+    UpdateRouteRect();
+    return;
+  }
+  if ((loggedFallbacks_ & fallback) == 0) {
+    loggedFallbacks_ |= fallback;
     if (fallback == fbOutsideMargin) {
       zel::PutLogEntry(__FILE__, __LINE__, "CDrawCnctLineImplSmart::MakeLines",
                        "接続ポイントがマージンの外にあるので直線で結ぶ");
@@ -137,12 +142,7 @@ void CDrawCnctLineImplSmart::MakeLines() {
                        "経路探索が%d手で終わらないので直線で結ぶ", MaxSearchSteps);
     }
   }
-  fallback_ = fallback;
-  if (fallback != fbNone) {
-    MakeStraight();
-    return;
-  }
-  UpdateRouteRect();
+  MakeStraight();
 }
 
 CDrawCnctLineImplSmart::TFallback CDrawCnctLineImplSmart::Search(const TRect& startMargin, const TRect& endMargin) {

@@ -193,10 +193,9 @@ TEST(DrawCnctLineImplSmartTest, FallsBackToTheStraightLine) {
   EXPECT_EQ((Points{{100, 50}, {5000, 50}}), gone.route.Points());
 }
 
-// A line dragged along while its search keeps giving up would log on every
-// move: each reason is logged when it starts, again only after a route was
-// found or the other reason came between.
-TEST(DrawCnctLineImplSmartTest, AFallbackIsLoggedWhenItStartsNotOnEveryMove) {
+// A line dragged along while its search keeps giving up, or gives up on
+// every other move, would log on every move: it logs each reason once.
+TEST(DrawCnctLineImplSmartTest, ALineLogsEachReasonToFallBackOnce) {
   logtest::LogToTempFile log;
   const auto logged = [&](const std::string& reason) {
     const std::string text = log.Text();
@@ -223,13 +222,19 @@ TEST(DrawCnctLineImplSmartTest, AFallbackIsLoggedWhenItStartsNotOnEveryMove) {
   s.q.MoveTo(3000, 5000);
   s.route.OnChanged(&s.q, false, nullptr);
   EXPECT_EQ(2u, s.route.Points().size());
-  EXPECT_EQ(2, logged(unbounded)) << "falling back anew";
+  EXPECT_EQ(1, logged(unbounded)) << "falling back again";
 
   s.route.SetEndPoint(20000, 20000);
+  EXPECT_EQ(2u, s.route.Points().size());
+  EXPECT_EQ(1, logged(outside)) << "another reason";
   s.route.SetEndPoint(20000, 30000);
-  EXPECT_EQ(1, logged(outside));
   s.route.SetEndPoint(3050, 5100);
-  EXPECT_EQ(3, logged(unbounded)) << "the other reason came between";
+  EXPECT_EQ(1, logged(outside));
+  EXPECT_EQ(1, logged(unbounded));
+
+  // Another line logs for itself.
+  CRouted other({0, 0, 100, 100, {49, 0}}, {0, 5000, 101, 101, {50, 5100}});
+  EXPECT_EQ(2, logged(unbounded));
 }
 
 TEST(DrawCnctLineImplSmartTest, UnsetEndsAreNotRouted) {
