@@ -1,9 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
-#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -204,6 +204,10 @@ class CUmlScreenModel {
   int Zoom() const;
 
   bool FreeConnection() const;
+  // Deselects every selected object; answers them in list order.
+  CDrawObjectList Deselect();
+  // The repaint and the selection event for objects just deselected.
+  void TellDeselected(const CDrawObjectList& old, bool repaint);
   int MoveZOrder(int index, int n, bool exact, Seen& seen);
   int CountDescendants(const CDrawObject* parent, Seen& seen) const;
   void CollectRelations(CDrawObject* obj, std::vector<AnsiString>& names, Seen& seen) const;
@@ -214,7 +218,8 @@ class CUmlScreenModel {
   CUmlScreenViewIF& view_;
   System::TObject* sender_;
   std::unique_ptr<CUmlScreenContextIF> context_;
-  CDrawObjectList objects_;
+  // Front-most first; contiguous, as every selection and z-order step walks it.
+  std::vector<CDrawObject*> objects_;
   // Lines look their end figures up by ID on every move of a figure. Keyed
   // by the ID's hash, so a lookup builds no text; the front-most object of
   // each hash is kept. Rebuilt after an object is added or removed, a listed

@@ -38,20 +38,27 @@ constexpr int CnnPntSquare = 1000;
 
 }  // namespace
 
-void CUmlScreenModel::ClearSelected(bool repaint) {
+CDrawObjectList CUmlScreenModel::Deselect() {
   CDrawObjectList old;
   for (CDrawObject* obj : objects_) {
     if (!obj->selected_) continue;
     obj->Selected(false);
     old.push_back(obj);
   }
+  return old;
+}
+
+void CUmlScreenModel::TellDeselected(const CDrawObjectList& old, bool repaint) {
   if (old.empty()) return;
   if (repaint) RepaintAll();
   if (OnChangeSelected) {
-    EraseDuplicate(old);
-    OnChangeSelected(sender_, old);
+    CDrawObjectList once = old;
+    EraseDuplicate(once);
+    OnChangeSelected(sender_, once);
   }
 }
+
+void CUmlScreenModel::ClearSelected(bool repaint) { TellDeselected(Deselect(), repaint); }
 
 void CUmlScreenModel::SetSelected(CDrawObject* obj) {
   if (runMode_ != rmNormal) return;
@@ -72,8 +79,8 @@ void CUmlScreenModel::SetSelected(CDrawObject* obj) {
 }
 
 void CUmlScreenModel::SetSelectedList(const CDrawObjectList& list) {
-  CDrawObjectList changed = GetSelectedList();
-  ClearSelected(true);
+  CDrawObjectList changed = Deselect();
+  TellDeselected(changed, true);
   for (CDrawObject* obj : list) {
     if (GetDrawObjectZOrder(obj) == -1) continue;
     obj->Selected(true);
