@@ -133,15 +133,13 @@ int CUmlScreenModel::MoveZOrder(int index, int n, bool exact, Seen& seen) {
 void CUmlScreenModel::SetDrawObjectZOerdrForSelecting(int n) {
   if (n == 0) return;
   // Bound by the last moved one, no selected object passes another.
-  // Steps reorder the list but never change its length.
-  const int count = GetDrawObjectCount();
   if (n < 0) {
     int last = -1;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < GetDrawObjectCount(); ++i)
       if (objects_[i]->selected_) last = SetDrawObjectZOrder(i, std::max(n, last - i + 1), true);
   } else {
-    int last = count;
-    for (int i = count - 1; i >= 0; --i)
+    int last = GetDrawObjectCount();
+    for (int i = GetDrawObjectCount() - 1; i >= 0; --i)
       if (objects_[i]->selected_) last = SetDrawObjectZOrder(i, std::min(n, last - i - 1), true);
   }
   RedrawObject(nullptr);

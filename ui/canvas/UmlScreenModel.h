@@ -204,10 +204,13 @@ class CUmlScreenModel {
   int Zoom() const;
 
   bool FreeConnection() const;
-  // Deselects every selected object; answers them in list order.
-  CDrawObjectList Deselect();
+  // Deselects every selected object; answers them in list order. One pass
+  // serves both reading and clearing the selection.
+  std::vector<CDrawObject*> Deselect();
+  // OnChangeSelected with the objects, each once.
+  void TellSelectionChanged(const std::vector<CDrawObject*>& objs);
   // The repaint and the selection event for objects just deselected.
-  void TellDeselected(const CDrawObjectList& old, bool repaint);
+  void TellDeselected(const std::vector<CDrawObject*>& old, bool repaint);
   int MoveZOrder(int index, int n, bool exact, Seen& seen);
   int CountDescendants(const CDrawObject* parent, Seen& seen) const;
   void CollectRelations(CDrawObject* obj, std::vector<AnsiString>& names, Seen& seen) const;

@@ -38,8 +38,8 @@ constexpr int CnnPntSquare = 1000;
 
 }  // namespace
 
-CDrawObjectList CUmlScreenModel::Deselect() {
-  CDrawObjectList old;
+std::vector<CDrawObject*> CUmlScreenModel::Deselect() {
+  std::vector<CDrawObject*> old;
   for (CDrawObject* obj : objects_) {
     if (!obj->selected_) continue;
     obj->Selected(false);
@@ -48,22 +48,25 @@ CDrawObjectList CUmlScreenModel::Deselect() {
   return old;
 }
 
-void CUmlScreenModel::TellDeselected(const CDrawObjectList& old, bool repaint) {
+void CUmlScreenModel::TellSelectionChanged(const std::vector<CDrawObject*>& objs) {
+  if (!OnChangeSelected) return;
+  CDrawObjectList list(objs.begin(), objs.end());
+  EraseDuplicate(list);
+  OnChangeSelected(sender_, list);
+}
+
+void CUmlScreenModel::TellDeselected(const std::vector<CDrawObject*>& old, bool repaint) {
   if (old.empty()) return;
   if (repaint) RepaintAll();
-  if (OnChangeSelected) {
-    CDrawObjectList once = old;
-    EraseDuplicate(once);
-    OnChangeSelected(sender_, once);
-  }
+  TellSelectionChanged(old);
 }
 
 void CUmlScreenModel::ClearSelected(bool repaint) { TellDeselected(Deselect(), repaint); }
 
 void CUmlScreenModel::SetSelected(CDrawObject* obj) {
   if (runMode_ != rmNormal) return;
-  CDrawObjectList list = GetSelectedList();
-  ClearSelected(true);
+  std::vector<CDrawObject*> changed = Deselect();
+  TellDeselected(changed, true);
   if (GetDrawObjectZOrder(obj) == -1) return;
   const TRect before = obj->DrawingRect(Zoom());
   obj->Selected(true);
@@ -71,25 +74,19 @@ void CUmlScreenModel::SetSelected(CDrawObject* obj) {
   TRect area = UnionRect(before, after);
   ModifyRectSize(area);
   Repaint(area);
-  list.push_back(obj);
-  if (OnChangeSelected) {
-    EraseDuplicate(list);
-    OnChangeSelected(sender_, list);
-  }
+  changed.push_back(obj);
+  TellSelectionChanged(changed);
 }
 
 void CUmlScreenModel::SetSelectedList(const CDrawObjectList& list) {
-  CDrawObjectList changed = Deselect();
+  std::vector<CDrawObject*> changed = Deselect();
   TellDeselected(changed, true);
   for (CDrawObject* obj : list) {
     if (GetDrawObjectZOrder(obj) == -1) continue;
     obj->Selected(true);
     changed.push_back(obj);
   }
-  if (!changed.empty() && OnChangeSelected) {
-    EraseDuplicate(changed);
-    OnChangeSelected(sender_, changed);
-  }
+  if (!changed.empty()) TellSelectionChanged(changed);
   RepaintAll();
 }
 
