@@ -1,5 +1,6 @@
 #include "drawing/ArrowHead.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "base/geometry/ZelGeometry.h"
@@ -14,14 +15,16 @@ struct Offset {
   int dy;
 };
 
+// zel::RotatePoint's arithmetic, with the sine and cosine taken once per head.
 std::vector<TPoint> Rotated(const TPoint& tip, double angle, std::initializer_list<Offset> offsets) {
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
   std::vector<TPoint> points;
+  points.reserve(offsets.size());
   for (const Offset& o : offsets) {
-    double x = 0;
-    double y = 0;
-    zel::RotatePoint(static_cast<double>(tip.x) + o.dx, static_cast<double>(tip.y) + o.dy, tip.x, tip.y, angle, x,
-                     y);
-    points.emplace_back(static_cast<int>(x), static_cast<int>(y));
+    const double dx = o.dx;
+    const double dy = o.dy;
+    points.emplace_back(static_cast<int>(c * dx - s * dy + tip.x), static_cast<int>(s * dx + c * dy + tip.y));
   }
   return points;
 }

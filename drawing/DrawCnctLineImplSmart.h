@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 
 #include "drawing/DrawCnctLineImplBase.h"
@@ -78,8 +79,10 @@ class CDrawCnctLineImplSmart : public CDrawCnctLineImplBase {
   // The rectangle the route keeps around an end; false when the end has no
   // entry or its figure is not on the screen.
   bool EndRect(int id, TRect& rect) const;
-  // The route search between the two margins; false when it gives up.
-  bool Search(const TRect& startMargin, const TRect& endMargin);
+  // Why a route search gave up for the straight line (one bit each).
+  enum TFallback : std::uint8_t { fbNone = 0, fbOutsideMargin = 1, fbUnbounded = 2 };
+  // The route search between the two margins; fbNone when it found one.
+  TFallback Search(const TRect& startMargin, const TRect& endMargin);
   void MakeStraight();
   // The bounds of the points, with the heads that are set.
   void UpdateRouteRect();
@@ -87,6 +90,9 @@ class CDrawCnctLineImplSmart : public CDrawCnctLineImplBase {
   std::deque<TPoint> points_;
   bool suspended_ = false;
   bool routeRequested_ = false;
+  // The reasons this line has logged: a line dragged along while its search
+  // keeps giving up would otherwise log on every move.
+  std::uint8_t loggedFallbacks_ = fbNone;
 };
 
 }  // namespace TUML

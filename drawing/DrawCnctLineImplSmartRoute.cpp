@@ -123,31 +123,39 @@ void CDrawCnctLineImplSmart::MakeLines() {
   const TPoint unset(Unset, Unset);
   if (StartPoint() == unset || EndPoint() == unset) return;
   TRect rect[2];
-  if (!EndRect(0, rect[0]) || !EndRect(1, rect[1]) || !Search(Grown(rect[0], Margin), Grown(rect[1], Margin))) {
+  if (!EndRect(0, rect[0]) || !EndRect(1, rect[1])) {
     MakeStraight();
     return;
   }
-  UpdateRouteRect();
+  const TFallback fallback = Search(Grown(rect[0], Margin), Grown(rect[1], Margin));
+  if (fallback == fbNone) {
+    UpdateRouteRect();
+    return;
+  }
+  if ((loggedFallbacks_ & fallback) == 0) {
+    loggedFallbacks_ |= fallback;
+    if (fallback == fbOutsideMargin) {
+      zel::PutLogEntry(__FILE__, __LINE__, "CDrawCnctLineImplSmart::MakeLines",
+                       "接続ポイントがマージンの外にあるので直線で結ぶ");
+    } else {
+      zel::PutLogEntry(__FILE__, __LINE__, "CDrawCnctLineImplSmart::MakeLines",
+                       "経路探索が%d手で終わらないので直線で結ぶ", MaxSearchSteps);
+    }
+  }
+  MakeStraight();
 }
 
-bool CDrawCnctLineImplSmart::Search(const TRect& startMargin, const TRect& endMargin) {
-  if (!Contains(startMargin, StartPoint()) || !Contains(endMargin, EndPoint())) {
-    zel::PutLogEntry(__FILE__, __LINE__, "CDrawCnctLineImplSmart::MakeLines",
-                     "接続ポイントがマージンの外にあるので直線で結ぶ");
-    return false;
-  }
+CDrawCnctLineImplSmart::TFallback CDrawCnctLineImplSmart::Search(const TRect& startMargin, const TRect& endMargin) {
+  if (!Contains(startMargin, StartPoint()) || !Contains(endMargin, EndPoint())) return fbOutsideMargin;
   const CSmartVector a = MakeInitLine(StartPoint(), startMargin, endMargin);
   const CSmartVector b = MakeInitLine(EndPoint(), endMargin, startMargin);
   const TPoint goal = b.End();
   std::vector<CSmartVector> segments{a};
+  segments.reserve(8);
   for (int step = 0; !(segments.back().End() == goal); ++step) {
     // Some geometries never reach the goal (a halfway turn of length 0
     // repeats for ever): give up for the straight line.
-    if (step == MaxSearchSteps) {
-      zel::PutLogEntry(__FILE__, __LINE__, "CDrawCnctLineImplSmart::MakeLines",
-                       "経路探索が%d手で終わらないので直線で結ぶ", step);
-      return false;
-    }
+    if (step == MaxSearchSteps) return fbUnbounded;
     const CSmartVector last = segments.back();
     const CSmartVector next = MakeNextLine(last, b);
     if (!IsCrossRect(next, startMargin, goal) && !IsCrossRect(next, endMargin, a.End())) {
@@ -173,7 +181,7 @@ bool CDrawCnctLineImplSmart::Search(const TRect& startMargin, const TRect& endMa
   points_.clear();
   for (const CSmartVector& segment : segments) points_.push_back(segment.Start());
   points_.push_back(segments.back().End());
-  return true;
+  return fbNone;
 }
 
 void CDrawCnctLineImplSmart::MakeStraight() { points_.assign({StartPoint(), EndPoint()}); }

@@ -1,11 +1,13 @@
 // The arrow line's heads, rectangle, hits, handles and stored form.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "FigureTestSupport.h"
+#include "base/geometry/ZelGeometry.h"
 #include "drawing/ArrowHead.h"
 #include "drawing/DrawArrowLine.h"
 
@@ -65,6 +67,32 @@ TEST(DrawArrowLineTest, HeadsAreRotatedAndTruncatedTowardZero) {
     const CArrowHead head = CArrowHead::Build(c.type, c.tip, c.other, c.atStart);
     EXPECT_EQ(c.outline, head.outline) << c.what;
     EXPECT_EQ(c.cross, head.cross) << c.what;
+  }
+}
+
+// The head takes the sine and cosine once; each corner must still be what
+// the geometry library's rotation gives, truncated, in every direction.
+TEST(DrawArrowLineTest, HeadsMatchTheGeometryRotationInEveryDirection) {
+  const TPoint tip(12345, -6789);
+  const auto rotated = [&](double angle, int dx, int dy) {
+    double x = 0;
+    double y = 0;
+    zel::RotatePoint(static_cast<double>(tip.x) + dx, static_cast<double>(tip.y) + dy, tip.x, tip.y, angle, x, y);
+    return TPoint(static_cast<int>(x), static_cast<int>(y));
+  };
+  for (int step = 0; step < 3600; ++step) {
+    const double a = step * 2 * 3.141592653589793 / 3600;
+    const TPoint other(tip.x - static_cast<int>(std::lround(7000 * std::cos(a))),
+                       tip.y - static_cast<int>(std::lround(7000 * std::sin(a))));
+    const double angle = zel::LineAngle(other.x, other.y, tip.x, tip.y);
+    const std::vector<TPoint> arrow{rotated(angle, 0, 0), rotated(angle, -900, -500), rotated(angle, -900, 500)};
+    const std::vector<TPoint> diamond{rotated(angle, 0, 0), rotated(angle, -600, -500), rotated(angle, -1200, 0),
+                                      rotated(angle, -600, 500)};
+    const std::vector<TPoint> cross{rotated(angle, -500, -500), rotated(angle, -500, 600), rotated(angle, -1000, 0),
+                                    rotated(angle, 100, 0)};
+    ASSERT_EQ(arrow, CArrowHead::Build(1, tip, other, false).outline) << step;
+    ASSERT_EQ(diamond, CArrowHead::Build(3, tip, other, false).outline) << step;
+    ASSERT_EQ(cross, CArrowHead::Build(8, tip, other, false).cross) << step;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "RoutingTestSupport.h"
 #include "drawing/DrawCnctLineImplSmart.h"
 #include "drawing/DrawRectObjectIF.h"
+#include "tests/base/LogTestSupport.h"
 #include "ui/canvas/DrawCnctInfo.h"
 
 using routingtest::CBoxFigure;
@@ -190,6 +191,50 @@ TEST(DrawCnctLineImplSmartTest, FallsBackToTheStraightLine) {
   gone.q.SetID("gone");
   gone.route.SetStartArrowType(1);
   EXPECT_EQ((Points{{100, 50}, {5000, 50}}), gone.route.Points());
+}
+
+// A line dragged along while its search keeps giving up, or gives up on
+// every other move, would log on every move: it logs each reason once.
+TEST(DrawCnctLineImplSmartTest, ALineLogsEachReasonToFallBackOnce) {
+  logtest::LogToTempFile log;
+  const auto logged = [&](const std::string& reason) {
+    const std::string text = log.Text();
+    int count = 0;
+    for (std::size_t at = text.find(reason); at != std::string::npos; at = text.find(reason, at + 1)) ++count;
+    return count;
+  };
+  const std::string unbounded = "経路探索が64手で終わらないので直線で結ぶ";
+  const std::string outside = "接続ポイントがマージンの外にあるので直線で結ぶ";
+
+  CRouted s({0, 0, 100, 100, {49, 0}}, {0, 5000, 101, 101, {50, 5100}});
+  EXPECT_EQ(1, logged(unbounded));
+  for (int x : {1000, 2000, 3000}) {
+    s.p.MoveTo(x, 0);
+    s.q.MoveTo(x, 5000);
+    s.route.OnChanged(&s.p, false, nullptr);
+    ASSERT_EQ((Points{{x + 49, 0}, {x + 50, 5100}}), s.route.Points());
+  }
+  EXPECT_EQ(1, logged(unbounded)) << "still the same fallback";
+
+  s.q.MoveTo(9000, 0);
+  s.route.OnChanged(&s.q, false, nullptr);
+  ASSERT_LT(2u, s.route.Points().size()) << "routed again";
+  s.q.MoveTo(3000, 5000);
+  s.route.OnChanged(&s.q, false, nullptr);
+  EXPECT_EQ(2u, s.route.Points().size());
+  EXPECT_EQ(1, logged(unbounded)) << "falling back again";
+
+  s.route.SetEndPoint(20000, 20000);
+  EXPECT_EQ(2u, s.route.Points().size());
+  EXPECT_EQ(1, logged(outside)) << "another reason";
+  s.route.SetEndPoint(20000, 30000);
+  s.route.SetEndPoint(3050, 5100);
+  EXPECT_EQ(1, logged(outside));
+  EXPECT_EQ(1, logged(unbounded));
+
+  // Another line logs for itself.
+  CRouted other({0, 0, 100, 100, {49, 0}}, {0, 5000, 101, 101, {50, 5100}});
+  EXPECT_EQ(2, logged(unbounded));
 }
 
 TEST(DrawCnctLineImplSmartTest, UnsetEndsAreNotRouted) {

@@ -14,7 +14,7 @@ class CDrawCnctInfo {
   CDrawCnctInfo(const AnsiString& objID, const TPoint& position)
       : objID_(objID), isPosition_(true), position_(position) {}
 
-  AnsiString ObjID() const { return objID_; }
+  const AnsiString& ObjID() const { return objID_; }
   // A free position rather than a connection point.
   bool IsPosition() const { return isPosition_; }
   int CnctPnt() const;

@@ -30,7 +30,7 @@ class CDrawObject {
   virtual ~CDrawObject() = default;
 
   virtual void Draw(TCanvas* canvas, const TPoint& origin, const TRect& area) = 0;
-  virtual AnsiString ID() const { return id_; }
+  virtual const AnsiString& ID() const { return id_; }
   virtual void SetID(const AnsiString& id);
   virtual int Left() const { return position_.x; }
   virtual int Top() const { return position_.y; }

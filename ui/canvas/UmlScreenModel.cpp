@@ -101,7 +101,6 @@ int CUmlScreenModel::MoveZOrder(int index, int n, bool exact, Seen& seen) {
   const int count = GetDrawObjectCount();
   if (index < 0 || index >= count) return -1;
   CDrawObject* obj = objects_[index];
-  seen.insert(obj);
   const long long target = static_cast<long long>(index) + n;
   int t = static_cast<int>(std::clamp<long long>(target, 0, count - 1));
   if (n > 0 && !obj->hierarchyParentID_.IsEmpty()) {
@@ -109,22 +108,25 @@ int CUmlScreenModel::MoveZOrder(int index, int n, bool exact, Seen& seen) {
     const int container = GetDrawObjectZOrder(FindDrawObject(obj->hierarchyParentID_));
     if (container != -1 && t >= container) t = std::max(container - 1, 0);
   }
-  CDrawObjectList children;
-  if (n < 0) {
-    GetHierarchyChildren(obj, children);
-    if (!exact) {
-      // Far enough to take all descendants along in front of it.
-      const int d = GetHierarchyChildrenCount(obj);
-      n -= d;
-      t = std::max(t - d, 0);
-    }
+  if (n < 0 && !exact) {
+    // Far enough to take all descendants along in front of it.
+    const int d = GetHierarchyChildrenCount(obj);
+    n -= d;
+    t = std::max(t - d, 0);
   }
-  objects_.erase(objects_.begin() + index);
-  objects_.insert(objects_.begin() + t, obj);
+  const auto at = objects_.begin();
+  if (t < index) std::rotate(at + t, at + index, at + index + 1);
+  if (t > index) std::rotate(at + index, at + index + 1, at + t + 1);
   // The order decides only between objects of one ID.
   if (idIndexDuplicates_) ForgetIDIndex();
-  for (CDrawObject* child : children)
-    if (!seen.count(child)) MoveZOrder(GetDrawObjectZOrder(child), n, false, seen);
+  if (n < 0) {
+    // Moving obj left its children in their order.
+    seen.insert(obj);
+    CDrawObjectList children;
+    GetHierarchyChildren(obj, children);
+    for (CDrawObject* child : children)
+      if (!seen.count(child)) MoveZOrder(GetDrawObjectZOrder(child), n, false, seen);
+  }
   return t;
 }
 

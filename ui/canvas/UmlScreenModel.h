@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -203,6 +204,13 @@ class CUmlScreenModel {
   int Zoom() const;
 
   bool FreeConnection() const;
+  // Deselects every selected object; answers them in list order. One pass
+  // serves both reading and clearing the selection.
+  std::vector<CDrawObject*> Deselect();
+  // OnChangeSelected with the objects, each once.
+  void TellSelectionChanged(const std::vector<CDrawObject*>& objs);
+  // The repaint and the selection event for objects just deselected.
+  void TellDeselected(const std::vector<CDrawObject*>& old, bool repaint);
   int MoveZOrder(int index, int n, bool exact, Seen& seen);
   int CountDescendants(const CDrawObject* parent, Seen& seen) const;
   void CollectRelations(CDrawObject* obj, std::vector<AnsiString>& names, Seen& seen) const;
@@ -213,13 +221,16 @@ class CUmlScreenModel {
   CUmlScreenViewIF& view_;
   System::TObject* sender_;
   std::unique_ptr<CUmlScreenContextIF> context_;
-  CDrawObjectList objects_;
-  // Lines look their end figures up by ID on every move of a figure. Rebuilt
-  // after an object is added or removed, a listed object takes another ID, or
-  // objects sharing an ID change their order; a hit is checked
-  // against the object's ID and a miss falls back to the scan, so an ID
-  // changed behind the screen's back (an assignment) is still found.
-  mutable std::unordered_map<std::string, CDrawObject*> idIndex_;
+  // Front-most first; contiguous, as every selection and z-order step walks it.
+  std::vector<CDrawObject*> objects_;
+  // Lines look their end figures up by ID on every move of a figure. Keyed
+  // by the ID's hash, so a lookup builds no text; the front-most object of
+  // each hash is kept. Rebuilt after an object is added or removed, a listed
+  // object takes another ID, or objects sharing a hash change their order; a
+  // hit is checked against the object's ID and a miss falls back to the
+  // scan, so a hash shared by two IDs, or an ID changed behind the screen's
+  // back (an assignment), still finds the right object.
+  mutable std::unordered_map<std::size_t, CDrawObject*> idIndex_;
   mutable bool idIndexValid_ = false;
   mutable bool idIndexDuplicates_ = false;
   RunModeType runMode_ = rmNormal;

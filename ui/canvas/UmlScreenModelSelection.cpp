@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 #include "Graphics.h"
 #include "base/geometry/ZelGeometry.h"
@@ -28,29 +30,43 @@ bool Meet(const TRect& a, const TRect& b) {
 }
 
 constexpr double NearLimit = 2000.0;
+
+std::size_t HashOfID(const AnsiString& id) {
+  return std::hash<std::string_view>()(std::string_view(id.c_str(), static_cast<std::size_t>(id.Length())));
+}
 constexpr int CnnPntSquare = 1000;
 
 }  // namespace
 
-void CUmlScreenModel::ClearSelected(bool repaint) {
-  CDrawObjectList old;
+std::vector<CDrawObject*> CUmlScreenModel::Deselect() {
+  std::vector<CDrawObject*> old;
   for (CDrawObject* obj : objects_) {
     if (!obj->selected_) continue;
     obj->Selected(false);
     old.push_back(obj);
   }
+  return old;
+}
+
+void CUmlScreenModel::TellSelectionChanged(const std::vector<CDrawObject*>& objs) {
+  if (!OnChangeSelected) return;
+  CDrawObjectList list(objs.begin(), objs.end());
+  EraseDuplicate(list);
+  OnChangeSelected(sender_, list);
+}
+
+void CUmlScreenModel::TellDeselected(const std::vector<CDrawObject*>& old, bool repaint) {
   if (old.empty()) return;
   if (repaint) RepaintAll();
-  if (OnChangeSelected) {
-    EraseDuplicate(old);
-    OnChangeSelected(sender_, old);
-  }
+  TellSelectionChanged(old);
 }
+
+void CUmlScreenModel::ClearSelected(bool repaint) { TellDeselected(Deselect(), repaint); }
 
 void CUmlScreenModel::SetSelected(CDrawObject* obj) {
   if (runMode_ != rmNormal) return;
-  CDrawObjectList list = GetSelectedList();
-  ClearSelected(true);
+  std::vector<CDrawObject*> changed = Deselect();
+  TellDeselected(changed, true);
   if (GetDrawObjectZOrder(obj) == -1) return;
   const TRect before = obj->DrawingRect(Zoom());
   obj->Selected(true);
@@ -58,25 +74,19 @@ void CUmlScreenModel::SetSelected(CDrawObject* obj) {
   TRect area = UnionRect(before, after);
   ModifyRectSize(area);
   Repaint(area);
-  list.push_back(obj);
-  if (OnChangeSelected) {
-    EraseDuplicate(list);
-    OnChangeSelected(sender_, list);
-  }
+  changed.push_back(obj);
+  TellSelectionChanged(changed);
 }
 
 void CUmlScreenModel::SetSelectedList(const CDrawObjectList& list) {
-  CDrawObjectList changed = GetSelectedList();
-  ClearSelected(true);
+  std::vector<CDrawObject*> changed = Deselect();
+  TellDeselected(changed, true);
   for (CDrawObject* obj : list) {
     if (GetDrawObjectZOrder(obj) == -1) continue;
     obj->Selected(true);
     changed.push_back(obj);
   }
-  if (!changed.empty() && OnChangeSelected) {
-    EraseDuplicate(changed);
-    OnChangeSelected(sender_, changed);
-  }
+  if (!changed.empty()) TellSelectionChanged(changed);
   RepaintAll();
 }
 
@@ -106,12 +116,13 @@ CDrawObjectList CUmlScreenModel::GetSelectedList() const {
 CDrawObject* CUmlScreenModel::FindDrawObject(const AnsiString& id) const {
   if (!idIndexValid_) {
     idIndex_.clear();
+    idIndex_.reserve(objects_.size());
     idIndexDuplicates_ = false;
     for (CDrawObject* obj : objects_)
-      if (!idIndex_.emplace(obj->ID().c_str(), obj).second) idIndexDuplicates_ = true;
+      if (!idIndex_.emplace(HashOfID(obj->ID()), obj).second) idIndexDuplicates_ = true;
     idIndexValid_ = true;
   }
-  auto it = idIndex_.find(id.c_str());
+  auto it = idIndex_.find(HashOfID(id));
   if (it != idIndex_.end() && it->second->ID() == id) return it->second;
   return GetDrawObject(GetDrawObjectZOrder(id));
 }
