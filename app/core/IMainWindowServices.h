@@ -63,6 +63,9 @@ class IMainWindowServices {
   // none).
   virtual void SetClassViewProjectName(AnsiString projectName) = 0;
 
+  // The save dialog of diagram pictures.
+  virtual Dialogs::TSaveDialog& GraphicsSaveDialog() = 0;
+
  protected:
   // One per process: a second one throws std::runtime_error
   // "IMainWindowServicesのインスタンスが複数あります".

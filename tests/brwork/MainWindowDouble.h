@@ -50,6 +50,7 @@ class CMainWindowDouble : public TUML::IMainWindowServices {
   }
   Comctrls::TTreeNodes* ProjectViewNodes() override { return Nodes; }
   void SetClassViewProjectName(AnsiString projectName) override { ClassViewProjects.push_back(projectName); }
+  Dialogs::TSaveDialog& GraphicsSaveDialog() override { return GraphicsDialog; }
 
   // A window double adds itself when it opens and removes itself when it
   // goes.
@@ -77,6 +78,7 @@ class CMainWindowDouble : public TUML::IMainWindowServices {
   std::function<Forms::TForm*(Classes::TComponent*, AnsiString, AnsiString, AnsiString)> OnCreateDocument;
   Comctrls::TTreeNodes* Nodes = nullptr;
   std::vector<AnsiString> ClassViewProjects;
+  Dialogs::TSaveDialog GraphicsDialog{nullptr};
 };
 
 // Answers file dialogs with the file (cancels them when it is empty) and
