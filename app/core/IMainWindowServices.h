@@ -1,4 +1,5 @@
 #pragma once
+#include "comctrls/TabStyle.h"
 #include "system/AnsiString.h"
 
 class QWidget;
@@ -65,6 +66,12 @@ class IMainWindowServices {
 
   // The save dialog of diagram pictures.
   virtual Dialogs::TSaveDialog& GraphicsSaveDialog() = 0;
+  // The MDI tab bar: the style of its tab control, whether it shows, and the
+  // check mark of the action that shows and hides it.
+  virtual TTabStyle TabBarStyle() = 0;
+  virtual void SetTabBarStyle(TTabStyle style) = 0;
+  virtual void SetTabBarVisible(bool visible) = 0;
+  virtual void SetTabBarActionChecked(bool checked) = 0;
 
  protected:
   // One per process: a second one throws std::runtime_error

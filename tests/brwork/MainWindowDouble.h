@@ -51,6 +51,13 @@ class CMainWindowDouble : public TUML::IMainWindowServices {
   Comctrls::TTreeNodes* ProjectViewNodes() override { return Nodes; }
   void SetClassViewProjectName(AnsiString projectName) override { ClassViewProjects.push_back(projectName); }
   Dialogs::TSaveDialog& GraphicsSaveDialog() override { return GraphicsDialog; }
+  TTabStyle TabBarStyle() override { return TabStyle; }
+  void SetTabBarStyle(TTabStyle style) override {
+    TabStyle = style;
+    ++TabStyleChanges;
+  }
+  void SetTabBarVisible(bool visible) override { TabBarVisible = visible; }
+  void SetTabBarActionChecked(bool checked) override { TabBarActionChecked = checked; }
 
   // A window double adds itself when it opens and removes itself when it
   // goes.
@@ -79,6 +86,10 @@ class CMainWindowDouble : public TUML::IMainWindowServices {
   Comctrls::TTreeNodes* Nodes = nullptr;
   std::vector<AnsiString> ClassViewProjects;
   Dialogs::TSaveDialog GraphicsDialog{nullptr};
+  TTabStyle TabStyle = Comctrls::tsTabs;
+  int TabStyleChanges = 0;
+  bool TabBarVisible = true;
+  bool TabBarActionChecked = true;
 };
 
 // Answers file dialogs with the file (cancels them when it is empty) and
