@@ -6,15 +6,16 @@
 #include <thread>
 #include <vector>
 
-#include "CommandTestSupport.h"
-#include "TestUmlApp.h"
+#include "AppSettingTestSupport.h"
 #include "app/core/AppSetting.h"
 #include "dialogs/MessageBoxFlags.h"
 
 using apptest::CAppFolder;
+using apptest::Defaults;
+using apptest::kUndoEntry;
+using apptest::Replaced;
+using apptest::UndoSize;
 using apptest::CTestUmlApp;
-using cmdtest::CJournal;
-using cmdtest::CStep;
 using cmdtest::LogEntries;
 using modeltest::Bytes;
 
@@ -24,25 +25,6 @@ const char* const kRecent = "最近使用したファイル";
 const char* const kUndo = "アンドゥ・リドゥ";
 const char* const kDebug = "デバッグ";
 
-int UndoSize(TUML::CUmlApp& app) {
-  CJournal journal;
-  for (int i = 0; i < 120; ++i) app.UndoRedoList().AddCommand(CStep(journal, "u"), CStep(journal, "r"));
-  return app.UndoRedoList().GetStepCount();
-}
-
-std::string Defaults(const CAppFolder& folder) {
-  return logtest::ReadFile(folder.SettingFolder() + "init_application.xml");
-}
-
-// The text with its first from replaced.
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(std::string::npos, at) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
-const std::string kUndoEntry = "<gpdProperty Name=\"最大回数\">\r\n        <dpdData Data=\"20\"/>\r\n      </gpdProperty>";
 const std::string kRecentMaxEntry = "<gpdProperty Name=\"最大個数\">\r\n        <dpdData Data=\"10\"/>";
 
 std::vector<std::string> Recent(const TUML::CAppSetting& setting) {
