@@ -201,8 +201,6 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // Asks for a file and writes the diagram there as a JPEG picture; the
   // path becomes the diagram's picture path through an undoable command.
   bool SaveDgmGraphicToFile(const CPrjDataID& id);
-  // Records the diagram's last picture path and marks it modified.
-  bool SetDiagramBmpFilePath(const CPrjDataID& id, AnsiString path) override;
 
   // --- Editing drawing objects ---
 

@@ -45,12 +45,7 @@ class CTestUmlApp : public CUmlApp {
   using CUmlApp::CUmlApp;
 
   // Project data, dictionaries, new drawing objects and document files.
-  bool LoadProjectDataFromFile(AnsiString projectName, AnsiString filePath, AnsiString& dataType, AnsiString& dataName) override { return Unexpected("LoadProjectDataFromFile"), false; }
-  bool SaveProjectDataToFile(AnsiString filePath, CPrjDataID id) override { return Unexpected("SaveProjectDataToFile"), false; }
-  bool SaveProjectDataToFileEx(AnsiString filePath, CPrjDataID id) override { return Unexpected("SaveProjectDataToFileEx"), false; }
-  bool SaveAsProjectDataToFile(CPrjDataID id) override { return Unexpected("SaveAsProjectDataToFile"), false; }
   bool SetProjectDataModified(const CPrjDataID& id, bool modified) override { return Unexpected("SetProjectDataModified"), false; }
-  bool CreateUmlData(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID) override { return Unexpected("CreateUmlData"), false; }
   bool ExistsProjectData(const CPrjDataID& id) override { return Unexpected("ExistsProjectData"), false; }
   bool AddProjectData(const CPrjDataTypeID& id, AnsiString& dataName, bool show) override { return Unexpected("AddProjectData"), false; }
   bool UpdateProjectData(const CPrjDataID& id, CUmlObject* data, int pos, bool show) override { return Unexpected("UpdateProjectData"), false; }
