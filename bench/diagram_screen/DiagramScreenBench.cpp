@@ -62,9 +62,10 @@ CDiagram& Diagram() {
 }
 
 void OpenDiagramFile(benchmark::State& state) {
+  const std::string& file = Diagram().file;
   AnsiString error;
   for (auto _ : state) {
-    std::unique_ptr<TUML::CUmlDgmBase> diagram(TUML::CUmlDgmBase::LoadFromFileByAuto(Diagram().file.c_str(), error));
+    std::unique_ptr<TUML::CUmlDgmBase> diagram(TUML::CUmlDgmBase::LoadFromFileByAuto(file.c_str(), error));
     if (!diagram || diagram->GetUmlObjList().Count() != 2 * kFigures) state.SkipWithError("open failed");
   }
 }
