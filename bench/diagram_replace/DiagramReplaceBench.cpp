@@ -12,8 +12,7 @@
 
 #include "AppWindowsTestSupport.h"
 #include "app/core/IScreenUpdater.h"
-#include "drawing/shapes/DrawDecision.h"
-#include "model/UmlClassDgm.h"
+#include "bench/common/FiguresAndLines.h"
 
 namespace {
 
@@ -31,22 +30,8 @@ class CCountingUpdater : public TUML::IScreenUpdater {
 // the diagram to put in its place and the updater.
 struct CDiagram {
   CDiagram() {
-    apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder("Class");
-    for (int i = 0; i < kFigures; ++i) {
-      const std::string name = "図形 " + std::to_string(i);
-      const int left = (i % 50) * 12000;
-      if (i % 3 == 0) builder.Add(*apptest::Figure<TUML::CDrawStart>(name.c_str(), left));
-      if (i % 3 == 1) builder.Add(*apptest::Figure<TUML::CDrawEnd>(name.c_str(), left));
-      if (i % 3 == 2) builder.Add(*apptest::Figure<TUML::CDrawDecision>(name.c_str(), left));
-    }
-    for (int i = 0; i < kFigures; ++i) {
-      const std::string name = "線 " + std::to_string(i);
-      const std::string from = "図形 " + std::to_string(i);
-      const std::string to = "図形 " + std::to_string((i + 1) % kFigures);
-      builder.Add(*apptest::Line(name.c_str(), from.c_str(), to.c_str()));
-    }
-    replacement = std::make_unique<TUML::CUmlClassDgm>(builder.diagram);
-    w.Open(apptest::MakeProject("P", {&builder.diagram}));
+    replacement = std::make_unique<TUML::CUmlClassDgm>(benchbase::FiguresAndLines(kFigures));
+    w.Open(apptest::MakeProject("P", {replacement.get()}));
     w.app.ShowChildWindow(id);
     screen = w.Window(id)->GetScreen();
     w.app.AddScreenUpdater(&updater);

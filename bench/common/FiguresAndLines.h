@@ -1,0 +1,31 @@
+#pragma once
+// The large class diagram of the screen benchmarks: nodes and decisions
+// placed in rows of 50, and as many connection lines, each joining one
+// figure to the next (the last to the first).
+#include <string>
+
+#include "AppWindowsTestSupport.h"
+#include "drawing/shapes/DrawDecision.h"
+#include "model/UmlClassDgm.h"
+
+namespace benchbase {
+
+inline TUML::CUmlClassDgm FiguresAndLines(int figures) {
+  apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder("Class");
+  for (int i = 0; i < figures; ++i) {
+    const std::string id = "図形 " + std::to_string(i);
+    const int left = (i % 50) * 12000;
+    if (i % 3 == 0) builder.Add(*apptest::Figure<TUML::CDrawStart>(id.c_str(), left));
+    if (i % 3 == 1) builder.Add(*apptest::Figure<TUML::CDrawEnd>(id.c_str(), left));
+    if (i % 3 == 2) builder.Add(*apptest::Figure<TUML::CDrawDecision>(id.c_str(), left));
+  }
+  for (int i = 0; i < figures; ++i) {
+    const std::string id = "線 " + std::to_string(i);
+    const std::string from = "図形 " + std::to_string(i);
+    const std::string to = "図形 " + std::to_string((i + 1) % figures);
+    builder.Add(*apptest::Line(id.c_str(), from.c_str(), to.c_str()));
+  }
+  return builder.diagram;
+}
+
+}  // namespace benchbase
