@@ -2,6 +2,8 @@
 // The large class diagram of the screen benchmarks: nodes and decisions
 // placed in rows of 50, and as many connection lines, each joining one
 // figure to the next (the last to the first).
+#include <benchmark/benchmark.h>
+
 #include <string>
 
 #include "AppWindowsTestSupport.h"
@@ -26,6 +28,17 @@ inline TUML::CUmlClassDgm FiguresAndLines(int figures) {
     builder.Add(*apptest::Line(id.c_str(), from.c_str(), to.c_str()));
   }
   return builder.diagram;
+}
+
+// Loads the open diagram's document onto its window's screen, over and
+// over; every load must leave all the objects there.
+inline void LoadOntoScreen(benchmark::State& state, apptest::CAppWithWindows& w, const TUML::CPrjDataID& id,
+                           TZelUmlScreen* screen, int objects) {
+  TUML::CUmlDgmBase& diagram = w.Diagram(id);
+  for (auto _ : state)
+    if (!w.app.LoadUmlDgmToScreen(screen, id.GetProjectName(), &diagram, true) ||
+        screen->GetDrawObjectCount() != objects)
+      state.SkipWithError("load failed");
 }
 
 }  // namespace benchbase

@@ -52,10 +52,7 @@ CDiagram& Diagram() {
 
 void LoadOntoScreen(benchmark::State& state) {
   CDiagram& d = Diagram();
-  TUML::CUmlDgmBase& diagram = d.w.Diagram(d.id);
-  for (auto _ : state)
-    if (!d.w.app.LoadUmlDgmToScreen(d.screen, "P", &diagram, true) || d.screen->GetDrawObjectCount() != 2 * kFigures)
-      state.SkipWithError("load failed");
+  benchbase::LoadOntoScreen(state, d.w, d.id, d.screen, 2 * kFigures);
 }
 
 void ReplaceOpenDiagram(benchmark::State& state) {

@@ -57,10 +57,7 @@ void OpenDiagramFile(benchmark::State& state) {
 
 void LoadOntoScreen(benchmark::State& state) {
   CDiagram& d = Diagram();
-  TUML::CUmlDgmBase& diagram = d.w.Diagram(d.id);
-  for (auto _ : state)
-    if (!d.w.app.LoadUmlDgmToScreen(d.screen, "P", &diagram, true) || d.screen->GetDrawObjectCount() != 2 * kFigures)
-      state.SkipWithError("load failed");
+  benchbase::LoadOntoScreen(state, d.w, d.id, d.screen, 2 * kFigures);
 }
 
 void StoreScreen(benchmark::State& state) {
