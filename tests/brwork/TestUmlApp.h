@@ -45,11 +45,6 @@ class CTestUmlApp : public CUmlApp {
   using CUmlApp::CUmlApp;
 
   // Project data, dictionaries, new drawing objects and document files.
-  bool LoadProjectDataFromFile(AnsiString projectName, AnsiString filePath, AnsiString& dataType, AnsiString& dataName) override { return Unexpected("LoadProjectDataFromFile"), false; }
-  bool SaveProjectDataToFile(AnsiString filePath, CPrjDataID id) override { return Unexpected("SaveProjectDataToFile"), false; }
-  bool SaveProjectDataToFileEx(AnsiString filePath, CPrjDataID id) override { return Unexpected("SaveProjectDataToFileEx"), false; }
-  bool SaveAsProjectDataToFile(CPrjDataID id) override { return Unexpected("SaveAsProjectDataToFile"), false; }
-  bool CreateUmlData(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID) override { return Unexpected("CreateUmlData"), false; }
   // Editing drawing objects.
   bool UpdateUmlData(const CPrjDataID& id, AnsiString objectID, CUmlData& data, int zOrder, bool rebuild) override { return Unexpected("UpdateUmlData"), false; }
   bool CreateUmlDataConnector(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID, const CDrawCnctInfo& start, const CDrawCnctInfo& end, std::uint8_t rerationshipKind, std::uint8_t lineKind) override { return Unexpected("CreateUmlDataConnector"), false; }
