@@ -345,10 +345,6 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
 
   // --- Update brackets and windows (private) ---
 
-  // Asks the window to close and lets the closing run to its end, the main
-  // window disabled meanwhile. The window may have refused.
-  void CloseChildWindow(Forms::TForm* form);
-
   // The walk of ClassCount and ClassName: calls visit with each class
   // shape's class name in order until it answers false.
   void VisitClassNames(const char* function, AnsiString projectName,
@@ -366,7 +362,9 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // one of them stays open.
   bool CloseProjectWindows(AnsiString projectName);
   // Writes the project and its documents; a failure is shown to the user.
-  static bool SaveProjectFiles(CUmlProject& project, AnsiString fileName, bool saveAs);
+  // A document whose file dialog the user cancelled stops the save quietly:
+  // false with cancelled set, the project file unwritten.
+  static bool SaveProjectFiles(CUmlProject& project, AnsiString fileName, bool saveAs, bool& cancelled);
 
   // --- Project data and dictionaries (private) ---
 

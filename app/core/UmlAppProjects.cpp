@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Dialogs.h"
+#include "app/core/CloseMDIChild.h"
 #include "app/core/IDocumentWindow.h"
 #include "app/core/IMainWindowServices.h"
 #include "app/core/ProjectSaveDialog.h"
@@ -135,7 +136,9 @@ bool CUmlApp::SaveProject(AnsiString fileName, AnsiString projectName) {
     Dialogs::ShowMessage("ダイアグラムの保存に失敗しました");
     return false;
   }
-  if (!SaveProjectFiles(*project, fileName, false)) return false;
+  bool cancelled = false;
+  // A cancel counts as done, as a cancelled project dialog does.
+  if (!SaveProjectFiles(*project, fileName, false, cancelled)) return cancelled;
   AddRecentFile(fileName);
   NotifyAddProject(projectName);
   return true;
@@ -162,15 +165,17 @@ bool CUmlApp::SaveAsProjectToFile(AnsiString projectName) {
                      "ダイアグラムをプロジェクトデータに対して保存に失敗しました");
     return false;
   }
-  if (!SaveProjectFiles(*project, fileName, true)) return false;
+  bool cancelled = false;
+  if (!SaveProjectFiles(*project, fileName, true, cancelled)) return cancelled;
   NotifyAddProject(projectName);
   return true;
 }
 
-bool CUmlApp::SaveProjectFiles(CUmlProject& project, AnsiString fileName, bool saveAs) {
+bool CUmlApp::SaveProjectFiles(CUmlProject& project, AnsiString fileName, bool saveAs, bool& cancelled) {
   AnsiString errorText;
   if (project.SaveToFile(fileName, errorText, saveAs)) return true;
-  Dialogs::ShowMessage(AnsiString("プロジェクトの保存が行えませんでした。\n\n原因 = ") + errorText);
+  cancelled = errorText.IsEmpty();
+  if (!cancelled) Dialogs::ShowMessage(AnsiString("プロジェクトの保存が行えませんでした。\n\n原因 = ") + errorText);
   return false;
 }
 
@@ -179,7 +184,7 @@ bool CUmlApp::CloseProjectWindows(AnsiString projectName) {
   for (int i = g_MainWindowServices->MDIChildCount() - 1; i >= 0; --i) {
     // A closing window may take others with it.
     if (i < g_MainWindowServices->MDIChildCount() && ProjectWindow(i, projectName))
-      CloseChildWindow(g_MainWindowServices->MDIChildren(i));
+      CloseMDIChild(*g_MainWindowServices, g_MainWindowServices->MDIChildren(i));
   }
   for (int i = 0; i < g_MainWindowServices->MDIChildCount(); ++i)
     if (ProjectWindow(i, projectName)) return false;

@@ -1,4 +1,5 @@
 // The document windows: finding, opening and closing them.
+#include "app/core/CloseMDIChild.h"
 #include "app/core/IDocumentWindow.h"
 #include "app/core/IMainWindowServices.h"
 #include "app/core/UmlApp.h"
@@ -78,19 +79,6 @@ bool CUmlApp::ShowChildWindow(const CPrjDataID& id) {
   return true;
 }
 
-void CUmlApp::CloseChildWindow(Forms::TForm* form) {
-  form->Close();
-  // The main window takes no input while the closing runs to its end.
-  g_MainWindowServices->SetEnabled(false);
-  try {
-    Forms::Application->ProcessMessages();
-  } catch (...) {
-    g_MainWindowServices->SetEnabled(true);
-    throw;
-  }
-  g_MainWindowServices->SetEnabled(true);
-}
-
 bool CUmlApp::CloseDgmWindow(const CPrjDataID& id) {
   const char* function = "CUmlApp::CloseDgmWindow";
   if (!ExistsProject(id.GetProjectName())) {
@@ -103,7 +91,7 @@ bool CUmlApp::CloseDgmWindow(const CPrjDataID& id) {
   }
   Forms::TForm* form = nullptr;
   if (!FindMDIChild(id, form)) return true;
-  CloseChildWindow(form);
+  CloseMDIChild(*g_MainWindowServices, form);
   // A window whose closing was refused (a cancelled save) is still there.
   if (FindMDIChild(id, form)) {
     PutDocumentLogEntry(__LINE__, function, "ウィンドウが閉じられなかった(PrjName=%s , DgmName=%s , DgmType=%s)", id);

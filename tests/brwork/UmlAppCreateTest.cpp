@@ -185,7 +185,9 @@ TEST(UmlAppCreate, EveryDefaultFileBuildsItsObjectAndSavesBackTheSame) {
     ASSERT_TRUE(f.app.CreateUmlData(kDiagram, kind, name));
     auto* object = dynamic_cast<TUML::CDrawUMLBase*>(screen.FindDrawObject(name));
     ASSERT_NE(nullptr, object);
-    if (auto* view = dynamic_cast<TUML::IObjectView*>(object)) EXPECT_EQ(Bytes(view->GetKindName()), Bytes(name));
+    if (auto* view = dynamic_cast<TUML::IObjectView*>(object)) {
+      EXPECT_EQ(Bytes(view->GetKindName()), Bytes(name));
+    }
     const TUML::CDrawSerializeIF::TPropertyListHandle saved = object->SaveInstance();
     ASSERT_NE(nullptr, saved.Get());
     EXPECT_EQ(file, figuretest::Text(*saved.Get()));

@@ -366,6 +366,39 @@ TEST(UmlAppProjects, AProjectFileThatCannotBeWrittenIsShownWithItsCause) {
   EXPECT_TRUE(CWorld::Recent().empty());
 }
 
+TEST(UmlAppProjects, ACancelledDocumentDialogStopsTheSaveQuietlyAndKeepsTheProjectModified) {
+  const struct {
+    const char* what;
+    bool saveAs;
+  } cases[] = {{"save", false}, {"save as", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CWorld w;
+    w.AddNew("A");
+    AnsiString name = "D";
+    ASSERT_TRUE(w.app.AddProjectData(TUML::CPrjDataTypeID("A", "CUmlClassDgm"), name, false));
+    w.Journal().clear();
+    const std::string file = w.files.Path("a.kwp");
+    // The project's file is given (or chosen), the document's dialog is cancelled.
+    int asked = 0;
+    int messages = 0;
+    Vcl::TModalHook previous = Vcl::SetModalHook([&](Vcl::TModalRequest& request) {
+      if (request.Kind != Vcl::TModalRequest::mkSaveFile) return ++messages, static_cast<int>(Controls::mrOk);
+      if (asked++ > 0 || !c.saveAs) return static_cast<int>(Controls::mrCancel);
+      request.Files = {AnsiString(file.c_str())};
+      return static_cast<int>(Controls::mrOk);
+    });
+    EXPECT_TRUE(c.saveAs ? w.app.SaveAsProjectToFile("A") : w.app.SaveProject(file.c_str(), "A"));
+    Vcl::SetModalHook(previous);
+    EXPECT_EQ(c.saveAs ? 2 : 1, asked);
+    EXPECT_EQ(0, messages);
+    EXPECT_FALSE(std::filesystem::exists(w.files.OsPath("a.kwp")));
+    EXPECT_TRUE(w.app.Project("A")->IsModified());
+    EXPECT_TRUE(w.Journal().empty());
+    EXPECT_TRUE(CWorld::Recent().empty());
+  }
+}
+
 TEST(UmlAppProjects, ClosingAProjectClosesItsWindowsAndPassesActivityOnInListOrder) {
   const struct {
     const char* what;

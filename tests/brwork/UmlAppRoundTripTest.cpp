@@ -57,7 +57,9 @@ bool SaveThroughApp(const zelstr::CZelStr& path, AnsiString& error) {
   EXPECT_EQ(0, window->LoadErrors);
   const bool diagram = window->GetScreen() != nullptr;
   // A new window clears the selection; the reload keeps the stored flags.
-  if (diagram) EXPECT_TRUE(w.app.LoadDataChildWindow(id));
+  if (diagram) {
+    EXPECT_TRUE(w.app.LoadDataChildWindow(id));
+  }
   EXPECT_EQ(0, window->LoadErrors);
   if (!w.app.SaveProjectDataToFile("", id)) {
     error = "SaveProjectDataToFile";

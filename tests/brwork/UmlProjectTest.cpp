@@ -332,7 +332,9 @@ TEST(UmlProject, SaveFailuresKeepTheFileNameAndTheModifiedFlag) {
     EXPECT_EQ(c.error, Bytes(error));
     EXPECT_EQ("", Bytes(n.project.GetFileName()));
     EXPECT_TRUE(n.project.IsModified());
-    if (!c.emptyName && !c.unwritable) EXPECT_FALSE(std::ifstream(n.tree.OsPath("p.kwp")).good());
+    if (!c.emptyName && !c.unwritable) {
+      EXPECT_FALSE(std::ifstream(n.tree.OsPath("p.kwp")).good());
+    }
   }
 
   TNewProject n;
