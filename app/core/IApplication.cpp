@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "base/file/ZelPath.h"
+
 TUML::IApplication* g_Application = nullptr;
 
 namespace TUML {
@@ -14,5 +16,7 @@ IApplication::IApplication() {
 IApplication::~IApplication() {
   if (g_Application == this) g_Application = nullptr;
 }
+
+AnsiString IApplication::AppPath() const { return AnsiString(zel::ExtractFilePath(zel::GetAppPath()).c_str()); }
 
 }  // namespace TUML

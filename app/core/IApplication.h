@@ -1,15 +1,20 @@
 #pragma once
+#include "system/AnsiString.h"
 
 namespace TUML {
 
-// What commands ask of the application object as a whole: a batch of
-// changes on every document window and on the screen updaters. The
-// application object is the one implementation; g_Application points at it
-// while it lives.
+// What commands and reverse engineering ask of the application object as a
+// whole: the program folder, the debug switch and a batch of changes on
+// every document window and on the screen updaters. The application object
+// is the one implementation; g_Application points at it while it lives.
 class IApplication {
  public:
   virtual ~IApplication();
 
+  // The folder of the running program, ending in "/".
+  virtual AnsiString AppPath() const;
+  // Safe to ask from any thread.
+  virtual bool IsDebug() const = 0;
   virtual void BeginUpdate() = 0;
   virtual void EndUpdate() = 0;
 

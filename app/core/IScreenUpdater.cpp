@@ -1,6 +1,24 @@
 #include "app/core/IScreenUpdater.h"
 
+#include <stdexcept>
+
+#include "app/core/IUIFacade.h"
+#include "base/log/LogEntry.h"
+
 namespace TUML {
+
+namespace {
+
+// The active document window's document; false while none is active.
+bool ActiveDocument(CPrjDataID& active) {
+  if (!g_UIFacade) {
+    zel::PutLogEntry("uUpdaters", __LINE__, "IScreenUpdater::IsTargetByMDIChild", "%s が成立 : %s", "ui==NULL", "");
+    throw std::runtime_error("");
+  }
+  return g_UIFacade->GetActiveMDIChildPrjDataID(&active);
+}
+
+}  // namespace
 
 IScreenUpdater::~IScreenUpdater() = default;
 
@@ -26,5 +44,15 @@ void IScreenUpdater::OnUpdateDgmData(const CPrjDataID&, AnsiString) {}
 void IScreenUpdater::OnDeleteDgmData(const CPrjDataID&, AnsiString) {}
 void IScreenUpdater::OnSelectedDgmData(const CPrjDataID&, AnsiString) {}
 void IScreenUpdater::OnCloseQuery(bool*) {}
+
+bool IScreenUpdater::IsTargetByMDIChild(const CPrjID& project) {
+  CPrjDataID active;
+  return ActiveDocument(active) && active.GetProjectName() == project.GetProjectName();
+}
+
+bool IScreenUpdater::IsTargetByMDIChild(const CPrjDataID& document) {
+  CPrjDataID active;
+  return ActiveDocument(active) && active == document;
+}
 
 }  // namespace TUML

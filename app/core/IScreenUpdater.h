@@ -33,6 +33,12 @@ class IScreenUpdater {
   virtual void OnDeleteDgmData(const CPrjDataID& diagram, AnsiString objectID);
   virtual void OnSelectedDgmData(const CPrjDataID& diagram, AnsiString objectID);
   virtual void OnCloseQuery(bool* canClose);
+
+  // Whether the active document window belongs to the project, or shows
+  // the document; false while none is active. Without a facade it logs and
+  // throws std::runtime_error.
+  bool IsTargetByMDIChild(const CPrjID& project);
+  bool IsTargetByMDIChild(const CPrjDataID& document);
 };
 
 }  // namespace TUML

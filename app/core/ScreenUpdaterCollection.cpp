@@ -14,7 +14,15 @@ template <class Call>
 void ScreenUpdaterCollection::Deliver(Call call) {
   // A handler may register or remove updaters while it runs.
   const std::vector<IScreenUpdater*> updaters(_updaters);
-  for (IScreenUpdater* pUpdater : updaters) call(*pUpdater);
+  const unsigned removals = _removals;
+  for (IScreenUpdater* pUpdater : updaters) {
+    if (_removals != removals && !IsRegistered(pUpdater)) continue;
+    call(*pUpdater);
+  }
+}
+
+bool ScreenUpdaterCollection::IsRegistered(const IScreenUpdater* updater) const {
+  return std::find(_updaters.begin(), _updaters.end(), updater) != _updaters.end();
 }
 
 void ScreenUpdaterCollection::OnRefresh() {
@@ -84,7 +92,9 @@ void ScreenUpdaterCollection::AddScreenUpdater(IScreenUpdater* updater) {
 
 void ScreenUpdaterCollection::RemoveScreenUpdater(IScreenUpdater* updater) {
   const auto found = std::find(_updaters.begin(), _updaters.end(), updater);
-  if (found != _updaters.end()) _updaters.erase(found);
+  if (found == _updaters.end()) return;
+  _updaters.erase(found);
+  ++_removals;
 }
 
 }  // namespace TUML

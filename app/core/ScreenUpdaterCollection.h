@@ -12,7 +12,8 @@ class IScreenUpdater;
 // Passes every notification to the registered updaters in registration
 // order. It owns none of them. Each delivery runs over the list as it was
 // when the delivery began, so an updater added meanwhile first hears the next
-// one; an exception from an updater ends the delivery and reaches the caller.
+// one, and skips an updater removed meanwhile (its window is gone); an
+// exception from an updater ends the delivery and reaches the caller.
 class ScreenUpdaterCollection {
  public:
   ScreenUpdaterCollection();
@@ -51,7 +52,12 @@ class ScreenUpdaterCollection {
   template <class Call>
   void Deliver(Call call);
 
+  bool IsRegistered(const IScreenUpdater* updater) const;
+
   std::vector<IScreenUpdater*> _updaters;
+  // Counts removals, so that a delivery looks the list up again only when a
+  // handler removed an updater.
+  unsigned _removals = 0;
 };
 
 }  // namespace TUML

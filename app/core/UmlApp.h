@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+
 #include "app/commands/uUndoRedo.h"
 #include "app/core/AppSetting.h"
 #include "app/core/IApplication.h"
@@ -12,6 +14,7 @@
 
 namespace TUML {
 
+class IScreenUpdater;
 class ScreenUpdaterCollectionEx;
 
 // The one application object: it owns the open projects, the undo list, the
@@ -31,6 +34,23 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   ~CUmlApp() override;
 
   CUndoRedoList& UndoRedoList() override { return _undoRedo; }
+
+  // The settings were loaded and applied; the start-up ends the program
+  // when they were not.
+  bool Initialized() const { return _initialized; }
+  // Makes a copy of the store the settings and applies the undo size and
+  // the debug switch; false, with nothing changed, when "最大回数" is
+  // missing or invalid.
+  bool ApplySetting(CAppSetting& setting);
+  // From any thread: the copy ApplySetting keeps.
+  bool IsDebug() const override;
+  bool IsShowConsole() const;
+  // Puts the file first among the recent files.
+  void AddRecentFile(AnsiString fileName);
+  // Where the start-up saves the settings.
+  AnsiString SettingFilePath() const;
+  void AddScreenUpdater(IScreenUpdater* updater);
+  void RemoveScreenUpdater(IScreenUpdater* updater);
 
   // --- Update brackets, diagram settings and the active document window ---
 
@@ -111,6 +131,14 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // Private helpers, by the same concerns as above.
 
   // --- Construction, settings and updater registration (private) ---
+
+  // Null: the folder of the running program.
+  void Initialize(const AnsiString* programFolder);
+  // Fills _setting; false, with the message shown, when neither the
+  // settings nor the defaults can be read.
+  bool LoadSetting();
+  AnsiString _programFolder;
+  std::atomic<bool> _debug{false};
 
   // --- Update brackets and windows (private) ---
 

@@ -13,6 +13,7 @@ namespace benchbase {
 
 class CNullApp : public TUML::IAppCommandTarget, public TUML::IApplication {
  public:
+  bool IsDebug() const override { return false; }
   void BeginUpdate() override {}
   void EndUpdate() override {}
   bool IsChildWindowOpen(const TUML::CPrjDataID&) override { return true; }

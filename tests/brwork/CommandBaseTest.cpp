@@ -389,6 +389,7 @@ TEST(ObjectCommandRun, AThrowingOperationLeavesTheScreenUnlocked) {
 
 TEST(IApplication, OneAtATime) {
   struct CBatch : TUML::IApplication {
+    bool IsDebug() const override { return false; }
     void BeginUpdate() override {}
     void EndUpdate() override {}
   };

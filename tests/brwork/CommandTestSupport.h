@@ -110,6 +110,7 @@ class CAppDouble : public TUML::IAppCommandTarget, public TUML::IApplication {
     return out;
   }
 
+  bool IsDebug() const override { return false; }
   void BeginUpdate() override {
     Record("BeginUpdate", "BeginUpdate()");
     ++Updates;

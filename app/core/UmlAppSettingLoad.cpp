@@ -1,0 +1,136 @@
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "Dialogs.h"
+#include "app/core/UmlApp.h"
+#include "base/file/ZelPath.h"
+#include "base/log/LogEntry.h"
+#include "ui/property/PropertyText.h"
+#include "ui/property/PropertyXmlNames.h"
+#include "ui/property/ZelPropertyDataList.h"
+#include "xml/dom/CXmlDocument.h"
+#include "xml/parser/CParse.h"
+
+namespace TUML {
+
+namespace {
+
+const char* const kFunction = "CUmlApp::LoadSetting";
+
+// A file the store refuses, by result or by exception, is unreadable.
+bool LoadStore(CAppSetting& setting, const AnsiString& path) {
+  CAppSetting loaded;
+  try {
+    if (!loaded.LoadFromFile(path)) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  setting = loaded;
+  return true;
+}
+
+// The data of a settings file as written, before any default fills it: a
+// key the file lacks must be told from one it holds. Empty when the file
+// does not parse.
+TZelPropertyDataList RawData(const AnsiString& path) {
+  TZelPropertyDataList list;
+  std::unique_ptr<zx::CXmlDocument> pDoc(zx::CParse::ParseForFile(zelstr::CZelStr(path.c_str())));
+  if (pDoc && pDoc->GetErrList().GetCount() == 0)
+    list.Reset(TZelPropertyDataList::TElementHandle(new zx::CXmlElement(pDoc->m_root)));
+  return list;
+}
+
+AnsiString NameOf(const zx::CXmlElement& property) {
+  return zel::proptext::ToAnsi(property.GetAttValue(zel::propxml::kName));
+}
+
+// The key's values in the raw data; false when the file lacks the key.
+bool RawValues(const TZelPropertyDataList& raw, const AnsiString& group, const AnsiString& key,
+               std::vector<AnsiString>& values) {
+  const zx::CXmlElement* pGroupData = raw.FindPropDataElement(group);
+  if (!pGroupData || !raw.FindPropElement(key, pGroupData)) return false;
+  const int count = raw.ArrayCount(key, pGroupData);
+  for (int i = 0; i < count; ++i)
+    values.push_back(zel::proptext::ToAnsi(raw.FindPropDataElement(i, key, pGroupData)->GetAttValue(zel::propxml::kData)));
+  return true;
+}
+
+// Whether the schema of the defaults takes the values for the key.
+bool Accepts(const CAppSetting& defaults, const AnsiString& group, const AnsiString& key,
+             const std::vector<AnsiString>& values) {
+  try {
+    const zx::CXmlElement* pDef = defaults.Schema(group, key);
+    const int count = static_cast<int>(values.size());
+    if (count < TZelPropertyDataList::GetArrayMin(pDef) || count > TZelPropertyDataList::GetArrayMax(pDef))
+      return false;
+    for (const AnsiString& value : values) defaults.Validate(value, group, key, -1);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void Replace(CAppSetting& setting, const AnsiString& group, const AnsiString& key,
+             const std::vector<AnsiString>& values) {
+  while (setting.ValueCount(group, key) > 0) setting.EraseValue(group, key, 0);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    setting.InsertValueStrNoCheck(values[i], group, key, static_cast<int>(i));
+}
+
+// The defaults with every key of the user's file that their schema takes;
+// the keys left at their defaults are logged by section and key.
+void TakeUserValues(const AnsiString& userPath, const AnsiString& defaultsPath, CAppSetting& defaults) {
+  const TZelPropertyDataList user = RawData(userPath);
+  const TZelPropertyDataList shipped = RawData(defaultsPath);
+  const zelstr::CZelStrW property(zel::propxml::kProperty), value(zel::propxml::kValue);
+  for (const zx::CXmlElement* pGroup = shipped.GetDataRoot().GetFirstChildElement(property); pGroup;
+       pGroup = pGroup->GetNextElement(property)) {
+    const zx::CXmlElement* pGroupData = pGroup->GetFirstChildElement(value);
+    if (!pGroupData) continue;
+    const AnsiString group = NameOf(*pGroup);
+    for (const zx::CXmlElement* pKey = pGroupData->GetFirstChildElement(property); pKey;
+         pKey = pKey->GetNextElement(property)) {
+      const AnsiString key = NameOf(*pKey);
+      std::vector<AnsiString> values;
+      if (!RawValues(user, group, key, values)) {
+        zel::PutLogEntry(__FILE__, __LINE__, kFunction, "設定がないため既定値を使用 : %s / %s", group.c_str(),
+                         key.c_str());
+      } else if (!Accepts(defaults, group, key, values)) {
+        zel::PutLogEntry(__FILE__, __LINE__, kFunction, "設定が不正なため既定値を使用 : %s / %s", group.c_str(),
+                         key.c_str());
+      } else {
+        Replace(defaults, group, key, values);
+      }
+    }
+  }
+}
+
+bool Exists(const AnsiString& path) {
+  zelstr::CZelStr real;
+  return zel::GetRealPath(zelstr::CZelStr(path.c_str()), real);
+}
+
+}  // namespace
+
+bool CUmlApp::LoadSetting() {
+  const AnsiString userPath = SettingFilePath();
+  const AnsiString defaultsPath = _programFolder + "Setting/init_application.xml";
+  CAppSetting defaults;
+  const bool haveDefaults = LoadStore(defaults, defaultsPath);
+  if (LoadStore(_setting, userPath)) {
+    if (!haveDefaults) return true;
+    TakeUserValues(userPath, defaultsPath, defaults);
+    _setting = defaults;
+    return true;
+  }
+  if (Exists(userPath)) zel::PutLogEntry(__FILE__, __LINE__, kFunction, "環境設定ファイルの読み込み失敗 : %s", userPath.c_str());
+  if (!haveDefaults) {
+    Dialogs::ShowMessage(AnsiString("デフォルトの環境設定の読み込み失敗\n\n") + defaultsPath);
+    return false;
+  }
+  _setting = defaults;
+  return true;
+}
+
+}  // namespace TUML
