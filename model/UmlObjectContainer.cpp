@@ -151,6 +151,17 @@ void CUmlObjectContainer::Clear() {
   SetOwnerModified();
 }
 
+void CUmlObjectContainer::TakeElements(CUmlObjectContainer& source) {
+  if (source._elementClassName != _elementClassName)
+    throw std::runtime_error("クラスタイプが異なるものを追加しようとしました");
+  if (&source == this) return;
+  DeleteElements();
+  _elements.swap(source._elements);
+  _index.swap(source._index);
+  for (CUmlObject* pElement : _elements) pElement->_parent = this;
+  SetOwnerModified();
+}
+
 CUmlObject* CUmlObjectContainer::Find(const AnsiString& name) {
   const auto found = _index.find(name);
   return found == _index.end() ? nullptr : found->second;

@@ -57,6 +57,11 @@ class CUmlObjectContainer : public CUmlObject {
   void Delete(const AnsiString& name);
   // The name counters stay.
   void Clear();
+  // Puts source's elements, in their order, in place of this container's,
+  // which are deleted; source is left empty. The name counters stay and the
+  // owner is marked modified. std::runtime_error
+  // "クラスタイプが異なるものを追加しようとしました" when source holds another class.
+  void TakeElements(CUmlObjectContainer& source);
 
   // Valid until the element is replaced, deleted or cleared.
   CUmlObject* Find(const AnsiString& name);

@@ -1,4 +1,5 @@
 #pragma once
+#include "comctrls/TabStyle.h"
 #include "system/AnsiString.h"
 
 class QWidget;
@@ -62,6 +63,13 @@ class IMainWindowServices {
   // Shows the class dictionaries of that project in the class view (empty:
   // none).
   virtual void SetClassViewProjectName(AnsiString projectName) = 0;
+
+  // The MDI tab bar: the style of its tab control, whether it shows, and the
+  // check mark of the action that shows and hides it.
+  virtual TTabStyle TabBarStyle() = 0;
+  virtual void SetTabBarStyle(TTabStyle style) = 0;
+  virtual void SetTabBarVisible(bool visible) = 0;
+  virtual void SetTabBarActionChecked(bool checked) = 0;
 
  protected:
   // One per process: a second one throws std::runtime_error

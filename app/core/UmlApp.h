@@ -1,5 +1,8 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
+#include <functional>
+#include <set>
 
 #include "app/commands/uUndoRedo.h"
 #include "app/core/AppSetting.h"
@@ -12,8 +15,14 @@
 #include "model/uPrintInfo.h"
 #include "system/AnsiString.h"
 
+namespace Forms {
+class TForm;
+}
+
 namespace TUML {
 
+class CUmlDgmBase;
+class IDocumentWindow;
 class IScreenUpdater;
 class ScreenUpdaterCollectionEx;
 
@@ -54,7 +63,70 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
 
   // --- Update brackets, diagram settings and the active document window ---
 
+  // Passed on to every document window, then to every updater; no nesting
+  // is counted here.
+  void BeginUpdate() override;
+  void EndUpdate() override;
+  // Never null: without a collection, one that delivers to nobody.
+  ScreenUpdaterCollection* GetUpdaters() override;
+  // A null id throws std::invalid_argument "id==NULL".
+  bool GetActiveMDIChildPrjDataID(CPrjDataID* id) override;
+  // The diagram document, or null (logged) for a missing project, kind or
+  // name and for a document that is no diagram.
+  CUmlDgmBase* GetUmlDgm(const CPrjDataID& id);
+  // The document of any kind, or null (logged).
+  CUmlObject* GetProjectData(const CPrjDataID& id);
+  // Opens the diagram's window when none shows it. Throws
+  // std::runtime_error when no screen or diagram can be had.
+  void SetDiagramZoom(const CPrjDataID& id, int zoom);
+  // These three touch no screen; std::runtime_error for a missing diagram.
+  void SetDiagramCnctLineKind(const CPrjDataID& id, std::uint8_t kind);
+  void SetDiagramGridSize(const CPrjDataID& id, int size);
+  void SetDiagramGridFitFlag(const CPrjDataID& id, bool flag);
+  // Marks the diagram modified.
+  bool SetDiagramBmpFilePath(const CPrjDataID& id, AnsiString path) override;
+  // Rebuilds the mediator's relations from what every object depends on.
+  void AddRerationshipToMediator(TZelUmlScreen* screen);
+  // Has the open window reload its document.
+  bool LoadDataChildWindow(const CPrjDataID& id);
+  // "<baseName> <n>" for the smallest n from 1 that no object of the screen has.
+  AnsiString MakeUniqueScreenObjectName(TZelUmlScreen* screen, AnsiString baseName);
+  // The main window's tab bar of document windows.
+  void SetTMCStyle(TTabStyle style) override;
+  void SetTMCVisible(bool visible) override;
+
   // --- Diagram screens and document windows ---
+
+  // The first MDI child that shows the document (any kind of document
+  // window; for FindChildDgm a diagram window); false leaves the out value.
+  bool FindMDIChild(const CPrjDataID& id, Forms::TForm*& form);
+  bool FindChildDgm(const CPrjDataID& id, IDocumentWindow*& window);
+  // As above, opening the window when none shows the document.
+  bool FindOrShowMDIChild(const CPrjDataID& id, Forms::TForm*& form);
+  bool FindOrShowChildDgm(const CPrjDataID& id, IDocumentWindow*& window);
+  bool IsChildWindowOpen(const CPrjDataID& id) override;
+  bool ShowChildWindow(const CPrjDataID& id) override;
+  // False also when the window refused to close.
+  bool CloseDgmWindow(const CPrjDataID& id) override;
+  TZelUmlScreen* UMLScreen(const CPrjDataID& id) override;
+  // Puts the diagram document onto the screen of its open window; with
+  // clear the selection is cleared, else objects keep their saved flags.
+  bool LoadUmlDgm(const CPrjDataID& id, bool clear);
+  bool LoadUmlDgmToScreen(TZelUmlScreen* screen, AnsiString projectName, CUmlDgmBase* diagram, bool clear);
+  // Rebuilds the document's objects from its open screen (true when no
+  // window shows it); the modified flag stays as it was. On failure the
+  // document keeps its objects.
+  bool SaveUmlDgm(const CPrjDataID& id);
+  // SaveUmlDgm for every open document window of the project.
+  bool SaveAllUmlDgm(AnsiString projectName);
+  bool SetRunMode(const CPrjDataID& id, CUmlScreenModel::RunModeType runMode) override;
+  bool SetScreenRedraw(const CPrjDataID& id, bool redraw) override;
+  bool AddRerationshipToMediatorByID(const CPrjDataID& id) override;
+  // The class shapes of the project's class diagrams, diagram by diagram
+  // (opening their windows). std::invalid_argument for a project that is
+  // not open or an index beyond the last shape.
+  int ClassCount(AnsiString projectName);
+  void ClassName(AnsiString& className, AnsiString projectName, int index);
 
   // --- Projects ---
 
@@ -141,6 +213,17 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   std::atomic<bool> _debug{false};
 
   // --- Update brackets and windows (private) ---
+
+  // Asks the window to close and lets the closing run to its end, the main
+  // window disabled meanwhile. The window may have refused.
+  void CloseChildWindow(Forms::TForm* form);
+
+  // The walk of ClassCount and ClassName: calls visit with each class
+  // shape's class name in order until it answers false.
+  void VisitClassNames(const char* function, AnsiString projectName,
+                       const std::function<bool(const AnsiString&)>& visit);
+  // Screens whose last load stopped part-way: never stored back.
+  std::set<const TZelUmlScreen*> _partlyLoadedScreens;
 
   // --- Projects (private) ---
 

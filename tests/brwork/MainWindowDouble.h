@@ -50,6 +50,13 @@ class CMainWindowDouble : public TUML::IMainWindowServices {
   }
   Comctrls::TTreeNodes* ProjectViewNodes() override { return Nodes; }
   void SetClassViewProjectName(AnsiString projectName) override { ClassViewProjects.push_back(projectName); }
+  TTabStyle TabBarStyle() override { return TabStyle; }
+  void SetTabBarStyle(TTabStyle style) override {
+    TabStyle = style;
+    ++TabStyleChanges;
+  }
+  void SetTabBarVisible(bool visible) override { TabBarVisible = visible; }
+  void SetTabBarActionChecked(bool checked) override { TabBarActionChecked = checked; }
 
   // A window double adds itself when it opens and removes itself when it
   // goes.
@@ -77,6 +84,10 @@ class CMainWindowDouble : public TUML::IMainWindowServices {
   std::function<Forms::TForm*(Classes::TComponent*, AnsiString, AnsiString, AnsiString)> OnCreateDocument;
   Comctrls::TTreeNodes* Nodes = nullptr;
   std::vector<AnsiString> ClassViewProjects;
+  TTabStyle TabStyle = Comctrls::tsTabs;
+  int TabStyleChanges = 0;
+  bool TabBarVisible = true;
+  bool TabBarActionChecked = true;
 };
 
 // Answers file dialogs with the file (cancels them when it is empty) and

@@ -44,20 +44,6 @@ class CTestUmlApp : public CUmlApp {
  public:
   using CUmlApp::CUmlApp;
 
-  // Update brackets, updaters, diagram screens and document windows.
-  ScreenUpdaterCollection* GetUpdaters() override { return Unexpected("GetUpdaters"), nullptr; }
-  bool GetActiveMDIChildPrjDataID(CPrjDataID* id) override { return Unexpected("GetActiveMDIChildPrjDataID"), false; }
-  void BeginUpdate() override { Unexpected("BeginUpdate"); }
-  void EndUpdate() override { Unexpected("EndUpdate"); }
-  bool IsChildWindowOpen(const CPrjDataID& id) override { return Unexpected("IsChildWindowOpen"), false; }
-  bool ShowChildWindow(const CPrjDataID& id) override { return Unexpected("ShowChildWindow"), false; }
-  TZelUmlScreen* UMLScreen(const CPrjDataID& id) override { return Unexpected("UMLScreen"), nullptr; }
-  bool SetScreenRedraw(const CPrjDataID& id, bool redraw) override { return Unexpected("SetScreenRedraw"), false; }
-  bool SetRunMode(const CPrjDataID& id, CUmlScreenModel::RunModeType runMode) override { return Unexpected("SetRunMode"), false; }
-  bool AddRerationshipToMediatorByID(const CPrjDataID& id) override { return Unexpected("AddRerationshipToMediatorByID"), false; }
-  bool CloseDgmWindow(const CPrjDataID& id) override { return Unexpected("CloseDgmWindow"), false; }
-  void SetTMCStyle(TTabStyle style) override { Unexpected("SetTMCStyle"); }
-  void SetTMCVisible(bool visible) override { Unexpected("SetTMCVisible"); }
   // Projects.
   bool ExistsProject(AnsiString projectName) override { return Unexpected("ExistsProject"), false; }
   bool SaveProjectToFile(AnsiString fileName, AnsiString projectName) override { return Unexpected("SaveProjectToFile"), false; }
@@ -85,7 +71,6 @@ class CTestUmlApp : public CUmlApp {
   bool SetDiagramPackageName(const CPrjDataID& id, AnsiString packageName) override { return Unexpected("SetDiagramPackageName"), false; }
   bool SetDiagramDPI(const CPrjDataID& id, int dpi) override { return Unexpected("SetDiagramDPI"), false; }
   bool SetDiagramSize(const CPrjDataID& id, int width, int height) override { return Unexpected("SetDiagramSize"), false; }
-  bool SetDiagramBmpFilePath(const CPrjDataID& id, AnsiString path) override { return Unexpected("SetDiagramBmpFilePath"), false; }
   bool SetDicLanguage(const CPrjDataID& id, AnsiString language) override { return Unexpected("SetDicLanguage"), false; }
   bool SetDicNote(const CPrjDataID& id, AnsiString note) override { return Unexpected("SetDicNote"), false; }
   bool UpdateClassDictionaryInputList(const CPrjDataNameID& id, const std::deque<AnsiString>& files) override { return Unexpected("UpdateClassDictionaryInputList"), false; }

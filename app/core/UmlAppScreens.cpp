@@ -1,0 +1,231 @@
+// A diagram's two forms: its document's object data and, while its window
+// is open, the drawing objects on the window's screen.
+#include <deque>
+#include <memory>
+#include <stdexcept>
+
+#include "app/core/IDocumentWindow.h"
+#include "app/core/IMainWindowServices.h"
+#include "app/core/UmlApp.h"
+#include "app/core/UmlAppLog.h"
+#include "base/log/AutoFuncNameLogger.h"
+#include "drawing/DrawObjectFactory.h"
+#include "drawing/DrawUMLBase.h"
+#include "drawing/shapes/DrawClass.h"
+#include "forms/TForm.h"
+#include "model/UmlClassDgm.h"
+#include "model/UmlData.h"
+#include "model/UmlDgmBase.h"
+#include "model/UmlProject.h"
+#include "ui/canvas/ZelUmlScreen.h"
+
+namespace TUML {
+namespace {
+
+// Switches a screen's redrawing off for a scope.
+class CRedrawOff {
+ public:
+  explicit CRedrawOff(TZelUmlScreen* screen) : _screen(screen) { _screen->SetRedraw(false); }
+  ~CRedrawOff() { _screen->SetRedraw(true); }
+  CRedrawOff(const CRedrawOff&) = delete;
+  CRedrawOff& operator=(const CRedrawOff&) = delete;
+
+ private:
+  TZelUmlScreen* _screen;
+};
+
+AnsiString DataValue(const CUmlData& data, const char* property) {
+  const zx::CXmlElement* value = data.GetPropertyDataList().FindPropDataElement(property);
+  return value ? AnsiString(zelstr::CZelStr(value->GetAttValue(L"Data"))) : AnsiString();
+}
+
+}  // namespace
+
+bool CUmlApp::LoadUmlDgm(const CPrjDataID& id, bool clear) {
+  const char* function = "CUmlApp::LoadUmlDgm";
+  CUmlDgmBase* diagram = GetUmlDgm(id);
+  if (!diagram) {
+    PutDocumentLogEntry(__LINE__, function, "UMLダイアグラムの取得に失敗(PrjName=%s , DgmName=%s , DgmType=%s)", id);
+    return false;
+  }
+  IDocumentWindow* window = nullptr;
+  if (!FindChildDgm(id, window)) {
+    PutDocumentLogEntry(__LINE__, function, "ウィンドウが存在しない(PrjName=%s , DgmName=%s , DgmType=%s)", id);
+    return false;
+  }
+  if (!LoadUmlDgmToScreen(window->GetScreen(), id.GetProjectName(), diagram, clear)) {
+    PutDocumentLogEntry(__LINE__, function, "オブジェクトの登録中にエラー発生(PrjName=%s , DgmName=%s , DgmType=%s)",
+                        id);
+    return false;
+  }
+  return true;
+}
+
+bool CUmlApp::LoadUmlDgmToScreen(TZelUmlScreen* screen, AnsiString projectName, CUmlDgmBase* diagram, bool clear) {
+  CRedrawOff redrawOff(screen);
+  // Until the last object is on it, the screen holds only part of the
+  // diagram and must not be stored back.
+  _partlyLoadedScreens.insert(screen);
+  screen->ProjectName = projectName;
+  screen->SetVirtualRect(TRect(0, 0, diagram->GetDiagramWidth(), diagram->GetDiagramHeight()));
+  screen->SetDPI(diagram->GetDPI());
+  while (screen->GetDrawObjectCount() > 0) screen->RemoveDrawObject(0);
+
+  const CUmlObjectContainer& objects = diagram->GetUmlObjList();
+  std::deque<AnsiString> names;
+  objects.GetNameList(names);
+  // Each goes in front of those that follow it in the document: added last
+  // to first at the front, no object is drawn over its container out of
+  // document order.
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    const auto* data = dynamic_cast<const CUmlData*>(objects.Find(*name));
+    std::unique_ptr<CDrawUMLBase> object = data ? CreateDrawObject(data->GetPropertyDataList()) : nullptr;
+    if (!object) return false;
+    screen->AddDrawObject(object.release(), 0);
+  }
+  if (clear) screen->SetSelected(nullptr);
+  AddRerationshipToMediator(screen);
+  screen->SetPackageName(diagram->GetPackageName());
+  _partlyLoadedScreens.erase(screen);
+  return true;
+}
+
+bool CUmlApp::SaveUmlDgm(const CPrjDataID& id) {
+  const char* function = "CUmlApp::SaveUmlDgm";
+  AutoFuncNameLogger trace(kUmlAppUnit, __LINE__, function);
+  IDocumentWindow* window = nullptr;
+  if (!FindChildDgm(id, window)) return true;
+  CUmlDgmBase* diagram = GetUmlDgm(id);
+  if (!diagram) {
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, function, "ダイアグラムが見つからない");
+    return false;
+  }
+  TZelUmlScreen* screen = window->GetScreen();
+  if (_partlyLoadedScreens.count(screen)) {
+    PutDocumentLogEntry(__LINE__, function, "読み込みに失敗した画面は保存しない(PrjName=%s , DgmName=%s , DgmType=%s)",
+                        id);
+    return false;
+  }
+  // Filled aside, so that a failure leaves the document as it was.
+  CUmlObjectContainer stored(nullptr, g_UmlDataClassName);
+  const int count = screen->GetDrawObjectCount();
+  for (int i = 0; i < count; ++i) {
+    auto* object = dynamic_cast<CDrawUMLBase*>(screen->GetDrawObject(i));
+    if (!object) {
+      zel::PutLogEntry(kUmlAppUnit, __LINE__, function, "CDrawUMLBase* の取得失敗(%d)", i);
+      continue;
+    }
+    CDrawSerializeIF::TPropertyListHandle list = object->SaveInstance();
+    if (!list.Get()) {
+      zel::PutLogEntry(kUmlAppUnit, __LINE__, function, "オブジェクトの保存失敗(%d)", i);
+      return false;
+    }
+    auto data = std::make_unique<CUmlData>();
+    data->GetPropertyDataList() = *list.Get();
+    data->SetName(object->ID());
+    stored.Add(std::move(data));
+  }
+  const bool modified = diagram->IsModified();
+  diagram->GetUmlObjList().TakeElements(stored);
+  diagram->SetModified(modified);
+  return true;
+}
+
+bool CUmlApp::SaveAllUmlDgm(AnsiString projectName) {
+  if (!g_MainWindowServices) return true;
+  for (int i = 0; i < g_MainWindowServices->MDIChildCount(); ++i) {
+    auto* window = dynamic_cast<IDocumentWindow*>(g_MainWindowServices->MDIChildren(i));
+    if (!window) continue;
+    const CPrjDataID& id = window->PrjDataID();
+    if (id.GetProjectName() != projectName || id.GetDataType() == "CUmlAttTypeList") continue;
+    if (!SaveUmlDgm(id)) {
+      zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::SaveAllUmlDgm",
+                       "ダイアグラムの保存に失敗(PrjName=%s, DgmType=%s, DgmName=%s)", id.GetProjectName().c_str(),
+                       id.GetDataType().c_str(), id.GetDataName().c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CUmlApp::SetRunMode(const CPrjDataID& id, CUmlScreenModel::RunModeType runMode) {
+  TZelUmlScreen* screen = UMLScreen(id);
+  if (!screen) return false;
+  if (screen->GetRunMode() != runMode) screen->SetRunMode(runMode);
+  return true;
+}
+
+bool CUmlApp::SetScreenRedraw(const CPrjDataID& id, bool redraw) {
+  TZelUmlScreen* screen = UMLScreen(id);
+  if (!screen) return false;
+  screen->SetRedraw(redraw);
+  return true;
+}
+
+bool CUmlApp::AddRerationshipToMediatorByID(const CPrjDataID& id) {
+  TZelUmlScreen* screen = UMLScreen(id);
+  if (!screen) return false;
+  AddRerationshipToMediator(screen);
+  return true;
+}
+
+void CUmlApp::VisitClassNames(const char* function, AnsiString projectName,
+                              const std::function<bool(const AnsiString&)>& visit) {
+  auto* project = dynamic_cast<CUmlProject*>(_projects._projects.Find(projectName));
+  if (!project) {
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, function, "##### プロジェクト名が不正(projectName=%s) #####",
+                     projectName.c_str());
+    throw std::invalid_argument("プロジェクト名が不正");
+  }
+  const CUmlObjectContainer& diagrams = *project->GetContainer(g_UmlClassDgmClassName);
+  std::deque<AnsiString> names;
+  diagrams.GetNameList(names);
+  for (const AnsiString& name : names) {
+    IDocumentWindow* window = nullptr;
+    // Opens the window of every class diagram not open yet.
+    if (FindOrShowChildDgm(CPrjDataID(projectName, name, g_UmlClassDgmClassName), window)) {
+      TZelUmlScreen* screen = window->GetScreen();
+      for (int i = 0; i < screen->GetDrawObjectCount(); ++i)
+        if (auto* shape = dynamic_cast<CDrawClass*>(screen->GetDrawObject(i)))
+          if (!visit(shape->m_sClassName)) return;
+      continue;
+    }
+    const auto* diagram = dynamic_cast<const CUmlClassDgm*>(diagrams.Find(name));
+    if (!diagram) {
+      zel::PutLogEntry(kUmlAppUnit, __LINE__, function, "##### クラス図の取得失敗(ClassDgmName=%s) #####",
+                       name.c_str());
+      throw std::logic_error("クラス図の取得失敗");
+    }
+    const CUmlObjectContainer& objects = diagram->GetUmlObjList();
+    std::deque<AnsiString> objectNames;
+    objects.GetNameList(objectNames);
+    for (const AnsiString& objectName : objectNames) {
+      const auto* data = dynamic_cast<const CUmlData*>(objects.Find(objectName));
+      if (data && DataValue(*data, "ObjectType") == "CDrawClass" && !visit(DataValue(*data, "ClassName"))) return;
+    }
+  }
+}
+
+int CUmlApp::ClassCount(AnsiString projectName) {
+  int count = 0;
+  VisitClassNames("CUmlApp::ClassCount", projectName, [&count](const AnsiString&) {
+    ++count;
+    return true;
+  });
+  return count;
+}
+
+void CUmlApp::ClassName(AnsiString& className, AnsiString projectName, int index) {
+  int n = 0;
+  bool found = false;
+  VisitClassNames("CUmlApp::ClassName", projectName, [&](const AnsiString& name) {
+    found = n++ == index;
+    if (found) className = name;
+    return !found;
+  });
+  if (found) return;
+  zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::ClassName", "##### インデックスの不正(idx=%d) #####", index);
+  throw std::invalid_argument("インデックスが不正");
+}
+
+}  // namespace TUML

@@ -1,0 +1,121 @@
+#pragma once
+// A document window as the application object sees it: a form that shows
+// one document of a project. A diagram window owns a real diagram screen
+// with its mediator and loads and stores it through g_UmlApp as the diagram
+// window does. Shown, it joins the main window double's children (and
+// becomes the active one); it leaves them when it is destroyed. Closing
+// frees it, unless a test makes it refuse.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "MainWindowDouble.h"
+#include "app/core/IDocumentWindow.h"
+#include "app/core/UmlApp.h"
+#include "forms/TForm.h"
+#include "ui/canvas/DrawMediator.h"
+#include "ui/canvas/ZelUmlScreen.h"
+
+namespace apptest {
+
+class CDocumentWindowDouble : public Forms::TForm, public TUML::IDocumentWindow {
+ public:
+  // A diagram window for every kind but the type list and the two
+  // dictionaries.
+  CDocumentWindowDouble(Classes::TComponent* owner, const TUML::CPrjDataID& id, cmdtest::CMainWindowDouble& main)
+      : Forms::TForm(owner), m_ID(id), m_Main(main) {
+    if (IsDiagramType(id.GetDataType())) {
+      m_Screen = new TZelUmlScreen(this);
+      m_Screen->SetParent(this);
+      m_Screen->Mediator = &m_Mediator;
+    }
+    SetBounds(0, 0, 400, 300);
+    OnShow = [this](System::TObject*) { Join(); };
+    OnCloseQuery = [this](System::TObject*, bool& canClose) { canClose = !RefuseClose; };
+    OnClose = [this](System::TObject*, Forms::TCloseAction& action) { FormClose(action); };
+  }
+  ~CDocumentWindowDouble() override {
+    // The screen's objects go while the form is whole, then the mediator.
+    BeforeDestruction();
+    m_Main.RemoveChild(this);
+  }
+  CDocumentWindowDouble(const CDocumentWindowDouble&) = delete;
+  CDocumentWindowDouble& operator=(const CDocumentWindowDouble&) = delete;
+
+  static bool IsDiagramType(const AnsiString& type) {
+    return type != "CUmlAttTypeList" && type != "CUmlAssociationDictionary" && type != "CUmlClassDictionary";
+  }
+
+  const TUML::CPrjDataID& PrjDataID() const override { return m_ID; }
+  // A diagram window loads its diagram onto the screen; the others only
+  // count the call.
+  bool LoadData(bool creating) override {
+    Loads.push_back(creating);
+    if (!m_Screen) return true;
+    const bool loaded = g_UmlApp->LoadUmlDgm(m_ID, creating);
+    if (!loaded) ++LoadErrors;
+    return loaded;
+  }
+  void BeginUpdate() override { Note("BeginUpdate"); }
+  void EndUpdate() override { Note("EndUpdate"); }
+  void SetScreenSize(int width, int height) override {
+    if (m_Screen) m_Screen->SetVirtualRect(TRect(0, 0, width, height));
+  }
+  TZelUmlScreen* GetScreen() override { return m_Screen; }
+
+  // A user who cancels saving keeps the window open.
+  bool RefuseClose = false;
+  // The creating flag of every LoadData call.
+  std::vector<bool> Loads;
+  int LoadErrors = 0;
+  int SaveErrors = 0;
+  // When set, "<call> <data name>" for every bracket call.
+  std::vector<std::string>* Journal = nullptr;
+
+ protected:
+  void Dismantle() override {
+    if (m_Screen)
+      while (m_Screen->GetDrawObjectCount() > 0) m_Screen->RemoveDrawObject(0);
+    Forms::TForm::Dismantle();
+  }
+
+ private:
+  void Join() {
+    if (std::find(m_Main.Children.begin(), m_Main.Children.end(), this) == m_Main.Children.end())
+      m_Main.AddChild(this);
+    m_Main.Active = this;
+  }
+  // As the diagram window closes: freed in any case, the selection cleared
+  // and the screen stored into the diagram.
+  void FormClose(Forms::TCloseAction& action) {
+    action = Forms::caFree;
+    if (!m_Screen) return;
+    m_Screen->SetSelected(nullptr);
+    if (!g_UmlApp->SaveUmlDgm(m_ID)) ++SaveErrors;
+  }
+  void Note(const char* call) {
+    if (Journal) Journal->push_back(std::string(call) + " " + m_ID.GetDataName().c_str());
+  }
+
+  TUML::CPrjDataID m_ID;
+  cmdtest::CMainWindowDouble& m_Main;
+  TUML::CDrawMediator m_Mediator;
+  TZelUmlScreen* m_Screen = nullptr;
+};
+
+// Lets the main window double's four creators open window doubles: each is
+// shown, then loads its document, as a new document window does.
+inline void UseDocumentWindowDoubles(cmdtest::CMainWindowDouble& main) {
+  auto open = [&main](Classes::TComponent* owner, const TUML::CPrjDataID& id) -> Forms::TForm* {
+    auto* window = new CDocumentWindowDouble(owner, id, main);
+    window->Show();
+    window->LoadData(true);
+    return window;
+  };
+  main.OnCreateDgm = open;
+  main.OnCreateDocument = [open](Classes::TComponent* owner, AnsiString type, AnsiString project, AnsiString name) {
+    return open(owner, TUML::CPrjDataID(project, name, type));
+  };
+}
+
+}  // namespace apptest
