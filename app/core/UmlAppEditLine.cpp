@@ -51,7 +51,7 @@ bool CUmlApp::CreateUmlDataConnector(const CPrjDataID& id, AnsiString objectType
   if (!CreateUmlData(id, objectType, objectID)) return false;
   const auto complete = [&]() {
     const auto fail = [&](const char* message) {
-      zel::PutLogEntry(kUnit, __LINE__, operation, "%s", message);
+      zel::PutLogEntry(kUmlAppUnit, __LINE__, operation, "%s", message);
       return false;
     };
     if (!SetConnectorLineKind(id, objectID, lineKind)) return fail("関係の線種の設定失敗");

@@ -18,7 +18,7 @@ CDrawObject* FindObject(CUmlApp& app, const CPrjDataID& id, const AnsiString& ob
   if (!found) return nullptr;
   if (screen) *screen = found;
   CDrawObject* object = found->FindDrawObject(objectID);
-  if (!object) zel::PutLogEntry(kUnit, __LINE__, operation, kNotFound, objectID.c_str());
+  if (!object) zel::PutLogEntry(kUmlAppUnit, __LINE__, operation, kNotFound, objectID.c_str());
   return object;
 }
 
@@ -66,7 +66,7 @@ bool CUmlApp::SetUMLObjectHierarchyParent(const CPrjDataID& id, AnsiString objec
   auto* object = FindObjectAs<CDrawUMLBase>(*this, id, objectID, operation, kNotFound, &screen);
   if (!object) return false;
   if (!object->CanHierarchyChild()) {
-    zel::PutLogEntry(kUnit, __LINE__, operation,
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, operation,
                      "子になれないオブジェクトを指定した : PrjName=%s, DgmType=%s, DgmName=%s, UMLObj=%s, Parent=%s",
                      id.GetProjectName().c_str(), id.GetDataType().c_str(), id.GetDataName().c_str(),
                      objectID.c_str(), parentID.c_str());
@@ -77,7 +77,7 @@ bool CUmlApp::SetUMLObjectHierarchyParent(const CPrjDataID& id, AnsiString objec
   // every container; the screen keeps the mediator in step itself.
   CDrawObject* parent = parentID.IsEmpty() ? nullptr : screen->FindDrawObject(parentID);
   if (!screen->SetHierarchyParent(object, parent)) {
-    zel::PutLogEntry(kUnit, __LINE__, operation, "親オブジェクトの設定失敗");
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, operation, "親オブジェクトの設定失敗");
     return false;
   }
   GetUpdaters()->OnUpdateDgmData(id, objectID);
@@ -90,7 +90,7 @@ bool CUmlApp::ResizeUMLObject(const CPrjDataID& id, AnsiString objectID, int res
   auto* object = FindObjectAs<CDrawUMLBase>(*this, id, objectID, operation, kNotFound, &screen);
   if (!object) return false;
   if (resizePnt < 0 || resizePnt >= object->ResizePntCnt()) {
-    zel::PutLogEntry(kUnit, __LINE__, operation, "リサイズハンドルが異常(%d)", resizePnt);
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, operation, "リサイズハンドルが異常(%d)", resizePnt);
     return false;
   }
   if (object->ResizePnt(resizePnt) == pos) return true;
@@ -114,7 +114,7 @@ bool CUmlApp::JustFitUMLObject(const CPrjDataID& id, AnsiString objectID) {
   if (!object) return false;
   auto* fitting = dynamic_cast<CDrawJustFitIF*>(object);
   if (!fitting) {
-    zel::PutLogEntry(kUnit, __LINE__, operation, "CDrawJustFitIFを基本クラスとするオブジェクトではない(ObjName=%s)",
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, operation, "CDrawJustFitIFを基本クラスとするオブジェクトではない(ObjName=%s)",
                      objectID.c_str());
     return false;
   }

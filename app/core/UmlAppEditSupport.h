@@ -3,14 +3,12 @@
 // object found on its diagram's screen, each failure logged under the
 // operation's name, and the announcement of a change.
 #include "app/core/UmlApp.h"
+#include "app/core/UmlAppLog.h"
 #include "base/log/LogEntry.h"
 #include "ui/canvas/ZelUmlScreen.h"
 
 namespace TUML {
 namespace edit {
-
-// The unit every log entry of the application object names.
-inline constexpr const char kUnit[] = "UmlApp.cpp";
 
 // The diagram's screen, its window opened when none shows the diagram, and
 // the object of that ID on it; null, logged for the operation, when either
@@ -26,7 +24,7 @@ T* FindObjectAs(CUmlApp& app, const CPrjDataID& id, const AnsiString& objectID, 
   CDrawObject* object = FindObject(app, id, objectID, operation, screen);
   if (!object) return nullptr;
   T* typed = dynamic_cast<T*>(object);
-  if (!typed) zel::PutLogEntry(kUnit, __LINE__, operation, wrongKind, objectID.c_str());
+  if (!typed) zel::PutLogEntry(kUmlAppUnit, __LINE__, operation, wrongKind, objectID.c_str());
   return typed;
 }
 
