@@ -49,6 +49,8 @@ class CUmlProject : public CUmlObject {
   const CUmlObjectContainer* GetContainer(const AnsiString& typeName) const;
 
   AnsiString GetFileName() const { return _fileName; }
+  // The project file the next save without a name writes.
+  void SetFileName(const AnsiString& fileName) { _fileName = fileName; }
 
  private:
   // A listed document that could not be read: the entry as the file holds

@@ -130,6 +130,34 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
 
   // --- Projects ---
 
+  // Whether a project of that name is open; a miss is logged.
+  bool ExistsProject(AnsiString projectName) override;
+  // Saves the project under fileName; with none the user chooses the file
+  // (a cancel counts as done).
+  bool SaveProjectToFile(AnsiString fileName, AnsiString projectName) override;
+  bool AddProjectNew(AnsiString& projectName) override;
+  bool OpenProject(AnsiString fileName, AnsiString& projectName) override;
+  bool UnloadProject(AnsiString projectName, bool query, bool& canceled) override;
+  bool SaveProject(AnsiString fileName, AnsiString projectName) override;
+  bool SaveAsProjectToFile(AnsiString projectName) override;
+  bool AddProject(AnsiString projectName, const CUmlProject& project, int pos) override;
+  bool SetProjectName(AnsiString oldName, AnsiString newName) override;
+  void SetProjectFileName(AnsiString projectName, AnsiString fileName) override;
+  // Trimmed, "Project" for an empty name, "<name> <n>" for a name in use.
+  // Always true.
+  bool MakeUniqueProjectName(AnsiString& projectName);
+  // -1 when the project is not open.
+  int ProjectPosition(AnsiString projectName) const;
+  // Fires OnAddProject for the project.
+  void NotifyAddProject(AnsiString projectName);
+  // Empty when no project is active.
+  AnsiString ActiveProjectName() const;
+  // The empty name leaves no project active; false for a project not open.
+  bool SetActiveProject(AnsiString projectName);
+  // Null, logged, when the project is not open.
+  CUmlProject* Project(AnsiString projectName);
+  const CUmlProject* Project(AnsiString projectName) const;
+
   // --- Project data ---
 
   // --- Dictionaries ---
@@ -226,6 +254,22 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   std::set<const TZelUmlScreen*> _partlyLoadedScreens;
 
   // --- Projects (private) ---
+
+  void RemoveProjectTreeNode(AnsiString projectName);
+  // Moves the active mark in the project tree and tells the class view and
+  // the recent-files menu.
+  void ShowActiveProject(AnsiString oldName, AnsiString newName);
+  // Closes every document window of the project, last to first; false when
+  // one of them stays open.
+  bool CloseProjectWindows(AnsiString projectName);
+  // Stores the screen of every diagram window of the project into its
+  // document.
+  bool SaveProjectScreens(AnsiString projectName);
+  // Asks for the project's file with the main window's save dialog, which
+  // must be there; false when the user cancels.
+  static bool AskProjectFileName(AnsiString projectName, AnsiString& fileName);
+  // Writes the project and its documents; a failure is shown to the user.
+  static bool SaveProjectFiles(CUmlProject& project, AnsiString fileName, bool saveAs);
 
   // --- Project data and dictionaries (private) ---
 

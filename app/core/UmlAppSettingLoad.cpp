@@ -71,11 +71,12 @@ bool Accepts(const CAppSetting& defaults, const AnsiString& group, const AnsiStr
   }
 }
 
+// Written over the entries in place, so the file keeps its layout.
 void Replace(CAppSetting& setting, const AnsiString& group, const AnsiString& key,
              const std::vector<AnsiString>& values) {
-  while (setting.ValueCount(group, key) > 0) setting.EraseValue(group, key, 0);
-  for (std::size_t i = 0; i < values.size(); ++i)
-    setting.InsertValueStrNoCheck(values[i], group, key, static_cast<int>(i));
+  const int count = static_cast<int>(values.size());
+  for (int i = 0; i < count; ++i) setting.SetValueStrNoCheck(values[static_cast<std::size_t>(i)], group, key, i);
+  while (setting.ValueCount(group, key) > count) setting.EraseValue(group, key, count);
 }
 
 // The defaults with every key of the user's file that their schema takes;

@@ -44,17 +44,6 @@ class CTestUmlApp : public CUmlApp {
  public:
   using CUmlApp::CUmlApp;
 
-  // Projects.
-  bool ExistsProject(AnsiString projectName) override { return Unexpected("ExistsProject"), false; }
-  bool SaveProjectToFile(AnsiString fileName, AnsiString projectName) override { return Unexpected("SaveProjectToFile"), false; }
-  bool AddProjectNew(AnsiString& projectName) override { return Unexpected("AddProjectNew"), false; }
-  bool OpenProject(AnsiString fileName, AnsiString& projectName) override { return Unexpected("OpenProject"), false; }
-  bool UnloadProject(AnsiString projectName, bool query, bool& canceled) override { return Unexpected("UnloadProject"), false; }
-  bool SaveProject(AnsiString fileName, AnsiString projectName) override { return Unexpected("SaveProject"), false; }
-  bool SaveAsProjectToFile(AnsiString projectName) override { return Unexpected("SaveAsProjectToFile"), false; }
-  bool AddProject(AnsiString projectName, const CUmlProject& project, int pos) override { return Unexpected("AddProject"), false; }
-  bool SetProjectName(AnsiString oldName, AnsiString newName) override { return Unexpected("SetProjectName"), false; }
-  void SetProjectFileName(AnsiString projectName, AnsiString fileName) override { Unexpected("SetProjectFileName"); }
   // Project data, dictionaries, new drawing objects and document files.
   bool LoadProjectDataFromFile(AnsiString projectName, AnsiString filePath, AnsiString& dataType, AnsiString& dataName) override { return Unexpected("LoadProjectDataFromFile"), false; }
   bool SaveProjectDataToFile(AnsiString filePath, CPrjDataID id) override { return Unexpected("SaveProjectDataToFile"), false; }

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CommandTestSupport.h"
-#include "TestUmlApp.h"
+#include "AppSettingTestSupport.h"
 #include "app/core/AppSetting.h"
 #include "app/core/IApplication.h"
 #include "app/core/IProjectData.h"
@@ -15,26 +14,18 @@
 
 using apptest::CAppFolder;
 using apptest::CTestUmlApp;
-using cmdtest::CJournal;
-using cmdtest::CStep;
+using apptest::Defaults;
+using apptest::kUndoEntry;
+using apptest::Replaced;
+using apptest::UndoSize;
 using modeltest::Bytes;
 
 namespace {
 
-// How many undo steps the object keeps: it records more than any size
-// allowed and counts what stays.
-int UndoSize(TUML::CUmlApp& app) {
-  CJournal journal;
-  for (int i = 0; i < 120; ++i) app.UndoRedoList().AddCommand(CStep(journal, "u"), CStep(journal, "r"));
-  return app.UndoRedoList().GetStepCount();
-}
-
 // The shipped defaults with the undo size changed, as a user's settings.
 void WriteUserSettings(const CAppFolder& folder, const std::string& undoSize) {
-  std::string text = logtest::ReadFile(folder.SettingFolder() + "init_application.xml");
-  const std::string from = "<dpdData Data=\"20\"/>";
-  text.replace(text.find(from), from.size(), "<dpdData Data=\"" + undoSize + "\"/>");
-  logtest::WriteFile(folder.SettingFolder() + "application.xml", text);
+  logtest::WriteFile(folder.SettingFolder() + "application.xml",
+                     Replaced(Defaults(folder), kUndoEntry, Replaced(kUndoEntry, "\"20\"", "\"" + undoSize + "\"")));
 }
 
 }  // namespace
