@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AppWindowsTestSupport.h"
 #include "UmlAppEditTestSupport.h"
 #include "drawing/shapes/DrawLine.h"
 
@@ -226,4 +227,21 @@ TEST(UmlAppEditObjectTest, AWrongKindOrAMissingObjectIsLogged) {
     EXPECT_NE(std::string::npos, d.log.Text().find(std::string("UmlApp.cpp(")));
     EXPECT_NE(std::string::npos, d.log.Text().find(c.logged)) << d.log.Text();
   }
+}
+
+TEST(UmlAppEditObjectTest, EditingADiagramWhoseWindowIsClosedOpensItFirst) {
+  modeltest::LogToTempFile log;
+  apptest::CAppWithWindows w;
+  apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder("Class");
+  builder.Add(*apptest::ClassShape("A", "Shape"));
+  w.Open(apptest::MakeProject("P", {&builder.diagram}));
+  ASSERT_EQ(nullptr, w.Window(apptest::ClassDiagram()));
+  ASSERT_TRUE(w.app.SetUMLObjectPosition(apptest::ClassDiagram(), "A", 500, 700));
+  apptest::CDocumentWindowDouble* window = w.Window(apptest::ClassDiagram());
+  ASSERT_NE(nullptr, window);
+  EXPECT_EQ(500, window->GetScreen()->FindDrawObject("A")->Left());
+  // A diagram of no project has no window to show it.
+  EXPECT_FALSE(w.app.SetUMLObjectPosition(apptest::ClassDiagram("Other", ""), "A", 0, 0));
+  EXPECT_NE(std::string::npos, log.Text().find("CUmlApp::UMLScreen: ウィンドウが発見できなかった(PrjName= , "
+                                               "DgmName=Other , DgmType=CUmlClassDgm)"));
 }
