@@ -106,9 +106,12 @@ bool CUmlApp::DeleteUMLObject(const CPrjDataID& id, std::deque<AnsiString> objec
     screen->GetDrawObjectAndRerations(index, &related);
     for (const AnsiString& name : related) {
       bool selected = false;
-      if (CDrawObject* object = screen->FindDrawObject(name)) {
-        selected = object->selected_;
-        screen->RemoveDrawObject(screen->GetDrawObjectZOrder(object));
+      // By position: a lookup by ID would index the screen anew after
+      // every removal.
+      const int at = screen->GetDrawObjectZOrder(name);
+      if (at != -1) {
+        selected = screen->GetDrawObject(at)->selected_;
+        screen->RemoveDrawObject(at);
       }
       updaters->OnDeleteDgmData(id, name);
       if (selected) updaters->OnSelectedDgmData(id, name);
