@@ -61,6 +61,9 @@ class CUmlObject {
   CUmlObject* GetOwner();
   const CUmlObject* GetOwner() const;
   CUmlObject* GetParent() const { return _parent; }
+  // The file the document is kept in, as the user named it; nothing is
+  // read or written.
+  void SetFileName(const AnsiString& fileName) { _fileName = fileName; }
 
  protected:
   // Marks the owner (when there is one) modified.

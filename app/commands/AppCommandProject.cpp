@@ -7,7 +7,7 @@
 #include "app/core/IAppCommandTarget.h"
 #include "app/core/IMainWindowServices.h"
 #include "app/core/IProjectData.h"
-#include "base/file/ZelPath.h"
+#include "app/core/ProjectSaveDialog.h"
 
 namespace TUML {
 
@@ -45,13 +45,7 @@ bool CAppCommandSaveProject::Execute() {
   AnsiString fileName = m_sFileName;
   if (fileName.IsEmpty()) {
     if (!g_MainWindowServices) throw std::runtime_error("g_MainWindowServices==NULL");
-    TSaveDialog& dialog = g_MainWindowServices->ProjectSaveDialog();
-    const AnsiString folder = zel::ExtractFilePath(dialog.GetFileName());
-    dialog.SetFileName(folder + m_sPrjName);
-    dialog.SetDefaultExt("KWP");
-    dialog.SetFilterIndex(1);
-    if (!dialog.Execute()) return true;
-    fileName = dialog.GetFileName();
+    if (!AskProjectFileName(g_MainWindowServices->ProjectSaveDialog(), m_sPrjName, fileName)) return true;
   }
   return App().SaveProject(fileName, m_sPrjName);
 }

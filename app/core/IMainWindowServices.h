@@ -3,6 +3,7 @@
 #include "system/AnsiString.h"
 
 class QWidget;
+class TZelPropertyEdit;
 
 namespace Classes {
 class TComponent;
@@ -70,6 +71,9 @@ class IMainWindowServices {
   virtual void SetTabBarStyle(TTabStyle style) = 0;
   virtual void SetTabBarVisible(bool visible) = 0;
   virtual void SetTabBarActionChecked(bool checked) = 0;
+
+  // The property editor window's grid; null while there is none.
+  virtual TZelPropertyEdit* PropertyEditor() = 0;
 
  protected:
   // One per process: a second one throws std::runtime_error

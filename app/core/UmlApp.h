@@ -15,13 +15,17 @@
 #include "model/uPrintInfo.h"
 #include "system/AnsiString.h"
 
+class TZelPropertyDataList;
+
 namespace Forms {
 class TForm;
 }
 
 namespace TUML {
 
+class CUmlClassDictionary;
 class CUmlDgmBase;
+class CUmlDictionaryBase;
 class IDocumentWindow;
 class IScreenUpdater;
 class ScreenUpdaterCollectionEx;
@@ -160,7 +164,56 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
 
   // --- Project data ---
 
+  // The document, or null.
+  CUmlObject* ProjectData(const CPrjDataID& id);
+  bool ExistsProjectData(const CPrjDataID& id) override;
+  // The project's container of the kind; null without one.
+  CUmlObjectContainer* GetPrjDataContainer(const CPrjDataTypeID& id);
+  // The document's place in its container; -1 when the project, the kind
+  // or the name is missing.
+  int ProjectDataPosition(const CPrjDataID& id);
+  // Documents of the kind in the project; -1 without its container.
+  int ProjectDataCount(const CPrjDataTypeID& id);
+  // The object data of the diagram, or null.
+  CUmlObjectContainer* GetUMLObjectContainer(const CPrjDataID& id);
+  // Makes name usable for a new document of the kind: trimmed, the kind's
+  // default name for none, "<name> <n>" for a taken one.
+  bool TestMakingProjectDataName(const CPrjDataTypeID& id, AnsiString& name);
+  // dataName comes back as the document was named.
+  bool AddProjectData(const CPrjDataTypeID& id, AnsiString& dataName, bool show) override;
+  bool UpdateProjectData(const CPrjDataID& id, CUmlObject* data, int pos, bool show) override;
+  // False, with nothing renamed, when the document's window stays open.
+  bool ChangeProjectDataName(const CPrjDataID& id, AnsiString newName) override;
+  // False, with nothing deleted, when the document's window stays open.
+  bool DeleteProjectData(const CPrjDataID& id) override;
+  // The three diagram settings neither notify nor mark the diagram
+  // modified: their commands do.
+  bool SetDiagramPackageName(const CPrjDataID& id, AnsiString packageName) override;
+  bool SetDiagramDPI(const CPrjDataID& id, int dpi) override;
+  bool SetDiagramSize(const CPrjDataID& id, int width, int height) override;
+  bool SetProjectDataModified(const CPrjDataID& id, bool modified) override;
+  bool SetProjectDataFileName(const CPrjDataID& id, AnsiString fileName) override;
+  // Shows the list in the property editor and remembers whose object it
+  // is; a list that names no object ID unbinds the editor instead.
+  void SetPropertyEditorData(const CPrjDataID& id, const TZelPropertyDataList& list);
+  void UnsetPropertyEditorData();
+  // Whether the property editor's document holds an item (dictionary) or
+  // an object (diagram) of that name.
+  bool ExistsObjectName(AnsiString name);
+
   // --- Dictionaries ---
+
+  // The dictionary the ID names, or null.
+  const CUmlDictionaryBase* Dictionary(const CPrjDataID& id) const;
+  CUmlDictionaryBase* GetDictionary(const CPrjDataID& id);
+  // Among the project's class dictionaries only.
+  CUmlClassDictionary* GetClassDictionary(const CPrjDataNameID& id);
+  // The setters mark the dictionary modified, equal values too, and tell
+  // no window.
+  bool SetDicLanguage(const CPrjDataID& id, AnsiString language) override;
+  bool SetDicNote(const CPrjDataID& id, AnsiString note) override;
+  bool UpdateClassDictionaryInputList(const CPrjDataNameID& id, const std::deque<AnsiString>& files) override;
+  bool SetDicIncludeList(const CPrjDataNameID& id, const std::deque<AnsiString>& paths) override;
 
   // --- Creating drawing objects ---
 
@@ -262,16 +315,14 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // Closes every document window of the project, last to first; false when
   // one of them stays open.
   bool CloseProjectWindows(AnsiString projectName);
-  // Stores the screen of every diagram window of the project into its
-  // document.
-  bool SaveProjectScreens(AnsiString projectName);
-  // Asks for the project's file with the main window's save dialog, which
-  // must be there; false when the user cancels.
-  static bool AskProjectFileName(AnsiString projectName, AnsiString& fileName);
   // Writes the project and its documents; a failure is shown to the user.
   static bool SaveProjectFiles(CUmlProject& project, AnsiString fileName, bool saveAs);
 
   // --- Project data and dictionaries (private) ---
+
+  // GetPrjDataContainer, logging under the caller's name.
+  CUmlObjectContainer* FindPrjDataContainer(const CPrjDataTypeID& id, const char* function);
+  CUmlDictionaryBase* FindDictionary(const CPrjDataID& id, const char* function);
 
   // --- Drawing objects and files (private) ---
 

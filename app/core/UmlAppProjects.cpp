@@ -5,15 +5,13 @@
 #include "Dialogs.h"
 #include "app/core/IDocumentWindow.h"
 #include "app/core/IMainWindowServices.h"
+#include "app/core/ProjectSaveDialog.h"
 #include "app/core/ScreenUpdaterCollectionEx.h"
 #include "app/core/UmlApp.h"
-#include "base/file/ZelPath.h"
-#include "base/log/LogEntry.h"
+#include "app/core/UmlAppLog.h"
 #include "comctrls/TTreeNode.h"
 #include "comctrls/TTreeNodes.h"
 #include "comctrls/TTreeView.h"
-#include "dialogs/TSaveDialog.h"
-#include "forms/TApplication.h"
 #include "forms/TForm.h"
 #include "model/UmlProject.h"
 #include "sysutils/SysUtilsText.h"
@@ -68,7 +66,7 @@ IDocumentWindow* ProjectWindow(int index, const AnsiString& projectName) {
 const CUmlProject* CUmlApp::Project(AnsiString projectName) const {
   auto* project = dynamic_cast<const CUmlProject*>(_projects._projects.Find(projectName));
   if (!project)
-    zel::PutLogEntry(__FILE__, __LINE__, "CUmlApp::Project", "プロジェクトが見つからない(PrjName=%s)",
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::Project", "プロジェクトが見つからない(PrjName=%s)",
                      projectName.c_str());
   return project;
 }
@@ -126,16 +124,14 @@ bool CUmlApp::OpenProject(AnsiString fileName, AnsiString& projectName) {
   projectName = project->GetName();
   _projects._projects.Add(std::move(project));
   NotifyAddProject(projectName);
-  const AnsiString previous = ActiveProjectName();
-  _projects.SetCurrentProject(projectName);
-  ShowActiveProject(previous, projectName);
+  SetActiveProject(projectName);
   return true;
 }
 
 bool CUmlApp::SaveProject(AnsiString fileName, AnsiString projectName) {
   CUmlProject* project = Project(projectName);
   if (!project) return false;
-  if (!SaveProjectScreens(projectName)) {
+  if (!SaveAllUmlDgm(projectName)) {
     Dialogs::ShowMessage("ダイアグラムの保存に失敗しました");
     return false;
   }
@@ -150,7 +146,7 @@ bool CUmlApp::SaveProjectToFile(AnsiString fileName, AnsiString projectName) {
   if (fileName.IsEmpty()) {
     // Nobody to ask: nothing is saved.
     if (!g_MainWindowServices) return false;
-    if (!AskProjectFileName(projectName, fileName)) return true;
+    if (!AskProjectFileName(g_MainWindowServices->ProjectSaveDialog(), projectName, fileName)) return true;
   }
   return SaveProject(fileName, projectName);
 }
@@ -158,36 +154,16 @@ bool CUmlApp::SaveProjectToFile(AnsiString fileName, AnsiString projectName) {
 bool CUmlApp::SaveAsProjectToFile(AnsiString projectName) {
   if (!g_MainWindowServices) return false;
   AnsiString fileName;
-  if (!AskProjectFileName(projectName, fileName)) return true;
+  if (!AskProjectFileName(g_MainWindowServices->ProjectSaveDialog(), projectName, fileName)) return true;
   CUmlProject* project = Project(projectName);
   if (!project) return false;
-  if (!SaveProjectScreens(projectName)) {
-    zel::PutLogEntry(__FILE__, __LINE__, "CUmlApp::SaveAsProjectToFile",
+  if (!SaveAllUmlDgm(projectName)) {
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::SaveAsProjectToFile",
                      "ダイアグラムをプロジェクトデータに対して保存に失敗しました");
     return false;
   }
   if (!SaveProjectFiles(*project, fileName, true)) return false;
   NotifyAddProject(projectName);
-  return true;
-}
-
-bool CUmlApp::AskProjectFileName(AnsiString projectName, AnsiString& fileName) {
-  Dialogs::TSaveDialog& dialog = g_MainWindowServices->ProjectSaveDialog();
-  const AnsiString folder = zel::ExtractFilePath(dialog.GetFileName());
-  dialog.SetFileName(folder + projectName);
-  dialog.SetDefaultExt("KWP");
-  dialog.SetFilterIndex(1);
-  if (!dialog.Execute()) return false;
-  fileName = dialog.GetFileName();
-  return true;
-}
-
-bool CUmlApp::SaveProjectScreens(AnsiString projectName) {
-  if (!g_MainWindowServices) return true;
-  for (int i = 0; i < g_MainWindowServices->MDIChildCount(); ++i) {
-    IDocumentWindow* window = ProjectWindow(i, projectName);
-    if (window && window->GetScreen() && !SaveUmlDgm(window->PrjDataID())) return false;
-  }
   return true;
 }
 
@@ -202,12 +178,8 @@ bool CUmlApp::CloseProjectWindows(AnsiString projectName) {
   if (!g_MainWindowServices) return true;
   for (int i = g_MainWindowServices->MDIChildCount() - 1; i >= 0; --i) {
     // A closing window may take others with it.
-    if (i >= g_MainWindowServices->MDIChildCount() || !ProjectWindow(i, projectName)) continue;
-    g_MainWindowServices->MDIChildren(i)->Close();
-    // No input reaches the program while the window finishes closing.
-    g_MainWindowServices->SetEnabled(false);
-    Forms::Application->ProcessMessages();
-    g_MainWindowServices->SetEnabled(true);
+    if (i < g_MainWindowServices->MDIChildCount() && ProjectWindow(i, projectName))
+      CloseChildWindow(g_MainWindowServices->MDIChildren(i));
   }
   for (int i = 0; i < g_MainWindowServices->MDIChildCount(); ++i)
     if (ProjectWindow(i, projectName)) return false;
@@ -218,7 +190,7 @@ bool CUmlApp::UnloadProject(AnsiString projectName, bool /*query*/, bool& cancel
   canceled = false;
   CUmlProject* project = Project(projectName);
   if (!project) {
-    zel::PutLogEntry(__FILE__, __LINE__, "CUmlApp::UnloadProject", "プロジェクト名が存在しない(%s)",
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::UnloadProject", "プロジェクト名が存在しない(%s)",
                      projectName.c_str());
     return false;
   }
@@ -229,7 +201,7 @@ bool CUmlApp::UnloadProject(AnsiString projectName, bool /*query*/, bool& cancel
   }
   if (_projects._currentProject == project) {
     if (!SetActiveProject(AnsiString())) {
-      zel::PutLogEntry(__FILE__, __LINE__, "CUmlApp::UnloadProject", "アクティブプロジェクトが存在しない");
+      zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::UnloadProject", "アクティブプロジェクトが存在しない");
       return false;
     }
     std::deque<AnsiString> names;
@@ -237,7 +209,7 @@ bool CUmlApp::UnloadProject(AnsiString projectName, bool /*query*/, bool& cancel
     for (const AnsiString& name : names) {
       if (name == projectName) continue;
       if (SetActiveProject(name)) break;
-      zel::PutLogEntry(__FILE__, __LINE__, "CUmlApp::UnloadProject", "プロジェクトのアクティブ化に失敗(%s)",
+      zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::UnloadProject", "プロジェクトのアクティブ化に失敗(%s)",
                        name.c_str());
       return false;
     }
@@ -259,7 +231,7 @@ bool CUmlApp::AddProjectNew(AnsiString& projectName) {
   CUmlProject project;
   project.SetName(projectName);
   if (!AddProject(projectName, project, _projects._projects.Count())) {
-    zel::PutLogEntry(__FILE__, __LINE__, "CUmlApp::AddProjectNew", "プロジェクト追加失敗(PrjName=%s)",
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::AddProjectNew", "プロジェクト追加失敗(PrjName=%s)",
                      projectName.c_str());
     return false;
   }
@@ -280,9 +252,7 @@ bool CUmlApp::AddProject(AnsiString projectName, const CUmlProject& project, int
     _projects._projects.Insert(project, pos);
     NotifyAddProject(givenName);
   }
-  const AnsiString previous = ActiveProjectName();
-  _projects.SetCurrentProject(givenName);
-  ShowActiveProject(previous, givenName);
+  SetActiveProject(givenName);
   return true;
 }
 

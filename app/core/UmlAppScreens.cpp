@@ -171,7 +171,7 @@ bool CUmlApp::AddRerationshipToMediatorByID(const CPrjDataID& id) {
 
 void CUmlApp::VisitClassNames(const char* function, AnsiString projectName,
                               const std::function<bool(const AnsiString&)>& visit) {
-  auto* project = dynamic_cast<CUmlProject*>(_projects._projects.Find(projectName));
+  CUmlProject* project = Project(projectName);
   if (!project) {
     zel::PutLogEntry(kUmlAppUnit, __LINE__, function, "##### プロジェクト名が不正(projectName=%s) #####",
                      projectName.c_str());

@@ -76,7 +76,7 @@ bool CUmlApp::GetActiveMDIChildPrjDataID(CPrjDataID* id) {
 
 CUmlDgmBase* CUmlApp::GetUmlDgm(const CPrjDataID& id) {
   const char* function = "CUmlApp::GetUmlDgm";
-  auto* project = dynamic_cast<CUmlProject*>(_projects._projects.Find(id.GetProjectName()));
+  CUmlProject* project = Project(id.GetProjectName());
   if (!project) {
     zel::PutLogEntry(kUmlAppUnit, __LINE__, function, "プロジェクトの取得失敗(PrjName=%s)", id.GetProjectName().c_str());
     return nullptr;
@@ -95,7 +95,7 @@ CUmlDgmBase* CUmlApp::GetUmlDgm(const CPrjDataID& id) {
 
 CUmlObject* CUmlApp::GetProjectData(const CPrjDataID& id) {
   const char* function = "CUmlApp::GetProjectData";
-  auto* project = dynamic_cast<CUmlProject*>(_projects._projects.Find(id.GetProjectName()));
+  CUmlProject* project = Project(id.GetProjectName());
   if (!project) return nullptr;
   CUmlObjectContainer* container = DocumentContainer(*project, id, function);
   if (!container) return nullptr;

@@ -10,12 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "ActivityShapesFileText.h"
-#include "ClassShapesFileText.h"
-#include "CnctLineFileText.h"
-#include "DiagramFileText.h"
+#include "DiagramRoundTrip.h"
 #include "ModelTestSupport.h"
-#include "UseCaseShapesFileText.h"
 #include "base/string/OsPath.h"
 #include "model/UmlAttTypeList.h"
 #include "drawing/DrawObjectFactory.h"
@@ -26,68 +22,12 @@
 #include "model/classes/UmlDictionaryBase.h"
 
 using namespace modeltest;
-using namespace dgmtext;
+using namespace roundtrip;
 
 // Diagram files as the Windows version writes them: opened where they lie
 // and saved to their own path, each must come back byte for byte; so must
 // the in-memory snapshot of an undo.
 namespace {
-
-struct TFixture {
-  const char* what;
-  std::string text;  // the path placeholder not yet filled in
-};
-
-// The connection line of the line's own file test, as a diagram holds it.
-std::string LineObject() {
-  const std::string& file = figuretest::kAggregationLineFile;
-  return file.substr(file.find("<GeneralPropertyData>"));
-}
-
-std::vector<TFixture> Fixtures() {
-  TInfo custom;
-  custom.width = "180000";
-  custom.height = "90000";
-  custom.package = "pkg::髙橋①";
-  custom.zoom = "75";
-  custom.lineKind = "1";
-  custom.grid = "200";
-  custom.gridFit = "false";
-  custom.dpi = "120";
-  custom.numbers = {"1", "1", "80", "2", "3", "8", "15", "12", "7", "6", "4", "9"};
-  custom.texts = {"%FileName%&#32;ソ表", "", "%Date%", "㈱ⅰ～&#13;&#10;二行目", "%CurrPage%", "%TotalPage%"};
-  custom.fontNames = {"ＭＳ&#32;明朝", "ＭＳ&#32;Ｐゴシック", "Arial", "ＭＳ&#32;Ｐゴシック", "Courier&#32;New",
-                      "ＭＳ&#32;Ｐゴシック"};
-  custom.fontSizes = {"9", "11", "14", "8", "11", "20"};
-  custom.printOrder = "1";
-  custom.bmp = "C:\\Users\\表\\ソ①.bmp";
-  custom.emf = "/home/user/図.emf";
-  return {
-      {"empty class diagram", File("ClassDgm", "Class", "1.03", TInfo(), "")},
-      {"use case diagram with objects",
-       File("UseCaseDgm", "ユースケース①", "1.02", TInfo(), Object("CDrawStart", "開始①") + Object("CDrawEnd", "終了～"))},
-      {"use case diagram with every shape of its own, the annotations and a connection line",
-       File("UseCaseDgm", "受注①", "1.02", TInfo(), UseCaseShapeObjects() + Object("CDrawStart", "開始①") + LineObject())},
-      {"class diagram with its shapes", File("ClassDgm", "クラス①", "1.03", TInfo(), ClassShapeObjects())},
-      {"activity diagram with every shape of its own, a swimlane holding the others",
-       File("ActivityDgm", "受注の流れ①", "1.02", TInfo(), ActivityShapeObjects())},
-      {"activity diagram, every setting changed",
-       File("ActivityDgm", "活動&#32;髙ⅰ", "1.02", custom,
-            Object("CDrawRoundRect", "角丸㈱&#32;1") + Object("CDrawStart", "ソ表") + Object("CDrawEnd", "E"))},
-  };
-}
-
-std::string Placed(std::string text, const std::string& path) {
-  const std::string mark = kPathMark;
-  text.replace(text.find(mark), mark.size(), path);
-  return text;
-}
-
-std::string Extension(const std::filesystem::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(), ::toupper);
-  return extension;
-}
 
 // Every object the factory builds goes through its figure: rebuilt from its
 // list, saved into a fresh one and put back in its place. Kinds it does not
@@ -197,20 +137,7 @@ TEST(DiagramFileRoundTrip, FilesOfTheRoundTripFolder) {
     const auto kind = saveInPlace.find(Extension(entry.path()));
     if (!entry.is_regular_file() || kind == saveInPlace.end()) continue;
     ++count;
-    const std::string path = entry.path().string();
-    SCOPED_TRACE(path);
-    const std::string original = ReadFile(path);
-    const std::string expectedPath = path + ".expected";
-    const std::string expected = std::filesystem::exists(expectedPath) ? ReadFile(expectedPath) : original;
-
-    // The model's file names are Shift-JIS, the folder's UTF-8.
-    zelstr::CZelStr narrowPath;
-    ASSERT_TRUE(zel::FromOsPath(path.c_str(), narrowPath));
-    AnsiString error;
-    EXPECT_TRUE(kind->second(narrowPath, error)) << Bytes(error);
-    const std::string saved = ReadFile(path);
-    EXPECT_EQ(expected, saved);
-    if (saved != expected) WriteFile(path, original);
+    ExpectRoundTrip(entry.path().string(), kind->second);
   }
   EXPECT_GT(count, 0) << "no KWD, KWL or KWP file in " << folder;
 }

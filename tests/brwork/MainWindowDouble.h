@@ -57,6 +57,7 @@ class CMainWindowDouble : public TUML::IMainWindowServices {
   }
   void SetTabBarVisible(bool visible) override { TabBarVisible = visible; }
   void SetTabBarActionChecked(bool checked) override { TabBarActionChecked = checked; }
+  TZelPropertyEdit* PropertyEditor() override { return Editor; }
 
   // A window double adds itself when it opens and removes itself when it
   // goes.
@@ -88,6 +89,7 @@ class CMainWindowDouble : public TUML::IMainWindowServices {
   int TabStyleChanges = 0;
   bool TabBarVisible = true;
   bool TabBarActionChecked = true;
+  TZelPropertyEdit* Editor = nullptr;
 };
 
 // Answers file dialogs with the file (cancels them when it is empty) and

@@ -44,7 +44,6 @@ class CItem : public TUML::CUmlObject {
   AnsiString GetClassName() const override { return m_ClassName; }
 
   AnsiString FileName() const { return _fileName; }
-  void SetFileName(const AnsiString& fileName) { _fileName = fileName; }
 
  private:
   AnsiString m_ClassName;

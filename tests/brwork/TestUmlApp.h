@@ -49,21 +49,7 @@ class CTestUmlApp : public CUmlApp {
   bool SaveProjectDataToFile(AnsiString filePath, CPrjDataID id) override { return Unexpected("SaveProjectDataToFile"), false; }
   bool SaveProjectDataToFileEx(AnsiString filePath, CPrjDataID id) override { return Unexpected("SaveProjectDataToFileEx"), false; }
   bool SaveAsProjectDataToFile(CPrjDataID id) override { return Unexpected("SaveAsProjectDataToFile"), false; }
-  bool SetProjectDataModified(const CPrjDataID& id, bool modified) override { return Unexpected("SetProjectDataModified"), false; }
   bool CreateUmlData(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID) override { return Unexpected("CreateUmlData"), false; }
-  bool ExistsProjectData(const CPrjDataID& id) override { return Unexpected("ExistsProjectData"), false; }
-  bool AddProjectData(const CPrjDataTypeID& id, AnsiString& dataName, bool show) override { return Unexpected("AddProjectData"), false; }
-  bool UpdateProjectData(const CPrjDataID& id, CUmlObject* data, int pos, bool show) override { return Unexpected("UpdateProjectData"), false; }
-  bool DeleteProjectData(const CPrjDataID& id) override { return Unexpected("DeleteProjectData"), false; }
-  bool ChangeProjectDataName(const CPrjDataID& id, AnsiString newName) override { return Unexpected("ChangeProjectDataName"), false; }
-  bool SetProjectDataFileName(const CPrjDataID& id, AnsiString fileName) override { return Unexpected("SetProjectDataFileName"), false; }
-  bool SetDiagramPackageName(const CPrjDataID& id, AnsiString packageName) override { return Unexpected("SetDiagramPackageName"), false; }
-  bool SetDiagramDPI(const CPrjDataID& id, int dpi) override { return Unexpected("SetDiagramDPI"), false; }
-  bool SetDiagramSize(const CPrjDataID& id, int width, int height) override { return Unexpected("SetDiagramSize"), false; }
-  bool SetDicLanguage(const CPrjDataID& id, AnsiString language) override { return Unexpected("SetDicLanguage"), false; }
-  bool SetDicNote(const CPrjDataID& id, AnsiString note) override { return Unexpected("SetDicNote"), false; }
-  bool UpdateClassDictionaryInputList(const CPrjDataNameID& id, const std::deque<AnsiString>& files) override { return Unexpected("UpdateClassDictionaryInputList"), false; }
-  bool SetDicIncludeList(const CPrjDataNameID& id, const std::deque<AnsiString>& paths) override { return Unexpected("SetDicIncludeList"), false; }
   // Editing drawing objects.
   bool AutoCreateCnct(const CPrjDataID& id, AnsiString objectID) override { return Unexpected("AutoCreateCnct"), false; }
   // Class and association models, attribute types.

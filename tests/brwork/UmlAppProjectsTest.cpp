@@ -212,7 +212,9 @@ TEST(UmlAppProjects, AFileThatCannotBeOpenedIsShownAndStillHeadsTheRecentFiles) 
     EXPECT_FALSE(w.app.OpenProject(file.c_str(), name));
     EXPECT_EQ("unchanged", Bytes(name));
     ASSERT_EQ(1u, Shown(user).size());
-    if (c.message) EXPECT_EQ(c.message, Shown(user).front());
+    if (c.message) {
+      EXPECT_EQ(c.message, Shown(user).front());
+    }
     EXPECT_FALSE(Shown(user).front().empty());
     EXPECT_EQ(file, CWorld::Recent().front());
     EXPECT_EQ(Texts{"A"}, w.Projects());
@@ -242,6 +244,26 @@ TEST(UmlAppProjects, SavingWithoutAFileAsksForOneBesideTheLastAndACancelSavesNot
   cmdtest::CFileUser user(w.files.Path("x.kwp"));
   EXPECT_FALSE(w.app.SaveProjectToFile("", "X"));
   EXPECT_TRUE(user.Requests.empty());
+}
+
+TEST(UmlAppProjects, WithoutAMainWindowProjectsComeAndGoButAreNotSavedUnasked) {
+  apptest::CAppFolder folder;
+  apptest::CTestUmlApp app(folder.Path().c_str());
+  apptest::CRecordingUpdater recorder;
+  app.AddScreenUpdater(&recorder);
+  AnsiString name = "A";
+  ASSERT_TRUE(app.AddProjectNew(name));
+  EXPECT_EQ("A", Bytes(app.ActiveProjectName()));
+  // Nobody to choose a file: a failure, not a cancel.
+  EXPECT_FALSE(app.SaveProjectToFile("", "A"));
+  EXPECT_FALSE(app.SaveAsProjectToFile("A"));
+  EXPECT_TRUE(app.SetProjectName("A", "B"));
+  bool canceled = true;
+  EXPECT_TRUE(app.UnloadProject("B", false, canceled));
+  EXPECT_FALSE(canceled);
+  EXPECT_EQ("", Bytes(app.ActiveProjectName()));
+  EXPECT_EQ(Texts{"OnAddProject A"}, recorder.Lines);
+  app.RemoveScreenUpdater(&recorder);
 }
 
 TEST(UmlAppProjects, ASavedProjectIsAnnouncedRecentAndReadsBackAsItWasSaved) {

@@ -8,6 +8,7 @@
 #include "MainWindowDouble.h"
 #include "ModelTestSupport.h"
 #include "RecordingUpdater.h"
+#include "TestUmlApp.h"
 #include "app/core/ScreenUpdaterCollectionEx.h"
 #include "forms/TForm.h"
 
@@ -254,4 +255,23 @@ TEST(UmlAppUpdaters, IsTargetByMDIChildWithoutAFacadeLogsAndThrows) {
   ASSERT_NE(std::string::npos, first) << text;
   EXPECT_NE(std::string::npos, text.find(line, first));
   EXPECT_NE(std::string::npos, text.find("uUpdaters(", text.find(line) + line.size())) << text;
+}
+
+TEST(UmlAppUpdaters, TheApplicationObjectRegistersUpdatersWithItsCollection) {
+  apptest::CAppFolder folder;
+  apptest::CTestUmlApp app(folder.Path().c_str());
+  CRecordingUpdater a, b;
+  app.AddScreenUpdater(&a);
+  app.AddScreenUpdater(nullptr);
+  app.AddScreenUpdater(&b);
+  app.GetUpdaters()->OnAddProjectData(kDiagram);
+  app.RemoveScreenUpdater(&a);
+  app.GetUpdaters()->OnDeleteProjectData(kDiagram);
+  EXPECT_EQ((Lines{"OnAddProjectData P/CUmlClassDgm/D"}), a.Lines);
+  EXPECT_EQ((Lines{"OnAddProjectData P/CUmlClassDgm/D", "OnDeleteProjectData P/CUmlClassDgm/D"}), b.Lines);
+  // At shut-down the collection closes the windows and allows the close.
+  bool canClose = false;
+  app.GetUpdaters()->OnCloseQuery(&canClose);
+  EXPECT_TRUE(canClose);
+  EXPECT_EQ("OnCloseQuery false", b.Lines.back());
 }

@@ -61,6 +61,7 @@ class TZelPropertyDataList {
   // Both roots, for the property editor, which edits its own list in place.
   zx::CXmlElement* DataRoot() { return m_data.Get(); }
   zx::CXmlElement* SchemaRoot() { return m_schema.Get(); }
+  const zx::CXmlElement* SchemaRoot() const { return m_schema.Get(); }
 
   // The data root's "SchemaFile"; both throw std::runtime_error
   // "エレメント名が不正" when the data root is no "GeneralPropertyData".
