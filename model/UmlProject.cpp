@@ -156,7 +156,13 @@ bool CUmlProject::SaveToFile(const AnsiString& fileName, AnsiString& errorText, 
         }
         // The facade may have stored the document anew.
         pDocument = container.Find(name);
-        if (!pDocument || pDocument->_fileName.IsEmpty()) {
+        if (pDocument && pDocument->_fileName.IsEmpty()) {
+          // The user cancelled its file dialog: a project file listing a
+          // document without a file would lose it.
+          errorText = AnsiString();
+          return false;
+        }
+        if (!pDocument) {
           zelstr::CZelStr text;
           text.Format("未保存のダイアグラムまたはディクショナリが存在します(Name=%s)", name.c_str());
           FailLogged(errorText, text, scope.GetFunction());

@@ -25,7 +25,9 @@ class CUmlProject : public CUmlObject {
 
   // Saves every document that needs it through the application's facade,
   // then writes the project file; the file name is taken only once it is
-  // written. With saveAs every document is asked for a new file.
+  // written. With saveAs every document is asked for a new file. A document
+  // still without a file after that (its file dialog was cancelled) stops
+  // the save before the project file: false with an empty errorText.
   bool SaveToFile(const AnsiString& fileName, AnsiString& errorText, bool saveAs) override;
   // Replaces the whole project by the file and the documents it lists. A
   // listed document that cannot be read is shown to the user and kept as an

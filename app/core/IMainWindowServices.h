@@ -65,6 +65,8 @@ class IMainWindowServices {
   // none).
   virtual void SetClassViewProjectName(AnsiString projectName) = 0;
 
+  // The save dialog of diagram pictures.
+  virtual Dialogs::TSaveDialog& GraphicsSaveDialog() = 0;
   // The MDI tab bar: the style of its tab control, whether it shows, and the
   // check mark of the action that shows and hides it.
   virtual TTabStyle TabBarStyle() = 0;

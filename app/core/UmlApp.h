@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "app/commands/uUndoRedo.h"
@@ -10,6 +11,7 @@
 #include "app/core/IAppCommandTarget.h"
 #include "app/core/IProjectData.h"
 #include "app/core/IUIFacade.h"
+#include "base/refcnt/ZelRefCnt.h"
 #include "model/PrjDataID.h"
 #include "model/UmlProjectList.h"
 #include "model/uPrintInfo.h"
@@ -17,6 +19,12 @@
 
 class TZelPropertyDataList;
 
+namespace Graphics {
+class TBitmap;
+}
+namespace zx {
+class CXmlElement;
+}
 namespace Forms {
 class TForm;
 }
@@ -217,7 +225,35 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
 
   // --- Creating drawing objects ---
 
+  // Adds a new object of the kind, from its default data, to the screen of
+  // the diagram's open window (none opened here); objectID comes back as the
+  // object's ID, made free on that screen (empty: the kind's default name).
+  bool CreateUmlData(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID) override;
+  // A name for a new object of the kind in the diagram, numbered on its
+  // window's screen (opened when closed); empty asks for the default name.
+  bool MakeUMLObjectName(const CPrjDataID& id, AnsiString objectType, AnsiString& objectName);
+  // Makes the name free among the screen's objects (empty: the default
+  // name); a free name stays as it is.
+  bool TestMakingUMLObjectName(TZelUmlScreen* screen, AnsiString objectType, AnsiString* objectName);
+  // Pasted IDs (key and value alike on entry) get values the diagram and the
+  // other entries do not use.
+  bool MakeUniqueUMLObjectNames(const CPrjDataID& id, std::map<AnsiString, AnsiString>* names);
+  // The kind's cached default data; callers that change it copy it first.
+  bool InitUMLObjectData(AnsiString objectType, zel::CZelRefCnt<zx::CXmlElement*>& element);
+
   // --- Document files and diagram pictures ---
+
+  bool LoadProjectDataFromFile(AnsiString projectName, AnsiString filePath, AnsiString& dataType,
+                               AnsiString& dataName) override;
+  bool SaveProjectDataToFile(AnsiString filePath, CPrjDataID id) override;
+  bool SaveProjectDataToFileEx(AnsiString filePath, CPrjDataID id) override;
+  bool SaveAsProjectDataToFile(CPrjDataID id) override;
+  // The diagram's screen (its window opened when needed), or rc of it,
+  // without selection marks.
+  bool DrawUMLScreenToBmp(const CPrjDataID& id, Graphics::TBitmap* bitmap, const TRect* rc);
+  // Asks for a file and writes the diagram there as a JPEG picture; the
+  // path becomes the diagram's picture path through an undoable command.
+  bool SaveDgmGraphicToFile(const CPrjDataID& id);
 
   // --- Editing drawing objects ---
 
@@ -325,6 +361,12 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   CUmlDictionaryBase* FindDictionary(const CPrjDataID& id, const char* function);
 
   // --- Drawing objects and files (private) ---
+
+  // A new datum restored from a copy of the kind's default data.
+  bool RestoreDefaultData(AnsiString objectType, CUmlData& data);
+  // Stores an open diagram's screen, then writes the document to path
+  // (empty: its own file); a failure is logged and shown.
+  bool WriteProjectData(AnsiString filePath, const CPrjDataID& id, bool saveAs);
 
   // --- Editing (private) ---
 

@@ -50,6 +50,7 @@ class CMainWindowDouble : public TUML::IMainWindowServices {
   }
   Comctrls::TTreeNodes* ProjectViewNodes() override { return Nodes; }
   void SetClassViewProjectName(AnsiString projectName) override { ClassViewProjects.push_back(projectName); }
+  Dialogs::TSaveDialog& GraphicsSaveDialog() override { return GraphicsDialog; }
   TTabStyle TabBarStyle() override { return TabStyle; }
   void SetTabBarStyle(TTabStyle style) override {
     TabStyle = style;
@@ -85,6 +86,7 @@ class CMainWindowDouble : public TUML::IMainWindowServices {
   std::function<Forms::TForm*(Classes::TComponent*, AnsiString, AnsiString, AnsiString)> OnCreateDocument;
   Comctrls::TTreeNodes* Nodes = nullptr;
   std::vector<AnsiString> ClassViewProjects;
+  Dialogs::TSaveDialog GraphicsDialog{nullptr};
   TTabStyle TabStyle = Comctrls::tsTabs;
   int TabStyleChanges = 0;
   bool TabBarVisible = true;

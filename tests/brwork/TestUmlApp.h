@@ -44,12 +44,6 @@ class CTestUmlApp : public CUmlApp {
  public:
   using CUmlApp::CUmlApp;
 
-  // Project data, dictionaries, new drawing objects and document files.
-  bool LoadProjectDataFromFile(AnsiString projectName, AnsiString filePath, AnsiString& dataType, AnsiString& dataName) override { return Unexpected("LoadProjectDataFromFile"), false; }
-  bool SaveProjectDataToFile(AnsiString filePath, CPrjDataID id) override { return Unexpected("SaveProjectDataToFile"), false; }
-  bool SaveProjectDataToFileEx(AnsiString filePath, CPrjDataID id) override { return Unexpected("SaveProjectDataToFileEx"), false; }
-  bool SaveAsProjectDataToFile(CPrjDataID id) override { return Unexpected("SaveAsProjectDataToFile"), false; }
-  bool CreateUmlData(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID) override { return Unexpected("CreateUmlData"), false; }
   // Editing drawing objects.
   bool AutoCreateCnct(const CPrjDataID& id, AnsiString objectID) override { return Unexpected("AutoCreateCnct"), false; }
   // Class and association models, attribute types.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -316,8 +317,8 @@ TEST(UmlProject, SaveFailuresKeepTheFileNameAndTheModifiedFlag) {
   } cases[] = {
       {"empty file name", true, true, true, false, "ファイル名が指定されていません"},
       {"save as fails", false, false, false, false, "名前を付けて保存に失敗しました"},
-      {"save dialog cancelled", false, true, false, false,
-       "未保存のダイアグラムまたはディクショナリが存在します(Name=Type List)"},
+      // A cancel: no text to show, and no project file.
+      {"save dialog cancelled", false, true, false, false, ""},
       {"project file not written", false, true, true, true, "保存に失敗しました。"},
   };
   for (const auto& c : cases) {
@@ -331,6 +332,7 @@ TEST(UmlProject, SaveFailuresKeepTheFileNameAndTheModifiedFlag) {
     EXPECT_EQ(c.error, Bytes(error));
     EXPECT_EQ("", Bytes(n.project.GetFileName()));
     EXPECT_TRUE(n.project.IsModified());
+    if (!c.emptyName && !c.unwritable) EXPECT_FALSE(std::ifstream(n.tree.OsPath("p.kwp")).good());
   }
 
   TNewProject n;

@@ -261,7 +261,17 @@ void TZelLargeImageView::DoDrawImage(const TRect* rc) {
   const int height = m_Image->GetHeight();
   if (m_BackBuffer->GetWidth() != width || m_BackBuffer->GetHeight() != height)
     m_BackBuffer->SetSize(width, height);
-  DrawImage(m_BackBuffer->GetCanvas(), rc ? *rc : GetVisibleRect(), m_ViewPoint);
+  // The buffer holds the visible area only: an object spanning the whole
+  // coordinate range (a connector without ends) is drawn there, not walked
+  // over its full extent.
+  const TRect visible = GetVisibleRect();
+  TRect area = visible;
+  if (rc) {
+    area = TRect(std::max(rc->Left, visible.Left), std::max(rc->Top, visible.Top), std::min(rc->Right, visible.Right),
+                 std::min(rc->Bottom, visible.Bottom));
+    if (area.Left > area.Right || area.Top > area.Bottom) return;
+  }
+  DrawImage(m_BackBuffer->GetCanvas(), area, m_ViewPoint);
 }
 
 void TZelLargeImageView::DrawImage(TCanvas* canvas, TRect rc, TPoint viewPoint) {
