@@ -10,7 +10,7 @@
 
 #include "AppWindowsTestSupport.h"
 #include "app/core/IScreenUpdater.h"
-#include "drawing/shapes/DrawDecision.h"
+#include "bench/common/NodesAndLines.h"
 #include "model/UmlClassDgm.h"
 
 namespace {
@@ -22,19 +22,7 @@ const int kFigures = 2500;
 struct CDiagram {
   CDiagram() {
     apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder("Class");
-    for (int i = 0; i < kFigures; ++i) {
-      const std::string id = "図形 " + std::to_string(i);
-      const int left = (i % 50) * 12000;
-      if (i % 3 == 0) builder.Add(*apptest::Figure<TUML::CDrawStart>(id.c_str(), left));
-      if (i % 3 == 1) builder.Add(*apptest::Figure<TUML::CDrawEnd>(id.c_str(), left));
-      if (i % 3 == 2) builder.Add(*apptest::Figure<TUML::CDrawDecision>(id.c_str(), left));
-    }
-    for (int i = 0; i < kFigures; ++i) {
-      const std::string id = "線 " + std::to_string(i);
-      const std::string from = "図形 " + std::to_string(i);
-      const std::string to = "図形 " + std::to_string((i + 1) % kFigures);
-      builder.Add(*apptest::Line(id.c_str(), from.c_str(), to.c_str()));
-    }
+    benchbase::AddNodesAndLines(builder, kFigures);
     w.Open(apptest::MakeProject("P", {&builder.diagram}));
     w.app.ShowChildWindow(id);
     screen = w.Window(id)->GetScreen();

@@ -81,16 +81,6 @@ void ExpectMoved(const std::string& path) {
 
 }  // namespace
 
-TEST(AppRoundTrip, TheDiagramFixturesMoveThroughTheApplicationObject) {
-  modeltest::TempFolder dir;
-  for (const TFixture& f : Fixtures()) {
-    SCOPED_TRACE(f.what);
-    const std::string path = dir / "diagram.kwd";
-    WriteFile(path, Placed(f.text, path));
-    ExpectMoved(path);
-  }
-}
-
 TEST(AppRoundTrip, TheDiagramFixturesComeBackThroughAWindow) {
   modeltest::TempFolder dir;
   for (const TFixture& f : Fixtures()) {
@@ -98,6 +88,7 @@ TEST(AppRoundTrip, TheDiagramFixturesComeBackThroughAWindow) {
     const std::string path = dir / "diagram.kwd";
     WriteFile(path, Placed(f.text, path));
     ExpectRoundTrip(path, SaveThroughApp);
+    ExpectMoved(path);
   }
 }
 
