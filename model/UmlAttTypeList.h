@@ -40,8 +40,6 @@ class CUmlAttTypeList : public CUmlObject {
   // ends become CR LF.
   bool LoadFromXMLDocument(zx::CXmlDocument& doc, AnsiString& errorText);
 
-  AnsiString GetFileName() const { return _fileName; }
-
   CUmlObjectContainer _types;
 };
 

@@ -67,7 +67,6 @@ class CUmlDgmBase : public CUmlObject {
   // The vertical resolution of the screen.
   static std::int32_t GetScreenDPI();
 
-  AnsiString GetFileName() const { return _fileName; }
   CUmlObjectContainer& GetUmlObjList() { return _umlObjList; }
   const CUmlObjectContainer& GetUmlObjList() const { return _umlObjList; }
   std::int32_t GetDiagramWidth() const { return _diagramWidth; }

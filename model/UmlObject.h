@@ -63,6 +63,7 @@ class CUmlObject {
   CUmlObject* GetParent() const { return _parent; }
   // The file the document is kept in, as the user named it; nothing is
   // read or written.
+  AnsiString GetFileName() const { return _fileName; }
   void SetFileName(const AnsiString& fileName) { _fileName = fileName; }
 
  protected:

@@ -50,7 +50,6 @@ class CUmlProject : public CUmlObject {
   CUmlObjectContainer* GetContainer(const AnsiString& typeName);
   const CUmlObjectContainer* GetContainer(const AnsiString& typeName) const;
 
-  AnsiString GetFileName() const { return _fileName; }
   // The project file the next save without a name writes.
   void SetFileName(const AnsiString& fileName) { _fileName = fileName; }
 

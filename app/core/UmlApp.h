@@ -17,14 +17,14 @@
 #include "model/uPrintInfo.h"
 #include "system/AnsiString.h"
 
-class TZelPropertyDataList;
-
 namespace Graphics {
 class TBitmap;
 }
 namespace zx {
 class CXmlElement;
 }
+class TZelPropertyDataList;
+
 namespace Forms {
 class TForm;
 }

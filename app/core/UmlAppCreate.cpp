@@ -15,7 +15,6 @@
 #include "drawing/DrawUMLBase.h"
 #include "forms/TForm.h"
 #include "model/UmlData.h"
-#include "model/UmlDgmBase.h"
 #include "model/UmlObjectContainer.h"
 #include "model/XmlLoader.h"
 #include "ui/canvas/ZelUmlScreen.h"
@@ -84,9 +83,8 @@ bool CUmlApp::RestoreDefaultData(AnsiString objectType, CUmlData& data) {
 }
 
 bool CUmlApp::MakeUMLObjectName(const CPrjDataID& id, AnsiString objectType, AnsiString& objectName) {
-  CUmlDgmBase* diagram = GetUmlDgm(id);
-  if (!diagram) return false;
-  CUmlObjectContainer& container = diagram->GetUmlObjList();
+  CUmlObjectContainer* container = GetUMLObjectContainer(id);
+  if (!container) return false;
   AnsiString name = objectName;
   if (name.IsEmpty()) {
     std::map<AnsiString, AnsiString>& names = DefaultNames();
@@ -103,8 +101,8 @@ bool CUmlApp::MakeUMLObjectName(const CPrjDataID& id, AnsiString objectType, Ans
   TZelUmlScreen* screen = window ? window->GetScreen() : nullptr;
   if (screen)
     name = FirstFreeNumbered(name, OnScreen(*screen));
-  else if (container.IsExists(name))
-    name = container.MakeUniqueName(name);
+  else if (container->IsExists(name))
+    name = container->MakeUniqueName(name);
   objectName = name;
   return true;
 }
@@ -125,16 +123,15 @@ bool CUmlApp::TestMakingUMLObjectName(TZelUmlScreen* screen, AnsiString objectTy
 
 bool CUmlApp::MakeUniqueUMLObjectNames(const CPrjDataID& id, std::map<AnsiString, AnsiString>* names) {
   if (!SaveUmlDgm(id)) return false;
-  const CUmlDgmBase* diagram = GetUmlDgm(id);
-  if (!diagram) return false;
-  const CUmlObjectContainer& container = diagram->GetUmlObjList();
+  const CUmlObjectContainer* container = GetUMLObjectContainer(id);
+  if (!container) return false;
   for (auto& entry : *names) {
-    if (!container.IsExists(entry.first)) {
+    if (!container->IsExists(entry.first)) {
       entry.second = entry.first;
       continue;
     }
     entry.second = FirstFreeNumbered(entry.first, [&](const AnsiString& candidate) {
-      if (container.IsExists(candidate)) return true;
+      if (container->IsExists(candidate)) return true;
       for (const auto& other : *names)
         if (&other != &entry && other.second == candidate) return true;
       return false;

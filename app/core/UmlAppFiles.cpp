@@ -135,7 +135,7 @@ bool CUmlApp::WriteProjectData(AnsiString filePath, const CPrjDataID& id, bool s
   CUmlObject* document = GetProjectData(id);
   if (!document) return false;
   AnsiString errorText;
-  if (document->SaveToFile(filePath, errorText, saveAs)) return true;
+  if (document->SaveToFile(filePath.IsEmpty() ? document->GetFileName() : filePath, errorText, saveAs)) return true;
   zelstr::CZelStr message;
   message.Format("ダイアグラム保存中に以下のエラーが発生しました。\n\n「%s」", errorText.c_str());
   zel::PutLogEntry(kUmlAppUnit, __LINE__, saveAs ? "CUmlApp::SaveAsProjectDataToFile" : "CUmlApp::SaveProjectDataToFile",

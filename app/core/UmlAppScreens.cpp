@@ -17,6 +17,7 @@
 #include "model/UmlData.h"
 #include "model/UmlDgmBase.h"
 #include "model/UmlProject.h"
+#include "ui/canvas/DrawMediator.h"
 #include "ui/canvas/ZelUmlScreen.h"
 
 namespace TUML {
@@ -69,6 +70,9 @@ bool CUmlApp::LoadUmlDgmToScreen(TZelUmlScreen* screen, AnsiString projectName, 
   screen->ProjectName = projectName;
   screen->SetVirtualRect(TRect(0, 0, diagram->GetDiagramWidth(), diagram->GetDiagramHeight()));
   screen->SetDPI(diagram->GetDPI());
+  // Every object goes, so none needs to follow another's removal: the
+  // relations go first and are built again below.
+  screen->Mediator->ClearRelationship();
   while (screen->GetDrawObjectCount() > 0) screen->RemoveDrawObject(0);
 
   const CUmlObjectContainer& objects = diagram->GetUmlObjList();

@@ -10,8 +10,7 @@
 #include <string>
 
 #include "AppWindowsTestSupport.h"
-#include "drawing/shapes/DrawDecision.h"
-#include "model/UmlClassDgm.h"
+#include "bench/common/FiguresAndLines.h"
 #include "model/UmlDgmBase.h"
 
 namespace {
@@ -25,22 +24,8 @@ struct CDiagram {
     char pattern[] = "/tmp/diagram_screen_bench_XXXXXX";
     folder = mkdtemp(pattern);
     file = folder + "/input.kwd";
-    apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder("Class");
-    for (int i = 0; i < kFigures; ++i) {
-      const std::string id = "図形 " + std::to_string(i);
-      const int left = (i % 50) * 12000;
-      if (i % 3 == 0) builder.Add(*apptest::Figure<TUML::CDrawStart>(id.c_str(), left));
-      if (i % 3 == 1) builder.Add(*apptest::Figure<TUML::CDrawEnd>(id.c_str(), left));
-      if (i % 3 == 2) builder.Add(*apptest::Figure<TUML::CDrawDecision>(id.c_str(), left));
-    }
-    for (int i = 0; i < kFigures; ++i) {
-      const std::string id = "線 " + std::to_string(i);
-      const std::string from = "図形 " + std::to_string(i);
-      const std::string to = "図形 " + std::to_string((i + 1) % kFigures);
-      builder.Add(*apptest::Line(id.c_str(), from.c_str(), to.c_str()));
-    }
     AnsiString error;
-    builder.diagram.SaveToFile(file.c_str(), error, false);
+    benchbase::FiguresAndLines(kFigures).SaveToFile(file.c_str(), error, false);
     std::unique_ptr<TUML::CUmlDgmBase> read(TUML::CUmlDgmBase::LoadFromFileByAuto(file.c_str(), error));
     w.Open(apptest::MakeProject("P", {read.get()}));
     w.app.ShowChildWindow(id);
@@ -62,19 +47,17 @@ CDiagram& Diagram() {
 }
 
 void OpenDiagramFile(benchmark::State& state) {
+  const std::string& file = Diagram().file;
   AnsiString error;
   for (auto _ : state) {
-    std::unique_ptr<TUML::CUmlDgmBase> diagram(TUML::CUmlDgmBase::LoadFromFileByAuto(Diagram().file.c_str(), error));
+    std::unique_ptr<TUML::CUmlDgmBase> diagram(TUML::CUmlDgmBase::LoadFromFileByAuto(file.c_str(), error));
     if (!diagram || diagram->GetUmlObjList().Count() != 2 * kFigures) state.SkipWithError("open failed");
   }
 }
 
 void LoadOntoScreen(benchmark::State& state) {
   CDiagram& d = Diagram();
-  TUML::CUmlDgmBase& diagram = d.w.Diagram(d.id);
-  for (auto _ : state)
-    if (!d.w.app.LoadUmlDgmToScreen(d.screen, "P", &diagram, true) || d.screen->GetDrawObjectCount() != 2 * kFigures)
-      state.SkipWithError("load failed");
+  benchbase::LoadOntoScreen(state, d.w, d.id, d.screen, 2 * kFigures);
 }
 
 void StoreScreen(benchmark::State& state) {

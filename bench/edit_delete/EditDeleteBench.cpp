@@ -10,7 +10,7 @@
 
 #include "AppWindowsTestSupport.h"
 #include "app/core/IScreenUpdater.h"
-#include "bench/common/NodesAndLines.h"
+#include "bench/common/FiguresAndLines.h"
 #include "model/UmlClassDgm.h"
 
 namespace {
@@ -21,9 +21,8 @@ const int kFigures = 2500;
 // it, and an updater that listens to everything and does nothing.
 struct CDiagram {
   CDiagram() {
-    apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder("Class");
-    benchbase::AddNodesAndLines(builder, kFigures);
-    w.Open(apptest::MakeProject("P", {&builder.diagram}));
+    const TUML::CUmlClassDgm diagram = benchbase::FiguresAndLines(kFigures);
+    w.Open(apptest::MakeProject("P", {&diagram}));
     w.app.ShowChildWindow(id);
     screen = w.Window(id)->GetScreen();
     w.app.AddScreenUpdater(&updater);

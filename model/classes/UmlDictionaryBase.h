@@ -56,8 +56,6 @@ class CUmlDictionaryBase : public CUmlObject {
   virtual zel::CSerializeIF* CreateItem() const = 0;
   virtual bool LoadAdditionalInfo(const zx::CXmlElement& dicInfo);
 
-  AnsiString GetFileName() const { return _fileName; }
-
   CUmlObjectContainer _items;
   AnsiString _language;
   AnsiString _note;

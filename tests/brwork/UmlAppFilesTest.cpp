@@ -16,11 +16,13 @@
 #include "Jpeg.h"
 #include "classes/TMemoryStream.h"
 #include "drawing/shapes/DrawMemo.h"
+#include "drawing/shapes/DrawTextArea.h"
 #include "model/UmlClassDgm.h"
 #include "model/uProjectDataGenerator.h"
 #include "drawing/DrawArrowLine.h"
 #include "drawing/DrawCnctLine.h"
 #include "drawing/DrawSetSizeIF.h"
+#include "drawing/DrawTextObjectIF.h"
 #include "model/UmlActivityDgm.h"
 #include "model/UmlUseCaseDgm.h"
 #include "tests/support/Pictures.h"
@@ -121,10 +123,14 @@ TEST(UmlAppFiles, UnknownExtensionsUnreadableFilesAndMissingProjectsAddNothing) 
   EXPECT_FALSE(f.Load("d.txt", type, name));
   EXPECT_FALSE(f.Load("d", type, name));
   EXPECT_TRUE(user.Requests.empty());
-  // The reader's own text is shown.
+  // The reader's own text is shown (after whatever the reader shows itself).
+  AnsiString readerText;
+  EXPECT_EQ(nullptr, TUML::CUmlDgmBase::LoadFromFileByAuto(f.Path("bad.kwd").c_str(), readerText));
+  EXPECT_FALSE(readerText.IsEmpty());
+  const std::size_t before = Messages(user).size();
   EXPECT_FALSE(f.Load("bad.kwd", type, name));
-  ASSERT_EQ(1u, Messages(user).size());
-  EXPECT_FALSE(Messages(user)[0].empty());
+  ASSERT_GT(Messages(user).size(), before);
+  EXPECT_EQ(Bytes(readerText), Messages(user).back());
   AnsiString dataType, dataName;
   EXPECT_FALSE(f.app.LoadProjectDataFromFile("Q", f.Path("d.kwd").c_str(), dataType, dataName));
   EXPECT_EQ(std::vector<std::string>{}, f.updater.Lines);
@@ -401,6 +407,9 @@ TEST(UmlAppFiles, PicturesOfDiagramsWithEveryShapeKind) {
           sized->SetWidth(kCell - 3000);
           sized->SetHeight(kCell - 5000);
         }
+        // Text alone shows nothing until there is some.
+        if (auto* text = dynamic_cast<TUML::CDrawTextObjectIF*>(object)) text->SetText("WWWW\r\nWWWW");
+        if (auto* text = dynamic_cast<TUML::CDrawTextArea*>(object)) text->SetText("WWWW\r\nWWWW");
       }
       shapes.push_back(object);
     }
@@ -411,7 +420,7 @@ TEST(UmlAppFiles, PicturesOfDiagramsWithEveryShapeKind) {
     QImage picture;
     ASSERT_TRUE(picture.load(QString::fromStdString(f.Path("d.jpg")), "JPG"));
     testsupport::KeepPicture(picture, "zelmo-app-pictures", std::string(d.type) + ".png");
-    EXPECT_EQ(kColumns * kCell / 100, picture.width() - 1);
+    EXPECT_EQ(kColumns * kCell / 100, picture.width());
     for (TUML::CDrawObject* shape : shapes) {
       SCOPED_TRACE(Bytes(shape->ID()));
       const TRect r = shape->Rect();

@@ -328,6 +328,41 @@ TEST_F(AppWindowsTest, SaveAllUmlDgmStoresEveryDiagramWindowOfTheProject) {
             log.Text().find("CUmlApp::SaveAllUmlDgm: ダイアグラムの保存に失敗(PrjName=P, DgmType=CUmlUseCaseDgm, DgmName=UseCase)"));
 }
 
+TEST_F(AppWindowsTest, CloseDgmWindowClosesTheWindowAfterItStoredItsScreen) {
+  ASSERT_TRUE(w.app.ShowChildWindow(CPrjDataID("P", "UseCase", "CUmlUseCaseDgm")));
+  TZelUmlScreen* screen = w.app.UMLScreen(ClassDiagram());
+  ASSERT_NE(nullptr, screen);
+  screen->RemoveDrawObject(0);
+
+  EXPECT_TRUE(w.app.CloseDgmWindow(ClassDiagram()));
+  EXPECT_EQ(nullptr, w.Window(ClassDiagram()));
+  ASSERT_EQ(1u, w.main.Children.size());
+  EXPECT_EQ(w.main.Children[0], w.main.ActiveTab);
+  EXPECT_TRUE(w.main.Enabled);
+  EXPECT_EQ((std::vector<std::string>{"A", "B", "L"}), ObjectNames(w.Diagram(ClassDiagram())));
+  // No window: nothing to close.
+  EXPECT_TRUE(w.app.CloseDgmWindow(ClassDiagram()));
+}
+
+TEST_F(AppWindowsTest, CloseDgmWindowAnswersFalseWhenTheWindowStaysOpen) {
+  ASSERT_TRUE(w.app.ShowChildWindow(ClassDiagram()));
+  CDocumentWindowDouble* window = w.Window(ClassDiagram());
+  window->RefuseClose = true;
+  EXPECT_FALSE(w.app.CloseDgmWindow(ClassDiagram()));
+  EXPECT_EQ(window, w.Window(ClassDiagram()));
+  EXPECT_TRUE(w.main.Enabled);
+  window->RefuseClose = false;
+  EXPECT_TRUE(w.app.CloseDgmWindow(ClassDiagram()));
+}
+
+TEST_F(AppWindowsTest, CloseDgmWindowRefusesWhatIsNotOpen) {
+  EXPECT_FALSE(w.app.CloseDgmWindow(ClassDiagram("Class", "Z")));
+  EXPECT_NE(std::string::npos, log.Text().find("CUmlApp::CloseDgmWindow: プロジェクト名が異常(PrjName=Z)"));
+  EXPECT_FALSE(w.app.CloseDgmWindow(ClassDiagram("Nope")));
+  EXPECT_NE(std::string::npos,
+            log.Text().find("CUmlApp::CloseDgmWindow: ダイアグラムが不正(PrjName=P , DgmName=Nope , DgmType=CUmlClassDgm)"));
+}
+
 TEST_F(AppWindowsTest, RunModeRedrawAndRelationsWorkOnTheScreen) {
   TZelUmlScreen* screen = w.app.UMLScreen(ClassDiagram());
   ASSERT_NE(nullptr, screen);

@@ -146,6 +146,28 @@ TEST_F(ContainerTest, DeleteClearAndLookups) {
   EXPECT_EQ(nullptr, Items().Find("a"));
 }
 
+TEST_F(ContainerTest, TakeElementsPutsAnotherContainersElementsInPlace) {
+  EXPECT_EQ("a 1", Bytes(Items().MakeUniqueName("a")));
+  CUmlObjectContainer source(nullptr, "CItem");
+  source.Add(CItem("y"));
+  source.Add(CItem("x"));
+  const CUmlObject* pY = source.Find("y");
+  Items().TakeElements(source);
+  EXPECT_EQ("y,x,", Layout(Items()));
+  EXPECT_EQ(pY, Items().Find("y"));
+  EXPECT_EQ(0, source.Count());
+  EXPECT_FALSE(source.IsExists("y"));
+  EXPECT_TRUE(m_Owner.IsModified());
+  // The counters are the container's own.
+  EXPECT_EQ("a 2", Bytes(Items().MakeUniqueName("a")));
+
+  CUmlObjectContainer other(nullptr, "COther");
+  other.Add(CItem("z", "COther"));
+  EXPECT_THROW(Items().TakeElements(other), std::runtime_error);
+  EXPECT_EQ("y,x,", Layout(Items()));
+  EXPECT_EQ(1, other.Count());
+}
+
 TEST_F(ContainerTest, NamesDifferingInCaseAreTwoElements) {
   Items().Add(CItem("A"));
   EXPECT_EQ("a,b,c,A,", Layout(Items()));
