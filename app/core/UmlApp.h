@@ -124,6 +124,7 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // Puts the diagram document onto the screen of its open window; with
   // clear the selection is cleared, else objects keep their saved flags.
   bool LoadUmlDgm(const CPrjDataID& id, bool clear);
+  // The screen's mediator (its window's) rebuilds its relations.
   bool LoadUmlDgmToScreen(TZelUmlScreen* screen, AnsiString projectName, CUmlDgmBase* diagram, bool clear);
   // Rebuilds the document's objects from its open screen (true when no
   // window shows it); the modified flag stays as it was. On failure the
