@@ -265,6 +265,52 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
 
   // --- Editing drawing objects ---
 
+  // Each works on the screen of the diagram's window, opening the window
+  // when none shows the diagram, and answers false (logged) when the window
+  // or the object cannot be had. Values equal to the present ones answer
+  // true with nothing changed and nothing announced.
+  bool UpdateUmlData(const CPrjDataID& id, AnsiString objectID, CUmlData& data, int zOrder, bool rebuild) override;
+  // A line that cannot be completed is taken off the screen again.
+  bool CreateUmlDataConnector(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID,
+                              const CDrawCnctInfo& start, const CDrawCnctInfo& end, std::uint8_t rerationshipKind,
+                              std::uint8_t lineKind) override;
+  bool SetConnectorPoint(const CPrjDataID& id, AnsiString objectID, int pntID, const CDrawCnctInfo& cnctInfo) override;
+  bool SetConnectorRerationship(const CPrjDataID& id, AnsiString objectID, std::uint8_t rerationshipKind);
+  bool SetConnectorLineKind(const CPrjDataID& id, AnsiString objectID, std::uint8_t lineKind);
+  bool SelectUmlData(const CPrjDataID& id, std::deque<AnsiString> objectIDs) override;
+  bool SetUMLObjectPosition(const CPrjDataID& id, AnsiString objectID, int x, int y) override;
+  // True, with nothing changed, for an object that has no size of its own.
+  bool SetUMLObjectSize(const CPrjDataID& id, AnsiString objectID, int width, int height) override;
+  // True, with nothing changed, for an object that cannot be a child.
+  bool SetUMLObjectHierarchyParent(const CPrjDataID& id, AnsiString objectID, AnsiString parentID) override;
+  bool SetUMLObjectClassName(const CPrjDataID& id, AnsiString objectID, AnsiString className,
+                             AnsiString packageName) override;
+  bool SetUMLObjectLinePosition(const CPrjDataID& id, AnsiString objectID, TPoint start, TPoint end) override;
+  bool SetUMLObjectSetMiddlePoint(const CPrjDataID& id, AnsiString objectID, int index, TPoint pos) override;
+  bool SetUMLObjectInsertMiddlePoint(const CPrjDataID& id, AnsiString objectID, int index, TPoint pos) override;
+  bool SetUMLObjectDeleteMiddlePoint(const CPrjDataID& id, AnsiString objectID, int index) override;
+  bool SetViewCtrlPackage(const CPrjDataID& id, AnsiString objectID, bool value) override;
+  bool SetViewCtrlAttArea(const CPrjDataID& id, AnsiString objectID, bool value) override;
+  bool SetViewCtrlAttType(const CPrjDataID& id, AnsiString objectID, bool value) override;
+  bool SetViewCtrlMtdArea(const CPrjDataID& id, AnsiString objectID, bool value) override;
+  bool SetViewCtrlMtdArg(const CPrjDataID& id, AnsiString objectID, bool value) override;
+  bool SetViewCtrlMtdRet(const CPrjDataID& id, AnsiString objectID, bool value) override;
+  // Measures the contents on the screen's canvas.
+  bool JustFitUMLObject(const CPrjDataID& id, AnsiString objectID) override;
+  bool MoveInnerObject(const CPrjDataID& id, AnsiString objectID, int innerObjID, int zoom, int mx, int my) override;
+  bool ResizeUMLObject(const CPrjDataID& id, AnsiString objectID, int resizePnt, TPoint pos) override;
+  // Every listed object and all that depend on them; nothing when one is
+  // missing.
+  bool DeleteUMLObject(const CPrjDataID& id, std::deque<AnsiString> objectIDs) override;
+  // Selects the objects and moves them n places in the z-order; n = 0 does
+  // nothing at all.
+  bool SetUMLObjectZOrder(const CPrjDataID& id, std::deque<AnsiString> objectIDs, int n) override;
+  bool GetUMLObjectZOrder(const CPrjDataID& id, AnsiString objectID, int& zOrder);
+  // The selected objects' IDs in z-order, in place of what the list held.
+  bool SelectedUMLObjectList(const CPrjDataID& id, std::deque<AnsiString>* objectIDs);
+  // An empty ID repaints the whole screen.
+  bool RedrawUMLObject(const CPrjDataID& id, AnsiString objectID);
+
   // --- Class and association models ---
 
   // Models are named "package::class" ("::class" for the empty package) and

@@ -1,6 +1,7 @@
 #include "ui/canvas/DrawMediator.h"
 
 #include <stdexcept>
+#include <tuple>
 
 #include "ui/canvas/DrawColleague.h"
 
@@ -77,8 +78,13 @@ void CDrawMediator::RelationList(const CDrawColleague* source, const CDrawCollea
                                  ColleagueList* sources, ColleagueList* accepters) const {
   if (sources) sources->clear();
   if (accepters) accepters->clear();
-  for (const auto& [s, a] : table_) {
-    if ((source && s != source) || (accepter && a != accepter)) continue;
+  // A source's pairs lie together, in the order they were recorded.
+  auto first = table_.begin();
+  auto last = table_.end();
+  if (source) std::tie(first, last) = table_.equal_range(const_cast<CDrawColleague*>(source));
+  for (auto it = first; it != last; ++it) {
+    const auto& [s, a] = *it;
+    if (accepter && a != accepter) continue;
     if (sources) sources->push_back(s);
     if (accepters) accepters->push_back(a);
   }
