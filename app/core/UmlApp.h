@@ -297,6 +297,9 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   bool SetViewCtrlMtdRet(const CPrjDataID& id, AnsiString objectID, bool value) override;
   // Measures the contents on the screen's canvas.
   bool JustFitUMLObject(const CPrjDataID& id, AnsiString objectID) override;
+  // Has the arranger add the object's missing association lines; throws
+  // std::runtime_error "自動コネクタの作成に失敗しました" when it cannot.
+  bool AutoCreateCnct(const CPrjDataID& id, AnsiString objectID) override;
   bool MoveInnerObject(const CPrjDataID& id, AnsiString objectID, int innerObjID, int zoom, int mx, int my) override;
   bool ResizeUMLObject(const CPrjDataID& id, AnsiString objectID, int resizePnt, TPoint pos) override;
   // Every listed object and all that depend on them; nothing when one is

@@ -1,7 +1,9 @@
 // Editing lines: a new connection line with its ends and kinds, a line's
-// ends, kinds and middle points, and a free line's two points.
+// ends, kinds and middle points, a free line's two points, and the missing
+// association lines of a class.
 #include <stdexcept>
 
+#include "app/core/IConnectorArranger.h"
 #include "app/core/ScreenUpdaterCollection.h"
 #include "app/core/UmlAppEditSupport.h"
 #include "drawing/DrawArrowLine.h"
@@ -119,6 +121,24 @@ bool CUmlApp::SetUMLObjectDeleteMiddlePoint(const CPrjDataID& id, AnsiString obj
   return EditObject<CDrawCnctLine>(*this, id, objectID, "CUmlApp::SetUMLObjectDeleteMiddlePoint", kNotLine,
                                    Follow::Mediator, Always,
                                    [&](CDrawCnctLine& line, TZelUmlScreen&) { line.DeleteMiddlePoint(index); });
+}
+
+bool CUmlApp::AutoCreateCnct(const CPrjDataID& id, AnsiString objectID) {
+  const char* operation = "CUmlApp::AutoCreateCnct";
+  TZelUmlScreen* screen = UMLScreen(id);
+  if (!screen) {
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, operation, "%s が成立 : %s", "umsScreen==NULL", "");
+    throw std::invalid_argument("umsScreen==NULL");
+  }
+  auto* object = dynamic_cast<CDrawUMLBase*>(screen->FindDrawObject(objectID));
+  if (!object) {
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, operation, "%s が成立 : %s", "pObj==NULL", "");
+    throw std::invalid_argument("pObj==NULL");
+  }
+  if (!g_ConnectorArranger || !g_ConnectorArranger->MakeCommandListAutoCreatingConector(*screen, id, *object))
+    throw std::runtime_error("自動コネクタの作成に失敗しました");
+  GetUpdaters()->OnAddDgmData(id, objectID);
+  return true;
 }
 
 }  // namespace TUML

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "CommandTestSupport.h"
-#include "TestUmlApp.h"
+#include "AppFolder.h"
 
 namespace apptest {
 

@@ -13,7 +13,7 @@
 #include "DocumentWindowDouble.h"
 #include "MainWindowDouble.h"
 #include "ModelTestSupport.h"
-#include "TestUmlApp.h"
+#include "AppFolder.h"
 #include "drawing/DrawCnctLine.h"
 #include "drawing/DrawRoundRect.h"
 #include "drawing/shapes/DrawClass.h"
@@ -105,9 +105,9 @@ inline TUML::CUmlProject MakeProject(const char* name, const std::vector<const T
 
 // The projects of these tests have no class dictionaries: class shapes
 // find no class model.
-class CWindowsTestApp : public CTestUmlApp {
+class CWindowsTestApp : public CUmlApp {
  public:
-  using CTestUmlApp::CTestUmlApp;
+  using CUmlApp::CUmlApp;
   TUML::CUmlClassModel* GetClassModel(const TUML::CPrjDataNameID&, AnsiString) override { return nullptr; }
 };
 

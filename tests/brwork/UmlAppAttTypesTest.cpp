@@ -12,7 +12,7 @@
 #include "CommandTestSupport.h"
 #include "MainWindowDouble.h"
 #include "ModelTestSupport.h"
-#include "TestUmlApp.h"
+#include "AppFolder.h"
 #include "TypeListWindowDouble.h"
 #include "model/UmlAttType.h"
 #include "model/UmlAttTypeList.h"
@@ -72,7 +72,7 @@ class UmlAppAttTypesTest : public ::testing::Test {
 
   LogToTempFile log;
   apptest::CAppFolder folder;
-  apptest::CTestUmlApp app{folder.Path().c_str()};
+  TUML::CUmlApp app{folder.Path().c_str()};
   const CPrjDataNameID L1{"P", "L1"};
 };
 

@@ -13,7 +13,7 @@
 #include "dialogs/MessageBoxFlags.h"
 
 using apptest::CAppFolder;
-using apptest::CTestUmlApp;
+using TUML::CUmlApp;
 using apptest::Defaults;
 using apptest::kUndoEntry;
 using apptest::Replaced;
@@ -43,7 +43,7 @@ TEST(UmlAppConstruction, ReadsTheUsersSettingsOrTheDefaultsOrReportsNeither) {
     if (files == "both") WriteUserSettings(folder, "7");
     if (files == "neither") std::filesystem::remove_all(folder.SettingFolder());
     modeltest::CUserDouble user(IDOK);
-    CTestUmlApp app(folder.Path().c_str());
+    CUmlApp app(folder.Path().c_str());
     EXPECT_EQ(c.initialized, app.Initialized());
     EXPECT_EQ(c.undoSize, UndoSize(app));
     EXPECT_EQ(folder.Path() + "Setting/application.xml", Bytes(app.SettingFilePath()));
@@ -62,8 +62,8 @@ TEST(UmlAppConstruction, ReadsTheUsersSettingsOrTheDefaultsOrReportsNeither) {
 
 TEST(UmlAppConstruction, RefusesASecondObjectAndLeavesTheFirstAsItWas) {
   CAppFolder folder;
-  CTestUmlApp app(folder.Path().c_str());
-  modeltest::ExpectThrow<std::runtime_error>([&] { CTestUmlApp second(folder.Path().c_str()); },
+  CUmlApp app(folder.Path().c_str());
+  modeltest::ExpectThrow<std::runtime_error>([&] { CUmlApp second(folder.Path().c_str()); },
                                              "アプリケーション内に管理クラスが複数あります");
   EXPECT_EQ(&app, g_ProjectData);
   EXPECT_EQ(&app, g_UIFacade);
@@ -75,7 +75,7 @@ TEST(UmlAppConstruction, RefusesASecondObjectAndLeavesTheFirstAsItWas) {
 TEST(UmlAppConstruction, DeletionClearsEveryGlobalSoANewObjectCanFollow) {
   CAppFolder folder;
   {
-    CTestUmlApp app(folder.Path().c_str());
+    CUmlApp app(folder.Path().c_str());
     g_UmlApp = &app;
     EXPECT_NE(nullptr, g_AppSetting);
     EXPECT_EQ(10, g_AppSetting->ValueInt("最近使用したファイル", "最大個数", -1));
@@ -85,14 +85,14 @@ TEST(UmlAppConstruction, DeletionClearsEveryGlobalSoANewObjectCanFollow) {
   EXPECT_EQ(nullptr, g_Application);
   EXPECT_EQ(nullptr, g_AppSetting);
   EXPECT_EQ(nullptr, g_UmlApp);
-  CTestUmlApp next(folder.Path().c_str());
+  CUmlApp next(folder.Path().c_str());
   EXPECT_EQ(&next, g_Application);
   EXPECT_TRUE(next.Initialized());
 }
 
 TEST(UmlAppConstruction, AppPathIsTheProgramsFolder) {
   CAppFolder folder;
-  CTestUmlApp app(folder.Path().c_str());
+  CUmlApp app(folder.Path().c_str());
   const std::string path = Bytes(app.AppPath());
   ASSERT_FALSE(path.empty());
   EXPECT_EQ('/', path.back());

@@ -1,13 +1,15 @@
 // A new connection line made in one call: created from its default data,
 // routed, attached at both ends and given its relationship, or not left on
-// the screen at all.
+// the screen at all; and the lines the arranger adds for a class.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ModelTestSupport.h"
 #include "UmlAppEditTestSupport.h"
+#include "app/core/IConnectorArranger.h"
 
 using edittest::Bytes;
 using edittest::CEditedDiagram;
@@ -60,4 +62,42 @@ TEST(UmlAppEditConnectorTest, ALineKindOutOfRangeThrowsAndLeavesNothing) {
   EXPECT_EQ(ids, d.IDs());
   EXPECT_EQ((std::vector<std::string>{"OnAddDgmData " + kDgm + "Half", "OnDeleteDgmData " + kDgm + "Half"}),
             d.updater.Lines);
+}
+
+namespace {
+
+// The arranger of diagram editing as the application object sees it.
+class CArrangerDouble : public TUML::IConnectorArranger {
+ public:
+  bool MakeCommandListAutoCreatingConector(TZelUmlScreen& screen, const TUML::CPrjDataID& id,
+                                           TUML::CDrawUMLBase& object) override {
+    Calls.push_back(Bytes(id.GetDataName()) + " " + Bytes(object.ID()) + (&screen == Screen ? " on its screen" : ""));
+    return Answer;
+  }
+
+  TZelUmlScreen* Screen = nullptr;
+  bool Answer = true;
+  std::vector<std::string> Calls;
+};
+
+}  // namespace
+
+TEST(UmlAppEditConnectorTest, TheArrangerAddsAnObjectsMissingLinesOrTheCallThrows) {
+  CEditedDiagram d;
+  const std::string failed = "自動コネクタの作成に失敗しました";
+  // No arranger: no line can be made.
+  modeltest::ExpectThrow<std::runtime_error>([&] { d.app.AutoCreateCnct(Diagram(), "A"); }, failed.c_str());
+  modeltest::ExpectThrow<std::invalid_argument>([&] { d.app.AutoCreateCnct(Diagram(), "Nobody"); }, "pObj==NULL");
+  EXPECT_TRUE(d.updater.Lines.empty());
+
+  CArrangerDouble arranger;
+  arranger.Screen = d.screen;
+  EXPECT_TRUE(d.app.AutoCreateCnct(Diagram(), "A"));
+  EXPECT_EQ((std::vector<std::string>{Bytes(Diagram().GetDataName()) + " A on its screen"}), arranger.Calls);
+  EXPECT_EQ((std::vector<std::string>{"OnAddDgmData " + kDgm + "A"}), d.updater.Lines);
+
+  arranger.Answer = false;
+  d.updater.Lines.clear();
+  modeltest::ExpectThrow<std::runtime_error>([&] { d.app.AutoCreateCnct(Diagram(), "A"); }, failed.c_str());
+  EXPECT_TRUE(d.updater.Lines.empty());
 }

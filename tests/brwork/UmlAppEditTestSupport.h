@@ -14,7 +14,7 @@
 #include "MainWindowDouble.h"
 #include "ModelTestSupport.h"
 #include "RecordingUpdater.h"
-#include "TestUmlApp.h"
+#include "AppFolder.h"
 #include "drawing/DrawCnctLine.h"
 #include "drawing/shapes/DrawClass.h"
 #include "drawing/shapes/DrawMemo.h"
@@ -127,7 +127,7 @@ class CEditedDiagram {
 
   modeltest::LogToTempFile log;
   apptest::CAppFolder folder;
-  apptest::CTestUmlApp app;
+  TUML::CUmlApp app;
   cmdtest::CMainWindowDouble main;
   apptest::CRecordingUpdater updater;
   apptest::CDocumentWindowDouble* window = nullptr;

@@ -13,7 +13,7 @@
 #include "CommandTestSupport.h"
 #include "ModelTestSupport.h"
 #include "RecordingUpdater.h"
-#include "TestUmlApp.h"
+#include "AppFolder.h"
 #include "model/UmlProject.h"
 #include "model/classes/UmlAssociation.h"
 #include "model/classes/UmlAssociationDictionary.h"
@@ -109,7 +109,7 @@ class UmlAppModelsTest : public ::testing::Test {
 
   LogToTempFile log;
   apptest::CAppFolder folder;
-  apptest::CTestUmlApp app{folder.Path().c_str()};
+  TUML::CUmlApp app{folder.Path().c_str()};
   apptest::CRecordingUpdater recorder;
 };
 

@@ -15,7 +15,7 @@
 #include "ProjectFileText.h"
 #include "ProjectTestSupport.h"
 #include "RecordingUpdater.h"
-#include "TestUmlApp.h"
+#include "AppFolder.h"
 #include "comctrls/TTreeNode.h"
 #include "comctrls/TTreeNodes.h"
 #include "comctrls/TTreeView.h"
@@ -157,7 +157,7 @@ class CWorld {
   Texts& Journal() { return recorder.Lines; }
 
   apptest::CAppFolder folder;
-  apptest::CTestUmlApp app{folder.Path().c_str()};
+  TUML::CUmlApp app{folder.Path().c_str()};
   modeltest::CFileTree files;
   apptest::CRecordingUpdater recorder;
   CMainWindow main{recorder.Lines};
@@ -248,7 +248,7 @@ TEST(UmlAppProjects, SavingWithoutAFileAsksForOneBesideTheLastAndACancelSavesNot
 
 TEST(UmlAppProjects, WithoutAMainWindowProjectsComeAndGoButAreNotSavedUnasked) {
   apptest::CAppFolder folder;
-  apptest::CTestUmlApp app(folder.Path().c_str());
+  TUML::CUmlApp app(folder.Path().c_str());
   apptest::CRecordingUpdater recorder;
   app.AddScreenUpdater(&recorder);
   AnsiString name = "A";

@@ -15,7 +15,7 @@ using apptest::Defaults;
 using apptest::kUndoEntry;
 using apptest::Replaced;
 using apptest::UndoSize;
-using apptest::CTestUmlApp;
+using TUML::CUmlApp;
 using cmdtest::LogEntries;
 using modeltest::Bytes;
 
@@ -118,7 +118,7 @@ TEST(UmlAppSetting, AKeyTheUsersFileLacksOrTheSchemaRefusesTakesItsDefault) {
     logtest::WriteFile(folder.SettingFolder() + "application.xml", text);
     modeltest::LogToTempFile log;
     modeltest::CUserDouble user(IDOK);
-    CTestUmlApp app(folder.Path().c_str());
+    CUmlApp app(folder.Path().c_str());
     EXPECT_TRUE(app.Initialized());
     EXPECT_TRUE(cmdtest::Shown(user).empty());
     EXPECT_EQ(20, UndoSize(app));
@@ -136,7 +136,7 @@ TEST(UmlAppSetting, AMissingListKeyComesBackEmptyAndUsable) {
   logtest::WriteFile(folder.SettingFolder() + "application.xml",
                      Replaced(Defaults(folder), "<gpdProperty Name=\"ファイル\"/>", ""));
   modeltest::LogToTempFile log;
-  CTestUmlApp app(folder.Path().c_str());
+  CUmlApp app(folder.Path().c_str());
   ASSERT_TRUE(app.Initialized());
   app.AddRecentFile("/p/a.bpj");
   EXPECT_EQ(std::vector<std::string>{"/p/a.bpj"}, Recent(*g_AppSetting));
@@ -164,7 +164,7 @@ TEST(UmlAppSetting, AFileTheStoreRefusesGivesWayToTheDefaultsAsAWhole) {
     logtest::WriteFile(path, text);
     modeltest::LogToTempFile log;
     modeltest::CUserDouble user(IDOK);
-    CTestUmlApp app(folder.Path().c_str());
+    CUmlApp app(folder.Path().c_str());
     EXPECT_TRUE(app.Initialized());
     EXPECT_TRUE(cmdtest::Shown(user).empty());
     EXPECT_EQ(10, g_AppSetting->ValueInt(kRecent, "最大個数", -1));
@@ -178,7 +178,7 @@ TEST(UmlAppSetting, TheDefaultsWithoutTheirSchemaAreNoSettings) {
   CAppFolder folder;
   std::filesystem::remove(folder.SettingFolder() + "application_schema.xml");
   modeltest::CUserDouble user(IDOK);
-  CTestUmlApp app(folder.Path().c_str());
+  CUmlApp app(folder.Path().c_str());
   EXPECT_FALSE(app.Initialized());
   EXPECT_EQ((std::vector<std::string>{"デフォルトの環境設定の読み込み失敗\n\n" + folder.Path() +
                                       "Setting/init_application.xml"}),
@@ -190,7 +190,7 @@ TEST(UmlAppSetting, DefaultsThatCannotBeAppliedLeaveTheObjectUninitialised) {
   logtest::WriteFile(folder.SettingFolder() + "init_application.xml",
                      Replaced(Defaults(folder), kUndoEntry, Replaced(kUndoEntry, "\"20\"", "\"-3\"")));
   modeltest::CUserDouble user(IDOK);
-  CTestUmlApp app(folder.Path().c_str());
+  CUmlApp app(folder.Path().c_str());
   EXPECT_FALSE(app.Initialized());
   EXPECT_EQ(std::vector<std::string>{"環境設定情報の適用に失敗"}, cmdtest::Shown(user));
   EXPECT_EQ(20, UndoSize(app));
@@ -198,7 +198,7 @@ TEST(UmlAppSetting, DefaultsThatCannotBeAppliedLeaveTheObjectUninitialised) {
 
 TEST(UmlAppSetting, ApplySettingChecksTheUndoSizeOfTheCopyBeforeAnyChange) {
   CAppFolder folder;
-  CTestUmlApp app(folder.Path().c_str());
+  CUmlApp app(folder.Path().c_str());
   ASSERT_TRUE(app.Initialized());
   modeltest::LogToTempFile log;
   for (const char* bad : {"-1", "101", "abc", ""}) {
@@ -243,7 +243,7 @@ TEST(UmlAppSetting, ApplySettingChecksTheUndoSizeOfTheCopyBeforeAnyChange) {
 
 TEST(UmlAppSetting, OnlyTheExactTextTrueSwitchesDebuggingOrTheConsoleOn) {
   CAppFolder folder;
-  CTestUmlApp app(folder.Path().c_str());
+  CUmlApp app(folder.Path().c_str());
   for (const char* value : {"true", "True", "1", "TRUE", "false", ""}) {
     SCOPED_TRACE(value);
     TUML::CAppSetting copy(*g_AppSetting);
@@ -274,7 +274,7 @@ TEST(UmlAppSetting, AddRecentFilePutsTheFileFirstWithinTheLimit) {
       {"only one over the limit goes", {"/a", "/b", "/c", "/d"}, 2, "/e", {"/e", "/a", "/b", "/c"}},
   };
   CAppFolder folder;
-  CTestUmlApp app(folder.Path().c_str());
+  CUmlApp app(folder.Path().c_str());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     while (g_AppSetting->ValueCount(kRecent, "ファイル") > 0) g_AppSetting->EraseValue(kRecent, "ファイル", 0);
@@ -300,7 +300,7 @@ TEST(UmlAppSetting, UsersSettingsFilesFromZelSettingsDir) {
     CAppFolder folder;
     std::filesystem::copy_file(entry.path(), folder.SettingFolder() + "application.xml");
     modeltest::CUserDouble user(IDOK);
-    CTestUmlApp app(folder.Path().c_str());
+    CUmlApp app(folder.Path().c_str());
     EXPECT_TRUE(app.Initialized());
     EXPECT_TRUE(cmdtest::Shown(user).empty());
     const std::string out = entry.path().string() + ".out";

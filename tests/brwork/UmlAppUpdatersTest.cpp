@@ -8,7 +8,7 @@
 #include "MainWindowDouble.h"
 #include "ModelTestSupport.h"
 #include "RecordingUpdater.h"
-#include "TestUmlApp.h"
+#include "AppFolder.h"
 #include "app/core/ScreenUpdaterCollectionEx.h"
 #include "forms/TForm.h"
 
@@ -259,7 +259,7 @@ TEST(UmlAppUpdaters, IsTargetByMDIChildWithoutAFacadeLogsAndThrows) {
 
 TEST(UmlAppUpdaters, TheApplicationObjectRegistersUpdatersWithItsCollection) {
   apptest::CAppFolder folder;
-  apptest::CTestUmlApp app(folder.Path().c_str());
+  TUML::CUmlApp app(folder.Path().c_str());
   CRecordingUpdater a, b;
   app.AddScreenUpdater(&a);
   app.AddScreenUpdater(nullptr);

@@ -1,13 +1,7 @@
 #pragma once
-// The application object for tests while some of its operations are still
-// to come: every slot it does not define yet fails the test when called.
-// Each step that defines slots removes them here.
-#include <gtest/gtest.h>
-
-#include <deque>
+// A program folder for the application object under test.
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "app/core/UmlApp.h"
 #include "base/file/ZelPath.h"
@@ -38,17 +32,6 @@ class CAppFolder {
 
  private:
   testsupport::TempFolder m_Folder;
-};
-
-class CTestUmlApp : public CUmlApp {
- public:
-  using CUmlApp::CUmlApp;
-
-  // Editing drawing objects.
-  bool AutoCreateCnct(const CPrjDataID& id, AnsiString objectID) override { return Unexpected("AutoCreateCnct"), false; }
-
- private:
-  static void Unexpected(const char* slot) { ADD_FAILURE() << "unexpected call of " << slot; }
 };
 
 }  // namespace apptest
