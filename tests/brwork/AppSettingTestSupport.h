@@ -11,9 +11,10 @@
 namespace apptest {
 
 // How many undo steps the object keeps: it records more than any size
-// allowed and counts what stays.
+// allowed and counts what stays. The steps outlive the call in the
+// object's list, so their journal lives for the run.
 inline int UndoSize(TUML::CUmlApp& app) {
-  cmdtest::CJournal journal;
+  static cmdtest::CJournal journal;
   for (int i = 0; i < 120; ++i) app.UndoRedoList().AddCommand(cmdtest::CStep(journal, "u"), cmdtest::CStep(journal, "r"));
   return app.UndoRedoList().GetStepCount();
 }
