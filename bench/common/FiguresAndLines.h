@@ -30,6 +30,15 @@ inline TUML::CUmlClassDgm FiguresAndLines(int figures) {
   return builder.diagram;
 }
 
+// Opens the diagram in a project "P" of its own and shows it in its
+// window; the window's screen.
+inline TZelUmlScreen* ShowInWindow(apptest::CAppWithWindows& w, const TUML::CUmlObject& diagram,
+                                   const TUML::CPrjDataID& id) {
+  w.Open(apptest::MakeProject("P", {&diagram}));
+  w.app.ShowChildWindow(id);
+  return w.Window(id)->GetScreen();
+}
+
 // Loads the open diagram's document onto its window's screen, over and
 // over; every load must leave all the objects there.
 inline void LoadOntoScreen(benchmark::State& state, apptest::CAppWithWindows& w, const TUML::CPrjDataID& id,

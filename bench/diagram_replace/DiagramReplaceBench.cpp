@@ -31,9 +31,7 @@ class CCountingUpdater : public TUML::IScreenUpdater {
 struct CDiagram {
   CDiagram() {
     replacement = std::make_unique<TUML::CUmlClassDgm>(benchbase::FiguresAndLines(kFigures));
-    w.Open(apptest::MakeProject("P", {replacement.get()}));
-    w.app.ShowChildWindow(id);
-    screen = w.Window(id)->GetScreen();
+    screen = benchbase::ShowInWindow(w, *replacement, id);
     w.app.AddScreenUpdater(&updater);
   }
   ~CDiagram() { w.app.RemoveScreenUpdater(&updater); }

@@ -27,9 +27,7 @@ struct CDiagram {
     AnsiString error;
     benchbase::FiguresAndLines(kFigures).SaveToFile(file.c_str(), error, false);
     std::unique_ptr<TUML::CUmlDgmBase> read(TUML::CUmlDgmBase::LoadFromFileByAuto(file.c_str(), error));
-    w.Open(apptest::MakeProject("P", {read.get()}));
-    w.app.ShowChildWindow(id);
-    screen = w.Window(id)->GetScreen();
+    screen = benchbase::ShowInWindow(w, *read, id);
   }
   ~CDiagram() {
     unlink(file.c_str());

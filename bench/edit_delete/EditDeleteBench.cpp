@@ -22,9 +22,7 @@ const int kFigures = 2500;
 struct CDiagram {
   CDiagram() {
     const TUML::CUmlClassDgm diagram = benchbase::FiguresAndLines(kFigures);
-    w.Open(apptest::MakeProject("P", {&diagram}));
-    w.app.ShowChildWindow(id);
-    screen = w.Window(id)->GetScreen();
+    screen = benchbase::ShowInWindow(w, diagram, id);
     w.app.AddScreenUpdater(&updater);
   }
   ~CDiagram() { w.app.RemoveScreenUpdater(&updater); }

@@ -86,10 +86,7 @@ TEST(ActivityShapesGalleryTest, TheSwimlanesNameInAllNinePlacements) {
     KeepPicture(picture, "swimlane-alignments-" + std::to_string(zoom) + ".png", zoom == 100 ? 2 : 1);
     const int z = zoom / 100;
     const auto ink = [&picture, z](int x0, int x1, int y0, int y1) {
-      for (int y = y0 * z; y <= y1 * z; ++y)
-        for (int x = x0 * z; x <= x1 * z; ++x)
-          if ((picture.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) return true;
-      return false;
+      return shapetest::Inked(picture, x0 * z, y0 * z, x1 * z, y1 * z);
     };
     // Frames from pixels 5, 135 and 265 across, 5, 95 and 185 down, 120 x
     // 80 pixels; "AlignHolizon" 2 and "AlignVertical" 1 put the name in the

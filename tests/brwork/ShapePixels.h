@@ -28,6 +28,11 @@ inline bool Any(const QImage& image, int l, int t, int r, int b, const std::func
   return false;
 }
 
+// Whether anything but white lies in the rectangle (edges included).
+inline bool Inked(const QImage& image, int l, int t, int r, int b) {
+  return Any(image, l, t, r, b, [](QRgb c) { return !IsWhite(c); });
+}
+
 inline int CountNotWhite(const QImage& image) {
   int n = 0;
   for (int y = 0; y < image.height(); ++y)

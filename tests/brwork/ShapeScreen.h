@@ -34,12 +34,7 @@ class CShapeScreen {
     return shape;
   }
   // The area (virtual units) at the zoom.
-  QImage Render(int zoom, const TRect& area) {
-    screen->SetZoom(zoom);
-    TBitmap bitmap;
-    screen->DrawToBuf(&bitmap, &area);
-    return bitmap.QtImage().convertToFormat(QImage::Format_RGB32);
-  }
+  QImage Render(int zoom, const TRect& area) { return testsupport::RenderArea(*screen, zoom, area); }
 
   TForm form{nullptr};
   TZelUmlScreen* screen;

@@ -7,28 +7,19 @@
 #include <string>
 
 #include "Graphics.h"
+#include "ShapePixels.h"
 #include "UmlAppEditTestSupport.h"
 #include "tests/support/Pictures.h"
 
 using edittest::CEditedDiagram;
 using edittest::Diagram;
+using shapetest::Inked;
 
 namespace {
 
 // The diagram from (0, 0) to (640, 400) pixels at zoom 100.
 QImage Render(CEditedDiagram& d) {
-  const TRect area(0, 0, 64000, 40000);
-  TBitmap bitmap;
-  d.screen->DrawToBuf(&bitmap, &area);
-  return bitmap.QtImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Whether anything but white lies inside the rectangle of pixels.
-bool Inked(const QImage& image, int left, int top, int right, int bottom) {
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x)
-      if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
-  return false;
+  return testsupport::RenderArea(*d.screen, 100, TRect(0, 0, 64000, 40000));
 }
 
 // Pictures to look at after the run, in step order.

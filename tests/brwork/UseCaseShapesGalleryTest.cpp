@@ -93,10 +93,7 @@ TEST(UseCaseShapesGalleryTest, TheBoundaryInAllNineAlignments) {
   const QImage picture = s.Render(100, TRect(0, 0, 39999, 27999));
   KeepPicture(picture, "boundary-alignments-100.png", 2);
   const auto ink = [&picture](int x0, int x1, int y0, int y1) {
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x)
-        if ((picture.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) return true;
-    return false;
+    return shapetest::Inked(picture, x0, y0, x1, y1);
   };
   // Columns of frames from pixels 5, 135 and 265, rows from 5, 95 and 185,
   // 120 x 80 pixels; each text box lies one pixel inside its frame.
@@ -123,9 +120,7 @@ TEST(UseCaseShapesGalleryTest, AScreenOf120DPIEnlargesTheTextOnA96DPICanvas) {
     KeepPicture(picture, std::string("memo-dpi-") + (i == 0 ? "96" : "120") + ".png", 2);
     // The rightmost ink of the text, left-aligned from pixel 3.
     for (int x = 196; x >= 3; --x) {
-      bool ink = false;
-      for (int y = 16; y < 76; ++y) ink = ink || (picture.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu;
-      if (ink) {
+      if (shapetest::Inked(picture, x, 16, x, 75)) {
         widths[i] = x - 3;
         break;
       }

@@ -1,13 +1,24 @@
 #pragma once
-// Pictures left for a person to look at after the run, each set in a folder
-// of its own under the system's temporary folder.
+// Pictures of views, and pictures left for a person to look at after the
+// run, each set in a folder of its own under the system's temporary folder.
 #include <QtCore/QDir>
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
 #include <string>
 
+#include "Graphics.h"
+#include "ui/canvas/ZelLargeImageView.h"
+
 namespace testsupport {
+
+// A picture of the area (virtual units) of the view at the zoom.
+inline QImage RenderArea(TZelLargeImageView& view, int zoom, const TRect& area) {
+  view.SetZoom(zoom);
+  TBitmap bitmap;
+  view.DrawToBuf(&bitmap, &area);
+  return bitmap.QtImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // Saves image as folder/name; a scale above 1 makes each pixel a square of
 // that size, so single pixels can be seen.

@@ -68,20 +68,13 @@ void Keep(const QImage& image, const std::string& name) {
   testsupport::KeepPicture(image, "zelmo-view-pictures", name);
 }
 
-QImage Render(TZelLargeImageView* view, int zoom, const TRect& area) {
-  view->SetZoom(zoom);
-  TBitmap bitmap;
-  view->DrawToBuf(&bitmap, &area);
-  return bitmap.QtImage().copy();
-}
-
 const TRect kArea(0, 0, 63999, 47999);
 
 TEST(ZelLargeImageViewPicture, FiguresAtThreeZooms) {
   TPictureView p;
-  const QImage at50 = Render(p.view, 50, kArea);
-  const QImage at100 = Render(p.view, 100, kArea);
-  const QImage at200 = Render(p.view, 200, kArea);
+  const QImage at50 = testsupport::RenderArea(*p.view, 50, kArea);
+  const QImage at100 = testsupport::RenderArea(*p.view, 100, kArea);
+  const QImage at200 = testsupport::RenderArea(*p.view, 200, kArea);
   Keep(at50, "zoom50.png");
   Keep(at100, "zoom100.png");
   Keep(at200, "zoom200.png");
@@ -114,9 +107,9 @@ TEST(ZelLargeImageViewPicture, FiguresAtThreeZooms) {
 
 TEST(ZelLargeImageViewPicture, ViewWithoutRoomStillRendersAtTheZoom) {
   TPictureView p;
-  const QImage sized = Render(p.view, 200, kArea);
+  const QImage sized = testsupport::RenderArea(*p.view, 200, kArea);
   p.view->SetBounds(0, 0, 0, 0);
-  EXPECT_EQ(Render(p.view, 200, kArea), sized);
+  EXPECT_EQ(testsupport::RenderArea(*p.view, 200, kArea), sized);
 }
 
 TEST(ZelLargeImageViewPicture, PictureOfAnAreaDoesNotDependOnScrolling) {
@@ -125,9 +118,9 @@ TEST(ZelLargeImageViewPicture, PictureOfAnAreaDoesNotDependOnScrolling) {
   for (int zoom : {50, 100, 200}) {
     SCOPED_TRACE(zoom);
     p.view->SetViewRectLeftTop(TPoint(0, 0));
-    const QImage before = Render(p.view, zoom, area);
+    const QImage before = testsupport::RenderArea(*p.view, zoom, area);
     p.view->SetViewRectLeftTop(TPoint(31000, 17000));
-    const QImage after = Render(p.view, zoom, area);
+    const QImage after = testsupport::RenderArea(*p.view, zoom, area);
     EXPECT_EQ(before, after);
   }
 }

@@ -108,12 +108,7 @@ class ScreenOnForm {
     return kept;
   }
   // A picture of the area at the zoom.
-  QImage Render(int zoom, const TRect& area) {
-    screen->SetZoom(zoom);
-    TBitmap bitmap;
-    screen->DrawToBuf(&bitmap, &area);
-    return bitmap.QtImage().convertToFormat(QImage::Format_RGB32);
-  }
+  QImage Render(int zoom, const TRect& area) { return testsupport::RenderArea(*screen, zoom, area); }
 
   TForm form{nullptr};
   ProbeScreen* screen;
