@@ -58,10 +58,6 @@ AnsiString FirstFreeNumbered(const AnsiString& base, const std::function<bool(co
   }
 }
 
-std::function<bool(const AnsiString&)> OnScreen(const TZelUmlScreen& screen) {
-  return [&screen](const AnsiString& name) { return screen.FindDrawObject(name) != nullptr; };
-}
-
 }  // namespace
 
 bool CUmlApp::InitUMLObjectData(AnsiString objectType, zel::CZelRefCnt<zx::CXmlElement*>& element) {
@@ -100,7 +96,7 @@ bool CUmlApp::MakeUMLObjectName(const CPrjDataID& id, AnsiString objectType, Ans
   auto* window = FindOrShowMDIChild(id, form) ? dynamic_cast<IDocumentWindow*>(form) : nullptr;
   TZelUmlScreen* screen = window ? window->GetScreen() : nullptr;
   if (screen)
-    name = FirstFreeNumbered(name, OnScreen(*screen));
+    name = MakeUniqueScreenObjectName(screen, name);
   else if (container->IsExists(name))
     name = container->MakeUniqueName(name);
   objectName = name;
@@ -117,7 +113,7 @@ bool CUmlApp::TestMakingUMLObjectName(TZelUmlScreen* screen, AnsiString objectTy
     if (!RestoreDefaultData(objectType, data)) return false;
     *objectName = data.GetName();
   }
-  if (screen->FindDrawObject(*objectName)) *objectName = FirstFreeNumbered(*objectName, OnScreen(*screen));
+  if (screen->FindDrawObject(*objectName)) *objectName = MakeUniqueScreenObjectName(screen, *objectName);
   return true;
 }
 
