@@ -71,12 +71,23 @@ void CUmlDgmBase::ClearFileName() {
 
 void CUmlDgmBase::ClearAllData(const CPrjDataID& id) {
   ScreenUpdaterCollection* pUpdaters = DocumentReading::RequireUpdaters("CUmlDgmBase::ClearAllData");
-  zel::bcb::CRedrawController<ScreenUpdaterCollection*> bracket(pUpdaters, false);
   std::deque<AnsiString> names;
   _umlObjList.GetNameList(names);
+  DeleteAnnouncing(*pUpdaters, id, names);
+}
+
+void CUmlDgmBase::ClearAllData(const CPrjDataID& id, const std::deque<AnsiString>& shownNames) {
+  ScreenUpdaterCollection* pUpdaters = DocumentReading::RequireUpdaters("CUmlDgmBase::ClearAllData");
+  _umlObjList.Clear();
+  DeleteAnnouncing(*pUpdaters, id, shownNames);
+}
+
+void CUmlDgmBase::DeleteAnnouncing(ScreenUpdaterCollection& updaters, const CPrjDataID& id,
+                                   const std::deque<AnsiString>& names) {
+  zel::bcb::CRedrawController<ScreenUpdaterCollection*> bracket(&updaters, false);
   for (const AnsiString& name : names) {
     _umlObjList.Delete(name);
-    pUpdaters->OnDeleteDgmData(id, name);
+    updaters.OnDeleteDgmData(id, name);
   }
 }
 

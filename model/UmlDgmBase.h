@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 
 #include "system/AnsiString.h"
 #include "base/string/ZelStr.h"
@@ -15,6 +16,7 @@ class CXmlElement;
 namespace TUML {
 
 class CLentDataRoots;
+class ScreenUpdaterCollection;
 
 // The document of one diagram: the data of its drawing objects (one
 // CUmlData per object, named by the object's ID) and the settings its screen
@@ -55,6 +57,11 @@ class CUmlDgmBase : public CUmlObject {
   // application's facade or its updaters it logs and throws
   // std::runtime_error before any change.
   void ClearAllData(const CPrjDataID& id) override;
+  // ClearAllData for a document about to be replaced while its open screen
+  // holds newer objects: the screen's object names, in its order, are
+  // announced instead of the document's own, as if the screen had been
+  // stored into it first; the document's objects are deleted unannounced.
+  void ClearAllData(const CPrjDataID& id, const std::deque<AnsiString>& shownNames);
   // Announces every object datum the same way; nothing changes.
   void DoAddAllData(const CPrjDataID& id) override;
 
@@ -103,6 +110,9 @@ class CUmlDgmBase : public CUmlObject {
   bool ReadDocument(const zx::CXmlDocument& doc, AnsiString& errorText, bool takeObjects);
   static CUmlDgmBase* ReadByAuto(const zx::CXmlDocument& doc, AnsiString& errorText, bool takeObjects);
   void ReadDgmInfo(const zx::CXmlElement& info);
+  // Deletes each named object datum (when held) and announces it, in one
+  // update bracket.
+  void DeleteAnnouncing(ScreenUpdaterCollection& updaters, const CPrjDataID& id, const std::deque<AnsiString>& names);
 
   CUmlObjectContainer _umlObjList;
   std::int32_t _diagramWidth;

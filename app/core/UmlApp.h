@@ -32,6 +32,7 @@ class TForm;
 namespace TUML {
 
 class CUmlClassDictionary;
+class CDrawUMLBase;
 class CUmlDgmBase;
 class CUmlDictionaryBase;
 class IDocumentWindow;
@@ -400,6 +401,20 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
                        const std::function<bool(const AnsiString&)>& visit);
   // Screens whose last load stopped part-way: never stored back.
   std::set<const TZelUmlScreen*> _partlyLoadedScreens;
+  // The open screen that SaveUmlDgm would store into the diagram: null when
+  // no diagram window shows it; false, logged under function, when the
+  // document is missing or the screen's load stopped part-way.
+  bool StorableScreen(const CPrjDataID& id, const char* function, TZelUmlScreen*& screen, CUmlDgmBase*& diagram);
+  // Calls visit with each figure of the screen and its index, in screen
+  // order, until it answers false (then false); other objects are logged
+  // and skipped.
+  bool VisitFigures(TZelUmlScreen* screen, const char* function,
+                    const std::function<bool(CDrawUMLBase&, int)>& visit);
+  // ClearAllData of a document about to be replaced: when a diagram window
+  // shows it, the objects announced gone are those SaveUmlDgm would store,
+  // with its refusals, but none is saved (the document is dropped next).
+  // std::runtime_error, as storing, for a screen holding one ID twice.
+  bool ClearStoredDgm(const CPrjDataID& id, CUmlObject& stored, const char* function);
 
   // --- Projects (private) ---
 

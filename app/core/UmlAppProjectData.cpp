@@ -118,11 +118,10 @@ bool CUmlApp::UpdateProjectData(const CPrjDataID& id, CUmlObject* data, int pos,
     }
     const int storedPos = container->GetIndex(id.GetDataName());
     const bool windowOpen = IsChildWindowOpen(id);
-    if (windowOpen && !SaveUmlDgm(id)) {
+    if (!ClearStoredDgm(id, *stored, kFunction)) {
       zel::PutLogEntry(kUmlAppUnit, __LINE__, kFunction, "SaveUmlDgmエラー");
       return false;
     }
-    stored->ClearAllData(id);
     container->Delete(id.GetDataName());
     CUmlObject* replacement = container->Insert(*data, storedPos);
     if (windowOpen && !LoadDataChildWindow(id)) {

@@ -1,7 +1,9 @@
 // A diagram's two forms: its document's object data and, while its window
 // is open, the drawing objects on the window's screen.
 #include <deque>
+#include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "app/core/IDocumentWindow.h"
@@ -94,24 +96,27 @@ bool CUmlApp::LoadUmlDgmToScreen(TZelUmlScreen* screen, AnsiString projectName, 
   return true;
 }
 
-bool CUmlApp::SaveUmlDgm(const CPrjDataID& id) {
-  const char* function = "CUmlApp::SaveUmlDgm";
-  AutoFuncNameLogger trace(kUmlAppUnit, __LINE__, function);
+bool CUmlApp::StorableScreen(const CPrjDataID& id, const char* function, TZelUmlScreen*& screen,
+                             CUmlDgmBase*& diagram) {
+  screen = nullptr;
   IDocumentWindow* window = nullptr;
   if (!FindChildDgm(id, window)) return true;
-  CUmlDgmBase* diagram = GetUmlDgm(id);
+  diagram = GetUmlDgm(id);
   if (!diagram) {
     zel::PutLogEntry(kUmlAppUnit, __LINE__, function, "ダイアグラムが見つからない");
     return false;
   }
-  TZelUmlScreen* screen = window->GetScreen();
-  if (_partlyLoadedScreens.count(screen)) {
+  if (_partlyLoadedScreens.count(window->GetScreen())) {
     PutDocumentLogEntry(__LINE__, function, "読み込みに失敗した画面は保存しない(PrjName=%s , DgmName=%s , DgmType=%s)",
                         id);
     return false;
   }
-  // Filled aside, so that a failure leaves the document as it was.
-  CUmlObjectContainer stored(nullptr, g_UmlDataClassName);
+  screen = window->GetScreen();
+  return true;
+}
+
+bool CUmlApp::VisitFigures(TZelUmlScreen* screen, const char* function,
+                           const std::function<bool(CDrawUMLBase&, int)>& visit) {
   const int count = screen->GetDrawObjectCount();
   for (int i = 0; i < count; ++i) {
     auto* object = dynamic_cast<CDrawUMLBase*>(screen->GetDrawObject(i));
@@ -119,19 +124,57 @@ bool CUmlApp::SaveUmlDgm(const CPrjDataID& id) {
       zel::PutLogEntry(kUmlAppUnit, __LINE__, function, "CDrawUMLBase* の取得失敗(%d)", i);
       continue;
     }
-    CDrawSerializeIF::TPropertyListHandle list = object->SaveInstance();
+    if (!visit(*object, i)) return false;
+  }
+  return true;
+}
+
+bool CUmlApp::SaveUmlDgm(const CPrjDataID& id) {
+  const char* function = "CUmlApp::SaveUmlDgm";
+  AutoFuncNameLogger trace(kUmlAppUnit, __LINE__, function);
+  TZelUmlScreen* screen = nullptr;
+  CUmlDgmBase* diagram = nullptr;
+  if (!StorableScreen(id, function, screen, diagram)) return false;
+  if (!screen) return true;
+  // Filled aside, so that a failure leaves the document as it was.
+  CUmlObjectContainer stored(nullptr, g_UmlDataClassName);
+  const bool saved = VisitFigures(screen, function, [&](CDrawUMLBase& object, int i) {
+    CDrawSerializeIF::TPropertyListHandle list = object.SaveInstance();
     if (!list.Get()) {
       zel::PutLogEntry(kUmlAppUnit, __LINE__, function, "オブジェクトの保存失敗(%d)", i);
       return false;
     }
     auto data = std::make_unique<CUmlData>();
     data->GetPropertyDataList() = *list.Get();
-    data->SetName(object->ID());
+    data->SetName(object.ID());
     stored.Add(std::move(data));
-  }
+    return true;
+  });
+  if (!saved) return false;
   const bool modified = diagram->IsModified();
   diagram->GetUmlObjList().TakeElements(stored);
   diagram->SetModified(modified);
+  return true;
+}
+
+bool CUmlApp::ClearStoredDgm(const CPrjDataID& id, CUmlObject& stored, const char* function) {
+  TZelUmlScreen* screen = nullptr;
+  CUmlDgmBase* diagram = nullptr;
+  if (!StorableScreen(id, function, screen, diagram)) return false;
+  if (!screen) {
+    stored.ClearAllData(id);
+    return true;
+  }
+  // The names storing would give, with its refusal of a name twice, without
+  // saving any object.
+  std::deque<AnsiString> names;
+  std::set<AnsiString> seen;
+  VisitFigures(screen, function, [&](CDrawUMLBase& object, int) {
+    if (!seen.insert(object.ID()).second) throw std::runtime_error("既に同名のオブジェクトが存在しています");
+    names.push_back(object.ID());
+    return true;
+  });
+  diagram->ClearAllData(id, names);
   return true;
 }
 

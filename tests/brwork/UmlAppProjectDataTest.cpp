@@ -3,6 +3,7 @@
 // in step, the diagram settings, and the property editor's target.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,54 @@ TEST_F(UmlAppProjectDataTest, ReplacingTellsTheRemovalsTheAdditionsThenTheUpdate
   EXPECT_EQ((std::vector<std::string>{"r1", "r2"}), ObjectNames(Diagram(A)));
   EXPECT_EQ((std::vector<std::string>{"r1", "r2"}), ScreenIDs(*window.GetScreen()));
   EXPECT_EQ((std::vector<bool>{true, false}), window.Loads);
+}
+
+TEST_F(UmlAppProjectDataTest, ReplacingAnnouncesWhatTheOpenScreenHoldsNotWhatTheDocumentLastStored) {
+  CDocumentWindowDouble& window = OpenWindow(A);
+  TZelUmlScreen* screen = window.GetScreen();
+  screen->RemoveDrawObject(1);
+  screen->AddDrawObject(ClassShape("a3", "M", 24000).release(), 0);
+  ASSERT_EQ((std::vector<std::string>{"a3", "a1"}), ScreenIDs(*screen));
+  CDiagramBuilder<TUML::CUmlClassDgm> replacement("A");
+  replacement.Add(*ClassShape("r1", "K"));
+
+  ASSERT_TRUE(app.UpdateProjectData(A, &replacement.diagram, 0, false));
+  EXPECT_EQ((std::vector<std::string>{"OnDeleteDgmData P/CUmlClassDgm/A a3", "OnDeleteDgmData P/CUmlClassDgm/A a1",
+                                      "OnAddDgmData P/CUmlClassDgm/A r1", "OnUpdateProjectData P/CUmlClassDgm/A"}),
+            Notifications());
+  EXPECT_EQ(std::vector<std::string>{"r1"}, ObjectNames(Diagram(A)));
+  EXPECT_EQ(std::vector<std::string>{"r1"}, ScreenIDs(*window.GetScreen()));
+}
+
+TEST_F(UmlAppProjectDataTest, ReplacingRefusesAnOpenScreenThatCouldNotBeStored) {
+  CDiagramBuilder<TUML::CUmlClassDgm> replacement("A");
+  replacement.Add(*ClassShape("r1", "K"));
+  // One ID twice on the screen: storing it would throw, and so does the
+  // replacement, before anything is announced.
+  CDocumentWindowDouble& window = OpenWindow(A);
+  window.GetScreen()->AddDrawObject(ClassShape("a1", "M", 24000).release(), 0);
+  EXPECT_THROW(app.UpdateProjectData(A, &replacement.diagram, 0, false), std::runtime_error);
+  EXPECT_EQ((std::vector<std::string>{"a1", "a2"}), ObjectNames(Diagram(A)));
+  EXPECT_TRUE(Notifications().empty());
+
+  // A screen whose load stopped part-way (an object of no kind) is never
+  // stored: the replacement fails and the document stays.
+  CDiagramBuilder<TUML::CUmlClassDgm> broken("Broken");
+  broken.Add(*ClassShape("b1", "K"));
+  TUML::CUmlData unknown;
+  unknown.SetName("X");
+  broken.diagram.GetUmlObjList().Add(unknown);
+  const CPrjDataID id = ClassDiagram("Broken");
+  ASSERT_TRUE(app.UpdateProjectData(id, &broken.diagram, 2, false));
+  app.ShowChildWindow(id);
+  ASSERT_NE(nullptr, Window(id));
+  recorder.Lines.clear();
+  modeltest::LogToTempFile log;
+  CDiagramBuilder<TUML::CUmlClassDgm> fixed("Broken");
+  EXPECT_FALSE(app.UpdateProjectData(id, &fixed.diagram, 0, false));
+  EXPECT_NE(std::string::npos, log.Text().find("CUmlApp::UpdateProjectData: SaveUmlDgmエラー\n"));
+  EXPECT_EQ((std::vector<std::string>{"b1", "X"}), ObjectNames(Diagram(id)));
+  EXPECT_TRUE(Notifications().empty());
 }
 
 TEST_F(UmlAppProjectDataTest, TheStoredDocumentItselfOnlyShowsItsWindow) {
