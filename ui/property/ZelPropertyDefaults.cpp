@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,14 +45,36 @@ CRule RuleOf(const zx::CXmlElement& def) {
   return rule;
 }
 
+// The definitions below a schema element (the root or a structure) with
+// their rules, read once per filling: the values of a structure repeat its
+// members, and a diagram's objects the same structures.
+class CRuleBook {
+ public:
+  using CDefs = std::vector<std::pair<const zx::CXmlElement*, CRule>>;
+
+  const CDefs& Below(const zx::CXmlElement& parent) {
+    const auto found = m_below.find(&parent);
+    if (found != m_below.end()) return found->second;
+    CDefs defs;
+    for (const zx::CXmlElement* pDef = parent.GetFirstChildElement(TreeNames().definition); pDef;
+         pDef = pDef->GetNextElement(TreeNames().definition)) {
+      defs.emplace_back(pDef, RuleOf(*pDef));
+    }
+    return m_below.emplace(&parent, std::move(defs)).first->second;
+  }
+
+ private:
+  std::unordered_map<const zx::CXmlElement*, CDefs> m_below;
+};
+
 // Counts stop just above the bound, so that no product overflows.
 std::int64_t Capped(std::int64_t n) { return std::min(n, kMaxDefaultElements + 1); }
 
-std::int64_t CountMembers(const zx::CXmlElement& def, const zx::CXmlElement* pValue);
+std::int64_t CountMembers(const zx::CXmlElement& def, const zx::CXmlElement* pValue, CRuleBook& book);
 
 // Elements that filling def into the parent of index would create, at most
 // one more than the bound; a null index stands for a new, empty value.
-std::int64_t CountOne(const zx::CXmlElement& def, const CRule& rule, const CPropertyIndex* pIndex) {
+std::int64_t CountOne(const zx::CXmlElement& def, const CRule& rule, const CPropertyIndex* pIndex, CRuleBook& book) {
   if (!rule.applies) return 0;
   const zx::CXmlElement* pProp = pIndex ? pIndex->Find(rule.name) : nullptr;
   std::int64_t count = pProp ? 0 : 1;
@@ -60,44 +83,39 @@ std::int64_t CountOne(const zx::CXmlElement& def, const CRule& rule, const CProp
     for (const zx::CXmlElement* pValue = pProp->GetFirstChildElement(TreeNames().value); pValue;
          pValue = pValue->GetNextElement(TreeNames().value)) {
       ++existing;
-      if (rule.isStruct) count = Capped(count + CountMembers(def, pValue));
+      if (rule.isStruct) count = Capped(count + CountMembers(def, pValue, book));
       if (count > kMaxDefaultElements) return count;
     }
   }
   const std::int64_t missing = std::max<std::int64_t>(0, rule.minCount - existing);
-  if (missing > 0) count = Capped(count + missing * (1 + (rule.isStruct ? CountMembers(def, nullptr) : 0)));
+  if (missing > 0) count = Capped(count + missing * (1 + (rule.isStruct ? CountMembers(def, nullptr, book) : 0)));
   return count;
 }
 
-std::int64_t CountOne(const zx::CXmlElement& def, const CPropertyIndex* pIndex) {
-  return CountOne(def, RuleOf(def), pIndex);
-}
-
-std::int64_t CountMembers(const zx::CXmlElement& def, const zx::CXmlElement* pValue) {
-  const std::unique_ptr<CPropertyIndex> pIndex(pValue ? new CPropertyIndex(*pValue) : nullptr);
+// Elements that filling every definition of defs into the parent of index
+// would create, as CountOne counts.
+std::int64_t CountAll(const CRuleBook::CDefs& defs, const CPropertyIndex* pIndex, CRuleBook& book) {
   std::int64_t count = 0;
-  for (const zx::CXmlElement* pMember = def.GetFirstChildElement(TreeNames().definition);
-       pMember && count <= kMaxDefaultElements; pMember = pMember->GetNextElement(TreeNames().definition)) {
-    count = Capped(count + CountOne(*pMember, pIndex.get()));
-  }
+  for (std::size_t i = 0; i < defs.size() && count <= kMaxDefaultElements; ++i)
+    count = Capped(count + CountOne(*defs[i].first, defs[i].second, pIndex, book));
   return count;
 }
 
-void FillOne(const zx::CXmlElement& def, const CRule& rule, zx::CXmlElement& parent, CPropertyIndex& index);
-
-void FillOne(const zx::CXmlElement& def, zx::CXmlElement& parent, CPropertyIndex& index) {
-  FillOne(def, RuleOf(def), parent, index);
+std::int64_t CountMembers(const zx::CXmlElement& def, const zx::CXmlElement* pValue, CRuleBook& book) {
+  const std::unique_ptr<CPropertyIndex> pIndex(pValue ? new CPropertyIndex(*pValue) : nullptr);
+  return CountAll(book.Below(def), pIndex.get(), book);
 }
 
-void FillMembers(const zx::CXmlElement& def, zx::CXmlElement& value) {
+void FillOne(const zx::CXmlElement& def, const CRule& rule, zx::CXmlElement& parent, CPropertyIndex& index,
+             CRuleBook& book);
+
+void FillMembers(const zx::CXmlElement& def, zx::CXmlElement& value, CRuleBook& book) {
   CPropertyIndex index(value);
-  for (const zx::CXmlElement* pMember = def.GetFirstChildElement(TreeNames().definition); pMember;
-       pMember = pMember->GetNextElement(TreeNames().definition)) {
-    FillOne(*pMember, value, index);
-  }
+  for (const auto& member : book.Below(def)) FillOne(*member.first, member.second, value, index, book);
 }
 
-void FillOne(const zx::CXmlElement& def, const CRule& rule, zx::CXmlElement& parent, CPropertyIndex& index) {
+void FillOne(const zx::CXmlElement& def, const CRule& rule, zx::CXmlElement& parent, CPropertyIndex& index,
+             CRuleBook& book) {
   if (!rule.applies) return;
   const CTreeNames& names = TreeNames();
   const zelstr::CZelStrW initData = def.GetAttValue(names.initData);
@@ -105,13 +123,13 @@ void FillOne(const zx::CXmlElement& def, const CRule& rule, zx::CXmlElement& par
   if (rule.isStruct) {
     for (zx::CXmlElement* pValue = pProp->GetFirstChildElement(names.value); pValue;
          pValue = pValue->GetNextElement(names.value)) {
-      FillMembers(def, *pValue);
+      FillMembers(def, *pValue, book);
     }
   }
   for (int count = pProp->GetElementCount(names.value); count < rule.minCount; ++count) {
     zx::CXmlElement* pValue = AppendChild(*pProp, kValue);
     if (rule.isStruct)
-      FillMembers(def, *pValue);
+      FillMembers(def, *pValue, book);
     else
       pValue->SetAttValue(kData, initData);
   }
@@ -126,22 +144,16 @@ void LogTooManyDefaults(const char* function) {
 
 bool TZelPropertyDataList::FillDefaults(const zx::CXmlElement& schema, zx::CXmlElement& data) {
   CPropertyIndex index(data);
-  const CTreeNames& names = TreeNames();
-  // Read once for both passes: a diagram fills every object from the same
-  // few schemas.
-  std::vector<std::pair<const zx::CXmlElement*, CRule>> defs;
-  for (const zx::CXmlElement* pDef = schema.GetFirstChildElement(names.definition); pDef;
-       pDef = pDef->GetNextElement(names.definition)) {
-    defs.emplace_back(pDef, RuleOf(*pDef));
-  }
-  std::int64_t count = 0;
-  for (std::size_t i = 0; i < defs.size() && count <= kMaxDefaultElements; ++i)
-    count = Capped(count + CountOne(*defs[i].first, defs[i].second, &index));
+  CRuleBook book;
+  const CRuleBook::CDefs& defs = book.Below(schema);
+  const std::int64_t count = CountAll(defs, &index, book);
   if (count > kMaxDefaultElements) {
     LogTooManyDefaults("TZelPropertyDataList::MakeDefaultValueForAllSchema");
     return false;
   }
-  for (const auto& def : defs) FillOne(*def.first, def.second, data, index);
+  // Nothing to create (a copy of a filled list): the walk would only look.
+  if (count == 0) return true;
+  for (const auto& def : defs) FillOne(*def.first, def.second, data, index, book);
   return true;
 }
 
@@ -150,11 +162,13 @@ void TZelPropertyDataList::MakeDefaultValueForAllSchema() { FillDefaults(*m_sche
 void TZelPropertyDataList::MakeDefaultValueForOneSchema(zx::CXmlElement* pDef, zx::CXmlElement* pDataParent) {
   if (!pDef || !pDataParent) throw std::invalid_argument("TZelPropertyDataList::MakeDefaultValueForOneSchema");
   CPropertyIndex index(*pDataParent);
-  if (CountOne(*pDef, &index) > kMaxDefaultElements) {
+  CRuleBook book;
+  const CRule rule = RuleOf(*pDef);
+  if (CountOne(*pDef, rule, &index, book) > kMaxDefaultElements) {
     LogTooManyDefaults("TZelPropertyDataList::MakeDefaultValueForOneSchema");
     return;
   }
-  FillOne(*pDef, *pDataParent, index);
+  FillOne(*pDef, rule, *pDataParent, index, book);
 }
 
 void TZelPropertyDataList::MakeInitData(const zx::CXmlElement* pDef, zx::CXmlElement& out) const {
