@@ -1,6 +1,6 @@
 #pragma once
-#include <string>
-#include <unordered_map>
+#include <cstddef>
+#include <vector>
 
 #include "base/string/ZelStr.h"
 
@@ -13,7 +13,8 @@ namespace zel::proptree {
 // The "gpdProperty" children of one data parent by "Name", the first of
 // each name as the lookups find it: filling a parent with many properties
 // from a schema with many definitions then costs their sum, not their
-// product.
+// product. One table of slots, no allocation per property: every list copy
+// builds a few of these.
 class CPropertyIndex {
  public:
   explicit CPropertyIndex(const zx::CXmlElement& parent);
@@ -25,7 +26,18 @@ class CPropertyIndex {
   zx::CXmlElement* FindOrAppend(zx::CXmlElement& parent, const zelstr::CZelStrW& name);
 
  private:
-  std::unordered_map<std::wstring, const zx::CXmlElement*> m_byName;
+  struct CSlot {
+    std::size_t hash;
+    const zx::CXmlElement* property;  // null: free
+  };
+  // The slot holding that name, or the free slot where it would go.
+  const CSlot& SlotOf(const zelstr::CZelStrW& name, std::size_t hash) const;
+  // Enters a property whose name is not held yet.
+  void Insert(std::size_t hash, const zx::CXmlElement* property);
+  void Reserve(std::size_t count);
+
+  std::vector<CSlot> m_slots;  // a power of two, at most half full
+  std::size_t m_count = 0;
 };
 
 }  // namespace zel::proptree

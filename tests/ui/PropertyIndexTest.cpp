@@ -1,0 +1,56 @@
+// The name index that filling defaults walks with: first of each name,
+// appended properties found afterwards, growth past its first table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PropertyTestSupport.h"
+#include "ui/property/PropertyIndex.h"
+
+using namespace proptest;
+using zel::proptree::CPropertyIndex;
+
+namespace {
+
+zelstr::CZelStrW Name(int i) { return zelstr::CZelStrW((L"p" + std::to_wstring(i)).c_str()); }
+
+std::wstring DataOf(const zx::CXmlElement* pProp) {
+  if (!pProp) return L"(null)";
+  const zelstr::CZelStrW data = pProp->GetAttValue(L"Data");
+  return std::wstring(data.c_str(), data.Length());
+}
+
+}  // namespace
+
+TEST(PropertyIndex, FindsTheFirstOfEachNameAndOnlyProperties) {
+  Handle parent = Tree(
+      L"<GeneralPropertyData><gpdProperty Name='a' Data='1'/><other Name='b' Data='x'/>"
+      L"<gpdProperty Name='a' Data='2'/><gpdProperty Name='ab' Data='3'/><gpdProperty Data='4'/>"
+      L"</GeneralPropertyData>");
+  CPropertyIndex index(*parent.Get());
+  EXPECT_EQ(L"1", DataOf(index.Find(L"a")));
+  EXPECT_EQ(L"3", DataOf(index.Find(L"ab")));
+  EXPECT_EQ(L"4", DataOf(index.Find(L"")));
+  EXPECT_EQ(nullptr, index.Find(L"b"));
+  EXPECT_EQ(nullptr, index.Find(L"A"));
+}
+
+TEST(PropertyIndex, AppendsEachMissingNameOnceWhileGrowing) {
+  std::wstring xml = L"<GeneralPropertyData>";
+  for (int i = 0; i < 40; ++i) xml += L"<gpdProperty Name='p" + std::to_wstring(i) + L"' Data='old'/>";
+  Handle parent = Tree((xml + L"</GeneralPropertyData>").c_str());
+  CPropertyIndex index(*parent.Get());
+  // Far past the table the parent's properties needed.
+  for (int i = 0; i < 300; ++i) {
+    zx::CXmlElement* pProp = index.FindOrAppend(*parent.Get(), Name(i));
+    ASSERT_NE(nullptr, pProp);
+    if (i >= 40) pProp->SetAttValue(L"Data", L"new");
+    EXPECT_EQ(pProp, index.FindOrAppend(*parent.Get(), Name(i)));
+  }
+  for (int i = 0; i < 300; ++i) EXPECT_EQ(i < 40 ? L"old" : L"new", DataOf(index.Find(Name(i)))) << i;
+  EXPECT_EQ(300, parent->GetElementCount(L"gpdProperty"));
+  // Appended behind the parent's own, in the order asked.
+  const zx::CXmlElement* pChild = parent->GetFirstChildElement();
+  for (int i = 0; i < 40; ++i) pChild = pChild->GetNextElement();
+  EXPECT_EQ(L"p40", std::wstring(pChild->GetAttValue(L"Name").c_str()));
+}
