@@ -145,7 +145,8 @@ bool CUmlApp::SaveUmlDgm(const CPrjDataID& id) {
       return false;
     }
     auto data = std::make_unique<CUmlData>();
-    data->GetPropertyDataList() = *list.Get();
+    // The saved list is ours alone: its trees move, not copied.
+    data->GetPropertyDataList() = std::move(*list.Get());
     data->SetName(object.ID());
     stored.Add(std::move(data));
     return true;

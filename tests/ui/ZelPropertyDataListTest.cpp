@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "PropertyTestSupport.h"
 #include "ui/property/ZelPropertyDataList.h"
@@ -195,6 +196,33 @@ TEST(ZelPropertyDataListCopy, CopiesOwnTheirDataAndShareTheSchema) {
   EXPECT_EQ(L"Changed", std::wstring(seen.GetName().c_str()));
   assigned.SaveInstance(nullptr, &seen);
   EXPECT_EQ(L"Changed", std::wstring(seen.GetName().c_str()));
+}
+
+TEST(ZelPropertyDataListCopy, AMoveTakesTheTreesLeavesEmptyRootsAndFillsAsACopyDoes) {
+  TZelPropertyDataList list;
+  Handle data = Tree(L"<GeneralPropertyData><gpdProperty Name='q'><dpdData Data='7'/></gpdProperty>"
+                     L"</GeneralPropertyData>");
+  Handle schema = Tree(L"<GeneralPropertySchema><gpsDataType Name='q' Type='int'/></GeneralPropertySchema>");
+  ASSERT_TRUE(list.RestoreInstance(data, schema));
+  // A default the list lacks, as a list changed after binding may.
+  zx::CXmlElement def(nullptr);
+  def.SetName(L"gpsDataType");
+  def.SetAttValue(L"Name", L"p");
+  def.SetAttValue(L"InitData", L"4");
+  schema->m_childList.PushBack(def);
+  TZelPropertyDataList copied(list);
+
+  TZelPropertyDataList moved;
+  moved = std::move(list);
+  EXPECT_EQ(data.Get(), moved.DataRoot());
+  EXPECT_EQ(schema.Get(), moved.SchemaRoot());
+  EXPECT_EQ(Xml(copied.DataRoot()), Xml(moved.DataRoot()));
+  EXPECT_EQ(1, moved.ArrayCount("p"));
+  EXPECT_EQ(L"<GeneralPropertyData/>", Xml(list.DataRoot()));
+  EXPECT_EQ(L"<GeneralPropertySchema/>", Xml(list.SchemaRoot()));
+
+  moved = std::move(moved);
+  EXPECT_EQ(data.Get(), moved.DataRoot());
 }
 
 TEST(ZelPropertyDataListCopy, RestoredTreesStayShared) {

@@ -72,6 +72,15 @@ TZelPropertyDataList& TZelPropertyDataList::operator=(const TZelPropertyDataList
   return *this;
 }
 
+TZelPropertyDataList& TZelPropertyDataList::operator=(TZelPropertyDataList&& other) {
+  if (this == &other) return *this;
+  m_data = other.m_data;
+  m_schema = other.m_schema;
+  other.Init();
+  MakeDefaultValueForAllSchema();
+  return *this;
+}
+
 TZelPropertyDataList::~TZelPropertyDataList() = default;
 
 void TZelPropertyDataList::Init() {

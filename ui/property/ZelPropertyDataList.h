@@ -28,6 +28,10 @@ class TZelPropertyDataList {
   // Deep copy of the data, shared schema, then the defaults.
   TZelPropertyDataList(const TZelPropertyDataList& other);
   TZelPropertyDataList& operator=(const TZelPropertyDataList& other);
+  // Takes the other's trees as they are instead of copying the data (then
+  // the defaults, as a copy gets them); the other is left with new empty
+  // roots.
+  TZelPropertyDataList& operator=(TZelPropertyDataList&& other);
   virtual ~TZelPropertyDataList();
 
   // Binds the list to the given trees. Without a schema element the schema
