@@ -29,18 +29,22 @@ bool IsStruct(const zx::CXmlElement& def) { return def.GetAttValue(TreeNames().t
 // What a definition asks of the filling.
 struct CRule {
   zelstr::CZelStrW name;
-  int minCount;
-  bool isStruct;
-  bool applies;  // false: the definition gives no default
+  int minCount = 0;
+  bool isStruct = false;
+  bool applies = false;  // false: the definition gives no default, and the rest is not read
 };
 
 CRule RuleOf(const zx::CXmlElement& def) {
   const CTreeNames& names = TreeNames();
   CRule rule;
-  rule.name = def.GetAttValue(names.name);
-  rule.minCount = def.IsExistAtt(names.minCount) ? def.GetAtt(names.minCount).ToInt() : 1;
   rule.isStruct = IsStruct(def);
-  rule.applies = (rule.minCount != 0 || rule.isStruct) && (rule.isStruct || def.IsExistAtt(names.initData));
+  // Most definitions of the shipped schemas give no default: they are told
+  // apart without reading the rest.
+  rule.applies = rule.isStruct || def.IsExistAtt(names.initData);
+  if (!rule.applies) return rule;
+  rule.minCount = def.IsExistAtt(names.minCount) ? def.GetAtt(names.minCount).ToInt() : 1;
+  rule.applies = rule.minCount != 0 || rule.isStruct;
+  rule.name = def.GetAttValue(names.name);
   return rule;
 }
 
@@ -132,7 +136,8 @@ bool TZelPropertyDataList::FillDefaults(const zx::CXmlElement& schema, zx::CXmlE
   std::vector<std::pair<const zx::CXmlElement*, CRule>> defs;
   for (const zx::CXmlElement* pDef = schema.GetFirstChildElement(names.definition); pDef;
        pDef = pDef->GetNextElement(names.definition)) {
-    defs.emplace_back(pDef, RuleOf(*pDef));
+    CRule rule = RuleOf(*pDef);
+    if (rule.applies) defs.emplace_back(pDef, std::move(rule));
   }
   std::int64_t count = 0;
   for (std::size_t i = 0; i < defs.size() && count <= kMaxDefaultElements; ++i)
