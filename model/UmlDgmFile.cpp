@@ -161,14 +161,13 @@ zel::CPrintPageSetup ReadPageSetup(const CItemReader& items) {
   return setup;
 }
 
-// The element itself, out of its child list, where an empty element without
-// a name takes its place: the list stays walkable until it goes.
-zx::CXmlElement* TakeOut(zx::CXmlElement& element) {
-  auto* pList = static_cast<zx::CXmlListContainer*>(element.m_pParent);
-  const int index = pList->GetIndex(&element);
-  pList->m_list[static_cast<unsigned>(index)] = new zx::CXmlElement(pList);
-  element.m_pParent = nullptr;
-  return &element;
+// The element at index, out of its child list, where an empty element
+// without a name takes its place: the list stays walkable until it goes.
+zx::CXmlElement* TakeOut(zx::CXmlListContainer& list, unsigned index) {
+  auto* pElement = static_cast<zx::CXmlElement*>(list.m_list[index]);
+  list.m_list[index] = new zx::CXmlElement(&list);
+  pElement->m_pParent = nullptr;
+  return pElement;
 }
 
 CUmlDgmBase* NewDiagramOfType(const zelstr::CZelStrW& type) {
@@ -281,14 +280,17 @@ bool CUmlDgmBase::ReadDocument(const zx::CXmlDocument& doc, AnsiString& errorTex
 
     ReadDgmInfo(Required(root, L"DgmInfo", errorText));
 
-    const zx::CXmlElement& objects = Required(root, L"UmlObjList", errorText);
+    // Walked by position: finding each next element from the last one
+    // would search the list for it, once per object of a large diagram.
+    auto& objects = const_cast<zx::CXmlListContainer&>(Required(root, L"UmlObjList", errorText).m_childList);
     const zelstr::CZelStrW objectName(L"GeneralPropertyData");
-    for (const zx::CXmlElement* pObject = objects.GetFirstChildElement(objectName); pObject;) {
-      const zx::CXmlElement* pNext = pObject->GetNextElement(objectName);
+    for (unsigned i = 0; i < objects.m_list.size(); ++i) {
+      const zx::CXmlBaseObject* pNode = objects.m_list[i];
+      if (pNode->GetClassType() != zx::xctElement) continue;
+      const auto& object = static_cast<const zx::CXmlElement&>(*pNode);
+      if (!(object.m_name == objectName)) continue;
       std::unique_ptr<CUmlData> pData(new CUmlData);
-      zx::CXmlElement* pElement =
-          takeObjects ? TakeOut(const_cast<zx::CXmlElement&>(*pObject)) : new zx::CXmlElement(*pObject);
-      pObject = pNext;
+      zx::CXmlElement* pElement = takeObjects ? TakeOut(objects, i) : new zx::CXmlElement(object);
       if (!pData->RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*>(pElement)))
         Fail(errorText, "CUmlDataをXMLから作成できませんでした");
       _umlObjList.Add(std::move(pData));
