@@ -9,6 +9,7 @@
 #include "xml/dom/CXmlDtd.h"
 #include "xml/grammar/CParseDoctypedecl.h"
 #include "xml/parser/CommonFunc.h"
+#include "xml/parser/PlainDocumentReader.h"
 
 namespace zx {
 
@@ -76,6 +77,10 @@ CXmlDocument* CParse::ParseForBufUnguarded(const zelstr::CZelStrW& text, const z
   zelstr::CZelStrW normalized = text;
   NormalizeRetCode(normalized);
   SetSource(normalized);
+  // Most documents are plain: built in one pass. Anything else is read by
+  // the grammar on a fresh document.
+  if (ReadPlainDocument(m_text, *doc)) return doc.release();
+  doc.reset(new CXmlDocument(nullptr));
   if (Interpreter() != m_text.Length()) {
     AddError(CParseError::ERR_PARSE_STOPPED);
   } else if (!MakeXmlTree(*doc)) {
