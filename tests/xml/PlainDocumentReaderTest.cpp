@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "../brwork/ActivityShapesFileText.h"
+#include "../brwork/ClassShapesFileText.h"
+#include "ParseTestUtil.h"
 #include "base/file/ZelFile.h"
 #include "xml/dom/CXmlCDSect.h"
 #include "xml/dom/CXmlCData.h"
@@ -226,24 +229,48 @@ TEST(PlainDocumentReaderTest, AgreesWithTheGrammarOnEveryVariantOfPlainDocuments
   EXPECT_GT(variants, 0);
 }
 
+// The text of a file as the reader reads it; false when it cannot be read
+// as text at all.
+bool FileText(const std::string& path, std::wstring& text) {
+  zelfile::CZelFile file;
+  zelstr::CZelStrW wide;
+  if (!file.CreateFileA(path.c_str(), zelfile::CZelFile::ReadShared) ||
+      CParse::ReadFileText(file, wide) != CParseError::ERR_NONE)
+    return false;
+  text.assign(wide.c_str(), static_cast<std::size_t>(wide.Length()));
+  return true;
+}
+
 // The fixture files of the XML and document tests, whose texts include
-// document types and entities.
-TEST(PlainDocumentReaderTest, AgreesWithTheGrammarOnTheFixtureFiles) {
+// document types and entities, and diagram files of every kind of shape as
+// the document tests write them.
+TEST(PlainDocumentReaderTest, AgreesWithTheGrammarOnFixturesAndDiagramFiles) {
   const fs::path data(ZEL_XML_TEST_DATA);
-  int files = 0;
+  std::vector<std::string> paths;
   for (const fs::path& folder : {data, data / ".." / ".." / "brwork" / "data"}) {
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-      if (!entry.is_regular_file()) continue;
-      zelfile::CZelFile file;
-      ASSERT_TRUE(file.CreateFileA(entry.path().string().c_str(), zelfile::CZelFile::ReadShared));
-      zelstr::CZelStrW text;
-      if (CParse::ReadFileText(file, text) != CParseError::ERR_NONE) continue;
-      ++files;
-      EXPECT_EQ("", Compare(std::wstring(text.c_str(), static_cast<std::size_t>(text.Length()))))
-          << entry.path();
+      if (entry.is_regular_file()) paths.push_back(entry.path().string());
     }
   }
-  EXPECT_GE(files, 2);
+  parsetest::CTempFolder folder;
+  dgmtext::TInfo info;
+  info.texts[1] = "&lt;&amp;&gt;&#13;&#10;";
+  const std::string diagrams[] = {
+      dgmtext::File("ClassDgm", "Class", "1.03", info, dgmtext::ClassShapeObjects()),
+      dgmtext::File("UseCaseDgm", "Use&#32;Case", "1.02", info, dgmtext::UseCaseShapeObjects()),
+      dgmtext::File("ActivityDgm", "表ソ", "1.02", dgmtext::TInfo(), dgmtext::ActivityShapeObjects()),
+  };
+  for (const std::string& diagram : diagrams)
+    paths.push_back(folder.Write("d" + std::to_string(paths.size()) + ".kwd", diagram).c_str());
+  int plainFiles = 0;
+  for (const std::string& path : paths) {
+    std::wstring text;
+    if (!FileText(path, text)) continue;
+    bool plain = false;
+    EXPECT_EQ("", Compare(text, &plain)) << path;
+    plainFiles += plain;
+  }
+  EXPECT_GE(plainFiles, 5);
 }
 
 // The bounds hold on the one-pass reader too: nesting to the deepest allowed

@@ -17,6 +17,7 @@
 #include "xml/grammar/CParseName.h"
 #include "xml/grammar/CParseS.h"
 #include "xml/parser/CParse.h"
+#include "xml/parser/CParseCache.h"
 #include "xml/parser/CommonFunc.h"
 
 namespace zx {
@@ -24,23 +25,27 @@ namespace zx {
 namespace {
 
 // Short texts recur (names, small values, indentation): equal ones share one
-// buffer, as the reader's caches make them do. A slot holds the last text of
-// its hash, so the table never grows.
+// buffer. A slot holds the last text of its hash, so the table never grows.
+// With a cache, the texts are the cache's, shared with the trees that the
+// grammar reader and the tree builders make.
 class CTextPool {
  public:
+  explicit CTextPool(CParseCache<zelstr::CZelStrW>* pCache = nullptr) : m_pCache(pCache) {}
+
   zelstr::CZelStrW Get(const wchar_t* text, int length) {
-    if (length > kLongest) return zelstr::CZelStrW(text, length);
+    if (length > kLongest) return m_pCache ? m_pCache->Get(text, length) : zelstr::CZelStrW(text, length);
     std::uint32_t hash = 2166136261u;
     for (int i = 0; i < length; ++i) hash = (hash ^ static_cast<std::uint32_t>(text[i])) * 16777619u;
     zelstr::CZelStrW& slot = m_slots[hash & (kSlots - 1)];
     if (slot.Length() != length || std::wmemcmp(slot.c_str(), text, static_cast<std::size_t>(length)) != 0)
-      slot = zelstr::CZelStrW(text, length);
+      slot = m_pCache ? m_pCache->Get(text, length) : zelstr::CZelStrW(text, length);
     return slot;
   }
 
  private:
   static constexpr int kLongest = 32;
   static constexpr std::uint32_t kSlots = 4096;
+  CParseCache<zelstr::CZelStrW>* m_pCache;
   std::vector<zelstr::CZelStrW> m_slots = std::vector<zelstr::CZelStrW>(kSlots);
 };
 
@@ -214,7 +219,7 @@ class CPlainReader {
     if (m_open.size() >= static_cast<std::size_t>(CParse::kMaxElementDepth)) return false;
     const int nameEnd = NameEnd(m_p + 1);
     if (nameEnd == m_p + 1) return false;
-    element.m_name = m_pool.Get(m_s + m_p + 1, nameEnd - m_p - 1);
+    element.m_name = m_elementNames.Get(m_s + m_p + 1, nameEnd - m_p - 1);
     m_p = nameEnd;
     m_atts.clear();
     for (;;) {
@@ -250,7 +255,7 @@ class CPlainReader {
   // name S? = S? quoted value, its references expanded.
   bool Attribute() {
     const int nameEnd = NameEnd(m_p);
-    const zelstr::CZelStrW name = m_pool.Get(m_s + m_p, nameEnd - m_p);
+    const zelstr::CZelStrW name = m_attributeNames.Get(m_s + m_p, nameEnd - m_p);
     int p = SkipSpace(nameEnd);
     if (p >= m_n || m_s[p] != L'=') return false;
     p = SkipSpace(p + 1);
@@ -429,6 +434,8 @@ class CPlainReader {
   int m_p = 0;
   CXmlDocument& m_doc;
   const CAsciiNameChars& m_names;
+  CTextPool m_elementNames{&ElementNameCache()};
+  CTextPool m_attributeNames{&AttributeNameCache()};
   CTextPool m_pool;
   std::vector<COpen> m_open;
   std::vector<std::unique_ptr<CXmlBaseObject>> m_pending;
