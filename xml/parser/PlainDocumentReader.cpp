@@ -25,28 +25,37 @@ namespace zx {
 namespace {
 
 // Short texts recur (names, small values, indentation): equal ones share one
-// buffer. A slot holds the last text of its hash, so the table never grows.
-// With a cache, the texts are the cache's, shared with the trees that the
-// grammar reader and the tree builders make.
+// buffer. A slot holds the last text of its hash, so the table never grows;
+// it is sized to the document, since a project opens many small ones. With
+// a cache, the texts are the cache's, shared with the trees that the grammar
+// reader and the tree builders make.
 class CTextPool {
  public:
-  explicit CTextPool(CParseCache<zelstr::CZelStrW>* pCache = nullptr) : m_pCache(pCache) {}
+  CTextPool(std::uint32_t slots, CParseCache<zelstr::CZelStrW>* pCache = nullptr)
+      : m_mask(slots - 1), m_pCache(pCache), m_slots(slots) {}
 
   zelstr::CZelStrW Get(const wchar_t* text, int length) {
     if (length > kLongest) return m_pCache ? m_pCache->Get(text, length) : zelstr::CZelStrW(text, length);
     std::uint32_t hash = 2166136261u;
     for (int i = 0; i < length; ++i) hash = (hash ^ static_cast<std::uint32_t>(text[i])) * 16777619u;
-    zelstr::CZelStrW& slot = m_slots[hash & (kSlots - 1)];
+    zelstr::CZelStrW& slot = m_slots[hash & m_mask];
     if (slot.Length() != length || std::wmemcmp(slot.c_str(), text, static_cast<std::size_t>(length)) != 0)
       slot = m_pCache ? m_pCache->Get(text, length) : zelstr::CZelStrW(text, length);
     return slot;
   }
 
+  // A power of two near one slot per 32 characters of text, within bounds.
+  static std::uint32_t SlotsFor(int textLength) {
+    std::uint32_t slots = 64;
+    while (slots < 4096 && static_cast<std::int64_t>(slots) * 32 < textLength) slots *= 2;
+    return slots;
+  }
+
  private:
   static constexpr int kLongest = 32;
-  static constexpr std::uint32_t kSlots = 4096;
+  std::uint32_t m_mask;
   CParseCache<zelstr::CZelStrW>* m_pCache;
-  std::vector<zelstr::CZelStrW> m_slots = std::vector<zelstr::CZelStrW>(kSlots);
+  std::vector<zelstr::CZelStrW> m_slots;
 };
 
 // Which ASCII characters may start and continue a name, taken from the
@@ -434,9 +443,9 @@ class CPlainReader {
   int m_p = 0;
   CXmlDocument& m_doc;
   const CAsciiNameChars& m_names;
-  CTextPool m_elementNames{&ElementNameCache()};
-  CTextPool m_attributeNames{&AttributeNameCache()};
-  CTextPool m_pool;
+  CTextPool m_elementNames{256, &ElementNameCache()};
+  CTextPool m_attributeNames{256, &AttributeNameCache()};
+  CTextPool m_pool{CTextPool::SlotsFor(m_n)};
   std::vector<COpen> m_open;
   std::vector<std::unique_ptr<CXmlBaseObject>> m_pending;
   std::vector<std::pair<zelstr::CZelStrW, zelstr::CZelStrW>> m_atts;
