@@ -34,14 +34,18 @@ class CTextPool {
   CTextPool(std::uint32_t slots, CParseCache<zelstr::CZelStrW>* pCache = nullptr)
       : m_mask(slots - 1), m_pCache(pCache), m_slots(slots) {}
 
-  zelstr::CZelStrW Get(const wchar_t* text, int length) {
-    if (length > kLongest) return m_pCache ? m_pCache->Get(text, length) : zelstr::CZelStrW(text, length);
+  // Stores the text in target.
+  void Assign(zelstr::CZelStrW& target, const wchar_t* text, int length) {
+    if (length > kLongest) {
+      target = m_pCache ? m_pCache->Get(text, length) : zelstr::CZelStrW(text, length);
+      return;
+    }
     std::uint32_t hash = 2166136261u;
     for (int i = 0; i < length; ++i) hash = (hash ^ static_cast<std::uint32_t>(text[i])) * 16777619u;
     zelstr::CZelStrW& slot = m_slots[hash & m_mask];
     if (slot.Length() != length || std::wmemcmp(slot.c_str(), text, static_cast<std::size_t>(length)) != 0)
       slot = m_pCache ? m_pCache->Get(text, length) : zelstr::CZelStrW(text, length);
-    return slot;
+    target = slot;
   }
 
   // A power of two near one slot per 32 characters of text, within bounds.
@@ -96,6 +100,13 @@ class CPlainReader {
     CXmlElement* element;
     std::size_t first;
   };
+  // An attribute of the tag being read: where its name and value lie in the
+  // text, or which expanded value it has.
+  struct CAtt {
+    int name, nameLength;
+    int value, valueLength;
+    int expanded;
+  };
 
   bool At(wchar_t c) const { return m_p < m_n && m_s[m_p] == c; }
   bool Match(int at, const wchar_t* literal, int length) const {
@@ -136,12 +147,12 @@ class CPlainReader {
     m_p = SkipSpace(5);
     int from, to;
     if (!DeclValue(L"version", from, to) || !SameText(zelstr::CZelStrW(L"1.0"), from, to)) return false;
-    m_doc.m_version = m_pool.Get(m_s + from, to - from);
+    m_pool.Assign(m_doc.m_version, m_s + from, to - from);
     int next = SkipSpace(m_p);
     if (next > m_p && Match(next, L"encoding", 8)) {
       m_p = next;
       if (!DeclValue(L"encoding", from, to) || !IsEncodingName(from, to)) return false;
-      m_doc.m_encoding = m_pool.Get(m_s + from, to - from);
+      m_pool.Assign(m_doc.m_encoding, m_s + from, to - from);
       next = SkipSpace(m_p);
     }
     if (next > m_p && Match(next, L"standalone", 10)) {
@@ -149,7 +160,7 @@ class CPlainReader {
       if (!DeclValue(L"standalone", from, to) ||
           !(SameText(zelstr::CZelStrW(L"yes"), from, to) || SameText(zelstr::CZelStrW(L"no"), from, to)))
         return false;
-      m_doc.m_standalone = m_pool.Get(m_s + from, to - from);
+      m_pool.Assign(m_doc.m_standalone, m_s + from, to - from);
       next = SkipSpace(m_p);
     }
     if (!Match(next, L"?>", 2)) return false;
@@ -228,9 +239,10 @@ class CPlainReader {
     if (m_open.size() >= static_cast<std::size_t>(CParse::kMaxElementDepth)) return false;
     const int nameEnd = NameEnd(m_p + 1);
     if (nameEnd == m_p + 1) return false;
-    element.m_name = m_elementNames.Get(m_s + m_p + 1, nameEnd - m_p - 1);
+    m_elementNames.Assign(element.m_name, m_s + m_p + 1, nameEnd - m_p - 1);
     m_p = nameEnd;
     m_atts.clear();
+    m_expanded.clear();
     for (;;) {
       const int afterSpace = SkipSpace(m_p);
       if (afterSpace == m_p || afterSpace >= m_n || !NameStart(m_s[afterSpace])) {
@@ -246,8 +258,14 @@ class CPlainReader {
       element.m_attList.resize(count, CXmlAttribute(nullptr));
       for (unsigned i = 0; i < count; ++i) {
         CXmlAttribute& attribute = element.m_attList[i];
-        attribute.m_name = m_atts[i].first;
-        attribute.m_value = m_atts[i].second;
+        const CAtt& att = m_atts[i];
+        m_attributeNames.Assign(attribute.m_name, m_s + att.name, att.nameLength);
+        if (att.expanded < 0) {
+          m_pool.Assign(attribute.m_value, m_s + att.value, att.valueLength);
+        } else {
+          const std::wstring& value = m_expanded[static_cast<std::size_t>(att.expanded)];
+          m_pool.Assign(attribute.m_value, value.data(), static_cast<int>(value.size()));
+        }
         attribute.m_pParent = &element;
       }
     }
@@ -264,7 +282,6 @@ class CPlainReader {
   // name S? = S? quoted value, its references expanded.
   bool Attribute() {
     const int nameEnd = NameEnd(m_p);
-    const zelstr::CZelStrW name = m_attributeNames.Get(m_s + m_p, nameEnd - m_p);
     int p = SkipSpace(nameEnd);
     if (p >= m_n || m_s[p] != L'=') return false;
     p = SkipSpace(p + 1);
@@ -277,7 +294,7 @@ class CPlainReader {
     while (plainEnd < to && m_s[plainEnd] != L'&' && m_s[plainEnd] != L'<' && CParseChars::IsChar(m_s[plainEnd]))
       ++plainEnd;
     if (plainEnd == to) {
-      m_atts.emplace_back(name, m_pool.Get(m_s + from, to - from));
+      m_atts.push_back(CAtt{m_p, nameEnd - m_p, from, to - from, -1});
     } else {
       std::wstring value(m_s + from, m_s + plainEnd);
       for (int i = plainEnd; i < to;) {
@@ -292,10 +309,16 @@ class CPlainReader {
           ++i;
         }
       }
-      m_atts.emplace_back(name, m_pool.Get(value.data(), static_cast<int>(value.size())));
+      m_atts.push_back(CAtt{m_p, nameEnd - m_p, 0, 0, static_cast<int>(m_expanded.size())});
+      m_expanded.push_back(std::move(value));
     }
     m_p = to + 1;
     return true;
+  }
+
+  bool SameName(const CAtt& a, const CAtt& b) const {
+    return a.nameLength == b.nameLength &&
+           std::wmemcmp(m_s + a.name, m_s + b.name, static_cast<std::size_t>(a.nameLength)) == 0;
   }
 
   bool HasRepeatedName() const {
@@ -303,14 +326,14 @@ class CPlainReader {
     if (count <= 16) {
       for (std::size_t i = 1; i < count; ++i) {
         for (std::size_t j = 0; j < i; ++j) {
-          if (m_atts[i].first == m_atts[j].first) return true;
+          if (SameName(m_atts[i], m_atts[j])) return true;
         }
       }
       return false;
     }
     std::unordered_set<std::wstring_view> names;
-    for (const auto& att : m_atts) {
-      if (!names.emplace(att.first.c_str(), static_cast<std::size_t>(att.first.Length())).second) return true;
+    for (const CAtt& att : m_atts) {
+      if (!names.emplace(m_s + att.name, static_cast<std::size_t>(att.nameLength)).second) return true;
     }
     return false;
   }
@@ -353,7 +376,7 @@ class CPlainReader {
   }
   CXmlCData* AddText(const wchar_t* text, int length) {
     CXmlCData* pData = AddChild(new CXmlCData(nullptr));
-    pData->m_text = m_pool.Get(text, length);
+    m_pool.Assign(pData->m_text, text, length);
     return pData;
   }
 
@@ -448,7 +471,9 @@ class CPlainReader {
   CTextPool m_pool{CTextPool::SlotsFor(m_n)};
   std::vector<COpen> m_open;
   std::vector<std::unique_ptr<CXmlBaseObject>> m_pending;
-  std::vector<std::pair<zelstr::CZelStrW, zelstr::CZelStrW>> m_atts;
+  std::vector<CAtt> m_atts;
+  // The values of the tag's attributes that held references, expanded.
+  std::vector<std::wstring> m_expanded;
   std::int64_t m_expansion = 0;
 };
 
