@@ -50,10 +50,11 @@ constexpr TKindSchema kSchemas[] = {
     {DrawObjectType::CDrawLine, "Line.xml"},
 };
 
-const char* SchemaFileOf(const AnsiString& kind) {
-  for (const TKindSchema& row : kSchemas)
-    if (kind == row.kind) return row.file;
-  return nullptr;
+// The row of the kind in kSchemas, or -1.
+int SchemaRowOf(const AnsiString& kind) {
+  for (std::size_t i = 0; i < std::size(kSchemas); ++i)
+    if (kind == kSchemas[i].kind) return static_cast<int>(i);
+  return -1;
 }
 
 }  // namespace
@@ -87,11 +88,20 @@ bool LoadDrawObjectSchema(const zx::CXmlElement* root, zel::CZelRefCnt<zx::CXmlE
       zel::proptree::FindNamedChild(*root, zel::propxml::kProperty, zelstr::CZelStrW(L"ObjectType"));
   const zx::CXmlElement* pType = pProperty ? zel::proptree::FindNthChild(*pProperty, zel::propxml::kValue, 0) : nullptr;
   if (!pType) return false;
-  const char* file = SchemaFileOf(zelstr::CZelStr(pType->GetAttValue(L"Data")));
-  if (!file) return false;
-  // The program does not move while it runs.
+  const int row = SchemaRowOf(zelstr::CZelStr(pType->GetAttValue(L"Data")));
+  if (row < 0) return false;
+  // The program does not move while it runs, and the loader keeps what it
+  // has read for the whole run: its answer is kept here too, so that the
+  // objects of a diagram do not each make the path and look it up.
   static const zelstr::CZelStr folder = zel::ExtractFilePath(zel::GetAppPath()) + "SchemaXml/";
-  return g_XmlLoader.LoadXmlFile(folder + file, &schema);
+  static zel::CZelRefCnt<zx::CXmlElement*> loaded[std::size(kSchemas)];
+  static bool isLoaded[std::size(kSchemas)] = {};
+  if (!isLoaded[row]) {
+    if (!g_XmlLoader.LoadXmlFile(folder + kSchemas[row].file, &loaded[row])) return false;
+    isLoaded[row] = true;
+  }
+  schema = loaded[row];
+  return true;
 }
 
 }  // namespace TUML

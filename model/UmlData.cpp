@@ -48,8 +48,9 @@ bool CUmlData::RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*> element) {
   if (!pID) return false;
   const AnsiString name = zelstr::CZelStr(pID->GetAttValue(L"Data"));
   CUmlObject::SetName(name);
-  // The tree moves over instead of being copied.
-  return _propertyList.RestoreInstance(restored.Release(), schema);
+  // The restored trees move over as they are, their defaults already filled.
+  _propertyList.Swap(restored);
+  return true;
 }
 
 }  // namespace TUML

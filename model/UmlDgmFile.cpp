@@ -3,6 +3,8 @@
 #include <deque>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,17 +56,27 @@ const struct {
     {L"PS_MarginRight", &zel::CPrintPageSetup::_marginRight},
 };
 
-const wchar_t* const kCellSides[] = {L"L", L"C", L"R"};
+// The items of the header and footer cells, by what they hold, row
+// (header, footer) and side (L, C, R), named once for every document.
+enum ECellItem { kCellText, kCellFontName, kCellFontSize };
+
+const zelstr::CZelStrW& CellItem(ECellItem item, int row, int side) {
+  static const std::vector<zelstr::CZelStrW> names = [] {
+    std::vector<zelstr::CZelStrW> made;
+    for (const wchar_t* prefix : {L"PS_Str", L"PS_FontName", L"PS_FontSize"})
+      for (const wchar_t* rowName : {L"Header", L"Footer"})
+        for (const wchar_t* sideName : {L"L", L"C", L"R"}) made.push_back(zelstr::CZelStrW(prefix) + rowName + sideName);
+    return made;
+  }();
+  return names[static_cast<std::size_t>((item * 2 + row) * 3 + side)];
+}
 
 zelstr::CZelStrW Wide(const AnsiString& text) { return zelstr::CZelStrW(zelstr::CZelStr(text)); }
 zelstr::CZelStrW Wide(std::int32_t n) { return zelstr::CZelStrW(zelstr::CZelStr(n)); }
 AnsiString Narrow(const zelstr::CZelStrW& text) { return zelstr::CZelStr(text); }
 
-std::int32_t ToInt(const zelstr::CZelStrW& text) {
-  zx::CXmlAttribute att;
-  att.SetValue(text);
-  return att.ToInt();
-}
+// An attribute read as a number, like strtol with base 0.
+std::int32_t IntAtt(const zx::CXmlElement& element, const wchar_t* name) { return element.GetAtt(name).ToInt(); }
 
 void CheckRoot(const zx::CXmlDocument& doc, AnsiString& errorText) {
   if (doc.m_root.GetName() != kRoot) Fail(errorText, "ルートエレメントの名称が不正です(%s)", doc.m_root.GetName());
@@ -97,29 +109,36 @@ void WritePageSetup(CItemWriter& items, const zel::CPrintPageSetup& setup) {
   items.Add(L"PS_Orientation", kValue, Wide(setup._orientation));
   items.Add(L"PS_ZoomType", kValue, Wide(setup._zoomType));
   for (const auto& number : kPageNumbers) items.Add(number.item, kValue, Wide(setup.*number.field));
-  const struct {
-    const wchar_t* item;
-    const zel::CHeaderFooterInfo& (zel::CPrintPageSetup::*cell)(int) const;
-  } rows[] = {{L"Header", &zel::CPrintPageSetup::Header}, {L"Footer", &zel::CPrintPageSetup::Footer}};
-  for (const auto& row : rows)
+  const zel::CHeaderFooterInfo& (zel::CPrintPageSetup::*const rows[])(int) const = {&zel::CPrintPageSetup::Header,
+                                                                                   &zel::CPrintPageSetup::Footer};
+  for (int row = 0; row < 2; ++row)
+    for (int i = 0; i < 3; ++i) items.Add(CellItem(kCellText, row, i), kValue, Wide((setup.*rows[row])(i)._text));
+  for (int row = 0; row < 2; ++row)
     for (int i = 0; i < 3; ++i)
-      items.Add(zelstr::CZelStrW(L"PS_Str") + row.item + kCellSides[i], kValue, Wide((setup.*row.cell)(i)._text));
-  for (const auto& row : rows)
+      items.Add(CellItem(kCellFontName, row, i), kValue, Wide((setup.*rows[row])(i)._fontName));
+  for (int row = 0; row < 2; ++row)
     for (int i = 0; i < 3; ++i)
-      items.Add(zelstr::CZelStrW(L"PS_FontName") + row.item + kCellSides[i], kValue,
-                Wide((setup.*row.cell)(i)._fontName));
-  for (const auto& row : rows)
-    for (int i = 0; i < 3; ++i)
-      items.Add(zelstr::CZelStrW(L"PS_FontSize") + row.item + kCellSides[i], kValue,
-                Wide((setup.*row.cell)(i)._fontSize));
+      items.Add(CellItem(kCellFontSize, row, i), kValue, Wide((setup.*rows[row])(i)._fontSize));
   items.Add(L"PS_PrintOrder", kValue, Wide(setup._printOrder));
 }
 
-// Reads an item's attribute when the item is there.
+// Reads an item's attribute when the item is there. The items are looked up
+// by name, the first of each name, from one pass over the list: looking
+// for each of the many items from the start costs more than the rest of a
+// small document's reading.
 class CItemReader {
  public:
-  explicit CItemReader(const zx::CXmlElement& info) : _info(info) {}
-  const zx::CXmlElement* Find(const zelstr::CZelStrW& name) const { return _info.GetFirstChildElement(name); }
+  explicit CItemReader(const zx::CXmlElement& info) {
+    for (const zx::CXmlBaseObject* pNode : info.m_childList.m_list) {
+      if (pNode->GetClassType() != zx::xctElement) continue;
+      const auto* pItem = static_cast<const zx::CXmlElement*>(pNode);
+      _byName.emplace(Key(pItem->m_name), pItem);
+    }
+  }
+  const zx::CXmlElement* Find(const zelstr::CZelStrW& name) const {
+    const auto found = _byName.find(Key(name));
+    return found == _byName.end() ? nullptr : found->second;
+  }
   bool Text(const zelstr::CZelStrW& name, const wchar_t* att, AnsiString& out) const {
     const zx::CXmlElement* pItem = Find(name);
     if (pItem) out = Narrow(pItem->GetAttValue(att));
@@ -129,12 +148,16 @@ class CItemReader {
   bool Int(const zelstr::CZelStrW& name, const wchar_t* att, T& out) const {
     const zx::CXmlElement* pItem = Find(name);
     // 8-bit fields keep the low 8 bits.
-    if (pItem) out = static_cast<T>(ToInt(pItem->GetAttValue(att)));
+    if (pItem) out = static_cast<T>(IntAtt(*pItem, att));
     return pItem != nullptr;
   }
 
  private:
-  const zx::CXmlElement& _info;
+  // The keys view the items' own names, which live as long as the list.
+  static std::wstring_view Key(const zelstr::CZelStrW& name) {
+    return std::wstring_view(name.c_str(), static_cast<std::size_t>(name.Length()));
+  }
+  std::unordered_map<std::wstring_view, const zx::CXmlElement*> _byName;
 };
 
 // A file without page-setup items reads empty header and footer texts, not
@@ -144,31 +167,28 @@ zel::CPrintPageSetup ReadPageSetup(const CItemReader& items) {
   items.Int(L"PS_Orientation", kValue, setup._orientation);
   items.Int(L"PS_ZoomType", kValue, setup._zoomType);
   for (const auto& number : kPageNumbers) items.Int(number.item, kValue, setup.*number.field);
-  const struct {
-    const wchar_t* item;
-    void (zel::CPrintPageSetup::*set)(int, const zel::CHeaderFooterInfo&);
-  } rows[] = {{L"Header", &zel::CPrintPageSetup::SetHeader}, {L"Footer", &zel::CPrintPageSetup::SetFooter}};
-  for (const auto& row : rows) {
+  void (zel::CPrintPageSetup::*const rows[])(int, const zel::CHeaderFooterInfo&) = {&zel::CPrintPageSetup::SetHeader,
+                                                                                   &zel::CPrintPageSetup::SetFooter};
+  for (int row = 0; row < 2; ++row) {
     for (int i = 0; i < 3; ++i) {
       zel::CHeaderFooterInfo cell;
-      items.Text(zelstr::CZelStrW(L"PS_Str") + row.item + kCellSides[i], kValue, cell._text);
-      items.Text(zelstr::CZelStrW(L"PS_FontName") + row.item + kCellSides[i], kValue, cell._fontName);
-      items.Int(zelstr::CZelStrW(L"PS_FontSize") + row.item + kCellSides[i], kValue, cell._fontSize);
-      (setup.*row.set)(i, cell);
+      items.Text(CellItem(kCellText, row, i), kValue, cell._text);
+      items.Text(CellItem(kCellFontName, row, i), kValue, cell._fontName);
+      items.Int(CellItem(kCellFontSize, row, i), kValue, cell._fontSize);
+      (setup.*rows[row])(i, cell);
     }
   }
   items.Int(L"PS_PrintOrder", kValue, setup._printOrder);
   return setup;
 }
 
-// The element itself, out of its child list, where an empty element without
-// a name takes its place: the list stays walkable until it goes.
-zx::CXmlElement* TakeOut(zx::CXmlElement& element) {
-  auto* pList = static_cast<zx::CXmlListContainer*>(element.m_pParent);
-  const int index = pList->GetIndex(&element);
-  pList->m_list[static_cast<unsigned>(index)] = new zx::CXmlElement(pList);
-  element.m_pParent = nullptr;
-  return &element;
+// The element at index, out of its child list, where an empty element
+// without a name takes its place: the list stays walkable until it goes.
+zx::CXmlElement* TakeOut(zx::CXmlListContainer& list, unsigned index) {
+  auto* pElement = static_cast<zx::CXmlElement*>(list.m_list[index]);
+  list.m_list[index] = new zx::CXmlElement(&list);
+  pElement->m_pParent = nullptr;
+  return pElement;
 }
 
 CUmlDgmBase* NewDiagramOfType(const zelstr::CZelStrW& type) {
@@ -281,14 +301,17 @@ bool CUmlDgmBase::ReadDocument(const zx::CXmlDocument& doc, AnsiString& errorTex
 
     ReadDgmInfo(Required(root, L"DgmInfo", errorText));
 
-    const zx::CXmlElement& objects = Required(root, L"UmlObjList", errorText);
+    // Walked by position: finding each next element from the last one
+    // would search the list for it, once per object of a large diagram.
+    auto& objects = const_cast<zx::CXmlListContainer&>(Required(root, L"UmlObjList", errorText).m_childList);
     const zelstr::CZelStrW objectName(L"GeneralPropertyData");
-    for (const zx::CXmlElement* pObject = objects.GetFirstChildElement(objectName); pObject;) {
-      const zx::CXmlElement* pNext = pObject->GetNextElement(objectName);
+    for (unsigned i = 0; i < objects.m_list.size(); ++i) {
+      const zx::CXmlBaseObject* pNode = objects.m_list[i];
+      if (pNode->GetClassType() != zx::xctElement) continue;
+      const auto& object = static_cast<const zx::CXmlElement&>(*pNode);
+      if (!(object.m_name == objectName)) continue;
       std::unique_ptr<CUmlData> pData(new CUmlData);
-      zx::CXmlElement* pElement =
-          takeObjects ? TakeOut(const_cast<zx::CXmlElement&>(*pObject)) : new zx::CXmlElement(*pObject);
-      pObject = pNext;
+      zx::CXmlElement* pElement = takeObjects ? TakeOut(objects, i) : new zx::CXmlElement(object);
       if (!pData->RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*>(pElement)))
         Fail(errorText, "CUmlDataをXMLから作成できませんでした");
       _umlObjList.Add(std::move(pData));
@@ -307,8 +330,8 @@ void CUmlDgmBase::ReadDgmInfo(const zx::CXmlElement& info) {
   const CItemReader items(info);
   items.Text(L"FileName", kName, _fileName);
   if (const zx::CXmlElement* pSize = items.Find(L"DiagramSize")) {
-    _diagramWidth = ToInt(pSize->GetAttValue(L"DiagramWidth"));
-    _diagramHeight = ToInt(pSize->GetAttValue(L"DiagramHeight"));
+    _diagramWidth = IntAtt(*pSize, L"DiagramWidth");
+    _diagramHeight = IntAtt(*pSize, L"DiagramHeight");
   }
   items.Text(L"PackageName", kName, _packageName);
   items.Int(L"Zoom", kValue, _zoom);

@@ -1,6 +1,7 @@
 // Opening (LoadFromFileByAuto) and saving (SaveToFile) a diagram file of
 // 5,000 drawing objects, next to libxml2 reading the same file to a tree
-// and writing that tree. Target: each within twice libxml2's time.
+// and writing that tree. Target: each within twice libxml2's time. Our own
+// parser reading the file to its tree tells what opening adds to it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include "bench/common/Libxml2Baseline.h"
 #include "model/UmlDgmBase.h"
 #include "tests/brwork/DiagramFileText.h"
+#include "xml/dom/CXmlDocument.h"
+#include "xml/parser/CParse.h"
 
 namespace {
 
@@ -52,6 +55,13 @@ void OpenDiagram(benchmark::State& state) {
   }
 }
 
+void ParseDiagram(benchmark::State& state) {
+  for (auto _ : state) {
+    std::unique_ptr<zx::CXmlDocument> doc(zx::CParse::ParseForFile(zelstr::CZelStr(Files().input.c_str())));
+    if (!doc || doc->GetErrList().GetCount() > 0) state.SkipWithError("parse failed");
+  }
+}
+
 void SaveDiagram(benchmark::State& state) {
   AnsiString error;
   std::unique_ptr<TUML::CUmlDgmBase> diagram(TUML::CUmlDgmBase::LoadFromFileByAuto(Files().input.c_str(), error));
@@ -64,6 +74,7 @@ void Libxml2Read(benchmark::State& state) { benchbase::Libxml2Read(state, Files(
 void Libxml2Write(benchmark::State& state) { benchbase::Libxml2Write(state, Files().input, Files().theirs); }
 
 BENCHMARK(OpenDiagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Libxml2Read)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(Libxml2Write)->Unit(benchmark::kMillisecond);

@@ -126,26 +126,40 @@ bool IsLowSurrogate(UChar c) { return c >= 0xDC00 && c <= 0xDFFF; }
 // piece waits in pending for the next one (last: no piece follows).
 bool EncodeUtf32(const UChar* piece, const UChar* end, char*& target, const char* targetEnd, UChar& pending,
                  bool last) {
+  // The loop works on local copies: its stores through a char pointer would
+  // otherwise make the compiler reload both for every character.
+  char* out = target;
+  UChar held = pending;
+  bool ok = true;
   for (; piece != end; ++piece) {
     const UChar c = *piece;
     uint32_t codePoint = c;
-    if (pending) {
-      if (!IsLowSurrogate(c)) return false;
-      codePoint = 0x10000 + ((static_cast<uint32_t>(pending) - 0xD800) << 10) + (c - 0xDC00);
-      pending = 0;
+    if (held) {
+      if (!IsLowSurrogate(c)) {
+        ok = false;
+        break;
+      }
+      codePoint = 0x10000 + ((static_cast<uint32_t>(held) - 0xD800) << 10) + (c - 0xDC00);
+      held = 0;
     } else if (IsHighSurrogate(c)) {
-      pending = c;
+      held = c;
       continue;
     } else if (IsLowSurrogate(c)) {
-      return false;
+      ok = false;
+      break;
     }
-    if (targetEnd - target < 4) return false;
+    if (targetEnd - out < 4) {
+      ok = false;
+      break;
+    }
     const char bytes[4] = {static_cast<char>(codePoint), static_cast<char>(codePoint >> 8),
                            static_cast<char>(codePoint >> 16), static_cast<char>(codePoint >> 24)};
-    std::memcpy(target, bytes, 4);
-    target += 4;
+    std::memcpy(out, bytes, 4);
+    out += 4;
   }
-  return !(last && pending);
+  target = out;
+  pending = held;
+  return ok && !(last && held);
 }
 
 // UTF-32LE bytes to UTF-16 units, as ICU's decoder gives them: a unit that
@@ -216,11 +230,12 @@ bool Convert(const CodeTypeInfo& from, const CodeTypeInfo& to, const char* src, 
       if (block[0] == 0xFEFF) ++piece;
       first = false;
     }
-    if (from.windows932 || to.windows932) {
+    const bool fromWindows = from.windows932, toWindows = to.windows932;
+    if (fromWindows || toWindows) {
       for (UChar* c = block; c != decoded; ++c) {
         if (*c >= 0x80) continue;
-        if (from.windows932) *c = FromIbmControl(*c);
-        if (to.windows932) *c = ToIbmControl(*c);
+        if (fromWindows) *c = FromIbmControl(*c);
+        if (toWindows) *c = ToIbmControl(*c);
       }
     }
     if (toUtf32) {

@@ -55,6 +55,16 @@ TEST(UmlData, AFailedRestoreKeepsTheOldList) {
   }
 }
 
+TEST(UmlData, ARestoreKeepsTheGivenTreeAndBindsItsKindsSchema) {
+  const zel::CZelRefCnt<zx::CXmlElement*> element = Element(dgmtext::Object("CDrawRoundRect", "R"));
+  TUML::CUmlData data = Data("Old");
+  ASSERT_TRUE(data.RestoreInstance(element));
+  const TZelPropertyDataList& list = data.GetPropertyDataList();
+  EXPECT_EQ(element.Get(), &list.GetDataRoot());
+  ASSERT_TRUE(list.FindSchemaElement("CornerW"));
+  EXPECT_EQ("R", Bytes(data.GetName()));
+}
+
 TEST(UmlData, CloneCopiesTheListDeeply) {
   const TUML::CUmlData source = Data("A");
   std::unique_ptr<TUML::CUmlObject> pClone(source.Clone());

@@ -78,6 +78,18 @@ TEST(ZelPropertyDefaults, FillingTable) {
        L"<GeneralPropertyData><gpdProperty Name=\"s\"><dpdData><gpdProperty Name=\"t\"><dpdData>"
        L"<gpdProperty Name=\"leaf\"><dpdData Data=\"3\"/></gpdProperty>"
        L"</dpdData></gpdProperty></dpdData></gpdProperty></GeneralPropertyData>"},
+      {"of two properties of one name, the first is filled",
+       L"<GeneralPropertyData><gpdProperty Name='s'><dpdData/></gpdProperty>"
+       L"<gpdProperty Name='s'><dpdData/></gpdProperty></GeneralPropertyData>",
+       L"<gpsDataType Name='s' Type='struct'><gpsDataType Name='m' Type='int' InitData='1'/></gpsDataType>",
+       L"<GeneralPropertyData><gpdProperty Name=\"s\"><dpdData><gpdProperty Name=\"m\"><dpdData Data=\"1\"/>"
+       L"</gpdProperty></dpdData></gpdProperty><gpdProperty Name=\"s\"><dpdData/></gpdProperty>"
+       L"</GeneralPropertyData>"},
+      {"a second definition of one name finds the property the first made",
+       L"<GeneralPropertyData/>",
+       L"<gpsDataType Name='p' Type='int' InitData='0'/><gpsDataType Name='p' Type='int' InitData='9' MinCount='2'/>",
+       L"<GeneralPropertyData><gpdProperty Name=\"p\"><dpdData Data=\"0\"/><dpdData Data=\"9\"/>"
+       L"</gpdProperty></GeneralPropertyData>"},
       {"properties the schema lacks and foreign elements are kept",
        L"<GeneralPropertyData><x/><gpdProperty Name='old' Any='1'><dpdData Data='o'/></gpdProperty>"
        L"</GeneralPropertyData>",

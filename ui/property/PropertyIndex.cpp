@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "ui/property/PropertyTree.h"
 #include "ui/property/PropertyXmlNames.h"
@@ -20,19 +21,23 @@ std::size_t HashOf(const zelstr::CZelStrW& name) { return std::hash<std::wstring
 
 }  // namespace
 
-CPropertyIndex::CPropertyIndex(const zx::CXmlElement& parent) {
+CPropertyIndex::CPropertyIndex(const zx::CXmlElement& parent) : m_parent(parent) {}
+
+void CPropertyIndex::Build() const {
+  if (m_built) return;
+  m_built = true;
   const CTreeNames& names = TreeNames();
   std::size_t count = 0;
-  for (const zx::CXmlElement* pChild = parent.GetFirstChildElement(names.property); pChild;
+  for (const zx::CXmlElement* pChild = m_parent.GetFirstChildElement(names.property); pChild;
        pChild = pChild->GetNextElement(names.property)) {
     ++count;
   }
   Reserve(count);
-  for (const zx::CXmlElement* pChild = parent.GetFirstChildElement(names.property); pChild;
+  for (const zx::CXmlElement* pChild = m_parent.GetFirstChildElement(names.property); pChild;
        pChild = pChild->GetNextElement(names.property)) {
     const zelstr::CZelStrW name = pChild->GetAttValue(names.name);
     const std::size_t hash = HashOf(name);
-    if (!SlotOf(name, hash).property) Insert(hash, pChild);
+    if (!SlotOf(name, hash).pProperty) Insert(hash, name, pChild);
   }
 }
 
@@ -40,44 +45,45 @@ const CPropertyIndex::CSlot& CPropertyIndex::SlotOf(const zelstr::CZelStrW& name
   const std::size_t mask = m_slots.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const CSlot& slot = m_slots[i];
-    if (!slot.property) return slot;
-    if (slot.hash == hash && View(slot.property->GetAttValue(TreeNames().name)) == View(name)) return slot;
+    if (!slot.pProperty || (slot.hash == hash && View(slot.name) == View(name))) return slot;
   }
 }
 
-void CPropertyIndex::Insert(std::size_t hash, const zx::CXmlElement* property) {
+void CPropertyIndex::Insert(std::size_t hash, const zelstr::CZelStrW& name, const zx::CXmlElement* pProperty) const {
   Reserve(m_count + 1);
   const std::size_t mask = m_slots.size() - 1;
   std::size_t i = hash & mask;
-  while (m_slots[i].property) i = (i + 1) & mask;
-  m_slots[i] = CSlot{hash, property};
+  while (m_slots[i].pProperty) i = (i + 1) & mask;
+  m_slots[i] = CSlot{hash, name, pProperty};
   ++m_count;
 }
 
-void CPropertyIndex::Reserve(std::size_t count) {
+void CPropertyIndex::Reserve(std::size_t count) const {
   std::size_t size = 8;
   while (size < 2 * count) size *= 2;
   if (size <= m_slots.size()) return;
-  std::vector<CSlot> old(size, CSlot{0, nullptr});
+  std::vector<CSlot> old(size);
   old.swap(m_slots);
   const std::size_t mask = size - 1;
-  for (const CSlot& slot : old) {
-    if (!slot.property) continue;
+  for (CSlot& slot : old) {
+    if (!slot.pProperty) continue;
     std::size_t i = slot.hash & mask;
-    while (m_slots[i].property) i = (i + 1) & mask;
-    m_slots[i] = slot;
+    while (m_slots[i].pProperty) i = (i + 1) & mask;
+    m_slots[i] = std::move(slot);
   }
 }
 
 const zx::CXmlElement* CPropertyIndex::Find(const zelstr::CZelStrW& name) const {
-  return SlotOf(name, HashOf(name)).property;
+  Build();
+  return SlotOf(name, HashOf(name)).pProperty;
 }
 
 zx::CXmlElement* CPropertyIndex::FindOrAppend(zx::CXmlElement& parent, const zelstr::CZelStrW& name) {
+  Build();
   const std::size_t hash = HashOf(name);
-  if (const zx::CXmlElement* pFound = SlotOf(name, hash).property) return const_cast<zx::CXmlElement*>(pFound);
+  if (const zx::CXmlElement* pFound = SlotOf(name, hash).pProperty) return const_cast<zx::CXmlElement*>(pFound);
   zx::CXmlElement* pProp = AppendProperty(parent, name);
-  Insert(hash, pProp);
+  Insert(hash, name, pProp);
   return pProp;
 }
 

@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "base/file/ZelPath.h"
 #include "ui/property/PropertyText.h"
@@ -283,6 +284,11 @@ TZelPropertyDataList::TElementHandle TZelPropertyDataList::Release() {
   Init();
   m_schema = schema;
   return data;
+}
+
+void TZelPropertyDataList::Swap(TZelPropertyDataList& other) {
+  std::swap(m_data, other.m_data);
+  std::swap(m_schema, other.m_schema);
 }
 
 void TZelPropertyDataList::Reset(TElementHandle data) {

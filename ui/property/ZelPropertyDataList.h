@@ -120,6 +120,8 @@ class TZelPropertyDataList {
 
   // Hands the data tree over and starts an empty one; the schema stays.
   TElementHandle Release();
+  // Exchanges both trees with other's, as they stand: no defaults are filled.
+  void Swap(TZelPropertyDataList& other);
   // Init, then shares the given data tree (a handle without an element
   // leaves the new empty one); the schema is left empty.
   void Reset(TElementHandle data);

@@ -30,23 +30,27 @@ bool IsStruct(const zx::CXmlElement& def) { return def.GetAttValue(TreeNames().t
 // What a definition asks of the filling.
 struct CRule {
   zelstr::CZelStrW name;
-  int minCount;
-  bool isStruct;
-  bool applies;  // false: the definition gives no default
+  int minCount = 0;
+  bool isStruct = false;
+  bool applies = false;  // false: the definition gives no default, and the rest is not read
 };
 
 CRule RuleOf(const zx::CXmlElement& def) {
   const CTreeNames& names = TreeNames();
   CRule rule;
-  rule.name = def.GetAttValue(names.name);
-  rule.minCount = def.IsExistAtt(names.minCount) ? def.GetAtt(names.minCount).ToInt() : 1;
   rule.isStruct = IsStruct(def);
-  rule.applies = (rule.minCount != 0 || rule.isStruct) && (rule.isStruct || def.IsExistAtt(names.initData));
+  // Most definitions of the shipped schemas give no default: they are told
+  // apart without reading the rest.
+  rule.applies = rule.isStruct || def.IsExistAtt(names.initData);
+  if (!rule.applies) return rule;
+  rule.minCount = def.IsExistAtt(names.minCount) ? def.GetAtt(names.minCount).ToInt() : 1;
+  rule.applies = rule.minCount != 0 || rule.isStruct;
+  rule.name = def.GetAttValue(names.name);
   return rule;
 }
 
-// The definitions below a schema element (the root or a structure) with
-// their rules, read once per filling: the values of a structure repeat its
+// The definitions below a schema element (the root or a structure) that
+// give defaults, with their rules, read once per filling: the values of a structure repeat its
 // members, and a diagram's objects the same structures.
 class CRuleBook {
  public:
@@ -56,9 +60,11 @@ class CRuleBook {
     const auto found = m_below.find(&parent);
     if (found != m_below.end()) return found->second;
     CDefs defs;
+    // Definitions that give no default are left out: they ask for nothing.
     for (const zx::CXmlElement* pDef = parent.GetFirstChildElement(TreeNames().definition); pDef;
          pDef = pDef->GetNextElement(TreeNames().definition)) {
-      defs.emplace_back(pDef, RuleOf(*pDef));
+      CRule rule = RuleOf(*pDef);
+      if (rule.applies) defs.emplace_back(pDef, std::move(rule));
     }
     return m_below.emplace(&parent, std::move(defs)).first->second;
   }

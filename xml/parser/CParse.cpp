@@ -9,6 +9,7 @@
 #include "xml/dom/CXmlDtd.h"
 #include "xml/grammar/CParseDoctypedecl.h"
 #include "xml/parser/CommonFunc.h"
+#include "xml/parser/PlainDocumentReader.h"
 
 namespace zx {
 
@@ -49,11 +50,15 @@ CXmlDocument* CParse::ParseForFile(const zelstr::CZelStr& path) {
   }
 }
 
-CXmlDocument* CParse::ParseForBuf(const zelstr::CZelStrW& text) {
+CXmlDocument* CParse::ParseForBuf(const zelstr::CZelStrW& text) { return ParseAlone(text, true); }
+
+CXmlDocument* CParse::ParseForBufByGrammar(const zelstr::CZelStrW& text) { return ParseAlone(text, false); }
+
+CXmlDocument* CParse::ParseAlone(const zelstr::CZelStrW& text, bool plainFirst) {
   try {
     ZEL_GUARD_BEGIN("CParse::ParseForBuf")
     CParse parser;
-    return parser.ParseForBufUnguarded(text, zelstr::CZelStr());
+    return parser.ParseForBufUnguarded(text, zelstr::CZelStr(), plainFirst);
     ZEL_RETHROW_GUARD_END()
   } catch (...) {
     return nullptr;
@@ -70,12 +75,19 @@ CXmlDocument* CParse::ParseForBuf(const zelstr::CZelStrW& text, const zelstr::CZ
   }
 }
 
-CXmlDocument* CParse::ParseForBufUnguarded(const zelstr::CZelStrW& text, const zelstr::CZelStr& path) {
+CXmlDocument* CParse::ParseForBufUnguarded(const zelstr::CZelStrW& text, const zelstr::CZelStr& path,
+                                           bool plainFirst) {
   std::unique_ptr<CXmlDocument> doc(new CXmlDocument(nullptr));
   m_sourcePath = path;
   zelstr::CZelStrW normalized = text;
   NormalizeRetCode(normalized);
   SetSource(normalized);
+  // Most documents are plain: built in one pass. Anything else is read by
+  // the grammar on a fresh document.
+  if (plainFirst) {
+    if (ReadPlainDocument(m_text, *doc)) return doc.release();
+    doc.reset(new CXmlDocument(nullptr));
+  }
   if (Interpreter() != m_text.Length()) {
     AddError(CParseError::ERR_PARSE_STOPPED);
   } else if (!MakeXmlTree(*doc)) {

@@ -69,6 +69,9 @@ class CParse {
   // (logged).
   static CXmlDocument* ParseForFile(const zelstr::CZelStr& path);
   static CXmlDocument* ParseForBuf(const zelstr::CZelStrW& text);
+  // ParseForBuf without the one-pass reader of plain documents: the grammar
+  // alone, which that reader must agree with.
+  static CXmlDocument* ParseForBufByGrammar(const zelstr::CZelStrW& text);
   // As above on this parser (one call per parser); path is the file the
   // text came from, empty for text from memory.
   CXmlDocument* ParseForBuf(const zelstr::CZelStrW& text, const zelstr::CZelStr& path);
@@ -173,7 +176,10 @@ class CParse {
   bool SetElementContentInfo(CXmlListContainer* pList, const CParseContent* pContent);
 
  private:
-  CXmlDocument* ParseForBufUnguarded(const zelstr::CZelStrW& text, const zelstr::CZelStr& path);
+  // A text parsed from memory by a parser of its own.
+  static CXmlDocument* ParseAlone(const zelstr::CZelStrW& text, bool plainFirst);
+  CXmlDocument* ParseForBufUnguarded(const zelstr::CZelStrW& text, const zelstr::CZelStr& path,
+                                     bool plainFirst = true);
   // Resolves, checks and reads the file of a system literal; false after
   // adding the reason.
   bool ReadExternalText(const zelstr::CZelStrW& systemLiteral, zelstr::CZelStrW& text);

@@ -1,0 +1,487 @@
+#include "xml/parser/PlainDocumentReader.h"
+
+#include <cstdint>
+#include <cwchar>
+#include <cwctype>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "xml/dom/CXmlCDSect.h"
+#include "xml/dom/CXmlCData.h"
+#include "xml/dom/CXmlDocument.h"
+#include "xml/dom/CXmlElement.h"
+#include "xml/grammar/CParseChars.h"
+#include "xml/grammar/CParseName.h"
+#include "xml/grammar/CParseS.h"
+#include "xml/parser/CParse.h"
+#include "xml/parser/CParseCache.h"
+#include "xml/parser/CommonFunc.h"
+
+namespace zx {
+
+namespace {
+
+// Short texts recur (names, small values, indentation): equal ones share one
+// buffer. A slot holds the last text of its hash, so the table never grows;
+// it is sized to the document, since a project opens many small ones. With
+// a cache, the texts are the cache's, shared with the trees that the grammar
+// reader and the tree builders make.
+class CTextPool {
+ public:
+  CTextPool(std::uint32_t slots, CParseCache<zelstr::CZelStrW>* pCache = nullptr)
+      : m_mask(slots - 1), m_pCache(pCache), m_slots(slots) {}
+
+  // Stores the text in target.
+  void Assign(zelstr::CZelStrW& target, const wchar_t* text, int length) {
+    if (length > kLongest) {
+      target = m_pCache ? m_pCache->Get(text, length) : zelstr::CZelStrW(text, length);
+      return;
+    }
+    std::uint32_t hash = 2166136261u;
+    for (int i = 0; i < length; ++i) hash = (hash ^ static_cast<std::uint32_t>(text[i])) * 16777619u;
+    zelstr::CZelStrW& slot = m_slots[hash & m_mask];
+    if (slot.Length() != length || std::wmemcmp(slot.c_str(), text, static_cast<std::size_t>(length)) != 0)
+      slot = m_pCache ? m_pCache->Get(text, length) : zelstr::CZelStrW(text, length);
+    target = slot;
+  }
+
+  // A power of two near one slot per 32 characters of text, within bounds.
+  static std::uint32_t SlotsFor(int textLength) {
+    std::uint32_t slots = 64;
+    while (slots < 4096 && static_cast<std::int64_t>(slots) * 32 < textLength) slots *= 2;
+    return slots;
+  }
+
+ private:
+  static constexpr int kLongest = 32;
+  std::uint32_t m_mask;
+  CParseCache<zelstr::CZelStrW>* m_pCache;
+  std::vector<zelstr::CZelStrW> m_slots;
+};
+
+// Which ASCII characters may start and continue a name, taken from the
+// grammar's own tests so that both readers agree.
+struct CAsciiNameChars {
+  CAsciiNameChars() {
+    for (wchar_t c = 0; c < 128; ++c) {
+      start[c] = CParseName::IsLetter(c) || c == L'_' || c == L':';
+      follow[c] = CParseName::IsNameChar(c);
+    }
+  }
+  bool start[128];
+  bool follow[128];
+};
+
+const CAsciiNameChars& AsciiNameChars() {
+  static const CAsciiNameChars chars;
+  return chars;
+}
+
+class CPlainReader {
+ public:
+  CPlainReader(const zelstr::CZelStrW& text, CXmlDocument& doc)
+      : m_text(text), m_s(text.c_str()), m_n(text.Length()), m_doc(doc), m_names(AsciiNameChars()) {}
+
+  bool Read() {
+    if (!Declaration() || !Misc()) return false;
+    if (!At(L'<') || !Element(m_doc.m_root)) return false;
+    while (!m_open.empty()) {
+      if (!Content()) return false;
+    }
+    return Misc() && m_p == m_n;
+  }
+
+ private:
+  // An element being read: its children wait in m_pending from first on.
+  struct COpen {
+    CXmlElement* element;
+    std::size_t first;
+  };
+  // An attribute of the tag being read: where its name and value lie in the
+  // text, or which expanded value it has.
+  struct CAtt {
+    int name, nameLength;
+    int value, valueLength;
+    int expanded;
+  };
+
+  bool At(wchar_t c) const { return m_p < m_n && m_s[m_p] == c; }
+  bool Match(int at, const wchar_t* literal, int length) const {
+    return at <= m_n - length && std::wmemcmp(m_s + at, literal, static_cast<std::size_t>(length)) == 0;
+  }
+  int SkipSpace(int at) const {
+    while (at < m_n && CParseS::IsSpace(m_s[at])) ++at;
+    return at;
+  }
+  bool NameStart(wchar_t c) const {
+    return static_cast<std::uint32_t>(c) < 128 ? m_names.start[c]
+                                               : CParseName::IsLetter(c) || c == L'_' || c == L':';
+  }
+  bool NameChar(wchar_t c) const {
+    return static_cast<std::uint32_t>(c) < 128 ? m_names.follow[c] : CParseName::IsNameChar(c);
+  }
+  // The end of the name at at, at itself when none starts there.
+  int NameEnd(int at) const {
+    if (at >= m_n || !NameStart(m_s[at])) return at;
+    ++at;
+    while (at < m_n && NameChar(m_s[at])) ++at;
+    return at;
+  }
+  bool AllChars(int from, int to) const {
+    for (int i = from; i < to; ++i) {
+      if (!CParseChars::IsChar(m_s[i])) return false;
+    }
+    return true;
+  }
+  bool SameText(const zelstr::CZelStrW& a, int from, int to) const {
+    return a.Length() == to - from && std::wmemcmp(a.c_str(), m_s + from, static_cast<std::size_t>(to - from)) == 0;
+  }
+
+  // version, then optionally encoding and standalone, each with its kind of
+  // value written out plainly.
+  bool Declaration() {
+    if (!Match(0, L"<?xml", 5) || m_n < 6 || !CParseS::IsSpace(m_s[5])) return true;
+    m_p = SkipSpace(5);
+    int from, to;
+    if (!DeclValue(L"version", from, to) || !SameText(zelstr::CZelStrW(L"1.0"), from, to)) return false;
+    m_pool.Assign(m_doc.m_version, m_s + from, to - from);
+    int next = SkipSpace(m_p);
+    if (next > m_p && Match(next, L"encoding", 8)) {
+      m_p = next;
+      if (!DeclValue(L"encoding", from, to) || !IsEncodingName(from, to)) return false;
+      m_pool.Assign(m_doc.m_encoding, m_s + from, to - from);
+      next = SkipSpace(m_p);
+    }
+    if (next > m_p && Match(next, L"standalone", 10)) {
+      m_p = next;
+      if (!DeclValue(L"standalone", from, to) ||
+          !(SameText(zelstr::CZelStrW(L"yes"), from, to) || SameText(zelstr::CZelStrW(L"no"), from, to)))
+        return false;
+      m_pool.Assign(m_doc.m_standalone, m_s + from, to - from);
+      next = SkipSpace(m_p);
+    }
+    if (!Match(next, L"?>", 2)) return false;
+    m_p = next + 2;
+    return true;
+  }
+
+  // name S? = S? quoted value at m_p: the value's bounds.
+  bool DeclValue(const wchar_t* name, int& from, int& to) {
+    const int nameEnd = NameEnd(m_p);
+    if (!SameText(zelstr::CZelStrW(name), m_p, nameEnd)) return false;
+    int p = SkipSpace(nameEnd);
+    if (p >= m_n || m_s[p] != L'=') return false;
+    p = SkipSpace(p + 1);
+    if (p >= m_n || (m_s[p] != L'"' && m_s[p] != L'\'')) return false;
+    const wchar_t* close = std::wmemchr(m_s + p + 1, m_s[p], static_cast<std::size_t>(m_n - p - 1));
+    if (!close) return false;
+    from = p + 1;
+    to = static_cast<int>(close - m_s);
+    m_p = to + 1;
+    return true;
+  }
+
+  bool IsEncodingName(int from, int to) const {
+    const auto letter = [](wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); };
+    if (from == to || !letter(m_s[from])) return false;
+    for (int i = from + 1; i < to; ++i) {
+      const wchar_t c = m_s[i];
+      if (!letter(c) && !(c >= L'0' && c <= L'9') && c != L'.' && c != L'_' && c != L'-') return false;
+    }
+    return true;
+  }
+
+  // White space, comments and processing instructions.
+  bool Misc() {
+    for (;;) {
+      m_p = SkipSpace(m_p);
+      if (Match(m_p, L"<!--", 4)) {
+        if (!Comment()) return false;
+      } else if (Match(m_p, L"<?", 2)) {
+        if (!ProcessingInstruction()) return false;
+      } else {
+        return true;
+      }
+    }
+  }
+
+  // The first "--" after the opening must be the closing "-->".
+  bool Comment() {
+    const int from = m_p + 4;
+    int h = from;
+    while (h + 1 < m_n && !(m_s[h] == L'-' && m_s[h + 1] == L'-')) ++h;
+    if (h + 2 >= m_n || m_s[h + 1] != L'-' || m_s[h + 2] != L'>' || !AllChars(from, h)) return false;
+    m_p = h + 3;
+    return true;
+  }
+
+  bool ProcessingInstruction() {
+    const int target = m_p + 2;
+    int close = target;
+    while (close + 1 < m_n && !(m_s[close] == L'?' && m_s[close + 1] == L'>')) ++close;
+    if (close + 1 >= m_n) return false;
+    const int targetEnd = NameEnd(target);
+    if (targetEnd == target) return false;
+    if (targetEnd - target == 3 && std::towlower(m_s[target]) == L'x' && std::towlower(m_s[target + 1]) == L'm' &&
+        std::towlower(m_s[target + 2]) == L'l')
+      return false;
+    if (targetEnd != close && !CParseS::IsSpace(m_s[targetEnd])) return false;
+    if (!AllChars(targetEnd, close)) return false;
+    m_p = close + 2;
+    return true;
+  }
+
+  // A tag at m_p ("<" seen) read into element; a start tag opens it.
+  bool Element(CXmlElement& element) {
+    if (m_open.size() >= static_cast<std::size_t>(CParse::kMaxElementDepth)) return false;
+    const int nameEnd = NameEnd(m_p + 1);
+    if (nameEnd == m_p + 1) return false;
+    m_elementNames.Assign(element.m_name, m_s + m_p + 1, nameEnd - m_p - 1);
+    m_p = nameEnd;
+    m_atts.clear();
+    m_expanded.clear();
+    for (;;) {
+      const int afterSpace = SkipSpace(m_p);
+      if (afterSpace == m_p || afterSpace >= m_n || !NameStart(m_s[afterSpace])) {
+        m_p = afterSpace;
+        break;
+      }
+      m_p = afterSpace;
+      if (!Attribute()) return false;
+    }
+    if (!m_atts.empty()) {
+      if (HasRepeatedName()) return false;
+      const unsigned count = static_cast<unsigned>(m_atts.size());
+      element.m_attList.resize(count, CXmlAttribute(nullptr));
+      for (unsigned i = 0; i < count; ++i) {
+        CXmlAttribute& attribute = element.m_attList[i];
+        const CAtt& att = m_atts[i];
+        m_attributeNames.Assign(attribute.m_name, m_s + att.name, att.nameLength);
+        if (att.expanded < 0) {
+          m_pool.Assign(attribute.m_value, m_s + att.value, att.valueLength);
+        } else {
+          const std::wstring& value = m_expanded[static_cast<std::size_t>(att.expanded)];
+          m_pool.Assign(attribute.m_value, value.data(), static_cast<int>(value.size()));
+        }
+        attribute.m_pParent = &element;
+      }
+    }
+    if (Match(m_p, L"/>", 2)) {
+      m_p += 2;
+      return true;
+    }
+    if (!At(L'>')) return false;
+    ++m_p;
+    m_open.push_back(COpen{&element, m_pending.size()});
+    return true;
+  }
+
+  // name S? = S? quoted value, its references expanded.
+  bool Attribute() {
+    const int nameEnd = NameEnd(m_p);
+    int p = SkipSpace(nameEnd);
+    if (p >= m_n || m_s[p] != L'=') return false;
+    p = SkipSpace(p + 1);
+    if (p >= m_n || (m_s[p] != L'"' && m_s[p] != L'\'')) return false;
+    const int from = p + 1;
+    const wchar_t* close = std::wmemchr(m_s + from, m_s[p], static_cast<std::size_t>(m_n - from));
+    if (!close) return false;
+    const int to = static_cast<int>(close - m_s);
+    int plainEnd = from;
+    while (plainEnd < to && m_s[plainEnd] != L'&' && m_s[plainEnd] != L'<' && CParseChars::IsChar(m_s[plainEnd]))
+      ++plainEnd;
+    if (plainEnd == to) {
+      m_atts.push_back(CAtt{m_p, nameEnd - m_p, from, to - from, -1});
+    } else {
+      std::wstring value(m_s + from, m_s + plainEnd);
+      for (int i = plainEnd; i < to;) {
+        const wchar_t c = m_s[i];
+        if (c == L'&') {
+          wchar_t expanded;
+          if (!Reference(i, expanded)) return false;
+          value += expanded;
+        } else {
+          if (c == L'<' || !CParseChars::IsChar(c)) return false;
+          value += c;
+          ++i;
+        }
+      }
+      m_atts.push_back(CAtt{m_p, nameEnd - m_p, 0, 0, static_cast<int>(m_expanded.size())});
+      m_expanded.push_back(std::move(value));
+    }
+    m_p = to + 1;
+    return true;
+  }
+
+  bool SameName(const CAtt& a, const CAtt& b) const {
+    return a.nameLength == b.nameLength &&
+           std::wmemcmp(m_s + a.name, m_s + b.name, static_cast<std::size_t>(a.nameLength)) == 0;
+  }
+
+  bool HasRepeatedName() const {
+    const std::size_t count = m_atts.size();
+    if (count <= 16) {
+      for (std::size_t i = 1; i < count; ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+          if (SameName(m_atts[i], m_atts[j])) return true;
+        }
+      }
+      return false;
+    }
+    std::unordered_set<std::wstring_view> names;
+    for (const CAtt& att : m_atts) {
+      if (!names.emplace(m_s + att.name, static_cast<std::size_t>(att.nameLength)).second) return true;
+    }
+    return false;
+  }
+
+  // A character reference or a predefined entity at at ("&" seen): its
+  // character; at moves past it.
+  bool Reference(int& at, wchar_t& c) const {
+    if (at + 1 < m_n && m_s[at + 1] == L'#') {
+      const bool hex = at + 2 < m_n && m_s[at + 2] == L'x';
+      const int digits = at + (hex ? 3 : 2);
+      int p = digits;
+      while (p < m_n && ((m_s[p] >= L'0' && m_s[p] <= L'9') ||
+                         (hex && ((m_s[p] >= L'a' && m_s[p] <= L'f') || (m_s[p] >= L'A' && m_s[p] <= L'F')))))
+        ++p;
+      if (p == digits || p >= m_n || m_s[p] != L';' || !CharRefCodePoint(m_text, at + 2, p - 1, c)) return false;
+      at = p + 1;
+      return true;
+    }
+    static const struct {
+      const wchar_t* name;
+      int length;
+      wchar_t c;
+    } kPredefined[] = {{L"amp", 3, L'&'}, {L"lt", 2, L'<'}, {L"gt", 2, L'>'}, {L"quot", 4, L'"'}, {L"apos", 4, L'\''}};
+    const int nameEnd = NameEnd(at + 1);
+    if (nameEnd >= m_n || m_s[nameEnd] != L';') return false;
+    for (const auto& entity : kPredefined) {
+      if (nameEnd - at - 1 == entity.length && Match(at + 1, entity.name, entity.length)) {
+        c = entity.c;
+        at = nameEnd + 1;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  template <class T>
+  T* AddChild(T* pNode) {
+    m_pending.emplace_back(pNode);
+    return pNode;
+  }
+  CXmlCData* AddText(const wchar_t* text, int length) {
+    CXmlCData* pData = AddChild(new CXmlCData(nullptr));
+    m_pool.Assign(pData->m_text, text, length);
+    return pData;
+  }
+
+  // The content of the innermost open element up to its next markup, which
+  // is read too.
+  bool Content() {
+    const int from = m_p;
+    int p = from;
+    while (p < m_n && m_s[p] != L'<' && m_s[p] != L'&') {
+      const wchar_t c = m_s[p];
+      if (!CParseChars::IsChar(c) || (c == L']' && Match(p, L"]]>", 3))) return false;
+      ++p;
+    }
+    if (p > from) AddText(m_s + from, p - from);
+    m_p = p;
+    if (p >= m_n) return false;
+    if (m_s[p] == L'&') return References();
+    if (Match(p, L"</", 2)) return EndTag();
+    if (Match(p, L"<!--", 4)) return Comment();
+    if (Match(p, L"<?", 2)) return ProcessingInstruction();
+    if (Match(p, L"<![CDATA[", 9)) {
+      const int dataFrom = p + 9;
+      int close = dataFrom;
+      while (close + 2 < m_n && !(m_s[close] == L']' && m_s[close + 1] == L']' && m_s[close + 2] == L'>')) ++close;
+      if (close + 2 >= m_n || !AllChars(dataFrom, close)) return false;
+      AddChild(new CXmlCDSect(nullptr))->m_text = zelstr::CZelStrW(m_s + dataFrom, close - dataFrom);
+      m_p = close + 3;
+      return true;
+    }
+    return Element(*AddChild(new CXmlElement(nullptr)));
+  }
+
+  // A predefined entity is a text node of its own; a run of character
+  // references joins the text just before it.
+  bool References() {
+    wchar_t c;
+    if (m_s[m_p + 1] != L'#') {
+      if (!Reference(m_p, c)) return false;
+      m_expansion += CParse::kExpansionPerNode + 1;
+      if (m_expansion > CParse::kMaxEntityExpansion) return false;
+      AddText(&c, 1);
+      return true;
+    }
+    std::wstring run;
+    do {
+      if (!Reference(m_p, c)) return false;
+      run += c;
+    } while (Match(m_p, L"&#", 2));
+    const std::size_t first = m_open.back().first;
+    CXmlBaseObject* pLast = m_pending.size() > first ? m_pending.back().get() : nullptr;
+    if (pLast && pLast->GetClassType() == xctCData) {
+      CXmlCData* pData = static_cast<CXmlCData*>(pLast);
+      pData->m_text = pData->m_text + zelstr::CZelStrW(run.data(), static_cast<int>(run.size()));
+    } else {
+      AddText(run.data(), static_cast<int>(run.size()));
+    }
+    return true;
+  }
+
+  // "</" name S? ">" closing the innermost element, which takes its
+  // children in one block.
+  bool EndTag() {
+    const COpen open = m_open.back();
+    const int nameEnd = NameEnd(m_p + 2);
+    if (!SameText(open.element->m_name, m_p + 2, nameEnd)) return false;
+    const int p = SkipSpace(nameEnd);
+    if (p >= m_n || m_s[p] != L'>') return false;
+    m_p = p + 1;
+    CXmlListContainer& list = open.element->m_childList;
+    const std::size_t count = m_pending.size() - open.first;
+    if (count > 0) {
+      list.m_list.resize(static_cast<unsigned>(count), nullptr);
+      for (std::size_t i = 0; i < count; ++i) {
+        CXmlBaseObject* pNode = m_pending[open.first + i].release();
+        pNode->m_pParent = &list;
+        list.m_list[static_cast<unsigned>(i)] = pNode;
+      }
+      m_pending.resize(open.first);
+    }
+    m_open.pop_back();
+    return true;
+  }
+
+  const zelstr::CZelStrW& m_text;
+  const wchar_t* m_s;
+  const int m_n;
+  int m_p = 0;
+  CXmlDocument& m_doc;
+  const CAsciiNameChars& m_names;
+  CTextPool m_elementNames{256, &ElementNameCache()};
+  CTextPool m_attributeNames{256, &AttributeNameCache()};
+  CTextPool m_pool{CTextPool::SlotsFor(m_n)};
+  std::vector<COpen> m_open;
+  std::vector<std::unique_ptr<CXmlBaseObject>> m_pending;
+  std::vector<CAtt> m_atts;
+  // The values of the tag's attributes that held references, expanded.
+  std::vector<std::wstring> m_expanded;
+  std::int64_t m_expansion = 0;
+};
+
+}  // namespace
+
+bool ReadPlainDocument(const zelstr::CZelStrW& text, CXmlDocument& doc) {
+  CPlainReader reader(text, doc);
+  return reader.Read();
+}
+
+}  // namespace zx

@@ -1,0 +1,18 @@
+#pragma once
+#include "base/string/ZelStr.h"
+
+namespace zx {
+
+class CXmlDocument;
+
+// Builds the tree of a plain document in one pass over its (line-end
+// normalised) text: an XML declaration, elements, attributes, character data,
+// character references, the five predefined entities, CDATA sections,
+// comments and processing instructions. True when the whole text was such a
+// document without a fault; the tree in doc is then the one the grammar
+// reader builds. False on anything else (a document type, another entity,
+// any fault): doc is then half built and must be thrown away, and the
+// grammar reader decides what the text is.
+bool ReadPlainDocument(const zelstr::CZelStrW& text, CXmlDocument& doc);
+
+}  // namespace zx
