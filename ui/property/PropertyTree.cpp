@@ -1,5 +1,8 @@
 #include "ui/property/PropertyTree.h"
 
+#include <memory>
+#include <utility>
+
 #include "ui/property/PropertyXmlNames.h"
 
 namespace zel::proptree {
@@ -13,12 +16,17 @@ const CTreeNames& TreeNames() {
 
 const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const wchar_t* elementName,
                                       const zelstr::CZelStrW& name) {
-  // The names are made once per search, not at every child.
+  // The names are made once per search, not at every child; the children
+  // are walked in the list itself and their names compared in place.
   const zelstr::CZelStrW element(elementName);
   const zelstr::CZelStrW& key = TreeNames().name;
-  for (const zx::CXmlElement* pChild = parent.GetFirstChildElement(element); pChild;
-       pChild = pChild->GetNextElement(element)) {
-    if (pChild->GetAttValue(key) == name) return pChild;
+  static const zelstr::CZelStrW kNoValue;  // what a missing "Name" reads as
+  for (const zx::CXmlBaseObject* pNode : parent.m_childList.m_list) {
+    if (pNode->GetClassType() != zx::xctElement) continue;
+    const auto* pChild = static_cast<const zx::CXmlElement*>(pNode);
+    if (!(pChild->m_name == element)) continue;
+    const zx::CXmlAttribute* pAtt = pChild->FindAtt(key);
+    if ((pAtt ? pAtt->m_value : kNoValue) == name) return pChild;
   }
   return nullptr;
 }
@@ -31,14 +39,14 @@ const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const wchar_t
   return pChild;
 }
 
-zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const wchar_t* elementName) {
-  zx::CXmlElement child(nullptr);
-  child.SetName(elementName);
-  return parent.m_childList.PushBack(child);
+zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const zelstr::CZelStrW& elementName) {
+  auto child = std::make_unique<zx::CXmlElement>(nullptr);
+  child->SetName(elementName);
+  return parent.m_childList.PushBack(std::move(child));
 }
 
 zx::CXmlElement* AppendProperty(zx::CXmlElement& parent, const zelstr::CZelStrW& name) {
-  zx::CXmlElement* pProp = AppendChild(parent, propxml::kProperty);
+  zx::CXmlElement* pProp = AppendChild(parent, TreeNames().property);
   pProp->SetAttValue(TreeNames().name, name);
   return pProp;
 }

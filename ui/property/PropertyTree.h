@@ -18,7 +18,7 @@ const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const wchar
 const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const wchar_t* elementName, int index);
 
 // A new empty element of that name after the parent's children.
-zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const wchar_t* elementName);
+zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const zelstr::CZelStrW& elementName);
 // A new property of that name after the parent's children.
 zx::CXmlElement* AppendProperty(zx::CXmlElement& parent, const zelstr::CZelStrW& name);
 // The parent's property of that name, appended when missing.

@@ -190,13 +190,22 @@ int TZelPropertyDataList::ArrayCount(const AnsiString& name, const zx::CXmlEleme
 }
 
 zx::CXmlElement* TZelPropertyDataList::FindPropElementEx(const AnsiString& name, zx::CXmlElement* pParent) {
-  return FindOrAppendProperty(pParent ? *pParent : *m_data.Get(), ToWide(name));
+  return FindPropElementEx(ToWide(name), pParent);
 }
 
 zx::CXmlElement* TZelPropertyDataList::GetPropDataElementEx(const AnsiString& name, zx::CXmlElement* pParent) {
+  return GetPropDataElementEx(ToWide(name), pParent);
+}
+
+zx::CXmlElement* TZelPropertyDataList::FindPropElementEx(const zelstr::CZelStrW& name, zx::CXmlElement* pParent) {
+  return FindOrAppendProperty(pParent ? *pParent : *m_data.Get(), name);
+}
+
+zx::CXmlElement* TZelPropertyDataList::GetPropDataElementEx(const zelstr::CZelStrW& name,
+                                                            zx::CXmlElement* pParent) {
   zx::CXmlElement* pProp = FindPropElementEx(name, pParent);
   if (zx::CXmlElement* pValue = pProp->GetFirstChildElement(TreeNames().value)) return pValue;
-  return AppendChild(*pProp, kValue);
+  return AppendChild(*pProp, TreeNames().value);
 }
 
 zx::CXmlElement* TZelPropertyDataList::SetData(const AnsiString& name, const zx::CXmlAttribute& att,
@@ -221,7 +230,7 @@ zx::CXmlElement* TZelPropertyDataList::CreateStructOnly(const AnsiString& name, 
 
 zx::CXmlElement* TZelPropertyDataList::CreateStructArray(zx::CXmlElement* pParent) {
   if (!pParent) throw std::invalid_argument("TZelPropertyDataList::CreateStructArray : parent==NULL");
-  return AppendChild(*pParent, kValue);
+  return AppendChild(*pParent, TreeNames().value);
 }
 
 const zx::CXmlElement* TZelPropertyDataList::FindSchemaElement(const AnsiString& name,
