@@ -14,11 +14,10 @@ const CTreeNames& TreeNames() {
   return names;
 }
 
-const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const wchar_t* elementName,
+const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const zelstr::CZelStrW& element,
                                       const zelstr::CZelStrW& name) {
-  // The names are made once per search, not at every child; the children
-  // are walked in the list itself and their names compared in place.
-  const zelstr::CZelStrW element(elementName);
+  // The children are walked in the list itself and their names compared in
+  // place.
   const zelstr::CZelStrW& key = TreeNames().name;
   static const zelstr::CZelStrW kNoValue;  // what a missing "Name" reads as
   for (const zx::CXmlBaseObject* pNode : parent.m_childList.m_list) {
@@ -41,7 +40,9 @@ const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const wchar_t
 
 zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const zelstr::CZelStrW& elementName) {
   auto child = std::make_unique<zx::CXmlElement>(nullptr);
-  child->SetName(elementName);
+  // The name is shared as given, not looked up in the parser's cache: the
+  // tree's own names (TreeNames) then compare by their buffer at once.
+  child->m_name = elementName;
   return parent.m_childList.PushBack(std::move(child));
 }
 
@@ -52,7 +53,7 @@ zx::CXmlElement* AppendProperty(zx::CXmlElement& parent, const zelstr::CZelStrW&
 }
 
 zx::CXmlElement* FindOrAppendProperty(zx::CXmlElement& parent, const zelstr::CZelStrW& name) {
-  if (const zx::CXmlElement* pFound = FindNamedChild(parent, propxml::kProperty, name))
+  if (const zx::CXmlElement* pFound = FindNamedChild(parent, TreeNames().property, name))
     return const_cast<zx::CXmlElement*>(pFound);
   return AppendProperty(parent, name);
 }

@@ -157,7 +157,7 @@ void TZelPropertyDataList::SchemaFile(const AnsiString& path) {
 
 const zx::CXmlElement* TZelPropertyDataList::FindPropElement(const AnsiString& name,
                                                              const zx::CXmlElement* pParent) const {
-  return FindNamedChild(pParent ? *pParent : *m_data.Get(), kProperty, ToWide(name));
+  return FindNamedChild(pParent ? *pParent : *m_data.Get(), TreeNames().property, ToWide(name));
 }
 
 zx::CXmlElement* TZelPropertyDataList::FindPropElement(const AnsiString& name, zx::CXmlElement* pParent) {
