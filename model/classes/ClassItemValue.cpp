@@ -38,18 +38,35 @@ bool OnElement(const char* function, zel::CZelRefCnt<zx::CXmlElement*> element,
   return result;
 }
 
-void Write(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key, const AnsiString& value) {
+namespace {
+
+void WriteData(TZelPropertyDataList& list, zx::CXmlElement* pParent, const zelstr::CZelStrW& key,
+               const zelstr::CZelStrW& value) {
   zx::CXmlAttribute att;
-  att.FromString(zelstr::CZelStr(value));
+  att.m_value = value;
   list.GetPropDataElementEx(key, pParent)->SetAtt(zel::proptree::TreeNames().data, att);
 }
 
-void WriteIfAny(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key, const AnsiString& value) {
+}  // namespace
+
+void Write(TZelPropertyDataList& list, zx::CXmlElement* pParent, const zelstr::CZelStrW& key,
+           const AnsiString& value) {
+  WriteData(list, pParent, key, zelstr::CZelStrW(zelstr::CZelStr(value)));
+}
+
+void Write(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key, const AnsiString& value) {
+  Write(list, pParent, zelstr::CZelStrW(zelstr::CZelStr(key)), value);
+}
+
+void WriteIfAny(TZelPropertyDataList& list, zx::CXmlElement* pParent, const zelstr::CZelStrW& key,
+                const AnsiString& value) {
   if (!value.IsEmpty()) Write(list, pParent, key, value);
 }
 
-void WriteFlag(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key, bool value) {
-  Write(list, pParent, key, value ? "true" : "false");
+void WriteFlag(TZelPropertyDataList& list, zx::CXmlElement* pParent, const zelstr::CZelStrW& key, bool value) {
+  // The two words are made once, not converted for every flag.
+  static const zelstr::CZelStrW kTrue(L"true"), kFalse(L"false");
+  WriteData(list, pParent, key, value ? kTrue : kFalse);
 }
 
 AnsiString Read(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key, const AnsiString& fallback) {

@@ -30,11 +30,15 @@ bool WriteToList(zel::CSerializeIF& item, TZelPropertyDataList* list);
 bool OnElement(const char* function, zel::CZelRefCnt<zx::CXmlElement*> element,
                const std::function<bool(TZelPropertyDataList&)>& body);
 
-// The property's "Data", created when missing.
+// The property's "Data", created when missing. The keys come in the tree's
+// own code, so that they are not converted at every property.
+void Write(TZelPropertyDataList& list, zx::CXmlElement* pParent, const zelstr::CZelStrW& key,
+           const AnsiString& value);
 void Write(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key, const AnsiString& value);
 // Empty values leave no property.
-void WriteIfAny(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key, const AnsiString& value);
-void WriteFlag(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key, bool value);
+void WriteIfAny(TZelPropertyDataList& list, zx::CXmlElement* pParent, const zelstr::CZelStrW& key,
+                const AnsiString& value);
+void WriteFlag(TZelPropertyDataList& list, zx::CXmlElement* pParent, const zelstr::CZelStrW& key, bool value);
 
 // A missing property gives the fallback; a value without "Data" the empty
 // text.

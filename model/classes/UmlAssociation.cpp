@@ -74,21 +74,21 @@ bool CUmlAssociation::ToXML(zel::CZelRefCnt<zx::CXmlElement*> element) {
 }
 
 void CUmlAssociation::WriteItem(TZelPropertyDataList& list) const {
-  ClassItem::Write(list, nullptr, "ObjectID", GetName());
-  ClassItem::Write(list, nullptr, "ObjectType", GetClassName());
-  ClassItem::Write(list, nullptr, "RerationshipKind", zelstr::CZelStr(static_cast<int>(_rerationshipKind)));
-  ClassItem::Write(list, nullptr, "AssociationName", _associationName);
-  ClassItem::Write(list, nullptr, "Stereotype", _stereotype);
-  ClassItem::Write(list, nullptr, "Visibility", _visibility);
-  ClassItem::Write(list, nullptr, "Comment", _comment);
+  ClassItem::Write(list, nullptr, L"ObjectID", GetName());
+  ClassItem::Write(list, nullptr, L"ObjectType", GetClassName());
+  ClassItem::Write(list, nullptr, L"RerationshipKind", zelstr::CZelStr(static_cast<int>(_rerationshipKind)));
+  ClassItem::Write(list, nullptr, L"AssociationName", _associationName);
+  ClassItem::Write(list, nullptr, L"Stereotype", _stereotype);
+  ClassItem::Write(list, nullptr, L"Visibility", _visibility);
+  ClassItem::Write(list, nullptr, L"Comment", _comment);
   for (int end = 0; end < 2; ++end) {
-    zx::CXmlElement* pEntry = list.CreateStructArray(list.FindPropElementEx(kEndProperty[end]));
+    zx::CXmlElement* pEntry = list.CreateStructArray(list.FindPropElementEx(AnsiString(kEndProperty[end])));
     const AnsiString values[4] = {_objectName[end], _multiplicity[end][0], _multiplicity[end][1], _role[end]};
     for (int k = 0; k < 4; ++k) ClassItem::Write(list, pEntry, kEndKeys[k], values[k]);
   }
-  zx::CXmlElement* pValues = list.FindPropElementEx("TemplateArgValList");
+  zx::CXmlElement* pValues = list.FindPropElementEx(L"TemplateArgValList");
   for (const AnsiString& value : _templateArgs)
-    ClassItem::Write(list, list.CreateStructArray(pValues), "TemplateArgVal", value);
+    ClassItem::Write(list, list.CreateStructArray(pValues), L"TemplateArgVal", value);
 }
 
 bool CUmlAssociation::FromXML(zel::CZelRefCnt<zx::CXmlElement*> element) {

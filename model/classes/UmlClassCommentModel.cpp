@@ -8,9 +8,10 @@ namespace TUML {
 
 CUmlClassCommentModel::~CUmlClassCommentModel() = default;
 
-bool CUmlClassCommentModel::ToXML(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* prefix) const {
-  ClassItem::WriteIfAny(list, pParent, (std::string(prefix) + "Comment").c_str(), _comment);
-  ClassItem::WriteIfAny(list, pParent, (std::string(prefix) + "MultiComment").c_str(), _multiComment);
+bool CUmlClassCommentModel::ToXML(TZelPropertyDataList& list, zx::CXmlElement* pParent,
+                                  const wchar_t* prefix) const {
+  ClassItem::WriteIfAny(list, pParent, (std::wstring(prefix) + L"Comment").c_str(), _comment);
+  ClassItem::WriteIfAny(list, pParent, (std::wstring(prefix) + L"MultiComment").c_str(), _multiComment);
   return true;
 }
 

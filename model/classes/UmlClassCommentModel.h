@@ -19,7 +19,7 @@ class CUmlClassCommentModel {
 
   // prefix + "Comment" and prefix + "MultiComment" directly under pParent
   // (null: the data root), each only when not empty; both answer true.
-  bool ToXML(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* prefix) const;
+  bool ToXML(TZelPropertyDataList& list, zx::CXmlElement* pParent, const wchar_t* prefix) const;
   bool FromXML(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* prefix);
 
   AnsiString _comment;

@@ -109,17 +109,17 @@ bool CUmlClassModel::FromXML(zel::CZelRefCnt<zx::CXmlElement*> element) {
 }
 
 bool CUmlClassModel::WriteItem(TZelPropertyDataList& list) const {
-  ClassItem::Write(list, nullptr, "ObjectID", _packageName + kScope + _className);
-  ClassItem::Write(list, nullptr, "ObjectType", GetClassName());
-  ClassItem::Write(list, nullptr, "ClassName", _className);
-  ClassItem::WriteIfAny(list, nullptr, "PackageName", _packageName);
-  ClassItem::WriteIfAny(list, nullptr, "Stereotype", _stereotype);
-  ClassItem::Write(list, nullptr, "Visibility", _visibility);
-  if (!_comment.ToXML(list, nullptr, "")) return false;
-  return ClassItem::WriteEntries(list, list.FindPropElementEx("MethodList"), _methods) &&
-         ClassItem::WriteEntries(list, list.FindPropElementEx("AttrList"), _attributes) &&
-         ClassItem::WriteEntries(list, list.FindPropElementEx("TemplateArgList"), _templateArgs) &&
-         ClassItem::WriteEntries(list, list.FindPropElementEx("TypedefList"), _typedefs);
+  ClassItem::Write(list, nullptr, L"ObjectID", _packageName + kScope + _className);
+  ClassItem::Write(list, nullptr, L"ObjectType", GetClassName());
+  ClassItem::Write(list, nullptr, L"ClassName", _className);
+  ClassItem::WriteIfAny(list, nullptr, L"PackageName", _packageName);
+  ClassItem::WriteIfAny(list, nullptr, L"Stereotype", _stereotype);
+  ClassItem::Write(list, nullptr, L"Visibility", _visibility);
+  if (!_comment.ToXML(list, nullptr, L"")) return false;
+  return ClassItem::WriteEntries(list, list.FindPropElementEx(L"MethodList"), _methods) &&
+         ClassItem::WriteEntries(list, list.FindPropElementEx(L"AttrList"), _attributes) &&
+         ClassItem::WriteEntries(list, list.FindPropElementEx(L"TemplateArgList"), _templateArgs) &&
+         ClassItem::WriteEntries(list, list.FindPropElementEx(L"TypedefList"), _typedefs);
 }
 
 bool CUmlClassModel::ReadItem(TZelPropertyDataList& list) {

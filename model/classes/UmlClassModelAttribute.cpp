@@ -25,17 +25,17 @@ AnsiString CUmlClassModelAttribute::ToDisplayString(bool showType) const {
 
 bool CUmlClassModelAttribute::ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const {
   zx::CXmlElement* pEntry = list.CreateStructArray(pListProperty);
-  ClassItem::Write(list, pEntry, "AttrName", _name);
-  ClassItem::WriteIfAny(list, pEntry, "AttrType", _type);
-  ClassItem::WriteIfAny(list, pEntry, "AttrInit", _initValue);
-  ClassItem::Write(list, pEntry, "AttrAccess", _visibility);
-  ClassItem::Write(list, pEntry, "AttrVirtual", _virtual ? "Virtual" : "Normal");
-  ClassItem::WriteFlag(list, pEntry, "AttrClassScope", _classScope);
-  ClassItem::WriteIfAny(list, pEntry, "AttrMultiplicityFrom", _multiplicity[0]);
-  ClassItem::WriteIfAny(list, pEntry, "AttrMultiplicityTo", _multiplicity[1]);
-  if (!_comment.ToXML(list, pEntry, "Attr")) return false;
-  ClassItem::WriteFlag(list, pEntry, "AttrVolatile", _volatile);
-  ClassItem::WriteFlag(list, pEntry, "AttrMutable", _mutable);
+  ClassItem::Write(list, pEntry, L"AttrName", _name);
+  ClassItem::WriteIfAny(list, pEntry, L"AttrType", _type);
+  ClassItem::WriteIfAny(list, pEntry, L"AttrInit", _initValue);
+  ClassItem::Write(list, pEntry, L"AttrAccess", _visibility);
+  ClassItem::Write(list, pEntry, L"AttrVirtual", _virtual ? "Virtual" : "Normal");
+  ClassItem::WriteFlag(list, pEntry, L"AttrClassScope", _classScope);
+  ClassItem::WriteIfAny(list, pEntry, L"AttrMultiplicityFrom", _multiplicity[0]);
+  ClassItem::WriteIfAny(list, pEntry, L"AttrMultiplicityTo", _multiplicity[1]);
+  if (!_comment.ToXML(list, pEntry, L"Attr")) return false;
+  ClassItem::WriteFlag(list, pEntry, L"AttrVolatile", _volatile);
+  ClassItem::WriteFlag(list, pEntry, L"AttrMutable", _mutable);
   return true;
 }
 

@@ -29,18 +29,18 @@ AnsiString CUmlClassModelMethod::ToDisplayString(bool showArgs, bool showReturnT
 
 bool CUmlClassModelMethod::ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const {
   zx::CXmlElement* pEntry = list.CreateStructArray(pListProperty);
-  ClassItem::Write(list, pEntry, "MethodName", _name);
-  ClassItem::WriteIfAny(list, pEntry, "MethodRetType", _retType);
-  ClassItem::Write(list, pEntry, "MethodAccess", _visibility);
-  ClassItem::Write(list, pEntry, "MethodVirtual",
+  ClassItem::Write(list, pEntry, L"MethodName", _name);
+  ClassItem::WriteIfAny(list, pEntry, L"MethodRetType", _retType);
+  ClassItem::Write(list, pEntry, L"MethodAccess", _visibility);
+  ClassItem::Write(list, pEntry, L"MethodVirtual",
                    !_virtual && !_pureVirtual ? "Normal" : _pureVirtual ? "PureVirtual" : "Virtual");
-  ClassItem::WriteFlag(list, pEntry, "MethodConst", _const);
-  if (!ClassItem::WriteEntries(list, list.FindPropElementEx("MethodArgList", pEntry), _args)) return false;
-  ClassItem::WriteFlag(list, pEntry, "MethodClassScope", _classScope);
-  ClassItem::Write(list, pEntry, "MethodException", _exception);
-  ClassItem::WriteFlag(list, pEntry, "MethodVolatile", _volatile);
-  ClassItem::WriteFlag(list, pEntry, "MethodExplicit", _explicit);
-  return _comment.ToXML(list, pEntry, "Method");
+  ClassItem::WriteFlag(list, pEntry, L"MethodConst", _const);
+  if (!ClassItem::WriteEntries(list, list.FindPropElementEx(L"MethodArgList", pEntry), _args)) return false;
+  ClassItem::WriteFlag(list, pEntry, L"MethodClassScope", _classScope);
+  ClassItem::Write(list, pEntry, L"MethodException", _exception);
+  ClassItem::WriteFlag(list, pEntry, L"MethodVolatile", _volatile);
+  ClassItem::WriteFlag(list, pEntry, L"MethodExplicit", _explicit);
+  return _comment.ToXML(list, pEntry, L"Method");
 }
 
 bool CUmlClassModelMethod::FromXML(TZelPropertyDataList& list, zx::CXmlElement* pEntry) {

@@ -30,10 +30,10 @@ AnsiString CUmlClassModelMethodArg::ToDisplayString() const {
 
 bool CUmlClassModelMethodArg::ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const {
   zx::CXmlElement* pEntry = list.CreateStructArray(pListProperty);
-  ClassItem::WriteIfAny(list, pEntry, "MethodArgName", _name);
-  ClassItem::WriteIfAny(list, pEntry, "MethodArgType", _type);
-  ClassItem::WriteIfAny(list, pEntry, "MethodArgInit", _initValue);
-  ClassItem::WriteIfAny(list, pEntry, "MethodArgIOKind", _ioKind);
+  ClassItem::WriteIfAny(list, pEntry, L"MethodArgName", _name);
+  ClassItem::WriteIfAny(list, pEntry, L"MethodArgType", _type);
+  ClassItem::WriteIfAny(list, pEntry, L"MethodArgInit", _initValue);
+  ClassItem::WriteIfAny(list, pEntry, L"MethodArgIOKind", _ioKind);
   return true;
 }
 

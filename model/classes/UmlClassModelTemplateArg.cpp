@@ -8,9 +8,9 @@ CUmlClassModelTemplateArg::~CUmlClassModelTemplateArg() = default;
 
 bool CUmlClassModelTemplateArg::ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const {
   zx::CXmlElement* pEntry = list.CreateStructArray(pListProperty);
-  ClassItem::WriteIfAny(list, pEntry, "TemplateArgName", _name);
-  ClassItem::WriteIfAny(list, pEntry, "TemplateArgType", _type);
-  ClassItem::WriteIfAny(list, pEntry, "TemplateArgInit", _initValue);
+  ClassItem::WriteIfAny(list, pEntry, L"TemplateArgName", _name);
+  ClassItem::WriteIfAny(list, pEntry, L"TemplateArgType", _type);
+  ClassItem::WriteIfAny(list, pEntry, L"TemplateArgInit", _initValue);
   return true;
 }
 

@@ -8,10 +8,10 @@ CUmlClassModelTypedef::~CUmlClassModelTypedef() = default;
 
 bool CUmlClassModelTypedef::ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const {
   zx::CXmlElement* pEntry = list.CreateStructArray(pListProperty);
-  ClassItem::Write(list, pEntry, "TypedefOldType", _oldType);
-  ClassItem::Write(list, pEntry, "TypedefNewType", _newType);
-  ClassItem::Write(list, pEntry, "TypedefAccess", _visibility);
-  return _comment.ToXML(list, pEntry, "Typedef");
+  ClassItem::Write(list, pEntry, L"TypedefOldType", _oldType);
+  ClassItem::Write(list, pEntry, L"TypedefNewType", _newType);
+  ClassItem::Write(list, pEntry, L"TypedefAccess", _visibility);
+  return _comment.ToXML(list, pEntry, L"Typedef");
 }
 
 bool CUmlClassModelTypedef::FromXML(TZelPropertyDataList& list, zx::CXmlElement* pEntry) {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "controls/ControlTypes.h"
 #include "app/core/RedrawController.h"
@@ -39,16 +40,16 @@ zelstr::CZelStrW Wide(const AnsiString& text) { return zelstr::CZelStrW(zelstr::
 AnsiString Narrow(const zelstr::CZelStrW& text) { return zelstr::CZelStr(text); }
 
 zx::CXmlElement& AddChild(zx::CXmlElement& parent, const wchar_t* name) {
-  zx::CXmlElement child(nullptr);
-  child.SetName(name);
-  return *parent.m_childList.PushBack(child);
+  auto child = std::make_unique<zx::CXmlElement>(nullptr);
+  child->SetName(name);
+  return *parent.m_childList.PushBack(std::move(child));
 }
 
 // Written even when empty, so that the element always holds one text node.
 void AddText(zx::CXmlElement& parent, const wchar_t* name, const AnsiString& text) {
-  zx::CXmlCData data(nullptr);
-  data.m_text = Wide(text);
-  AddChild(parent, name).m_childList.PushBack(data);
+  auto data = std::make_unique<zx::CXmlCData>(nullptr);
+  data->m_text = Wide(text);
+  AddChild(parent, name).m_childList.PushBack(std::move(data));
 }
 
 // Calls serialize with a handle on an element the document owns, which the

@@ -92,6 +92,31 @@ TEST_F(ZelPropertyDataListTest, FindOrCreateAppendsOnceAndSetDataWritesTheFirstV
   EXPECT_EQ(L"<dpdData Data=\"9\" Extra=\"9\"/>", Xml(m_list.FindPropDataElement("a")));
 }
 
+// Only "gpdProperty" elements count; one without "Name" answers to the
+// empty name; names given wide find what the narrow ones find.
+TEST(ZelPropertyDataListLookup, OnlyPropertiesAnswerToTheirName) {
+  TZelPropertyDataList list;
+  const Handle data = Tree(
+      L"<GeneralPropertyData>text<other Name='p'/><gpdProperty><dpdData Data='unnamed'/></gpdProperty>"
+      L"<gpdProperty Name='p'><dpdData Data='p'/></gpdProperty></GeneralPropertyData>");
+  Bind(list, data, kNoSchema);
+  const struct {
+    const char* name;
+    const wchar_t* data;
+  } cases[] = {{"p", L"p"}, {"", L"unnamed"}, {"other", L"(null)"}, {"P", L"(null)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.data, DataOf(list.FindPropDataElement(c.name)));
+  }
+  zx::CXmlElement* pFound = list.FindPropElement("p");
+  EXPECT_EQ(pFound, list.FindPropElementEx(zelstr::CZelStrW(L"p")));
+  EXPECT_EQ(list.FindPropDataElement("p"), list.GetPropDataElementEx(zelstr::CZelStrW(L"p")));
+  EXPECT_EQ(list.FindPropElement(""), list.FindPropElementEx(zelstr::CZelStrW()));
+  EXPECT_EQ(L"<GeneralPropertyData>text<other Name=\"p\"/><gpdProperty><dpdData Data=\"unnamed\"/></gpdProperty>"
+            L"<gpdProperty Name=\"p\"><dpdData Data=\"p\"/></gpdProperty></GeneralPropertyData>",
+            Xml(data.Get()));
+}
+
 TEST_F(ZelPropertyDataListTest, StructuresAreBuiltStepByStep) {
   zx::CXmlElement* pProp = m_list.CreateStructOnly("t");
   EXPECT_EQ(L"<gpdProperty Name=\"t\"/>", Xml(pProp));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -103,6 +104,34 @@ TEST(XmlListContainerTest, InsertStoresCopiesOwnedByTheList) {
   ExpectOutOfRange([&] { list.Insert(Text(L"x"), 7); }, "CXmlListContainer::Insert()");
   ExpectOutOfRange([&] { list.Insert(Element(L"x"), -1); }, "CXmlListContainer::Insert()");
   EXPECT_EQ(6u, list.m_list.size());
+}
+
+TEST(XmlListContainerTest, PushBackOfAnOwnedNodeKeepsThatNode) {
+  CXmlElement root = Element(L"r");
+  CXmlListContainer& list = root.m_childList;
+  list.PushBack(Text(L"a"));
+  auto element = std::make_unique<CXmlElement>(nullptr);
+  element->SetName(L"e");
+  element->m_childList.PushBack(Text(L"in"));
+  CXmlElement* const pElement = element.get();
+  auto text = std::make_unique<CXmlCData>(nullptr);
+  text->m_text = L"b<";
+  CXmlCData* const pText = text.get();
+
+  EXPECT_EQ(pElement, list.PushBack(std::move(element)));
+  EXPECT_EQ(pText, list.PushBack(std::move(text)));
+  EXPECT_EQ(L"a<e>in</e>b&#60;", Children(list));
+  // Parents as a copy would have them: the node's own children follow it.
+  EXPECT_EQ(&list, pElement->GetParent());
+  EXPECT_EQ(&list, pText->GetParent());
+  EXPECT_EQ(&root, pElement->GetParentElement());
+  EXPECT_EQ(&pElement->m_childList, pElement->m_childList.m_list[0]->GetParent());
+  EXPECT_EQ(pElement, root.GetFirstChildElement(L"e"));
+
+  // A null node is refused and the list stays as it was.
+  EXPECT_THROW(list.PushBack(std::unique_ptr<CXmlElement>()), std::invalid_argument);
+  EXPECT_THROW(list.PushBack(std::unique_ptr<CXmlCData>()), std::invalid_argument);
+  EXPECT_EQ(3u, list.m_list.size());
 }
 
 TEST(XmlListContainerTest, EraseDeletesAndClosesTheGap) {

@@ -12,13 +12,13 @@ struct CTreeNames {
 const CTreeNames& TreeNames();
 
 // The first child of that element name whose "Name" is name, or null.
-const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const wchar_t* elementName,
+const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const zelstr::CZelStrW& elementName,
                                       const zelstr::CZelStrW& name);
 // The child of that element name at index among its namesakes, or null.
 const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const wchar_t* elementName, int index);
 
 // A new empty element of that name after the parent's children.
-zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const wchar_t* elementName);
+zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const zelstr::CZelStrW& elementName);
 // A new property of that name after the parent's children.
 zx::CXmlElement* AppendProperty(zx::CXmlElement& parent, const zelstr::CZelStrW& name);
 // The parent's property of that name, appended when missing.

@@ -167,7 +167,7 @@ void TZelPropertyDataList::SchemaFile(const AnsiString& path) {
 
 const zx::CXmlElement* TZelPropertyDataList::FindPropElement(const AnsiString& name,
                                                              const zx::CXmlElement* pParent) const {
-  return FindNamedChild(pParent ? *pParent : *m_data.Get(), kProperty, ToWide(name));
+  return FindNamedChild(pParent ? *pParent : *m_data.Get(), TreeNames().property, ToWide(name));
 }
 
 zx::CXmlElement* TZelPropertyDataList::FindPropElement(const AnsiString& name, zx::CXmlElement* pParent) {
@@ -200,13 +200,22 @@ int TZelPropertyDataList::ArrayCount(const AnsiString& name, const zx::CXmlEleme
 }
 
 zx::CXmlElement* TZelPropertyDataList::FindPropElementEx(const AnsiString& name, zx::CXmlElement* pParent) {
-  return FindOrAppendProperty(pParent ? *pParent : *m_data.Get(), ToWide(name));
+  return FindPropElementEx(ToWide(name), pParent);
 }
 
 zx::CXmlElement* TZelPropertyDataList::GetPropDataElementEx(const AnsiString& name, zx::CXmlElement* pParent) {
+  return GetPropDataElementEx(ToWide(name), pParent);
+}
+
+zx::CXmlElement* TZelPropertyDataList::FindPropElementEx(const zelstr::CZelStrW& name, zx::CXmlElement* pParent) {
+  return FindOrAppendProperty(pParent ? *pParent : *m_data.Get(), name);
+}
+
+zx::CXmlElement* TZelPropertyDataList::GetPropDataElementEx(const zelstr::CZelStrW& name,
+                                                            zx::CXmlElement* pParent) {
   zx::CXmlElement* pProp = FindPropElementEx(name, pParent);
   if (zx::CXmlElement* pValue = pProp->GetFirstChildElement(TreeNames().value)) return pValue;
-  return AppendChild(*pProp, kValue);
+  return AppendChild(*pProp, TreeNames().value);
 }
 
 zx::CXmlElement* TZelPropertyDataList::SetData(const AnsiString& name, const zx::CXmlAttribute& att,
@@ -231,7 +240,7 @@ zx::CXmlElement* TZelPropertyDataList::CreateStructOnly(const AnsiString& name, 
 
 zx::CXmlElement* TZelPropertyDataList::CreateStructArray(zx::CXmlElement* pParent) {
   if (!pParent) throw std::invalid_argument("TZelPropertyDataList::CreateStructArray : parent==NULL");
-  return AppendChild(*pParent, kValue);
+  return AppendChild(*pParent, TreeNames().value);
 }
 
 const zx::CXmlElement* TZelPropertyDataList::FindSchemaElement(const AnsiString& name,

@@ -89,6 +89,10 @@ class TZelPropertyDataList {
   // Find or create; new elements are appended after the parent's children.
   zx::CXmlElement* FindPropElementEx(const AnsiString& name, zx::CXmlElement* pParent = nullptr);
   zx::CXmlElement* GetPropDataElementEx(const AnsiString& name, zx::CXmlElement* pParent = nullptr);
+  // The same for a name already in the tree's own code: writers that know
+  // their names skip converting them at every property.
+  zx::CXmlElement* FindPropElementEx(const zelstr::CZelStrW& name, zx::CXmlElement* pParent = nullptr);
+  zx::CXmlElement* GetPropDataElementEx(const zelstr::CZelStrW& name, zx::CXmlElement* pParent = nullptr);
   // Sets "Data" (or the named attribute) of the property's first value,
   // creating what is missing; returns that value.
   zx::CXmlElement* SetData(const AnsiString& name, const zx::CXmlAttribute& att,

@@ -65,6 +65,9 @@ class CXmlElement : public CXmlTextObject {
     AppendAtt(att);
   }
   bool IsExistAtt(const zelstr::CZelStrW& name) const { return FindAtt(name) != nullptr; }
+  // The first attribute of that name itself, or null: a search that only
+  // compares values needs no copy.
+  const CXmlAttribute* FindAtt(const zelstr::CZelStrW& name) const;
 
   const CXmlElement* GetFirstChildElement() const;
   CXmlElement* GetFirstChildElement();
@@ -88,7 +91,6 @@ class CXmlElement : public CXmlTextObject {
   zelstr::CZelStrW m_name;
 
  private:
-  const CXmlAttribute* FindAtt(const zelstr::CZelStrW& name) const;
   CXmlAttribute* FindAtt(const zelstr::CZelStrW& name);
   void AppendAtt(const CXmlAttribute& att);
   // The vector copies attributes by assignment, which keeps no parent.

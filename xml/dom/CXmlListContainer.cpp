@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "base/log/LogEntry.h"
@@ -145,10 +146,15 @@ T* CXmlListContainer::InsertCopy(const T& node, int index) {
   if (index < 0 || index > static_cast<int>(m_list.size())) {
     throw std::out_of_range("CXmlListContainer::Insert()");
   }
-  std::unique_ptr<T> copy(new T(node));
-  copy->m_pParent = this;
-  m_list.insert(m_list.begin() + index, copy.get());
-  return copy.release();
+  return Adopt(std::make_unique<T>(node), index);
+}
+
+template <class T>
+T* CXmlListContainer::Adopt(std::unique_ptr<T> node, int index) {
+  if (!node) throw std::invalid_argument("CXmlListContainer::PushBack()");
+  node->m_pParent = this;
+  m_list.insert(m_list.begin() + index, node.get());
+  return node.release();
 }
 
 CXmlCData* CXmlListContainer::Insert(const CXmlCData& node, int index) { return InsertCopy(node, index); }
@@ -160,6 +166,13 @@ CXmlCData* CXmlListContainer::PushBack(const CXmlCData& node) { return InsertCop
 CXmlCDSect* CXmlListContainer::PushBack(const CXmlCDSect& node) { return InsertCopy(node, m_list.size()); }
 CXmlEntity* CXmlListContainer::PushBack(const CXmlEntity& node) { return InsertCopy(node, m_list.size()); }
 CXmlElement* CXmlListContainer::PushBack(const CXmlElement& node) { return InsertCopy(node, m_list.size()); }
+
+CXmlCData* CXmlListContainer::PushBack(std::unique_ptr<CXmlCData> node) {
+  return Adopt(std::move(node), m_list.size());
+}
+CXmlElement* CXmlListContainer::PushBack(std::unique_ptr<CXmlElement> node) {
+  return Adopt(std::move(node), m_list.size());
+}
 
 void CXmlListContainer::PushBack(const CXmlListContainer& other) {
   CopyListToList(m_list, other.m_list, this, false);

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "base/container/SmallVector.h"
 #include "xml/dom/CXmlBaseObject.h"
 
@@ -43,6 +45,10 @@ class CXmlListContainer : public CXmlBaseObject {
   CXmlCDSect* PushBack(const CXmlCDSect& node);
   CXmlEntity* PushBack(const CXmlEntity& node);
   CXmlElement* PushBack(const CXmlElement& node);
+  // Take the node itself, not a copy, as the last child and return it: a
+  // tree built for writing grows without copying each part into its parent.
+  CXmlCData* PushBack(std::unique_ptr<CXmlCData> node);
+  CXmlElement* PushBack(std::unique_ptr<CXmlElement> node);
   // Appends deep copies of the children the other list holds at the call
   // (so appending a list to itself doubles it once).
   void PushBack(const CXmlListContainer& other);
@@ -62,6 +68,8 @@ class CXmlListContainer : public CXmlBaseObject {
  private:
   template <class T>
   T* InsertCopy(const T& node, int index);
+  template <class T>
+  T* Adopt(std::unique_ptr<T> node, int index);
   void DeleteAll();
 
   // Where GetIndex last found a node; only a hint, checked before use.
