@@ -30,10 +30,10 @@ void CPropertyIndex::Build() const {
   if (m_built) return;
   m_built = true;
   const CTreeNames& names = TreeNames();
-  for (const zx::CXmlElement* pChild = m_parent.GetFirstChildElement(names.property); pChild;
-       pChild = pChild->GetNextElement(names.property)) {
-    Add(pChild->GetAttValue(names.name), pChild);
-  }
+  FindChild(m_parent, names.property, [&](const zx::CXmlElement& child) {
+    Add(child.GetAttValue(names.name), &child);
+    return false;
+  });
 }
 
 const zx::CXmlElement* CPropertyIndex::Find(const zelstr::CZelStrW& name) const {

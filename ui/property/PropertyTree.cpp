@@ -14,21 +14,14 @@ const CTreeNames& TreeNames() {
 const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const wchar_t* elementName,
                                       const zelstr::CZelStrW& name) {
   // The names are made once per search, not at every child.
-  const zelstr::CZelStrW element(elementName);
   const zelstr::CZelStrW& key = TreeNames().name;
-  for (const zx::CXmlElement* pChild = parent.GetFirstChildElement(element); pChild;
-       pChild = pChild->GetNextElement(element)) {
-    if (pChild->GetAttValue(key) == name) return pChild;
-  }
-  return nullptr;
+  return FindChild(parent, zelstr::CZelStrW(elementName),
+                   [&](const zx::CXmlElement& child) { return child.GetAttValue(key) == name; });
 }
 
 const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const wchar_t* elementName, int index) {
   if (index < 0) return nullptr;
-  const zelstr::CZelStrW element(elementName);
-  const zx::CXmlElement* pChild = parent.GetFirstChildElement(element);
-  for (; pChild && index > 0; --index) pChild = pChild->GetNextElement(element);
-  return pChild;
+  return FindChild(parent, zelstr::CZelStrW(elementName), [&](const zx::CXmlElement&) { return index-- == 0; });
 }
 
 zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const wchar_t* elementName) {

@@ -134,11 +134,11 @@ bool TZelPropertyDataList::FillDefaults(const zx::CXmlElement& schema, zx::CXmlE
   // Read once for both passes: a diagram fills every object from the same
   // few schemas.
   std::vector<std::pair<const zx::CXmlElement*, CRule>> defs;
-  for (const zx::CXmlElement* pDef = schema.GetFirstChildElement(names.definition); pDef;
-       pDef = pDef->GetNextElement(names.definition)) {
-    CRule rule = RuleOf(*pDef);
-    if (rule.applies) defs.emplace_back(pDef, std::move(rule));
-  }
+  FindChild(schema, names.definition, [&](const zx::CXmlElement& def) {
+    CRule rule = RuleOf(def);
+    if (rule.applies) defs.emplace_back(&def, std::move(rule));
+    return false;
+  });
   std::int64_t count = 0;
   for (std::size_t i = 0; i < defs.size() && count <= kMaxDefaultElements; ++i)
     count = Capped(count + CountOne(*defs[i].first, defs[i].second, &index));
