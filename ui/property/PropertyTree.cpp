@@ -24,6 +24,11 @@ const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const wchar_t
   return FindChild(parent, zelstr::CZelStrW(elementName), [&](const zx::CXmlElement&) { return index-- == 0; });
 }
 
+const zx::CXmlElement* FindFirstValue(const zx::CXmlElement& parent, const zelstr::CZelStrW& name) {
+  const zx::CXmlElement* pProperty = FindNamedChild(parent, propxml::kProperty, name);
+  return pProperty ? FindNthChild(*pProperty, propxml::kValue, 0) : nullptr;
+}
+
 zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const wchar_t* elementName) {
   zx::CXmlElement child(nullptr);
   child.SetName(elementName);

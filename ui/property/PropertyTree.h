@@ -30,6 +30,9 @@ const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const wchar
 // The child of that element name at index among its namesakes, or null.
 const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const wchar_t* elementName, int index);
 
+// The first value of the parent's first property of that name, or null.
+const zx::CXmlElement* FindFirstValue(const zx::CXmlElement& parent, const zelstr::CZelStrW& name);
+
 // A new empty element of that name after the parent's children.
 zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const wchar_t* elementName);
 // A new property of that name after the parent's children.
