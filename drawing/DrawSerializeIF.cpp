@@ -8,7 +8,6 @@
 #include "drawing/DrawObjectType.h"
 #include "model/XmlLoader.h"
 #include "ui/property/PropertyTree.h"
-#include "ui/property/PropertyXmlNames.h"
 #include "ui/property/ZelPropertyDataList.h"
 
 namespace TUML {
@@ -84,9 +83,8 @@ bool LoadDrawObjectSchema(const zx::CXmlElement* root, zel::CZelRefCnt<zx::CXmlE
   if (!root) return false;
   // Read straight from the tree: a list made only to look up one value
   // would cost more than the lookup, once per object of a diagram.
-  const zx::CXmlElement* pProperty =
-      zel::proptree::FindNamedChild(*root, zel::propxml::kProperty, zelstr::CZelStrW(L"ObjectType"));
-  const zx::CXmlElement* pType = pProperty ? zel::proptree::FindNthChild(*pProperty, zel::propxml::kValue, 0) : nullptr;
+  static const zelstr::CZelStrW kObjectType(L"ObjectType");
+  const zx::CXmlElement* pType = zel::proptree::FindFirstValue(*root, kObjectType);
   if (!pType) return false;
   const int row = SchemaRowOf(zelstr::CZelStr(pType->GetAttValue(L"Data")));
   if (row < 0) return false;

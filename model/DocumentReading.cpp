@@ -7,6 +7,7 @@
 #include "base/log/LogEntry.h"
 #include "base/string/ZelStr.h"
 #include "xml/dom/CXmlDocument.h"
+#include "xml/dom/CXmlElement.h"
 
 namespace TUML::DocumentReading {
 
@@ -36,12 +37,31 @@ void FailOnParseErrors(const zx::CXmlDocument& doc, AnsiString& errorText, const
   Fail(errorText, errorText);
 }
 
+namespace {
+
+const zelstr::CZelStrW& CrLf() {
+  static const zelstr::CZelStrW crLf(L"\r\n");
+  return crLf;
+}
+
+}  // namespace
+
 std::unique_ptr<zx::CXmlDocument> Parsed(zx::CXmlDocument* pDoc) {
+  std::unique_ptr<zx::CXmlDocument> doc = ParsedAsRead(pDoc);
+  doc->ConvertReturnCode(CrLf());
+  return doc;
+}
+
+std::unique_ptr<zx::CXmlDocument> ParsedAsRead(zx::CXmlDocument* pDoc) {
   // The parser answers null only after an exception, which it has logged.
   if (!pDoc) throw std::runtime_error("XML読み込みエラー");
-  std::unique_ptr<zx::CXmlDocument> doc(pDoc);
-  doc->ConvertReturnCode(L"\r\n");
-  return doc;
+  return std::unique_ptr<zx::CXmlDocument>(pDoc);
+}
+
+void MakeCrLf(zx::CXmlElement& element) { element.ConvertReturnCode(CrLf()); }
+
+void MakeCrLfInAttributes(zx::CXmlElement& element) {
+  for (unsigned i = 0; i < element.m_attList.size(); ++i) element.m_attList[i].ConvertReturnCode(CrLf());
 }
 
 ScreenUpdaterCollection* RequireUpdaters(const char* function) {

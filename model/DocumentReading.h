@@ -8,6 +8,7 @@ class CZelStrW;
 }
 namespace zx {
 class CXmlDocument;
+class CXmlElement;
 }
 
 namespace TUML {
@@ -33,6 +34,12 @@ void FailOnParseErrors(const zx::CXmlDocument& doc, AnsiString& errorText, const
 
 // Owns what the parser returned, with every line end made CR LF.
 std::unique_ptr<zx::CXmlDocument> Parsed(zx::CXmlDocument* pDoc);
+// The same with the line ends as read, for a reader that makes them CR LF
+// (MakeCrLf) in each part as it takes it: one walk over a large document
+// instead of two.
+std::unique_ptr<zx::CXmlDocument> ParsedAsRead(zx::CXmlDocument* pDoc);
+void MakeCrLf(zx::CXmlElement& element);
+void MakeCrLfInAttributes(zx::CXmlElement& element);
 
 // The application's updaters; without the facade or its updaters it logs
 // and throws std::runtime_error with the empty text.

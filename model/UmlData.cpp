@@ -1,6 +1,7 @@
 #include "model/UmlData.h"
 
 #include "drawing/DrawSerializeIF.h"
+#include "ui/property/PropertyTree.h"
 #include "xml/dom/CXmlAttribute.h"
 #include "xml/dom/CXmlElement.h"
 
@@ -44,7 +45,9 @@ bool CUmlData::RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*> element) {
   // Restored aside first, so that a list without a name leaves the old one.
   TZelPropertyDataList restored;
   if (!restored.RestoreInstance(element, schema)) return false;
-  const zx::CXmlElement* pID = restored.FindPropDataElement(kObjectID);
+  // Looked up with a wide name made once: one lookup per object of a diagram.
+  static const zelstr::CZelStrW kObjectIDWide(L"ObjectID");
+  const zx::CXmlElement* pID = zel::proptree::FindFirstValue(restored.GetDataRoot(), kObjectIDWide);
   if (!pID) return false;
   const AnsiString name = zelstr::CZelStr(pID->GetAttValue(L"Data"));
   CUmlObject::SetName(name);

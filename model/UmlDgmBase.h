@@ -105,8 +105,9 @@ class CUmlDgmBase : public CUmlObject {
   // document for one write and pLent gives them back.
   bool FillSaveDocument(zx::CXmlDocument& doc, CLentDataRoots* pLent);
   // LoadFromXMLDocument and LoadFromXMLByAuto; with takeObjects, for a
-  // document the caller owns and only deletes afterwards, the objects'
-  // elements move out of it instead of being copied.
+  // document the caller owns with its line ends as read and only deletes
+  // afterwards, the line ends of what is read are made CR LF and the
+  // objects' elements move out of it instead of being copied.
   bool ReadDocument(const zx::CXmlDocument& doc, AnsiString& errorText, bool takeObjects);
   static CUmlDgmBase* ReadByAuto(const zx::CXmlDocument& doc, AnsiString& errorText, bool takeObjects);
   void ReadDgmInfo(const zx::CXmlElement& info);

@@ -31,7 +31,7 @@ namespace TUML {
 
 using DocumentReading::Fail;
 using DocumentReading::FailOnParseErrors;
-using DocumentReading::Parsed;
+using DocumentReading::ParsedAsRead;
 
 namespace {
 
@@ -292,6 +292,7 @@ bool CUmlDgmBase::ReadDocument(const zx::CXmlDocument& doc, AnsiString& errorTex
     FailOnParseErrors(doc, errorText, scope.GetFunction());
     CheckRoot(doc, errorText);
     const zx::CXmlElement& root = doc.m_root;
+    if (takeObjects) DocumentReading::MakeCrLfInAttributes(const_cast<zx::CXmlElement&>(root));
     const zelstr::CZelStrW type = root.GetAttValue(L"DgmType");
     if (type != GetDgmType()) Fail(errorText, "ダイアグラムのタイプが不正です(%s)", type);
     const zelstr::CZelStrW version = root.GetAttValue(L"Ver");
@@ -299,7 +300,9 @@ bool CUmlDgmBase::ReadDocument(const zx::CXmlDocument& doc, AnsiString& errorTex
       Fail(errorText, "未対応のバージョン(%s)のファイルです。\n最新の Brantis で読み込んでください。", version);
     SetName(Narrow(root.GetAttValue(kName)));
 
-    ReadDgmInfo(Required(root, L"DgmInfo", errorText));
+    const zx::CXmlElement& info = Required(root, L"DgmInfo", errorText);
+    if (takeObjects) DocumentReading::MakeCrLf(const_cast<zx::CXmlElement&>(info));
+    ReadDgmInfo(info);
 
     // Walked by position: finding each next element from the last one
     // would search the list for it, once per object of a large diagram.
@@ -312,6 +315,7 @@ bool CUmlDgmBase::ReadDocument(const zx::CXmlDocument& doc, AnsiString& errorTex
       if (!(object.m_name == objectName)) continue;
       std::unique_ptr<CUmlData> pData(new CUmlData);
       zx::CXmlElement* pElement = takeObjects ? TakeOut(objects, i) : new zx::CXmlElement(object);
+      if (takeObjects) DocumentReading::MakeCrLf(*pElement);
       if (!pData->RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*>(pElement)))
         Fail(errorText, "CUmlDataをXMLから作成できませんでした");
       _umlObjList.Add(std::move(pData));
@@ -383,7 +387,7 @@ bool CUmlDgmBase::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
     zel::bcb::CMouseCursor cursor(Controls::crHourGlass);
     ResetToDefault();
     _fileName = fileName;
-    const std::unique_ptr<zx::CXmlDocument> doc = Parsed(zx::CParse::ParseForFile(zelstr::CZelStr(fileName)));
+    const std::unique_ptr<zx::CXmlDocument> doc = ParsedAsRead(zx::CParse::ParseForFile(zelstr::CZelStr(fileName)));
     const bool loaded = ReadDocument(*doc, errorText, true);
     // A moved or copied file, or one made elsewhere, stores another path:
     // the document belongs where it was read from.
@@ -418,7 +422,7 @@ bool CUmlDgmBase::LoadFromXML(const zelstr::CZelStrW& xml, AnsiString& errorText
     const AnsiString fileName = _fileName;
     ResetToDefault();
     _fileName = fileName;
-    const std::unique_ptr<zx::CXmlDocument> doc = Parsed(zx::CParse::ParseForBuf(xml));
+    const std::unique_ptr<zx::CXmlDocument> doc = ParsedAsRead(zx::CParse::ParseForBuf(xml));
     return ReadDocument(*doc, errorText, true);
   } catch (...) {
     errorText = CModelFailure(__FILE__, __LINE__, scope.GetFunction()).message;
@@ -429,7 +433,7 @@ bool CUmlDgmBase::LoadFromXML(const zelstr::CZelStrW& xml, AnsiString& errorText
 CUmlDgmBase* CUmlDgmBase::LoadFromFileByAuto(AnsiString fileName, AnsiString& errorText) {
   AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromFileByAuto");
   try {
-    const std::unique_ptr<zx::CXmlDocument> doc = Parsed(zx::CParse::ParseForFile(zelstr::CZelStr(fileName)));
+    const std::unique_ptr<zx::CXmlDocument> doc = ParsedAsRead(zx::CParse::ParseForFile(zelstr::CZelStr(fileName)));
     CUmlDgmBase* pDiagram = ReadByAuto(*doc, errorText, true);
     if (pDiagram) pDiagram->_fileName = fileName;
     return pDiagram;
@@ -442,7 +446,7 @@ CUmlDgmBase* CUmlDgmBase::LoadFromFileByAuto(AnsiString fileName, AnsiString& er
 CUmlDgmBase* CUmlDgmBase::LoadFromXMLByAuto(const zelstr::CZelStrW& xml, AnsiString& errorText) {
   AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromXMLByAuto");
   try {
-    const std::unique_ptr<zx::CXmlDocument> doc = Parsed(zx::CParse::ParseForBuf(xml));
+    const std::unique_ptr<zx::CXmlDocument> doc = ParsedAsRead(zx::CParse::ParseForBuf(xml));
     return ReadByAuto(*doc, errorText, true);
   } catch (...) {
     CModelFailure failure(__FILE__, __LINE__, scope.GetFunction());
@@ -459,6 +463,7 @@ CUmlDgmBase* CUmlDgmBase::ReadByAuto(const zx::CXmlDocument& doc, AnsiString& er
   try {
     FailOnParseErrors(doc, errorText, scope.GetFunction());
     CheckRoot(doc, errorText);
+    if (takeObjects) DocumentReading::MakeCrLfInAttributes(const_cast<zx::CXmlElement&>(doc.m_root));
     const zelstr::CZelStrW type = doc.m_root.GetAttValue(L"DgmType");
     std::unique_ptr<CUmlDgmBase> pDiagram(NewDiagramOfType(type));
     if (!pDiagram) Fail(errorText, "ダイアグラムタイプが不正(DgmType=%s)", type);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -213,6 +214,53 @@ TEST(DiagramFileRead, LoadersByKind) {
   EXPECT_EQ(nullptr, TUML::CUmlDgmBase::LoadFromFileByAuto((dir / "missing.kwd").c_str(), error));
   EXPECT_FALSE(error.IsEmpty());
   EXPECT_EQ(2u, user.Requests.size());
+}
+
+TEST(DiagramFileRead, LineEndsOfWhatIsReadBecomeCrLf) {
+  TInfo info;
+  info.package = "p&#10;q";
+  info.bmp = "b&#13;c";
+  const std::string text =
+      File("ClassDgm", "n&#10;m", "1.03", info,
+           "<GeneralPropertyData>" + P("ObjectID", "A") + P("ObjectType", "CDrawEnd") + P("Comment", "x&#10;y") +
+               "</GeneralPropertyData>");
+  TempFolder dir;
+  const std::string path = dir / "n.kwd";
+  WriteFile(path, text);
+  const zelstr::CZelStrW xml{zelstr::CZelStr(text.c_str())};
+  AnsiString error;
+  const struct {
+    const char* what;
+    std::function<TUML::CUmlDgmBase*()> load;
+  } loaders[] = {
+      {"LoadFromFile",
+       [&] {
+         auto* pDiagram = new TUML::CUmlClassDgm;
+         EXPECT_TRUE(pDiagram->LoadFromFile(path.c_str(), error));
+         return pDiagram;
+       }},
+      {"LoadFromXML",
+       [&] {
+         auto* pDiagram = new TUML::CUmlClassDgm;
+         EXPECT_TRUE(pDiagram->LoadFromXML(xml, error));
+         return pDiagram;
+       }},
+      {"LoadFromFileByAuto", [&] { return TUML::CUmlDgmBase::LoadFromFileByAuto(path.c_str(), error); }},
+      {"LoadFromXMLByAuto", [&] { return TUML::CUmlDgmBase::LoadFromXMLByAuto(xml, error); }},
+  };
+  for (const auto& loader : loaders) {
+    SCOPED_TRACE(loader.what);
+    const std::unique_ptr<TUML::CUmlDgmBase> pDiagram(loader.load());
+    ASSERT_TRUE(pDiagram) << Bytes(error);
+    EXPECT_EQ("n\r\nm", Bytes(pDiagram->GetName()));
+    EXPECT_EQ("p\r\nq", Bytes(pDiagram->GetPackageName()));
+    EXPECT_EQ("b\r\nc", Bytes(pDiagram->GetExportBmpFilePath()));
+    const auto* pData = static_cast<const TUML::CUmlData*>(pDiagram->GetUmlObjList().Find("A"));
+    ASSERT_TRUE(pData);
+    const zx::CXmlElement* pComment = pData->GetPropertyDataList().FindPropDataElement("Comment");
+    ASSERT_TRUE(pComment);
+    EXPECT_EQ(L"x\r\ny", std::wstring(pComment->GetAttValue(L"Data").c_str()));
+  }
 }
 
 TEST(DiagramFileWrite, NewDiagramAndFailedSaves) {

@@ -28,17 +28,17 @@ void CPropertyIndex::Build() const {
   m_built = true;
   const CTreeNames& names = TreeNames();
   std::size_t count = 0;
-  for (const zx::CXmlElement* pChild = m_parent.GetFirstChildElement(names.property); pChild;
-       pChild = pChild->GetNextElement(names.property)) {
+  FindChild(m_parent, names.property, [&](const zx::CXmlElement&) {
     ++count;
-  }
+    return false;
+  });
   Reserve(count);
-  for (const zx::CXmlElement* pChild = m_parent.GetFirstChildElement(names.property); pChild;
-       pChild = pChild->GetNextElement(names.property)) {
-    const zelstr::CZelStrW name = pChild->GetAttValue(names.name);
+  FindChild(m_parent, names.property, [&](const zx::CXmlElement& child) {
+    const zelstr::CZelStrW name = child.GetAttValue(names.name);
     const std::size_t hash = HashOf(name);
-    if (!SlotOf(name, hash).pProperty) Insert(hash, name, pChild);
-  }
+    if (!SlotOf(name, hash).pProperty) Insert(hash, name, &child);
+    return false;
+  });
 }
 
 const CPropertyIndex::CSlot& CPropertyIndex::SlotOf(const zelstr::CZelStrW& name, std::size_t hash) const {

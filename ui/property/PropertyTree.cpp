@@ -16,26 +16,23 @@ const CTreeNames& TreeNames() {
 
 const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const zelstr::CZelStrW& element,
                                       const zelstr::CZelStrW& name) {
-  // The children are walked in the list itself and their names compared in
-  // place.
+  // "Name" is compared in place; a missing one reads as empty.
   const zelstr::CZelStrW& key = TreeNames().name;
-  static const zelstr::CZelStrW kNoValue;  // what a missing "Name" reads as
-  for (const zx::CXmlBaseObject* pNode : parent.m_childList.m_list) {
-    if (pNode->GetClassType() != zx::xctElement) continue;
-    const auto* pChild = static_cast<const zx::CXmlElement*>(pNode);
-    if (!(pChild->m_name == element)) continue;
-    const zx::CXmlAttribute* pAtt = pChild->FindAtt(key);
-    if ((pAtt ? pAtt->m_value : kNoValue) == name) return pChild;
-  }
-  return nullptr;
+  static const zelstr::CZelStrW kNoValue;
+  return FindChild(parent, element, [&](const zx::CXmlElement& child) {
+    const zx::CXmlAttribute* pAtt = child.FindAtt(key);
+    return (pAtt ? pAtt->m_value : kNoValue) == name;
+  });
 }
 
 const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const wchar_t* elementName, int index) {
   if (index < 0) return nullptr;
-  const zelstr::CZelStrW element(elementName);
-  const zx::CXmlElement* pChild = parent.GetFirstChildElement(element);
-  for (; pChild && index > 0; --index) pChild = pChild->GetNextElement(element);
-  return pChild;
+  return FindChild(parent, zelstr::CZelStrW(elementName), [&](const zx::CXmlElement&) { return index-- == 0; });
+}
+
+const zx::CXmlElement* FindFirstValue(const zx::CXmlElement& parent, const zelstr::CZelStrW& name) {
+  const zx::CXmlElement* pProperty = FindNamedChild(parent, TreeNames().property, name);
+  return pProperty ? FindNthChild(*pProperty, propxml::kValue, 0) : nullptr;
 }
 
 zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const zelstr::CZelStrW& elementName) {

@@ -11,11 +11,27 @@ struct CTreeNames {
 };
 const CTreeNames& TreeNames();
 
+// The first child of that element name for which match(child) holds, or
+// null. The list is walked by position: finding each next sibling from the
+// last would search the list for it again at every step.
+template <class Match>
+const zx::CXmlElement* FindChild(const zx::CXmlElement& parent, const zelstr::CZelStrW& elementName, Match&& match) {
+  for (const zx::CXmlBaseObject* pNode : parent.m_childList.m_list) {
+    if (pNode->GetClassType() != zx::xctElement) continue;
+    const auto& child = static_cast<const zx::CXmlElement&>(*pNode);
+    if (child.m_name == elementName && match(child)) return &child;
+  }
+  return nullptr;
+}
+
 // The first child of that element name whose "Name" is name, or null.
 const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const zelstr::CZelStrW& elementName,
                                       const zelstr::CZelStrW& name);
 // The child of that element name at index among its namesakes, or null.
 const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const wchar_t* elementName, int index);
+
+// The first value of the parent's first property of that name, or null.
+const zx::CXmlElement* FindFirstValue(const zx::CXmlElement& parent, const zelstr::CZelStrW& name);
 
 // A new empty element of that name after the parent's children.
 zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const zelstr::CZelStrW& elementName);

@@ -61,11 +61,11 @@ class CRuleBook {
     if (found != m_below.end()) return found->second;
     CDefs defs;
     // Definitions that give no default are left out: they ask for nothing.
-    for (const zx::CXmlElement* pDef = parent.GetFirstChildElement(TreeNames().definition); pDef;
-         pDef = pDef->GetNextElement(TreeNames().definition)) {
-      CRule rule = RuleOf(*pDef);
-      if (rule.applies) defs.emplace_back(pDef, std::move(rule));
-    }
+    FindChild(parent, TreeNames().definition, [&](const zx::CXmlElement& def) {
+      CRule rule = RuleOf(def);
+      if (rule.applies) defs.emplace_back(&def, std::move(rule));
+      return false;
+    });
     return m_below.emplace(&parent, std::move(defs)).first->second;
   }
 
