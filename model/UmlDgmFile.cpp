@@ -109,16 +109,15 @@ void WritePageSetup(CItemWriter& items, const zel::CPrintPageSetup& setup) {
   items.Add(L"PS_Orientation", kValue, Wide(setup._orientation));
   items.Add(L"PS_ZoomType", kValue, Wide(setup._zoomType));
   for (const auto& number : kPageNumbers) items.Add(number.item, kValue, Wide(setup.*number.field));
-  const zel::CHeaderFooterInfo& (zel::CPrintPageSetup::*const rows[])(int) const = {&zel::CPrintPageSetup::Header,
-                                                                                   &zel::CPrintPageSetup::Footer};
+  const auto cell = [&setup](int row, int side) -> const zel::CHeaderFooterInfo& {
+    return row == 0 ? setup.Header(side) : setup.Footer(side);
+  };
   for (int row = 0; row < 2; ++row)
-    for (int i = 0; i < 3; ++i) items.Add(CellItem(kCellText, row, i), kValue, Wide((setup.*rows[row])(i)._text));
+    for (int i = 0; i < 3; ++i) items.Add(CellItem(kCellText, row, i), kValue, Wide(cell(row, i)._text));
   for (int row = 0; row < 2; ++row)
-    for (int i = 0; i < 3; ++i)
-      items.Add(CellItem(kCellFontName, row, i), kValue, Wide((setup.*rows[row])(i)._fontName));
+    for (int i = 0; i < 3; ++i) items.Add(CellItem(kCellFontName, row, i), kValue, Wide(cell(row, i)._fontName));
   for (int row = 0; row < 2; ++row)
-    for (int i = 0; i < 3; ++i)
-      items.Add(CellItem(kCellFontSize, row, i), kValue, Wide((setup.*rows[row])(i)._fontSize));
+    for (int i = 0; i < 3; ++i) items.Add(CellItem(kCellFontSize, row, i), kValue, Wide(cell(row, i)._fontSize));
   items.Add(L"PS_PrintOrder", kValue, Wide(setup._printOrder));
 }
 
