@@ -35,6 +35,7 @@ void CXmlAttribute::ConvertReturnCode(const zelstr::CZelStrW& retCode) {
   RetCodeConvOrThrow(value, retCode, "CXmlAttribute::ConvertReturnCode");
   // Most values hold no line end: they keep their text, and the cache is
   // not searched for each of them.
+  if (value.c_str() == m_value.c_str()) return;
   if (value.Length() == m_value.Length() &&
       std::wmemcmp(value.c_str(), m_value.c_str(), static_cast<std::size_t>(value.Length())) == 0)
     return;
