@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/xml/DocumentDifference.h"
 #include "xml/dom/CXmlDocument.h"
 #include "xml/parser/CParse.h"
 
@@ -108,8 +110,16 @@ inline void Exercise(std::unique_ptr<zx::CXmlDocument> doc) {
 inline void RunInput(const std::string& input, const CFuzzFolder& folder) {
   const std::vector<SPart> parts = SplitInput(input);
   const std::wstring text = DecodeUtf8(parts[0].bytes);
-  Exercise(std::unique_ptr<zx::CXmlDocument>(
-      zx::CParse::ParseForBuf(zelstr::CZelStrW(text.data(), static_cast<int>(text.size())))));
+  const zelstr::CZelStrW wide(text.data(), static_cast<int>(text.size()));
+  std::unique_ptr<zx::CXmlDocument> doc(zx::CParse::ParseForBuf(wide));
+  // The one-pass reader of plain documents must give what the grammar gives.
+  const std::unique_ptr<zx::CXmlDocument> byGrammar(zx::CParse::ParseForBufByGrammar(wide));
+  const std::string difference = xmltest::DocumentDifference(doc.get(), byGrammar.get());
+  if (!difference.empty()) {
+    std::fprintf(stderr, "the readers differ: %s\n", difference.c_str());
+    std::abort();
+  }
+  Exercise(std::move(doc));
 
   std::vector<std::string> written;
   for (std::size_t i = 0; i < parts.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <stdexcept>
@@ -122,20 +123,32 @@ bool CZelFile::GetOpenedPath(zelstr::CZelStr& path) const {
 }
 
 CZelFile::ReadResult CZelFile::ReadToEnd(zelstr::CZelStr& bytes, std::uint64_t limit) {
-  std::string read;
-  // The reported size is only a hint for the room to take (it may be 0).
+  // The bytes go straight into the text. The reported size is only a hint
+  // for the room to take (it may be 0): one unit more lets the read that
+  // finds the end come without growing the text.
+  std::size_t room = 64 * 1024;
   struct stat st;
-  if (::fstat(m_nFd, &st) == 0 && st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) <= limit)
-    read.reserve(static_cast<std::size_t>(st.st_size));
-  char block[64 * 1024];
+  if (::fstat(m_nFd, &st) == 0 && st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) < limit &&
+      static_cast<std::uint64_t>(st.st_size) < 0x7FFFFFFF)
+    room = static_cast<std::size_t>(st.st_size) + 1;
+  zelstr::CZelStr read;
+  char* data = read.SetLengthUnfilled(static_cast<int>(room));
+  std::size_t got = 0;
   for (;;) {
-    const int n = ReadEx(block, static_cast<int>(sizeof block));
+    if (got == room) {
+      if (got > limit) return rrTooLarge;
+      room = static_cast<std::size_t>(std::min<std::uint64_t>({2 * static_cast<std::uint64_t>(room), limit + 1, 0x7FFFFFFF}));
+      if (room <= got) return rrTooLarge;
+      data = read.SetLengthUnfilled(static_cast<int>(room));
+    }
+    const int n = ReadEx(data + got, static_cast<int>(room - got));
     if (n < 0) return rrFailed;
     if (n == 0) break;
-    if (read.size() + static_cast<std::size_t>(n) > limit) return rrTooLarge;
-    read.append(block, static_cast<std::size_t>(n));
+    got += static_cast<std::size_t>(n);
+    if (got > limit) return rrTooLarge;
   }
-  bytes = zelstr::CZelStr(read.data(), static_cast<int>(read.size()));
+  read.SetLength(static_cast<int>(got));
+  bytes = read;
   return rrDone;
 }
 

@@ -82,6 +82,17 @@ class CZelStrBase {
     return *this;
   }
 
+  // Makes the text n units long (n > 0) for the caller to fill: units past
+  // the old length are left unset, so a reader pays no pass to zero them.
+  // A longer text later cut by SetLength keeps its room.
+  T* SetLengthUnfilled(int n) {
+    const std::size_t size = CheckedLength(n);
+    if (size == 0) throw std::length_error("CZelStrBase<T>::SetLengthUnfilled()");
+    Reserve(size, size);
+    m_pBuf->SetSize(size);
+    return m_pBuf->Data();
+  }
+
   // Position of the first occurrence of pattern at or after start; -1 when
   // pattern is empty or absent. Narrow matches begin on a character boundary.
   int Pos(const CZelStrBase& pattern, int start = 0) const {

@@ -34,8 +34,9 @@ extern "C" {
 // destination code after it. False for a null out pointer, an unknown code
 // type or a source beyond the limit.
 bool GetBufSizeByByte(std::size_t* outBytes, std::size_t srcBytes, int32_t srcType, int32_t dstType);
-// Converts into a zero-filled buffer of the size GetBufSizeByByte gave; the
-// text starts at the buffer's start and the bytes after it are not touched.
+// Converts into a buffer of the size GetBufSizeByByte gave; the text starts
+// at the buffer's start and the bytes after it are not touched, so a
+// zero-filled buffer holds a terminated text.
 // *dstBytes is the buffer size in and the converted byte count out. The
 // converted length comes from the converter, so a U+0000 inside the text is
 // converted like any other character. False (with *dstBytes unchanged) for bad

@@ -119,6 +119,33 @@ TEST_F(ZelFile, OpenedPathIsTheFileThatWasOpened) {
   EXPECT_STREQ("a", bytes.c_str());
 }
 
+// Whole files from the current position, against the limit at its edges;
+// a file at the limit is read without its size as a hint, so its text grows.
+TEST_F(ZelFile, ReadToEndTakesTheRestUpToTheLimit) {
+  std::string content;
+  for (int i = 0; content.size() < 200000; ++i) content += std::to_string(i) + ',';
+  content.resize(200000);
+  WriteFile(Path("big"), content);
+  const struct {
+    std::uint64_t limit;
+    int skip;
+    CZelFile::ReadResult result;
+  } cases[] = {{1000000, 0, CZelFile::rrDone},   {200000, 0, CZelFile::rrDone},
+               {199999, 0, CZelFile::rrTooLarge}, {70000, 0, CZelFile::rrTooLarge},
+               {199000, 1000, CZelFile::rrDone},  {198999, 1000, CZelFile::rrTooLarge}};
+  for (const auto& c : cases) {
+    CZelFile file;
+    ASSERT_TRUE(file.CreateFileA(Path("big").c_str(), CZelFile::ReadShared));
+    std::string skipped(static_cast<std::size_t>(c.skip), '\0');
+    ASSERT_TRUE(file.Read(&skipped[0], c.skip));
+    zelstr::CZelStr bytes;
+    EXPECT_EQ(c.result, file.ReadToEnd(bytes, c.limit)) << c.limit << " " << c.skip;
+    if (c.result == CZelFile::rrDone)
+      EXPECT_EQ(content.substr(static_cast<std::size_t>(c.skip)), std::string(bytes.c_str(), bytes.Length()))
+          << c.limit << " " << c.skip;
+  }
+}
+
 TEST_F(ZelFile, WriteChecksItsArguments) {
   CZelFile file;
   ASSERT_TRUE(file.CreateFileA(Path("w").c_str(), CZelFile::CreateWrite));

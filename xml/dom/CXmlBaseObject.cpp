@@ -24,9 +24,25 @@ CXmlDocument* CXmlBaseObject::GetDocument() const {
   return m_pParent ? m_pParent->GetDocument() : nullptr;
 }
 
-bool CXmlBaseObject::RetCodeConv(zelstr::CZelStrW& text, zelstr::CZelStrW retCode) {
+namespace {
+
+bool HasLineEnd(const zelstr::CZelStrW& text) {
+  const wchar_t* s = text.c_str();
+  const wchar_t* end = s + text.Length();
+  for (; s != end; ++s) {
+    if (*s == L'\r' || *s == L'\n') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CXmlBaseObject::RetCodeConv(zelstr::CZelStrW& text, const zelstr::CZelStrW& retCode) {
   try {
-    text.ConvRetCode(retCode.c_str());
+    // Most texts hold no line end: they keep their buffer, and only the
+    // line-end text is checked.
+    zelstr::CZelStrW none;
+    (HasLineEnd(text) ? text : none).ConvRetCode(retCode.c_str());
   } catch (const std::exception& e) {
     // A line-end text without a Shift-JIS form is logged as empty.
     zelstr::CZelStr shown;

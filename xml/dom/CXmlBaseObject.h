@@ -31,7 +31,7 @@ class CXmlBaseObject {
 
   // Converts the line ends of text in place; false (and a log entry) when
   // retCode is not an accepted line-end text, the text then unchanged.
-  static bool RetCodeConv(zelstr::CZelStrW& text, zelstr::CZelStrW retCode);
+  static bool RetCodeConv(zelstr::CZelStrW& text, const zelstr::CZelStrW& retCode);
 
   CXmlBaseObject* m_pParent;
 

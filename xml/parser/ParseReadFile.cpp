@@ -191,10 +191,12 @@ CParseError::eError CParse::ReadFileText(zelfile::CZelFile& file, zelstr::CZelSt
     const std::size_t units = size / sizeof(wchar_t);
     if (units > 0x7FFFFFFF) return CParseError::ERR_OUT_OF_MEMORY;
     if (units > 0) {
-      wide.SetLength(static_cast<int>(units));
+      // Written by the conversion alone; its count says where the text ends.
+      wchar_t* out = wide.SetLengthUnfilled(static_cast<int>(units));
       std::size_t converted = units * sizeof(wchar_t);
-      if (!ConvertTo(bytes.c_str(), byteCount, type, wide.GetBuffer(), &converted, zcc::ctUcs4))
+      if (!ConvertTo(bytes.c_str(), byteCount, type, out, &converted, zcc::ctUcs4))
         return CParseError::ERR_CODE_CONVERT;
+      wide.SetLength(static_cast<int>(converted / sizeof(wchar_t)));
     }
   }
   TruncateAtNullChar(wide);

@@ -25,10 +25,9 @@ namespace zx {
 namespace {
 
 // Short texts recur (names, small values, indentation): equal ones share one
-// buffer. A slot holds the last text of its hash, so the table never grows;
-// it is sized to the document, since a project opens many small ones. With
-// a cache, the texts are the cache's, shared with the trees that the grammar
-// reader and the tree builders make.
+// buffer. A slot holds the last text of its hash, so the table never grows.
+// With a cache, the texts are the cache's, shared with the trees that the
+// grammar reader and the tree builders make.
 class CTextPool {
  public:
   CTextPool(std::uint32_t slots, CParseCache<zelstr::CZelStrW>* pCache = nullptr)
@@ -48,19 +47,25 @@ class CTextPool {
     target = slot;
   }
 
-  // A power of two near one slot per 32 characters of text, within bounds.
-  static std::uint32_t SlotsFor(int textLength) {
-    std::uint32_t slots = 64;
-    while (slots < 4096 && static_cast<std::int64_t>(slots) * 32 < textLength) slots *= 2;
-    return slots;
-  }
-
  private:
   static constexpr int kLongest = 32;
   std::uint32_t m_mask;
   CParseCache<zelstr::CZelStrW>* m_pCache;
   std::vector<zelstr::CZelStrW> m_slots;
 };
+
+// The pools of a thread outlive one reading: a project opens many small
+// documents, whose texts mostly recur, and a pool is costly to set up.
+struct CPools {
+  CTextPool elementNames{256, &ElementNameCache()};
+  CTextPool attributeNames{256, &AttributeNameCache()};
+  CTextPool texts{4096};
+};
+
+CPools& ThreadPools() {
+  thread_local CPools pools;
+  return pools;
+}
 
 // Which ASCII characters may start and continue a name, taken from the
 // grammar's own tests so that both readers agree.
@@ -466,9 +471,10 @@ class CPlainReader {
   int m_p = 0;
   CXmlDocument& m_doc;
   const CAsciiNameChars& m_names;
-  CTextPool m_elementNames{256, &ElementNameCache()};
-  CTextPool m_attributeNames{256, &AttributeNameCache()};
-  CTextPool m_pool{CTextPool::SlotsFor(m_n)};
+  CPools& m_pools = ThreadPools();
+  CTextPool& m_elementNames = m_pools.elementNames;
+  CTextPool& m_attributeNames = m_pools.attributeNames;
+  CTextPool& m_pool = m_pools.texts;
   std::vector<COpen> m_open;
   std::vector<std::unique_ptr<CXmlBaseObject>> m_pending;
   std::vector<CAtt> m_atts;
