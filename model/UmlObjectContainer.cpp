@@ -179,6 +179,15 @@ int CUmlObjectContainer::GetIndex(const AnsiString& name) const {
   return static_cast<int>(std::find(_elements.begin(), _elements.end(), pElement) - _elements.begin());
 }
 
+CUmlObject& CUmlObjectContainer::GetAt(int index) {
+  if (index < 0) throw std::out_of_range("CUmlObjectContainer::GetAt");
+  return *_elements.at(static_cast<std::size_t>(index));
+}
+
+const CUmlObject& CUmlObjectContainer::GetAt(int index) const {
+  return const_cast<CUmlObjectContainer*>(this)->GetAt(index);
+}
+
 void CUmlObjectContainer::GetNameList(std::deque<AnsiString>& names) const {
   for (const CUmlObject* pElement : _elements) names.push_back(pElement->GetName());
 }

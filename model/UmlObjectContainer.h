@@ -70,6 +70,10 @@ class CUmlObjectContainer : public CUmlObject {
   // Position in container order; -1 when there is none.
   int GetIndex(const AnsiString& name) const;
   int Count() const { return static_cast<int>(_elements.size()); }
+  // The element at a position in container order (0..Count-1), valid as Find's;
+  // std::out_of_range for any other position.
+  CUmlObject& GetAt(int index);
+  const CUmlObject& GetAt(int index) const;
   // Appends the names in container order behind what names holds.
   void GetNameList(std::deque<AnsiString>& names) const;
   // "base n" that no element has; numbers per base only grow, so they are

@@ -42,9 +42,15 @@ namespace {
 
 void WriteData(TZelPropertyDataList& list, zx::CXmlElement* pParent, const zelstr::CZelStrW& key,
                const zelstr::CZelStrW& value) {
+  zx::CXmlElement* pValue = list.GetPropDataElementEx(key, pParent);
+  const zelstr::CZelStrW& data = zel::proptree::TreeNames().data;
+  if (!pValue->IsExistAtt(data)) {
+    pValue->AddAtt(data, value);
+    return;
+  }
   zx::CXmlAttribute att;
   att.m_value = value;
-  list.GetPropDataElementEx(key, pParent)->SetAtt(zel::proptree::TreeNames().data, att);
+  pValue->SetAtt(data, att);
 }
 
 }  // namespace

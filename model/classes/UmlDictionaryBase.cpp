@@ -95,8 +95,8 @@ bool CUmlDictionaryBase::SaveAdditionalInfo(zx::CXmlElement&) { return true; }
 
 bool CUmlDictionaryBase::LoadAdditionalInfo(const zx::CXmlElement&) { return true; }
 
-void CUmlDictionaryBase::WriteItem(const AnsiString& name, zx::CXmlElement& modelData) {
-  auto* pItem = dynamic_cast<zel::CSerializeIF*>(_items.Find(name));
+void CUmlDictionaryBase::WriteItem(CUmlObject& item, zx::CXmlElement& modelData) {
+  auto* pItem = dynamic_cast<zel::CSerializeIF*>(&item);
   if (!pItem) {
     zel::PutLogEntry(__FILE__, __LINE__, kSaveFunction, "コンテナデータがシリアライズに対応していません");
     throw std::runtime_error("コンテナデータがシリアライズに対応していません");
@@ -122,11 +122,8 @@ bool CUmlDictionaryBase::FillSaveDocument(zx::CXmlDocument& doc, AnsiString& err
     root.SetAttValue(L"Ver", GetVersion());
     root.SetAttValue(L"Type", GetType());
 
-    if (withItems) {
-      std::deque<AnsiString> names;
-      _items.GetNameList(names);
-      for (const AnsiString& name : names) WriteItem(name, AddChild(root, kModelData));
-    }
+    if (withItems)
+      for (int i = 0; i < _items.Count(); ++i) WriteItem(_items.GetAt(i), AddChild(root, kModelData));
 
     zx::CXmlElement dicInfo(nullptr);
     dicInfo.SetName(L"DicInfo");
@@ -194,13 +191,11 @@ bool CUmlDictionaryBase::SaveToFile(const AnsiString& fileName, AnsiString& erro
     if (!FillSaveDocument(doc, errorText, false)) return false;
     // The items go out one at a time, each made and let go in turn: a large
     // dictionary is never held whole as a tree.
-    std::deque<AnsiString> names;
-    _items.GetNameList(names);
-    std::size_t next = 0;
+    int next = 0;
     const auto writeItem = [&](zx::CXmlElement& modelData) {
-      if (next == names.size()) return false;
+      if (next == _items.Count()) return false;
       try {
-        WriteItem(names[next++], modelData);
+        WriteItem(_items.GetAt(next++), modelData);
       } catch (...) {
         errorText = CModelFailure(__FILE__, __LINE__, kSaveFunction).message;
         throw CItemNotWritten();

@@ -65,8 +65,8 @@ class CUmlDictionaryBase : public CUmlObject {
   // items; the items too when withItems. False after a failure, with its
   // text in errorText.
   bool FillSaveDocument(zx::CXmlDocument& doc, AnsiString& errorText, bool withItems);
-  // The named item as "ModelData" in modelData; throws when it cannot.
-  void WriteItem(const AnsiString& name, zx::CXmlElement& modelData);
+  // The item as "ModelData" in modelData; throws when it cannot.
+  void WriteItem(CUmlObject& item, zx::CXmlElement& modelData);
 };
 
 }  // namespace TUML

@@ -183,6 +183,25 @@ TEST_F(ContainerTest, RenameMovesTheIndexEntry) {
   EXPECT_FALSE(m_Owner.IsModified());
 }
 
+TEST_F(ContainerTest, PositionsFollowContainerOrderThroughChanges) {
+  Items().AddFront(CItem("f"));
+  Items().Insert(CItem("m"), 2);
+  Items().Delete("b");
+  Items().Rename("c", "r");
+  const char* const order[] = {"f", "a", "m", "r"};
+  ASSERT_EQ(4, Items().Count());
+  const CUmlObjectContainer& items = Items();
+  for (int i = 0; i < Items().Count(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(order[i], Bytes(Items().GetAt(i).GetName()));
+    EXPECT_EQ(Items().Find(order[i]), &Items().GetAt(i));
+    EXPECT_EQ(&items.GetAt(i), &Items().GetAt(i));
+  }
+  for (int outside : {-1, 4}) EXPECT_THROW(Items().GetAt(outside), std::out_of_range) << outside;
+  Items().Clear();
+  EXPECT_THROW(Items().GetAt(0), std::out_of_range);
+}
+
 TEST(ContainerUniqueNames, SequencesPerBase) {
   COwner owner;
   CUmlObjectContainer& items = owner.Items;

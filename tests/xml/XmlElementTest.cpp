@@ -114,6 +114,23 @@ TEST(XmlElementTest, SetAttNamesAndKeepsOrder) {
   for (unsigned i = 0; i < copy.m_attList.size(); ++i) EXPECT_EQ(&copy, copy.m_attList[i].GetParent()) << i;
 }
 
+TEST(XmlElementTest, AddAttAppendsAfterTheOthersAndReadsLikeSetAttValue) {
+  CXmlElement added = Element(L"e");
+  CXmlElement set = Element(L"e");
+  const zelstr::CZelStrW value(L"a<&\"b");
+  set.SetAttValue(L"k", L"1");
+  added.SetAttValue(L"k", L"1");
+  for (const wchar_t* name : {L"n1", L"n2", L"n3", L"n4", L"n5"}) {
+    added.AddAtt(name, value);
+    set.SetAttValue(name, value);
+  }
+  EXPECT_EQ(Source(set), Source(added));
+  EXPECT_EQ(L"a<&\"b", W(added.GetAttValue(L"n5")));
+  EXPECT_EQ(L"1", W(added.GetAttValue(L"k")));
+  // Every attribute belongs to the element, however often the list grew.
+  for (unsigned i = 0; i < added.m_attList.size(); ++i) EXPECT_EQ(&added, added.m_attList[i].GetParent()) << i;
+}
+
 TEST(XmlElementTest, GetTextJoinsTheTextsOfTheChildren) {
   CXmlElement e = Element(L"e");
   CXmlCData text(nullptr);

@@ -45,7 +45,7 @@ zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const zelstr::CZelStrW& el
 
 zx::CXmlElement* AppendProperty(zx::CXmlElement& parent, const zelstr::CZelStrW& name) {
   zx::CXmlElement* pProp = AppendChild(parent, TreeNames().property);
-  pProp->SetAttValue(TreeNames().name, name);
+  pProp->AddAtt(TreeNames().name, name);
   return pProp;
 }
 

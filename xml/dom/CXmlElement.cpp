@@ -130,6 +130,13 @@ CXmlAttribute* CXmlElement::FindAtt(const zelstr::CZelStrW& name) {
   return const_cast<CXmlAttribute*>(static_cast<const CXmlElement*>(this)->FindAtt(name));
 }
 
+void CXmlElement::AddAtt(const zelstr::CZelStrW& name, const zelstr::CZelStrW& value) {
+  CXmlAttribute att(nullptr);
+  att.m_name = name;
+  att.m_value = value;
+  AppendAtt(att);
+}
+
 void CXmlElement::AppendAtt(const CXmlAttribute& att) {
   const CXmlAttribute* pBefore = m_attList.begin();
   CXmlAttribute* pAdded = m_attList.insert(m_attList.end(), att);

@@ -64,6 +64,10 @@ class CXmlElement : public CXmlTextObject {
     att.SetValue(value);
     AppendAtt(att);
   }
+  // Appends an attribute holding name and value themselves, without the
+  // lookups of SetAttValue: for a builder whose element has no attribute of
+  // that name yet.
+  void AddAtt(const zelstr::CZelStrW& name, const zelstr::CZelStrW& value);
   bool IsExistAtt(const zelstr::CZelStrW& name) const { return FindAtt(name) != nullptr; }
   // The first attribute of that name itself, or null: a search that only
   // compares values needs no copy.
