@@ -1,7 +1,6 @@
 #include "xml/dom/CXmlAttribute.h"
 
 #include <cwchar>
-#include <string_view>
 
 #include "xml/dom/XmlEscape.h"
 #include "xml/parser/CParseCache.h"
@@ -32,19 +31,12 @@ TXmlStrBuf& CXmlAttribute::GetSource(TXmlStrBuf& buf) const {
 }
 
 void CXmlAttribute::ConvertReturnCode(const zelstr::CZelStrW& retCode) {
-  // Most values hold no line end: they keep their text, and only the line
-  // end asked for is checked, which the conversion refuses whatever the text.
-  const wchar_t* const text = m_value.c_str();
-  const std::wstring_view view(text, static_cast<std::size_t>(m_value.Length()));
-  if (view.find_first_of(L"\r\n") == std::wstring_view::npos) {
-    zelstr::CZelStrW none;
-    RetCodeConvOrThrow(none, retCode, "CXmlAttribute::ConvertReturnCode");
-    return;
-  }
   zelstr::CZelStrW value = m_value;
   RetCodeConvOrThrow(value, retCode, "CXmlAttribute::ConvertReturnCode");
-  // A value whose line ends are already the asked ones keeps its text, and
-  // the cache is not searched for it.
+  // A value the conversion left alone (most hold no line end) or whose line
+  // ends are already the asked ones keeps its text, and the cache is not
+  // searched for it.
+  if (value.c_str() == m_value.c_str()) return;
   if (value.Length() == m_value.Length() &&
       std::wmemcmp(value.c_str(), m_value.c_str(), static_cast<std::size_t>(value.Length())) == 0)
     return;
