@@ -95,6 +95,8 @@ class CZelStrW : public CZelStrBase<wchar_t> {
   // that form no character become U+FFFD); throws std::runtime_error
   // "CZelStrW::CZelStrW()" when the conversion library fails.
   CZelStrW(const CZelStr& s);
+  // The same from a C text, without first copying it into a CZelStr.
+  static CZelStrW FromNarrow(const char* text);
   CZelStrW(const CZelStrW&) = default;
   CZelStrW& operator=(const CZelStrW&) = default;
   ~CZelStrW() override;

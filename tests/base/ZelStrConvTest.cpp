@@ -1,9 +1,11 @@
 // Conversions between narrow (code page 932), wide (UTF-32) and VCL strings.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "StrTestUtil.h"
+#include "base/string/CodeConv.h"
 #include "base/string/ZelStr.h"
 #include "system/AnsiString.h"
 
@@ -62,6 +64,28 @@ TEST(ZelStrConv, OnlyTheTextBeforeTheFirstNulIsConverted) {
   EXPECT_EQ(CZelStrW().c_str(), emptyWide.c_str());
   const CZelStr emptyNarrow{CZelStrW()};
   EXPECT_EQ(CZelStr().c_str(), emptyNarrow.c_str());
+}
+
+// Texts of bytes below 0x80 alone are widened without the converter: each
+// must read as the converter reads it, alone, in a run and next to a
+// two-byte character (which takes the converter's path).
+TEST(ZelStrConv, BytesBelow0x80ReadAsTheConverterReadsThem) {
+  std::string all;
+  for (int b = 1; b < 0x80; ++b) {
+    const char text[] = {static_cast<char>(b), 0};
+    std::string units;
+    ASSERT_TRUE(zelstr::ConvertCode(text, 1, zcc::ctMS932, zcc::ctUcs4, units));
+    ASSERT_EQ(sizeof(wchar_t), units.size()) << b;
+    wchar_t expected;
+    std::memcpy(&expected, units.data(), sizeof expected);
+    EXPECT_EQ(std::wstring(1, expected), Units(CZelStrW::FromNarrow(text))) << b;
+    EXPECT_EQ(std::wstring(1, expected), Units(CZelStrW(CZelStr(text)))) << b;
+    all += text[0];
+  }
+  const std::wstring run = Units(CZelStrW::FromNarrow(all.c_str()));
+  EXPECT_EQ(Units(CZelStrW::FromNarrow((all + "表").c_str())), run + L"表");
+  EXPECT_EQ(Units(CZelStrW::FromNarrow(("ソ" + all).c_str())), L"ソ" + run);
+  EXPECT_EQ(L"\uFF71a", Units(CZelStrW::FromNarrow("ｱa")));
 }
 
 TEST(ZelStrConv, VclStrings) {
