@@ -38,43 +38,6 @@ bool OnElement(const char* function, zel::CZelRefCnt<zx::CXmlElement*> element,
   return result;
 }
 
-namespace {
-
-void WriteData(TZelPropertyDataList& list, zx::CXmlElement* pParent, const zelstr::CZelStrW& key,
-               const zelstr::CZelStrW& value) {
-  zx::CXmlElement* pValue = list.GetPropDataElementEx(key, pParent);
-  const zelstr::CZelStrW& data = zel::proptree::TreeNames().data;
-  if (!pValue->IsExistAtt(data)) {
-    pValue->AddAtt(data, value);
-    return;
-  }
-  zx::CXmlAttribute att;
-  att.m_value = value;
-  pValue->SetAtt(data, att);
-}
-
-}  // namespace
-
-void Write(TZelPropertyDataList& list, zx::CXmlElement* pParent, const zelstr::CZelStrW& key,
-           const AnsiString& value) {
-  WriteData(list, pParent, key, zelstr::CZelStrW(zelstr::CZelStr(value)));
-}
-
-void Write(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key, const AnsiString& value) {
-  Write(list, pParent, zelstr::CZelStrW(zelstr::CZelStr(key)), value);
-}
-
-void WriteIfAny(TZelPropertyDataList& list, zx::CXmlElement* pParent, const zelstr::CZelStrW& key,
-                const AnsiString& value) {
-  if (!value.IsEmpty()) Write(list, pParent, key, value);
-}
-
-void WriteFlag(TZelPropertyDataList& list, zx::CXmlElement* pParent, const zelstr::CZelStrW& key, bool value) {
-  // The two words are made once, not converted for every flag.
-  static const zelstr::CZelStrW kTrue(L"true"), kFalse(L"false");
-  WriteData(list, pParent, key, value ? kTrue : kFalse);
-}
-
 AnsiString Read(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key, const AnsiString& fallback) {
   const zx::CXmlElement* pValue = list.FindPropDataElement(key, pParent);
   if (!pValue) return fallback;

@@ -1,7 +1,7 @@
 #pragma once
-// Reading and writing the values of a class item: the scalar properties, the
-// flags and the entries of the list properties, as the class and its members
-// share them.
+// Reading the values of a class item from its property list: the scalar
+// properties, the flags and the entries of the list properties, as the class
+// and its members share them (ItemWriter.h writes them).
 #include <deque>
 #include <functional>
 
@@ -30,31 +30,12 @@ bool WriteToList(zel::CSerializeIF& item, TZelPropertyDataList* list);
 bool OnElement(const char* function, zel::CZelRefCnt<zx::CXmlElement*> element,
                const std::function<bool(TZelPropertyDataList&)>& body);
 
-// The property's "Data", created when missing. The keys come in the tree's
-// own code, so that they are not converted at every property.
-void Write(TZelPropertyDataList& list, zx::CXmlElement* pParent, const zelstr::CZelStrW& key,
-           const AnsiString& value);
-void Write(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key, const AnsiString& value);
-// Empty values leave no property.
-void WriteIfAny(TZelPropertyDataList& list, zx::CXmlElement* pParent, const zelstr::CZelStrW& key,
-                const AnsiString& value);
-void WriteFlag(TZelPropertyDataList& list, zx::CXmlElement* pParent, const zelstr::CZelStrW& key, bool value);
-
 // A missing property gives the fallback; a value without "Data" the empty
 // text.
 AnsiString Read(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key,
                 const AnsiString& fallback = AnsiString());
 // True only for exactly "true".
 bool ReadFlag(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* key);
-
-// Each member appends its own entry to the list property; the first false
-// stops the writing.
-template <class TMember>
-bool WriteEntries(TZelPropertyDataList& list, zx::CXmlElement* pListProperty, const std::deque<TMember>& members) {
-  for (const TMember& member : members)
-    if (!member.ToXML(list, pListProperty)) return false;
-  return true;
-}
 
 // Appends one new member per entry, starting at the first value of the list
 // property (null when there is none); the first false stops the reading.

@@ -1,12 +1,15 @@
 #include "model/classes/UmlAssociation.h"
 
+#include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "base/log/LogEntry.h"
 #include "base/string/ZelStr.h"
 #include "drawing/DrawObjectType.h"
 #include "model/classes/ClassItemValue.h"
 #include "model/classes/SetListMember.h"
+#include "model/classes/TreeItemWriter.h"
 #include "xml/dom/CXmlElement.h"
 
 namespace TUML {
@@ -15,6 +18,10 @@ namespace {
 
 const char* const kEndProperty[2] = {"ObjectInfo_1", "ObjectInfo_2"};
 const char* const kEndKeys[4] = {"ObjectName", "MultiplicityFrom", "MultiplicityTo", "Role"};
+
+// An ASCII name as the writer takes it.
+std::wstring Wide(const char* name) { return std::wstring(name, name + std::strlen(name)); }
+
 // The relationship kinds that connection lines draw.
 constexpr int kLastKind = 8;
 
@@ -64,8 +71,8 @@ bool CUmlAssociation::ToXML(zel::CZelRefCnt<zx::CXmlElement*> element) {
     if (!element.Get()) throw std::invalid_argument("element==NULL");
     TZelPropertyDataList list;
     list.Reset(element);
-    WriteItem(list);
-    return true;
+    ClassItem::CTreeItemWriter writer(list);
+    return WriteItem(writer);
   } catch (const std::exception& e) {
     zel::PutLogEntry(__FILE__, __LINE__, "CUmlAssociation::ToXML", "error is \"%s\"", e.what());
   } catch (...) {
@@ -73,22 +80,30 @@ bool CUmlAssociation::ToXML(zel::CZelRefCnt<zx::CXmlElement*> element) {
   return false;
 }
 
-void CUmlAssociation::WriteItem(TZelPropertyDataList& list) const {
-  ClassItem::Write(list, nullptr, L"ObjectID", GetName());
-  ClassItem::Write(list, nullptr, L"ObjectType", GetClassName());
-  ClassItem::Write(list, nullptr, L"RerationshipKind", zelstr::CZelStr(static_cast<int>(_rerationshipKind)));
-  ClassItem::Write(list, nullptr, L"AssociationName", _associationName);
-  ClassItem::Write(list, nullptr, L"Stereotype", _stereotype);
-  ClassItem::Write(list, nullptr, L"Visibility", _visibility);
-  ClassItem::Write(list, nullptr, L"Comment", _comment);
+bool CUmlAssociation::WriteItem(ClassItem::IItemWriter& writer) const {
+  ClassItem::Write(writer, L"ObjectID", GetName());
+  ClassItem::Write(writer, L"ObjectType", GetClassName());
+  ClassItem::Write(writer, L"RerationshipKind", zelstr::CZelStr(static_cast<int>(_rerationshipKind)));
+  ClassItem::Write(writer, L"AssociationName", _associationName);
+  ClassItem::Write(writer, L"Stereotype", _stereotype);
+  ClassItem::Write(writer, L"Visibility", _visibility);
+  ClassItem::Write(writer, L"Comment", _comment);
   for (int end = 0; end < 2; ++end) {
-    zx::CXmlElement* pEntry = list.CreateStructArray(list.FindPropElementEx(AnsiString(kEndProperty[end])));
+    writer.BeginList(Wide(kEndProperty[end]).c_str());
+    writer.BeginEntry();
     const AnsiString values[4] = {_objectName[end], _multiplicity[end][0], _multiplicity[end][1], _role[end]};
-    for (int k = 0; k < 4; ++k) ClassItem::Write(list, pEntry, kEndKeys[k], values[k]);
+    for (int k = 0; k < 4; ++k) ClassItem::Write(writer, Wide(kEndKeys[k]).c_str(), values[k]);
+    writer.EndEntry();
+    writer.EndList();
   }
-  zx::CXmlElement* pValues = list.FindPropElementEx(L"TemplateArgValList");
-  for (const AnsiString& value : _templateArgs)
-    ClassItem::Write(list, list.CreateStructArray(pValues), L"TemplateArgVal", value);
+  writer.BeginList(L"TemplateArgValList");
+  for (const AnsiString& value : _templateArgs) {
+    writer.BeginEntry();
+    ClassItem::Write(writer, L"TemplateArgVal", value);
+    writer.EndEntry();
+  }
+  writer.EndList();
+  return true;
 }
 
 bool CUmlAssociation::FromXML(zel::CZelRefCnt<zx::CXmlElement*> element) {

@@ -5,6 +5,7 @@
 #include "base/refcnt/SerializeIF.h"
 #include "drawing/DrawSerializeIF.h"
 #include "model/UmlObject.h"
+#include "model/classes/ItemWriter.h"
 #include "model/classes/UmlClassModelCharacteristic.h"
 
 namespace TUML {
@@ -16,7 +17,8 @@ namespace TUML {
 class CUmlAssociation : public CUmlObject,
                         public zel::CSerializeIF,
                         public CDrawSerializeIF,
-                        public CUmlClassModelCharacteristic {
+                        public CUmlClassModelCharacteristic,
+                        public ClassItem::IWritableItem {
  public:
   // Orderings by the end's or the start's object name, byte for byte.
   struct CEndNameAsc {
@@ -68,6 +70,9 @@ class CUmlAssociation : public CUmlObject,
   bool OnRestoreInstance(const TZelPropertyDataList* list) override;
   bool OnSaveInstance(TZelPropertyDataList* list) override;
 
+  // Always true.
+  bool WriteItem(ClassItem::IItemWriter& writer) const override;
+
   // 0 to 8, the numbering of the connection lines.
   std::int8_t _rerationshipKind = 0;
   AnsiString _stereotype;
@@ -80,7 +85,6 @@ class CUmlAssociation : public CUmlObject,
   std::deque<AnsiString> _templateArgs;
 
  private:
-  void WriteItem(TZelPropertyDataList& list) const;
   bool ReadItem(TZelPropertyDataList& list);
 
   AnsiString _associationName;

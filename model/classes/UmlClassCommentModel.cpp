@@ -3,15 +3,15 @@
 #include <string>
 
 #include "model/classes/ClassItemValue.h"
+#include "model/classes/ItemWriter.h"
 
 namespace TUML {
 
 CUmlClassCommentModel::~CUmlClassCommentModel() = default;
 
-bool CUmlClassCommentModel::ToXML(TZelPropertyDataList& list, zx::CXmlElement* pParent,
-                                  const wchar_t* prefix) const {
-  ClassItem::WriteIfAny(list, pParent, (std::wstring(prefix) + L"Comment").c_str(), _comment);
-  ClassItem::WriteIfAny(list, pParent, (std::wstring(prefix) + L"MultiComment").c_str(), _multiComment);
+bool CUmlClassCommentModel::ToXML(ClassItem::IItemWriter& writer, const wchar_t* prefix) const {
+  ClassItem::WriteIfAny(writer, (std::wstring(prefix) + L"Comment").c_str(), _comment);
+  ClassItem::WriteIfAny(writer, (std::wstring(prefix) + L"MultiComment").c_str(), _multiComment);
   return true;
 }
 

@@ -7,6 +7,10 @@ namespace zx {
 class CXmlElement;
 }
 
+namespace TUML::ClassItem {
+class IItemWriter;
+}
+
 namespace TUML {
 
 // The one-line and the multi-line comment of a class or a member.
@@ -17,9 +21,10 @@ class CUmlClassCommentModel {
   CUmlClassCommentModel& operator=(const CUmlClassCommentModel&) = default;
   virtual ~CUmlClassCommentModel();
 
-  // prefix + "Comment" and prefix + "MultiComment" directly under pParent
-  // (null: the data root), each only when not empty; both answer true.
-  bool ToXML(TZelPropertyDataList& list, zx::CXmlElement* pParent, const wchar_t* prefix) const;
+  // prefix + "Comment" and prefix + "MultiComment" where the writer is,
+  // each only when not empty; reading takes them from under pParent (null:
+  // the data root). Both answer true.
+  bool ToXML(ClassItem::IItemWriter& writer, const wchar_t* prefix) const;
   bool FromXML(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* prefix);
 
   AnsiString _comment;

@@ -4,6 +4,7 @@
 #include "drawing/DrawObjectType.h"
 #include "model/classes/ClassItemValue.h"
 #include "model/classes/ObjectMove.h"
+#include "model/classes/TreeItemWriter.h"
 #include "model/classes/SetListMember.h"
 #include "ui/property/ZelPropertyDataList.h"
 
@@ -99,8 +100,10 @@ int CUmlClassModel::MoveUpTypedef(int i) { return ObjectMoveUp1(_typedefs, i); }
 int CUmlClassModel::MoveDownTypedef(int i) { return ObjectMoveDown1(_typedefs, i); }
 
 bool CUmlClassModel::ToXML(zel::CZelRefCnt<zx::CXmlElement*> element) {
-  return ClassItem::OnElement("CUmlClassModel::ToXML", element,
-                              [this](TZelPropertyDataList& list) { return WriteItem(list); });
+  return ClassItem::OnElement("CUmlClassModel::ToXML", element, [this](TZelPropertyDataList& list) {
+    ClassItem::CTreeItemWriter writer(list);
+    return WriteItem(writer);
+  });
 }
 
 bool CUmlClassModel::FromXML(zel::CZelRefCnt<zx::CXmlElement*> element) {
@@ -108,18 +111,18 @@ bool CUmlClassModel::FromXML(zel::CZelRefCnt<zx::CXmlElement*> element) {
                               [this](TZelPropertyDataList& list) { return ReadItem(list); });
 }
 
-bool CUmlClassModel::WriteItem(TZelPropertyDataList& list) const {
-  ClassItem::Write(list, nullptr, L"ObjectID", _packageName + kScope + _className);
-  ClassItem::Write(list, nullptr, L"ObjectType", GetClassName());
-  ClassItem::Write(list, nullptr, L"ClassName", _className);
-  ClassItem::WriteIfAny(list, nullptr, L"PackageName", _packageName);
-  ClassItem::WriteIfAny(list, nullptr, L"Stereotype", _stereotype);
-  ClassItem::Write(list, nullptr, L"Visibility", _visibility);
-  if (!_comment.ToXML(list, nullptr, L"")) return false;
-  return ClassItem::WriteEntries(list, list.FindPropElementEx(L"MethodList"), _methods) &&
-         ClassItem::WriteEntries(list, list.FindPropElementEx(L"AttrList"), _attributes) &&
-         ClassItem::WriteEntries(list, list.FindPropElementEx(L"TemplateArgList"), _templateArgs) &&
-         ClassItem::WriteEntries(list, list.FindPropElementEx(L"TypedefList"), _typedefs);
+bool CUmlClassModel::WriteItem(ClassItem::IItemWriter& writer) const {
+  ClassItem::Write(writer, L"ObjectID", _packageName + kScope + _className);
+  ClassItem::Write(writer, L"ObjectType", GetClassName());
+  ClassItem::Write(writer, L"ClassName", _className);
+  ClassItem::WriteIfAny(writer, L"PackageName", _packageName);
+  ClassItem::WriteIfAny(writer, L"Stereotype", _stereotype);
+  ClassItem::Write(writer, L"Visibility", _visibility);
+  if (!_comment.ToXML(writer, L"")) return false;
+  return ClassItem::WriteEntries(writer, L"MethodList", _methods) &&
+         ClassItem::WriteEntries(writer, L"AttrList", _attributes) &&
+         ClassItem::WriteEntries(writer, L"TemplateArgList", _templateArgs) &&
+         ClassItem::WriteEntries(writer, L"TypedefList", _typedefs);
 }
 
 bool CUmlClassModel::ReadItem(TZelPropertyDataList& list) {

@@ -6,6 +6,7 @@
 #include "model/UmlObject.h"
 #include "model/classes/UmlClassCommentModel.h"
 #include "model/classes/UmlClassModelAttribute.h"
+#include "model/classes/ItemWriter.h"
 #include "model/classes/UmlClassModelCharacteristic.h"
 #include "model/classes/UmlClassModelMethod.h"
 #include "model/classes/UmlClassModelTemplateArg.h"
@@ -22,7 +23,8 @@ class CUmlClassModel : public CUmlObject,
                        public zel::CSerializeIF,
                        public CDrawSerializeIF,
                        public CUseDictionaryIF,
-                       public CUmlClassModelCharacteristic {
+                       public CUmlClassModelCharacteristic,
+                       public ClassItem::IWritableItem {
  public:
   CUmlClassModel();
   // The copy belongs to no dictionary.
@@ -78,6 +80,8 @@ class CUmlClassModel : public CUmlObject,
   // attaches the kind's schema afterwards.
   bool OnSaveInstance(TZelPropertyDataList* list) override;
 
+  bool WriteItem(ClassItem::IItemWriter& writer) const override;
+
   // Change only through FromXML and copying.
   const AnsiString& Stereotype() const { return _stereotype; }
   const CUmlClassCommentModel& Comment() const { return _comment; }
@@ -91,7 +95,6 @@ class CUmlClassModel : public CUmlObject,
 
  private:
   void UpdateObjectName();
-  bool WriteItem(TZelPropertyDataList& list) const;
   bool ReadItem(TZelPropertyDataList& list);
 
   AnsiString _stereotype;

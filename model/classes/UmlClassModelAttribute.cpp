@@ -1,6 +1,7 @@
 #include "model/classes/UmlClassModelAttribute.h"
 
 #include "model/classes/ClassItemValue.h"
+#include "model/classes/ItemWriter.h"
 
 namespace TUML {
 
@@ -23,19 +24,18 @@ AnsiString CUmlClassModelAttribute::ToDisplayString(bool showType) const {
   return text;
 }
 
-bool CUmlClassModelAttribute::ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const {
-  zx::CXmlElement* pEntry = list.CreateStructArray(pListProperty);
-  ClassItem::Write(list, pEntry, L"AttrName", _name);
-  ClassItem::WriteIfAny(list, pEntry, L"AttrType", _type);
-  ClassItem::WriteIfAny(list, pEntry, L"AttrInit", _initValue);
-  ClassItem::Write(list, pEntry, L"AttrAccess", _visibility);
-  ClassItem::Write(list, pEntry, L"AttrVirtual", _virtual ? "Virtual" : "Normal");
-  ClassItem::WriteFlag(list, pEntry, L"AttrClassScope", _classScope);
-  ClassItem::WriteIfAny(list, pEntry, L"AttrMultiplicityFrom", _multiplicity[0]);
-  ClassItem::WriteIfAny(list, pEntry, L"AttrMultiplicityTo", _multiplicity[1]);
-  if (!_comment.ToXML(list, pEntry, L"Attr")) return false;
-  ClassItem::WriteFlag(list, pEntry, L"AttrVolatile", _volatile);
-  ClassItem::WriteFlag(list, pEntry, L"AttrMutable", _mutable);
+bool CUmlClassModelAttribute::ToXML(ClassItem::IItemWriter& writer) const {
+  ClassItem::Write(writer, L"AttrName", _name);
+  ClassItem::WriteIfAny(writer, L"AttrType", _type);
+  ClassItem::WriteIfAny(writer, L"AttrInit", _initValue);
+  ClassItem::Write(writer, L"AttrAccess", _visibility);
+  ClassItem::Write(writer, L"AttrVirtual", _virtual ? "Virtual" : "Normal");
+  ClassItem::WriteFlag(writer, L"AttrClassScope", _classScope);
+  ClassItem::WriteIfAny(writer, L"AttrMultiplicityFrom", _multiplicity[0]);
+  ClassItem::WriteIfAny(writer, L"AttrMultiplicityTo", _multiplicity[1]);
+  if (!_comment.ToXML(writer, L"Attr")) return false;
+  ClassItem::WriteFlag(writer, L"AttrVolatile", _volatile);
+  ClassItem::WriteFlag(writer, L"AttrMutable", _mutable);
   return true;
 }
 

@@ -16,8 +16,8 @@ class CUmlClassModelAttribute : public CUmlClassModelCharacteristic {
   // multiplicity, "= " initial value, each part only when set.
   AnsiString ToDisplayString(bool showType) const;
 
-  // Appends its entry to "AttrList"; false when the comment fails.
-  bool ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const;
+  // Writes its entry of "AttrList"; false when the comment fails.
+  bool ToXML(ClassItem::IItemWriter& writer) const;
   bool FromXML(TZelPropertyDataList& list, zx::CXmlElement* pEntry);
 
   AnsiString _type;

@@ -1,6 +1,7 @@
 #include "model/classes/UmlClassModelMethod.h"
 
 #include "model/classes/ClassItemValue.h"
+#include "model/classes/ItemWriter.h"
 #include "model/classes/SetListMember.h"
 
 namespace TUML {
@@ -27,20 +28,19 @@ AnsiString CUmlClassModelMethod::ToDisplayString(bool showArgs, bool showReturnT
   return text;
 }
 
-bool CUmlClassModelMethod::ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const {
-  zx::CXmlElement* pEntry = list.CreateStructArray(pListProperty);
-  ClassItem::Write(list, pEntry, L"MethodName", _name);
-  ClassItem::WriteIfAny(list, pEntry, L"MethodRetType", _retType);
-  ClassItem::Write(list, pEntry, L"MethodAccess", _visibility);
-  ClassItem::Write(list, pEntry, L"MethodVirtual",
+bool CUmlClassModelMethod::ToXML(ClassItem::IItemWriter& writer) const {
+  ClassItem::Write(writer, L"MethodName", _name);
+  ClassItem::WriteIfAny(writer, L"MethodRetType", _retType);
+  ClassItem::Write(writer, L"MethodAccess", _visibility);
+  ClassItem::Write(writer, L"MethodVirtual",
                    !_virtual && !_pureVirtual ? "Normal" : _pureVirtual ? "PureVirtual" : "Virtual");
-  ClassItem::WriteFlag(list, pEntry, L"MethodConst", _const);
-  if (!ClassItem::WriteEntries(list, list.FindPropElementEx(L"MethodArgList", pEntry), _args)) return false;
-  ClassItem::WriteFlag(list, pEntry, L"MethodClassScope", _classScope);
-  ClassItem::Write(list, pEntry, L"MethodException", _exception);
-  ClassItem::WriteFlag(list, pEntry, L"MethodVolatile", _volatile);
-  ClassItem::WriteFlag(list, pEntry, L"MethodExplicit", _explicit);
-  return _comment.ToXML(list, pEntry, L"Method");
+  ClassItem::WriteFlag(writer, L"MethodConst", _const);
+  if (!ClassItem::WriteEntries(writer, L"MethodArgList", _args)) return false;
+  ClassItem::WriteFlag(writer, L"MethodClassScope", _classScope);
+  ClassItem::Write(writer, L"MethodException", _exception);
+  ClassItem::WriteFlag(writer, L"MethodVolatile", _volatile);
+  ClassItem::WriteFlag(writer, L"MethodExplicit", _explicit);
+  return _comment.ToXML(writer, L"Method");
 }
 
 bool CUmlClassModelMethod::FromXML(TZelPropertyDataList& list, zx::CXmlElement* pEntry) {

@@ -24,8 +24,8 @@ class CUmlClassModelMethod : public CUmlClassModelCharacteristic {
   // they are, blanks included.
   AnsiString ToDisplayString(bool showArgs, bool showReturnType) const;
 
-  // Appends its entry to "MethodList"; false when an argument fails.
-  bool ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const;
+  // Writes its entry of "MethodList"; false when an argument fails.
+  bool ToXML(ClassItem::IItemWriter& writer) const;
   // Arguments read are appended to those the operation holds.
   bool FromXML(TZelPropertyDataList& list, zx::CXmlElement* pEntry);
 

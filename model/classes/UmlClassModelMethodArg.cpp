@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "model/classes/ClassItemValue.h"
+#include "model/classes/ItemWriter.h"
 
 namespace TUML {
 
@@ -28,12 +29,11 @@ AnsiString CUmlClassModelMethodArg::ToDisplayString() const {
   return text;
 }
 
-bool CUmlClassModelMethodArg::ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const {
-  zx::CXmlElement* pEntry = list.CreateStructArray(pListProperty);
-  ClassItem::WriteIfAny(list, pEntry, L"MethodArgName", _name);
-  ClassItem::WriteIfAny(list, pEntry, L"MethodArgType", _type);
-  ClassItem::WriteIfAny(list, pEntry, L"MethodArgInit", _initValue);
-  ClassItem::WriteIfAny(list, pEntry, L"MethodArgIOKind", _ioKind);
+bool CUmlClassModelMethodArg::ToXML(ClassItem::IItemWriter& writer) const {
+  ClassItem::WriteIfAny(writer, L"MethodArgName", _name);
+  ClassItem::WriteIfAny(writer, L"MethodArgType", _type);
+  ClassItem::WriteIfAny(writer, L"MethodArgInit", _initValue);
+  ClassItem::WriteIfAny(writer, L"MethodArgIOKind", _ioKind);
   return true;
 }
 

@@ -7,6 +7,10 @@ namespace zx {
 class CXmlElement;
 }
 
+namespace TUML::ClassItem {
+class IItemWriter;
+}
+
 namespace TUML {
 
 // One argument of an operation.
@@ -25,8 +29,8 @@ class CUmlClassModelMethodArg {
   // each part only when set.
   AnsiString ToDisplayString() const;
 
-  // Appends its entry to the "MethodArgList" property; always true.
-  bool ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const;
+  // Writes its entry of "MethodArgList"; always true.
+  bool ToXML(ClassItem::IItemWriter& writer) const;
   bool FromXML(TZelPropertyDataList& list, zx::CXmlElement* pEntry);
 
   AnsiString _type;

@@ -1,16 +1,16 @@
 #include "model/classes/UmlClassModelTemplateArg.h"
 
 #include "model/classes/ClassItemValue.h"
+#include "model/classes/ItemWriter.h"
 
 namespace TUML {
 
 CUmlClassModelTemplateArg::~CUmlClassModelTemplateArg() = default;
 
-bool CUmlClassModelTemplateArg::ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const {
-  zx::CXmlElement* pEntry = list.CreateStructArray(pListProperty);
-  ClassItem::WriteIfAny(list, pEntry, L"TemplateArgName", _name);
-  ClassItem::WriteIfAny(list, pEntry, L"TemplateArgType", _type);
-  ClassItem::WriteIfAny(list, pEntry, L"TemplateArgInit", _initValue);
+bool CUmlClassModelTemplateArg::ToXML(ClassItem::IItemWriter& writer) const {
+  ClassItem::WriteIfAny(writer, L"TemplateArgName", _name);
+  ClassItem::WriteIfAny(writer, L"TemplateArgType", _type);
+  ClassItem::WriteIfAny(writer, L"TemplateArgInit", _initValue);
   return true;
 }
 

@@ -7,6 +7,10 @@ namespace zx {
 class CXmlElement;
 }
 
+namespace TUML::ClassItem {
+class IItemWriter;
+}
+
 namespace TUML {
 
 // One template parameter of a class.
@@ -17,8 +21,8 @@ class CUmlClassModelTemplateArg {
   CUmlClassModelTemplateArg& operator=(const CUmlClassModelTemplateArg&) = default;
   virtual ~CUmlClassModelTemplateArg();
 
-  // Appends its entry to "TemplateArgList"; always true.
-  bool ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const;
+  // Writes its entry of "TemplateArgList"; always true.
+  bool ToXML(ClassItem::IItemWriter& writer) const;
   bool FromXML(TZelPropertyDataList& list, zx::CXmlElement* pEntry);
 
   // «class» or a type such as «int».

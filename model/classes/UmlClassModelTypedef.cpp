@@ -1,17 +1,17 @@
 #include "model/classes/UmlClassModelTypedef.h"
 
 #include "model/classes/ClassItemValue.h"
+#include "model/classes/ItemWriter.h"
 
 namespace TUML {
 
 CUmlClassModelTypedef::~CUmlClassModelTypedef() = default;
 
-bool CUmlClassModelTypedef::ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const {
-  zx::CXmlElement* pEntry = list.CreateStructArray(pListProperty);
-  ClassItem::Write(list, pEntry, L"TypedefOldType", _oldType);
-  ClassItem::Write(list, pEntry, L"TypedefNewType", _newType);
-  ClassItem::Write(list, pEntry, L"TypedefAccess", _visibility);
-  return _comment.ToXML(list, pEntry, L"Typedef");
+bool CUmlClassModelTypedef::ToXML(ClassItem::IItemWriter& writer) const {
+  ClassItem::Write(writer, L"TypedefOldType", _oldType);
+  ClassItem::Write(writer, L"TypedefNewType", _newType);
+  ClassItem::Write(writer, L"TypedefAccess", _visibility);
+  return _comment.ToXML(writer, L"Typedef");
 }
 
 bool CUmlClassModelTypedef::FromXML(TZelPropertyDataList& list, zx::CXmlElement* pEntry) {

@@ -12,8 +12,8 @@ class CUmlClassModelTypedef : public CUmlClassModelCharacteristic {
   CUmlClassModelTypedef& operator=(const CUmlClassModelTypedef&) = default;
   ~CUmlClassModelTypedef() override;
 
-  // Appends its entry to "TypedefList"; always true.
-  bool ToXML(TZelPropertyDataList& list, zx::CXmlElement* pListProperty) const;
+  // Writes its entry of "TypedefList"; always true.
+  bool ToXML(ClassItem::IItemWriter& writer) const;
   bool FromXML(TZelPropertyDataList& list, zx::CXmlElement* pEntry);
 
   // The name declared, and the type it stands for.

@@ -17,6 +17,7 @@
 #include "model/DocumentReading.h"
 #include "model/DocumentWriting.h"
 #include "model/ModelFailure.h"
+#include "model/classes/TextItemWriter.h"
 #include "model/uUmlSaveFunction.h"
 #include "xml/dom/CXmlCData.h"
 #include "xml/dom/CXmlDocument.h"
@@ -35,6 +36,7 @@ const char kSaveFunction[] = "CUmlDictionaryBase::SaveToXMLDocument";
 // Ends a write whose item failed; the failure is reported already.
 struct CItemNotWritten {};
 const wchar_t kModelData[] = L"ModelData";
+const wchar_t kGeneralPropertyData[] = L"GeneralPropertyData";
 
 zelstr::CZelStrW Wide(const AnsiString& text) { return zelstr::CZelStrW(zelstr::CZelStr(text)); }
 AnsiString Narrow(const zelstr::CZelStrW& text) { return zelstr::CZelStr(text); }
@@ -102,11 +104,29 @@ void CUmlDictionaryBase::WriteItem(CUmlObject& item, zx::CXmlElement& modelData)
     throw std::runtime_error("コンテナデータがシリアライズに対応していません");
   }
   modelData.SetName(kModelData);
-  zx::CXmlElement& data = AddChild(modelData, L"GeneralPropertyData");
+  zx::CXmlElement& data = AddChild(modelData, kGeneralPropertyData);
   if (!Lend(data, &zel::CSerializeIF::ToXML, *pItem)) {
     zel::PutLogEntry(__FILE__, __LINE__, kSaveFunction, "シリアライズに失敗しました");
     throw std::runtime_error("シリアライズに失敗しました");
   }
+}
+
+void CUmlDictionaryBase::WriteItemSource(const CUmlObject& item, zx::TXmlStrBuf& buf) {
+  const auto* pItem = dynamic_cast<const ClassItem::IWritableItem*>(&item);
+  if (!pItem) {
+    zel::PutLogEntry(__FILE__, __LINE__, kSaveFunction, "コンテナデータがシリアライズに対応していません");
+    throw std::runtime_error("コンテナデータがシリアライズに対応していません");
+  }
+  ClassItem::CTextItemWriter writer(buf);
+  static const zelstr::CZelStrW kModelDataName(kModelData), kDataName(kGeneralPropertyData);
+  writer.Open(kModelDataName);
+  writer.Open(kDataName);
+  if (!pItem->WriteItem(writer)) {
+    zel::PutLogEntry(__FILE__, __LINE__, kSaveFunction, "シリアライズに失敗しました");
+    throw std::runtime_error("シリアライズに失敗しました");
+  }
+  writer.Close();
+  writer.Close();
 }
 
 bool CUmlDictionaryBase::SaveToXMLDocument(zx::CXmlDocument& doc, AnsiString& errorText) {
@@ -192,10 +212,10 @@ bool CUmlDictionaryBase::SaveToFile(const AnsiString& fileName, AnsiString& erro
     // The items go out one at a time, each made and let go in turn: a large
     // dictionary is never held whole as a tree.
     int next = 0;
-    const auto writeItem = [&](zx::CXmlElement& modelData) {
+    const auto writeItem = [&](zx::TXmlStrBuf& buf) {
       if (next == _items.Count()) return false;
       try {
-        WriteItem(_items.GetAt(next++), modelData);
+        WriteItemSource(_items.GetAt(next++), buf);
       } catch (...) {
         errorText = CModelFailure(__FILE__, __LINE__, kSaveFunction).message;
         throw CItemNotWritten();

@@ -3,6 +3,7 @@
 #include "base/string/ZelStr.h"
 #include "model/UmlObject.h"
 #include "model/UmlObjectContainer.h"
+#include "xml/dom/CXmlBaseObject.h"
 
 namespace zel {
 class CSerializeIF;
@@ -67,6 +68,9 @@ class CUmlDictionaryBase : public CUmlObject {
   bool FillSaveDocument(zx::CXmlDocument& doc, AnsiString& errorText, bool withItems);
   // The item as "ModelData" in modelData; throws when it cannot.
   void WriteItem(CUmlObject& item, zx::CXmlElement& modelData);
+  // The item's "ModelData" as the document would write it, without making
+  // its element.
+  static void WriteItemSource(const CUmlObject& item, zx::TXmlStrBuf& buf);
 };
 
 }  // namespace TUML

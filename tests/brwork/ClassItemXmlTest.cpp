@@ -361,7 +361,7 @@ TEST(ClassItemXml, TheCallersElementStaysTheCallersOnEveryPath) {
       // Renaming to a name the container holds throws inside the guard.
       {"failed read", [&](Handle h) {
          TZelPropertyDataList scratch;
-         TUML::ClassItem::Write(scratch, h.Get(), "ClassName", "B");
+         scratch.GetPropDataElementEx(zelstr::CZelStrW(L"ClassName"), h.Get())->SetAttValue(L"Data", L"B");
          return held->FromXML(h);
        },
        false},

@@ -204,8 +204,9 @@ TEST_F(XmlSaveToFileTest, RefusedLineEndTextThrowsBeforeAnyFile) {
   EXPECT_EQ(0u, EntryCount());
 }
 
-// Children made one at a time while the file is written give the bytes of a
-// document that holds them, written with the document's line ends.
+// Children written one at a time while the file is written give the bytes
+// of a document that holds them (each made here under the root, so that it
+// takes the document's line ends).
 TEST_F(XmlSaveToFileTest, LeadingChildrenWriteAsIfTheRootHeldThem) {
   const auto fill = [](CXmlElement& child, int i) {
     child.SetName(L"item");
@@ -228,9 +229,11 @@ TEST_F(XmlSaveToFileTest, LeadingChildrenWriteAsIfTheRootHeldThem) {
         held.m_root.m_childList.Insert(child, 0);
       }
       int next = 0;
-      ASSERT_TRUE(streamed.SaveToFile(PathOf("streamed.xml"), [&](CXmlElement& child) {
+      ASSERT_TRUE(streamed.SaveToFile(PathOf("streamed.xml"), [&](zx::TXmlStrBuf& buf) {
         if (next == count) return false;
+        CXmlElement child(&streamed.m_root.m_childList);
         fill(child, next++);
+        child.GetSource(buf);
         return true;
       }));
       ASSERT_TRUE(held.SaveToFile(PathOf("held.xml")));
@@ -250,9 +253,9 @@ TEST_F(XmlSaveToFileTest, FailingLeadingChildKeepsTheOldFile) {
   const std::string before = Read(m_dir + "/a.xml");
   int made = 0;
   EXPECT_THROW(doc.SaveToFile(PathOf("a.xml"),
-                              [&](CXmlElement& child) -> bool {
+                              [&](zx::TXmlStrBuf& buf) -> bool {
                                 if (made++ == 2) throw std::runtime_error("no item");
-                                child.SetName(L"item");
+                                buf.Append(L"<item/>");
                                 return true;
                               }),
                std::runtime_error);

@@ -13,27 +13,26 @@ namespace {
 // The source of node; with a flush, an element goes through its children
 // itself and flushes after each, so that the writer never holds much more
 // than a piece.
-// With pLeading (for the root element), the elements it makes come first,
-// each under the element's child list while it is written, so that it
-// writes its values with the document's line ends, as a child would.
+// With pLeading (for the root element), the children it writes come first.
 void AppendNodeSource(const CXmlBaseObject& node, TXmlStrBuf& buf, const TXmlFlush* pFlush,
                       const CXmlDocument::TXmlChildSource* pLeading = nullptr) {
   const CXmlElement* pElement =
       node.GetClassType() == xctElement ? static_cast<const CXmlElement*>(&node) : nullptr;
-  CXmlListContainer* pList = pElement ? const_cast<CXmlListContainer*>(&pElement->m_childList) : nullptr;
-  std::unique_ptr<CXmlElement> pNext(pLeading && pList ? new CXmlElement(pList) : nullptr);
-  if (pNext && !(*pLeading)(*pNext)) pNext.reset();
-  if (!pFlush || !pElement || (pElement->m_childList.m_list.size() == 0 && !pNext)) {
+  // The first leading child is held apart until it shows whether the
+  // element has content at all.
+  TXmlStrBuf first;
+  const bool leads = pLeading && pElement && (*pLeading)(first);
+  if (!pFlush || !pElement || (pElement->m_childList.m_list.size() == 0 && !leads)) {
     node.GetSource(buf);
     if (pFlush) (*pFlush)();
     return;
   }
   pElement->AppendTagStart(buf);
   buf.Append(L">");
-  while (pNext) {
-    AppendNodeSource(*pNext, buf, pFlush);
-    pNext.reset(new CXmlElement(pList));
-    if (!(*pLeading)(*pNext)) pNext.reset();
+  if (leads) {
+    buf.Append(first.ToString());
+    (*pFlush)();
+    while ((*pLeading)(buf)) (*pFlush)();
   }
   for (const CXmlBaseObject* pChild : pElement->m_childList.m_list) AppendNodeSource(*pChild, buf, pFlush);
   pElement->AppendEndTag(buf);

@@ -43,13 +43,14 @@ class CXmlDocument : public CXmlBaseObject {
   // regard to case). The target is replaced only by a complete file; false
   // on any failure, the old file then untouched.
   bool SaveToFile(const zelstr::CZelStr& path) const;
-  // Fills child (a new element under the root) with the next of a run of
-  // elements, or answers false when there is none.
-  typedef std::function<bool(CXmlElement& child)> TXmlChildSource;
-  // As SaveToFile, with the elements that leading makes written in the root
-  // ahead of its own children, each made, written and let go in turn: a
-  // document of many large children is never held whole. What leading
-  // throws reaches the caller, the target unchanged.
+  // Appends to buf the source of the next of a run of elements, as the
+  // root would write it as a child, or answers false, appending nothing,
+  // when there is none.
+  typedef std::function<bool(TXmlStrBuf& buf)> TXmlChildSource;
+  // As SaveToFile, with the elements that leading writes placed in the root
+  // ahead of its own children, one at a time: a document of many large
+  // children is never held whole. What leading throws reaches the caller,
+  // the target unchanged.
   bool SaveToFile(const zelstr::CZelStr& path, const TXmlChildSource& leading) const;
 
   zelstr::CZelStrW m_version;

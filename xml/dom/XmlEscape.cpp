@@ -43,9 +43,7 @@ const wchar_t* CharDataRef(wchar_t c) {
 // Appends text with the characters that have a reference replaced by it;
 // the runs between them are copied in one piece each. The whole length counts,
 // so a NUL unit inside the text does not end it.
-void AppendEscaped(TXmlStrBuf& buf, const zelstr::CZelStrW& text, TRefOf refOf) {
-  const wchar_t* p = text.c_str();
-  const int length = text.Length();
+void AppendEscaped(TXmlStrBuf& buf, const wchar_t* p, int length, TRefOf refOf) {
   int runStart = 0;
   for (int i = 0; i < length; ++i) {
     const wchar_t* ref = refOf(p[i]);
@@ -60,13 +58,19 @@ void AppendEscaped(TXmlStrBuf& buf, const zelstr::CZelStrW& text, TRefOf refOf) 
 }  // namespace
 
 void AppendAttribute(TXmlStrBuf& buf, const zelstr::CZelStrW& name, const zelstr::CZelStrW& value) {
+  AppendAttribute(buf, name, value.c_str(), value.Length());
+}
+
+void AppendAttribute(TXmlStrBuf& buf, const zelstr::CZelStrW& name, const wchar_t* value, int length) {
   buf.Append(name);
   buf.Append(L"=\"");
-  AppendEscaped(buf, value, AttValueRef);
+  AppendEscaped(buf, value, length, AttValueRef);
   buf.Append(L"\"");
 }
 
-void AppendCharData(TXmlStrBuf& buf, const zelstr::CZelStrW& text) { AppendEscaped(buf, text, CharDataRef); }
+void AppendCharData(TXmlStrBuf& buf, const zelstr::CZelStrW& text) {
+  AppendEscaped(buf, text.c_str(), text.Length(), CharDataRef);
+}
 
 void AppendCDSect(TXmlStrBuf& buf, const zelstr::CZelStrW& text) {
   static const wchar_t kEnd[] = L"]]>";
