@@ -140,9 +140,10 @@ TEST_F(ZelFile, ReadToEndTakesTheRestUpToTheLimit) {
     ASSERT_TRUE(file.Read(&skipped[0], c.skip));
     zelstr::CZelStr bytes;
     EXPECT_EQ(c.result, file.ReadToEnd(bytes, c.limit)) << c.limit << " " << c.skip;
-    if (c.result == CZelFile::rrDone)
+    if (c.result == CZelFile::rrDone) {
       EXPECT_EQ(content.substr(static_cast<std::size_t>(c.skip)), std::string(bytes.c_str(), bytes.Length()))
           << c.limit << " " << c.skip;
+    }
   }
 }
 
