@@ -88,6 +88,21 @@ TEST(ZelStrConv, BytesBelow0x80ReadAsTheConverterReadsThem) {
   EXPECT_EQ(L"\uFF71a", Units(CZelStrW::FromNarrow("ｱa")));
 }
 
+// The other way likewise: characters below U+0080 are narrowed without the
+// converter and must come out as it writes them.
+TEST(ZelStrConv, CharactersBelow0x80WriteAsTheConverterWritesThem) {
+  std::wstring all;
+  for (wchar_t c = 1; c < 0x80; ++c) {
+    std::string bytes;
+    ASSERT_TRUE(zelstr::ConvertCode(&c, sizeof c, zcc::ctUcs4, zcc::ctMS932, bytes));
+    EXPECT_EQ(bytes, Bytes(CZelStr(CZelStrW(c)))) << static_cast<int>(c);
+    all += c;
+  }
+  const std::string run = Bytes(CZelStr(CZelStrW(all.c_str())));
+  EXPECT_EQ(run + "表", Bytes(CZelStr(CZelStrW((all + L"表").c_str()))));
+  EXPECT_EQ("ソ" + run, Bytes(CZelStr(CZelStrW((L"ソ" + all).c_str()))));
+}
+
 TEST(ZelStrConv, VclStrings) {
   EXPECT_EQ(0, CZelStr(AnsiString()).Length());
   EXPECT_EQ("ab", Bytes(CZelStr(AnsiString("ab\0c", 4))));
