@@ -10,9 +10,9 @@ namespace zel {
 
 // Compact vector: no memory while empty, otherwise one allocation holding
 // the count, the capacity and the array behind them. Copies are sized to
-// their count; growth by insertion doubles the array, so that appending n
-// elements costs O(n) even for the long lists a hostile file makes.
-// Elements are copied by assignment.
+// their count and made by copy construction; growth by insertion doubles
+// the array, so that appending n elements costs O(n) even for the long
+// lists a hostile file makes. Elements that move are copied by assignment.
 template <typename T>
 class CSmallVector {
  public:
@@ -119,14 +119,17 @@ class CSmallVector {
   // is constructed, and those behind the count are cleared.
   class Block {
    public:
-    // Out of line: inlined, GCC's bounds warnings take the count for the
-    // capacity and warn about writes the count rules out.
-    __attribute__((noinline)) static Block* New(std::uint32_t count, std::uint32_t capacity) {
+    // With from, the first count slots are copies of its elements, made by
+    // copy construction. Out of line: inlined, GCC's bounds warnings take
+    // the count for the capacity and warn about writes the count rules out.
+    __attribute__((noinline)) static Block* New(std::uint32_t count, std::uint32_t capacity,
+                                                const T* from = nullptr) {
       void* raw = ::operator new(kArrayOffset + static_cast<std::size_t>(capacity) * sizeof(T));
       Block* block = ::new (raw) Block(count, capacity);
       T* array = block->Array();
       std::uint32_t built = 0;
       try {
+        for (; from && built < count; ++built) ::new (static_cast<void*>(array + built)) T(from[built]);
         for (; built < capacity; ++built) ::new (static_cast<void*>(array + built)) T();
       } catch (...) {
         while (built > 0) array[--built].~T();
@@ -158,10 +161,7 @@ class CSmallVector {
 
   static Block* CopyBlock(const CSmallVector& other) {
     if (!other.m_pData) return nullptr;
-    CBlockOwner copy(Block::New(other.m_pData->m_Count, other.m_pData->m_Count));
-    for (std::uint32_t i = 0; i < other.m_pData->m_Count; ++i)
-      copy->Array()[i] = other.m_pData->Array()[i];
-    return copy.release();
+    return Block::New(other.m_pData->m_Count, other.m_pData->m_Count, other.m_pData->Array());
   }
 
   // Room for at least needed elements: twice the count when that is more,

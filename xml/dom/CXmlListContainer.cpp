@@ -4,7 +4,6 @@
 #include <memory>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 #include "base/log/LogEntry.h"
 #include "xml/dom/CXmlAttribute.h"
@@ -202,25 +201,21 @@ void CXmlListContainer::CopyListToList(zel::CSmallVector<CXmlBaseObject*>& dst,
                                        const zel::CSmallVector<CXmlBaseObject*>& src, CXmlBaseObject* pParent,
                                        bool clear) {
   if (clear) dst.resize(0, nullptr);
-  // Copies are gathered and dst grows once: the small vector reallocates on
-  // every insertion. Reading src first also lets dst be src itself.
-  std::vector<std::unique_ptr<CXmlBaseObject>> copies;
-  copies.reserve(src.size());
-  const auto append = [&] {
-    const unsigned first = dst.size();
-    dst.resize(first + static_cast<unsigned>(copies.size()), nullptr);
-    for (std::size_t i = 0; i < copies.size(); ++i) dst[first + static_cast<unsigned>(i)] = copies[i].release();
-  };
+  // dst grows once, then takes the copies in place: the copies are read by
+  // index, so dst may be src itself (its first n stay the originals).
+  const unsigned n = src.size();
+  const unsigned first = dst.size();
+  dst.resize(first + n, nullptr);
+  unsigned made = 0;
   try {
-    for (unsigned i = 0; i < src.size(); ++i) {
-      copies.emplace_back(CopyNode(*src[i]));
-      copies.back()->m_pParent = pParent;
+    for (; made < n; ++made) {
+      dst[first + made] = CopyNode(*src[made]);
+      dst[first + made]->m_pParent = pParent;
     }
   } catch (...) {
-    append();  // the copies made before the failure stay in the list
+    dst.resize(first + made, nullptr);  // the copies made before the failure stay in the list
     throw;
   }
-  append();
 }
 
 }  // namespace zx
