@@ -1,8 +1,6 @@
 #include "base/string/ZelStr.h"
 
 #include <charconv>
-#include <climits>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -55,17 +53,7 @@ void AppendCodePage932(const wchar_t* text, std::size_t n, std::string& out) {
 CZelStr::CZelStr(const CZelStrW& w) {
   const wchar_t* text = w.c_str();
   const std::size_t length = std::wcslen(text);
-  // Code page 932 writes every character below U+0080 as that byte alone,
-  // so the names and values most texts are made of skip the converter.
-  std::size_t ascii = 0;
-  while (ascii < length && static_cast<std::uint32_t>(text[ascii]) < 0x80) ++ascii;
-  if (ascii == length && length <= static_cast<std::size_t>(INT_MAX)) {
-    if (length == 0) return;
-    SetLength(static_cast<int>(length));
-    char* out = GetBuffer();
-    for (std::size_t i = 0; i < length; ++i) out[i] = static_cast<char>(text[i]);
-    return;
-  }
+  if (CopyIfAscii(text, length, *this)) return;
   std::string bytes;
   AppendCodePage932(text, length, bytes);
   if (!bytes.empty()) *this = CZelStr(bytes.data(), static_cast<int>(bytes.size()));

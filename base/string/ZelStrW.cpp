@@ -1,4 +1,3 @@
-#include <climits>
 #include <cstring>
 #include <cwchar>
 
@@ -56,17 +55,7 @@ CZelStrW::CZelStrW(const CZelStr& s) : CZelStrW(FromNarrow(s.c_str())) {}
 CZelStrW CZelStrW::FromNarrow(const char* text) {
   const std::size_t length = std::strlen(text);
   CZelStrW wide;
-  if (length == 0) return wide;
-  // Code page 932 reads every byte below 0x80 as that character alone, so
-  // the names and values most texts are made of skip the converter.
-  std::size_t ascii = 0;
-  while (ascii < length && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
-  if (ascii == length && length <= static_cast<std::size_t>(INT_MAX)) {
-    wide.SetLength(static_cast<int>(length));
-    wchar_t* out = wide.GetBuffer();
-    for (std::size_t i = 0; i < length; ++i) out[i] = static_cast<unsigned char>(text[i]);
-    return wide;
-  }
+  if (CopyIfAscii(text, length, wide)) return wide;
   std::string bytes;
   if (!ConvertCode(text, length, zcc::ctMS932, zcc::ctUcs4, bytes) || bytes.size() % sizeof(wchar_t) != 0)
     throw std::runtime_error("CZelStrW::CZelStrW()");

@@ -7,12 +7,6 @@
 
 namespace TUML::ClassItem {
 
-namespace {
-
-int KeyLength(const wchar_t* key) { return static_cast<int>(std::wcslen(key)); }
-
-}  // namespace
-
 void CTextItemWriter::Open(const zelstr::CZelStrW& element) {
   Enter();
   m_buf.Append(L"<");
@@ -40,7 +34,7 @@ void CTextItemWriter::Enter() {
 
 void CTextItemWriter::Value(const wchar_t* key, const zelstr::CZelStrW& value) {
   const zel::proptree::CTreeNames& names = zel::proptree::TreeNames();
-  BeginList(key);
+  OpenProperty(key);
   Open(names.value);
   m_buf.Append(L" ");
   zx::AppendAttribute(m_buf, names.data, value);
@@ -48,11 +42,13 @@ void CTextItemWriter::Value(const wchar_t* key, const zelstr::CZelStrW& value) {
   Close();
 }
 
-void CTextItemWriter::BeginList(const wchar_t* key) {
+void CTextItemWriter::BeginList(const wchar_t* key) { OpenProperty(key); }
+
+void CTextItemWriter::OpenProperty(const wchar_t* key) {
   const zel::proptree::CTreeNames& names = zel::proptree::TreeNames();
   Open(names.property);
   m_buf.Append(L" ");
-  zx::AppendAttribute(m_buf, names.name, key, KeyLength(key));
+  zx::AppendAttribute(m_buf, names.name, key, static_cast<int>(std::wcslen(key)));
 }
 
 void CTextItemWriter::BeginEntry() { Open(zel::proptree::TreeNames().value); }

@@ -26,6 +26,8 @@ class CTextItemWriter : public IItemWriter {
  private:
   // Ends the start tag of the innermost open element once it has content.
   void Enter();
+  // A property element with its "Name", left open.
+  void OpenProperty(const wchar_t* key);
 
   struct COpen {
     const zelstr::CZelStrW* element;

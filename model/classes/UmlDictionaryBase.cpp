@@ -38,6 +38,15 @@ struct CItemNotWritten {};
 const wchar_t kModelData[] = L"ModelData";
 const wchar_t kGeneralPropertyData[] = L"GeneralPropertyData";
 
+const char kNotSerializable[] = "コンテナデータがシリアライズに対応していません";
+const char kNotWritten[] = "シリアライズに失敗しました";
+
+// An item that cannot be written ends the save, logged.
+[[noreturn]] void FailItem(int line, const char* message) {
+  zel::PutLogEntry(__FILE__, line, kSaveFunction, "%s", message);
+  throw std::runtime_error(message);
+}
+
 zelstr::CZelStrW Wide(const AnsiString& text) { return zelstr::CZelStrW(zelstr::CZelStr(text)); }
 AnsiString Narrow(const zelstr::CZelStrW& text) { return zelstr::CZelStr(text); }
 
@@ -99,32 +108,20 @@ bool CUmlDictionaryBase::LoadAdditionalInfo(const zx::CXmlElement&) { return tru
 
 void CUmlDictionaryBase::WriteItem(CUmlObject& item, zx::CXmlElement& modelData) {
   auto* pItem = dynamic_cast<zel::CSerializeIF*>(&item);
-  if (!pItem) {
-    zel::PutLogEntry(__FILE__, __LINE__, kSaveFunction, "コンテナデータがシリアライズに対応していません");
-    throw std::runtime_error("コンテナデータがシリアライズに対応していません");
-  }
+  if (!pItem) FailItem(__LINE__, kNotSerializable);
   modelData.SetName(kModelData);
   zx::CXmlElement& data = AddChild(modelData, kGeneralPropertyData);
-  if (!Lend(data, &zel::CSerializeIF::ToXML, *pItem)) {
-    zel::PutLogEntry(__FILE__, __LINE__, kSaveFunction, "シリアライズに失敗しました");
-    throw std::runtime_error("シリアライズに失敗しました");
-  }
+  if (!Lend(data, &zel::CSerializeIF::ToXML, *pItem)) FailItem(__LINE__, kNotWritten);
 }
 
 void CUmlDictionaryBase::WriteItemSource(const CUmlObject& item, zx::TXmlStrBuf& buf) {
   const auto* pItem = dynamic_cast<const ClassItem::IWritableItem*>(&item);
-  if (!pItem) {
-    zel::PutLogEntry(__FILE__, __LINE__, kSaveFunction, "コンテナデータがシリアライズに対応していません");
-    throw std::runtime_error("コンテナデータがシリアライズに対応していません");
-  }
+  if (!pItem) FailItem(__LINE__, kNotSerializable);
   ClassItem::CTextItemWriter writer(buf);
   static const zelstr::CZelStrW kModelDataName(kModelData), kDataName(kGeneralPropertyData);
   writer.Open(kModelDataName);
   writer.Open(kDataName);
-  if (!pItem->WriteItem(writer)) {
-    zel::PutLogEntry(__FILE__, __LINE__, kSaveFunction, "シリアライズに失敗しました");
-    throw std::runtime_error("シリアライズに失敗しました");
-  }
+  if (!pItem->WriteItem(writer)) FailItem(__LINE__, kNotWritten);
   writer.Close();
   writer.Close();
 }
