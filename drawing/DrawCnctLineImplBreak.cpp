@@ -132,7 +132,11 @@ void CDrawCnctLineImplBreak::DoResizeEx(int index, CDrawObject* target, CDrawCnc
 void CDrawCnctLineImplBreak::OnChangedID(CDrawColleague* source, const AnsiString& oldID, const AnsiString& newID,
                                          void* data) {
   CDrawUMLBase::OnChangedID(source, oldID, newID, data);
+  // A renamed end object has not moved: the break point stays, so that
+  // naming the object back gives the line back as it was.
+  const TPoint breakPoint = MiddlePoint(0);
   RenameEnds(oldID, newID, "CDrawCnctLineImplBreak::OnChangedID");
+  if (!(breakPoint == kUnset)) SetMiddlePoint(0, breakPoint);
 }
 
 void CDrawCnctLineImplBreak::ChangeCnctPnt(int pntID, const CDrawCnctInfo& end) {

@@ -7,8 +7,9 @@ namespace TUML {
 
 // A route with one movable break point between the connection points of
 // its end figures. The break point starts at the ends' midpoint, returns
-// there when an end is re-attached or renamed, follows when both end
-// figures move together, and can be dragged by its handle.
+// there when an end is re-attached (not when its figure is renamed),
+// follows when both end figures move together, and can be dragged by its
+// handle.
 class CDrawCnctLineImplBreak : public CDrawCnctLineImplBase {
  public:
   // Every point starts unset.

@@ -12,8 +12,9 @@ namespace TUML {
 CAppCommandAddAttType* CAppCommandAddAttType::Clone() const { return new CAppCommandAddAttType(*this); }
 
 bool CAppCommandAddAttType::Execute() {
-  return CAppCommandDgmPosBase::Execute() &&
-         ShowFailure(App().AddAttType(MakePrjDataNameID(), m_AttType), "属性タイプの追加に失敗しました");
+  return ExecuteAddAt(
+      *this, [this] { return App().AddAttType(MakePrjDataNameID(), m_AttType); }, "属性タイプの追加に失敗しました",
+      m_AttType.GetName(), m_iPos);
 }
 
 CAppCommandDeleteAttType* CAppCommandDeleteAttType::Clone() const { return new CAppCommandDeleteAttType(*this); }
@@ -32,9 +33,10 @@ CAppCommandListAttType* CAppCommandListAttType::Clone() const { return new CAppC
 
 bool CAppCommandListAttType::Execute() { return ExecuteCollection(); }
 
-void CAppCommandListAttType::AppendAddAttType(const CPrjDataNameID& typeList, const CUmlAttType& type) {
+void CAppCommandListAttType::AppendAddAttType(const CPrjDataNameID& typeList, const CUmlAttType& type, int pos) {
   auto child = ChildFor<CAppCommandAddAttType>(CPrjDataID(typeList, g_UmlAttTypeListClassName));
   child.m_AttType = type;
+  child.m_iPos = pos;
   AppendChild(*this, child);
 }
 

@@ -13,6 +13,9 @@ class CAppCommandAddAttType : public CAppCommandDgmPosBase {
   bool Execute() override;
 
   CUmlAttType m_AttType;
+  // Where the type goes among those of the list; -1 leaves it where the
+  // application object puts it (a new one last).
+  int m_iPos = -1;
 };
 
 // Deletes the types m_UMLObjList names, in order, stopping at the first
@@ -29,7 +32,7 @@ class CAppCommandListAttType : public CAppCommand {
   CAppCommandListAttType* Clone() const override;
   bool Execute() override;
 
-  void AppendAddAttType(const CPrjDataNameID& typeList, const CUmlAttType& type);
+  void AppendAddAttType(const CPrjDataNameID& typeList, const CUmlAttType& type, int pos = -1);
   void AppendDeleteAttType(const CPrjDataNameID& typeList, const AnsiString& typeName);
 };
 

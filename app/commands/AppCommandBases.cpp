@@ -63,6 +63,10 @@ bool CAppCommandDgmPosBase::Execute() {
   return true;
 }
 
+void PlaceItem(const CAppCommandDgmBase& command, const AnsiString& itemName, int pos) {
+  if (pos >= 0) CAppCommandPrjBase::App().SetProjectDataItemPosition(command.MakePrjDataID(), itemName, pos);
+}
+
 void CAppCommandUMLObjListBase::InsertToUMLObjList(const AnsiString& id, int idx) {
   if (idx < 0 || idx > static_cast<int>(m_UMLObjList.size()))
     throw std::out_of_range("CAppCommandUMLObjListBase::InsertToUMLObjList");

@@ -2,6 +2,7 @@
 #include <deque>
 
 #include "app/commands/AppCommand.h"
+#include "app/commands/CommandMessage.h"
 #include "classes/Types.h"
 #include "system/AnsiString.h"
 
@@ -66,6 +67,23 @@ class CAppCommandDgmPosBase : public CAppCommandDgmBase {
 
   TPoint m_ptViewPos{NoViewPos, NoViewPos};
 };
+
+// Puts the item of that name at pos among the items of the command's
+// document (a dictionary's models, a type list's types); nothing for a
+// negative pos.
+void PlaceItem(const CAppCommandDgmBase& command, const AnsiString& itemName, int pos);
+
+// The run of an add of a dictionary's model or a type list's type: the
+// position step, the operation (its failure shown with the message), then
+// the item put at pos. The add that undoes a deletion puts the item back in
+// its place so, where the application object alone would append it.
+template <class Operation>
+bool ExecuteAddAt(CAppCommandDgmPosBase& command, Operation operation, const char* message,
+                  const AnsiString& itemName, int pos) {
+  if (!command.CAppCommandDgmPosBase::Execute() || !ShowFailure(operation(), message)) return false;
+  PlaceItem(command, itemName, pos);
+  return true;
+}
 
 // A command on one drawing object of a diagram.
 class CAppCommandUMLObjBase : public CAppCommandDgmPosBase {

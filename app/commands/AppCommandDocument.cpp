@@ -17,6 +17,12 @@ bool CAppCommandOpenDgm::Execute() {
   AnsiString name = m_sDgmName;
   if (!ShowFailure(Facade().LoadProjectDataFromFile(m_sPrjName, m_sFileName, type, name), "ダイアログを開くのに失敗"))
     return false;
+  // Run again (a redo), the document takes back the name its first run
+  // gave it, which the recorded inverse deletes, unless that is taken now.
+  if (!m_sOpenedDgmName.IsEmpty() && m_sOpenedDgmName != name && m_sOpenedDgmType == type &&
+      !App().ExistsProjectData(CPrjDataID(m_sPrjName, m_sOpenedDgmName, type)) &&
+      App().ChangeProjectDataName(CPrjDataID(m_sPrjName, name, type), m_sOpenedDgmName))
+    name = m_sOpenedDgmName;
   m_sOpenedDgmName = name;
   m_sOpenedDgmType = type;
   if (App().ShowChildWindow(CPrjDataID(m_sPrjName, name, type))) return true;

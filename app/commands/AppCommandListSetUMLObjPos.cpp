@@ -1,16 +1,82 @@
 #include "app/commands/AppCommandListSetUMLObjPos.h"
 
+#include <algorithm>
+#include <deque>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "app/commands/AppCommandChild.h"
 #include "app/commands/AppCommandSetScreenRedraw.h"
+#include "app/commands/AppCommandSetUMLObj.h"
 #include "app/commands/AppCommandUMLObjList.h"
+#include "app/core/IAppCommandTarget.h"
+#include "ui/canvas/DrawObject.h"
+#include "ui/canvas/ZelUmlScreen.h"
 
 namespace TUML {
+
+namespace {
+
+// How many containers hold the object on its diagram's screen; 0 when the
+// object or the screen cannot be had (the child then fails on its own).
+int Depth(const CAppCommandSetUMLObjPos& position) {
+  TZelUmlScreen* screen = CAppCommandPrjBase::App().UMLScreen(position.MakePrjDataID());
+  const CDrawObject* object = screen ? screen->FindDrawObject(position.m_sUMLObj) : nullptr;
+  int depth = 0;
+  // A parent cycle (a malformed file) is counted once round.
+  std::set<const CDrawObject*> seen;
+  while (object && !object->hierarchyParentID_.IsEmpty() && seen.insert(object).second) {
+    object = screen->FindDrawObject(object->hierarchyParentID_);
+    if (object) ++depth;
+  }
+  return depth;
+}
+
+// Whether the objects the child names are on its diagram's screen; true
+// when there is no screen to tell (nothing can move then).
+bool Present(const CAppCommand& child) {
+  std::deque<AnsiString> named;
+  if (const auto* one = dynamic_cast<const CAppCommandUMLObjBase*>(&child)) named.push_back(one->m_sUMLObj);
+  if (const auto* list = dynamic_cast<const CAppCommandUMLObjListBase*>(&child)) named = list->m_UMLObjList;
+  const auto* aimed = dynamic_cast<const CAppCommandDgmBase*>(&child);
+  if (!aimed || named.empty()) return true;
+  // A closed diagram's window opens here, as the child's own step opens it.
+  const TZelUmlScreen* screen = CAppCommandPrjBase::App().UMLScreen(aimed->MakePrjDataID());
+  return !screen || std::all_of(named.begin(), named.end(),
+                                [screen](const AnsiString& id) { return screen->FindDrawObject(id) != nullptr; });
+}
+
+}  // namespace
 
 CAppCommandListSetUMLObjPos* CAppCommandListSetUMLObjPos::Clone() const {
   return new CAppCommandListSetUMLObjPos(*this);
 }
 
-bool CAppCommandListSetUMLObjPos::Execute() { return ExecuteCollection(); }
+bool CAppCommandListSetUMLObjPos::Execute() { return Run(); }
+
+bool CAppCommandListSetUMLObjPos::Run() {
+  for (CAppCommand* child : m_Collection)
+    if (!Present(*child)) {
+      child->Execute();
+      return false;
+    }
+  PutContainersFirst();
+  return ExecuteCollection();
+}
+
+void CAppCommandListSetUMLObjPos::PutContainersFirst() {
+  std::vector<std::size_t> places;
+  std::vector<std::pair<int, CAppCommand*>> positions;
+  for (std::size_t i = 0; i < m_Collection.size(); ++i)
+    if (const auto* position = dynamic_cast<const CAppCommandSetUMLObjPos*>(m_Collection[i])) {
+      places.push_back(i);
+      positions.emplace_back(Depth(*position), m_Collection[i]);
+    }
+  std::stable_sort(positions.begin(), positions.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t k = 0; k < places.size(); ++k) m_Collection[places[k]] = positions[k].second;
+}
 
 void CAppCommandListSetUMLObjPos::AppendSetUMLObjPos(const CPrjDataID& diagram, const AnsiString& objectID,
                                                      const TPoint& pos) {
@@ -25,7 +91,7 @@ CAppCommandListMoveUMLObj* CAppCommandListMoveUMLObj::Clone() const { return new
 
 bool CAppCommandListMoveUMLObj::Execute() {
   return CScreenRedrawBracket(CPrjDataID(m_sPrjName, m_sDgmName, m_sDgmType), "CAppCommandListMoveUMLObj::Execute")
-      .Run([this] { return ExecuteCollection(); });
+      .Run([this] { return Run(); });
 }
 
 void CAppCommandListMoveUMLObj::AppendSetUMLObjZOrder(const CPrjDataID& diagram, const AnsiString& objectID,

@@ -13,16 +13,16 @@ namespace TUML {
 CAppCommandAddClassModel::CAppCommandAddClassModel() { m_sDgmType = g_UmlClassDictionaryClassName; }
 
 CAppCommandAddClassModel::CAppCommandAddClassModel(const CAppCommandAddClassModel& other)
-    : CAppCommandUMLObjBase(other), m_ClassModel(other.m_ClassModel) {
+    : CAppCommandUMLObjBase(other), m_ClassModel(other.m_ClassModel), m_iPos(other.m_iPos) {
   m_sDgmType = g_UmlClassDictionaryClassName;
 }
 
 CAppCommandAddClassModel* CAppCommandAddClassModel::Clone() const { return new CAppCommandAddClassModel(*this); }
 
 bool CAppCommandAddClassModel::Execute() {
-  return CAppCommandDgmPosBase::Execute() &&
-         ShowFailure(ProjectData().UpdateClassModel(MakePrjDataNameID(), m_sUMLObj, m_ClassModel),
-                     "クラス・モデルの追加／更新に失敗");
+  return ExecuteAddAt(
+      *this, [this] { return ProjectData().UpdateClassModel(MakePrjDataNameID(), m_sUMLObj, m_ClassModel); },
+      "クラス・モデルの追加／更新に失敗", m_ClassModel.GetName(), m_iPos);
 }
 
 CAppCommandDeleteClassModel::CAppCommandDeleteClassModel() { m_sDgmType = g_UmlClassDictionaryClassName; }
@@ -46,7 +46,7 @@ CAppCommandAddAssociationModel::CAppCommandAddAssociationModel() {
 }
 
 CAppCommandAddAssociationModel::CAppCommandAddAssociationModel(const CAppCommandAddAssociationModel& other)
-    : CAppCommandUMLObjBase(other), m_Association(other.m_Association) {
+    : CAppCommandUMLObjBase(other), m_Association(other.m_Association), m_iPos(other.m_iPos) {
   m_sDgmType = g_UmlAssociationDictionaryClassName;
 }
 
@@ -55,9 +55,9 @@ CAppCommandAddAssociationModel* CAppCommandAddAssociationModel::Clone() const {
 }
 
 bool CAppCommandAddAssociationModel::Execute() {
-  return CAppCommandDgmPosBase::Execute() &&
-         ShowFailure(ProjectData().UpdateAssociationModel(MakePrjDataNameID(), m_sUMLObj, m_Association),
-                     "関連・モデルの追加／更新に失敗");
+  return ExecuteAddAt(
+      *this, [this] { return ProjectData().UpdateAssociationModel(MakePrjDataNameID(), m_sUMLObj, m_Association); },
+      "関連・モデルの追加／更新に失敗", m_Association.GetName(), m_iPos);
 }
 
 CAppCommandDeleteAssociationModel::CAppCommandDeleteAssociationModel() {
@@ -94,9 +94,10 @@ Child ModelChild(const AnsiString& projectName, const AnsiString& dictionaryName
 
 CAppCommandAddAssociationModel AddAssociationChild(const AnsiString& projectName, const AnsiString& dictionaryName,
                                                    const AnsiString& modelName, const CUmlAssociation& association,
-                                                   bool showWindow) {
+                                                   bool showWindow, int pos = -1) {
   auto child = ModelChild<CAppCommandAddAssociationModel>(projectName, dictionaryName, modelName, showWindow);
   child.m_Association = association;
+  child.m_iPos = pos;
   return child;
 }
 
@@ -109,10 +110,11 @@ CAppCommandListEditClassModel* CAppCommandListEditClassModel::Clone() const {
 bool CAppCommandListEditClassModel::Execute() { return ExecuteCollection(); }
 
 void CAppCommandListEditClassModel::AppendAddClassModel(const CPrjDataNameID& dictionary, const CUmlClassModel& model,
-                                                        AnsiString modelName) {
+                                                        AnsiString modelName, int pos) {
   auto child = ModelChild<CAppCommandAddClassModel>(dictionary.GetProjectName(), dictionary.GetDataName(), modelName,
                                                     true);
   child.m_ClassModel = model;
+  child.m_iPos = pos;
   AppendChild(*this, child);
 }
 
@@ -130,8 +132,8 @@ bool CAppCommandListEditAssociationModel::Execute() { return ExecuteCollection()
 void CAppCommandListEditAssociationModel::AppendAddAssociationModel(AnsiString projectName, AnsiString dictionaryName,
                                                                     AnsiString modelName,
                                                                     const CUmlAssociation& association,
-                                                                    bool showWindow) {
-  AppendChild(*this, AddAssociationChild(projectName, dictionaryName, modelName, association, showWindow));
+                                                                    bool showWindow, int pos) {
+  AppendChild(*this, AddAssociationChild(projectName, dictionaryName, modelName, association, showWindow, pos));
 }
 
 void CAppCommandListEditAssociationModel::AppendDeleteAssociationModel(AnsiString projectName,

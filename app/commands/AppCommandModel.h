@@ -24,6 +24,9 @@ class CAppCommandAddClassModel : public CAppCommandUMLObjBase {
   bool Execute() override;
 
   CUmlClassModel m_ClassModel;
+  // Where the model goes among those of the dictionary; -1 leaves it where
+  // the application object puts it (a new one last).
+  int m_iPos = -1;
 };
 
 class CAppCommandDeleteClassModel : public CAppCommandUMLObjBase {
@@ -42,6 +45,8 @@ class CAppCommandAddAssociationModel : public CAppCommandUMLObjBase {
   bool Execute() override;
 
   CUmlAssociation m_Association;
+  // As the class model's.
+  int m_iPos = -1;
 };
 
 class CAppCommandDeleteAssociationModel : public CAppCommandUMLObjBase {
@@ -58,7 +63,8 @@ class CAppCommandListEditClassModel : public CAppCommand {
   CAppCommandListEditClassModel* Clone() const override;
   bool Execute() override;
 
-  void AppendAddClassModel(const CPrjDataNameID& dictionary, const CUmlClassModel& model, AnsiString modelName);
+  void AppendAddClassModel(const CPrjDataNameID& dictionary, const CUmlClassModel& model, AnsiString modelName,
+                           int pos = -1);
   void AppendDeleteClassModel(const CPrjDataNameID& dictionary, AnsiString modelName);
 };
 
@@ -69,7 +75,7 @@ class CAppCommandListEditAssociationModel : public CAppCommand {
   bool Execute() override;
 
   void AppendAddAssociationModel(AnsiString projectName, AnsiString dictionaryName, AnsiString modelName,
-                                 const CUmlAssociation& association, bool showWindow);
+                                 const CUmlAssociation& association, bool showWindow, int pos = -1);
   void AppendDeleteAssociationModel(AnsiString projectName, AnsiString dictionaryName, AnsiString modelName,
                                     bool showWindow);
 };

@@ -109,6 +109,10 @@ class IAppCommandTarget {
   virtual bool SetDiagramDPI(const CPrjDataID& id, int dpi) = 0;
   virtual bool SetDiagramSize(const CPrjDataID& id, int width, int height) = 0;
   virtual bool SetDiagramBmpFilePath(const CPrjDataID& id, AnsiString path) = 0;
+  // Moves the item (a dictionary's model, a type list's type) to pos among
+  // those of its document, clamped to the ends; false when the document or
+  // the item is missing.
+  virtual bool SetProjectDataItemPosition(const CPrjDataID& id, AnsiString itemName, int pos) = 0;
 
   // Type lists and class dictionary settings.
   virtual bool AddAttType(const CPrjDataNameID& id, const CUmlAttType& type) = 0;

@@ -210,6 +210,7 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   bool SetDiagramSize(const CPrjDataID& id, int width, int height) override;
   bool SetProjectDataModified(const CPrjDataID& id, bool modified) override;
   bool SetProjectDataFileName(const CPrjDataID& id, AnsiString fileName) override;
+  bool SetProjectDataItemPosition(const CPrjDataID& id, AnsiString itemName, int pos) override;
   // Shows the list in the property editor and remembers whose object it
   // is; a list that names no object ID unbinds the editor instead.
   void SetPropertyEditorData(const CPrjDataID& id, const TZelPropertyDataList& list);

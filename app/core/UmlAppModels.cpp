@@ -142,8 +142,11 @@ bool CUmlApp::UpdateModel(const CModelKind& kind, const CPrjDataNameID& id, Ansi
       zel::PutLogEntry(__FILE__, __LINE__, kind.updateFunction, "%s", kind.clashText);
       return false;
     }
+    // Renamed in its place, so that renaming it back gives the dictionary
+    // back as it was.
+    const int place = dictionary->_items.GetIndex(oldModelName);
     DeleteModel(kind, CPrjDataNameID(id.GetProjectName(), dictionary->GetName()), oldModelName);
-    dictionary->_items.Add(model);
+    dictionary->_items.Insert(model, place);
     _updaters->OnDeleteDicData(notified, oldModelName);
     _updaters->OnAddDicData(notified, newName);
     return true;

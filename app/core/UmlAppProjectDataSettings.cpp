@@ -1,11 +1,15 @@
 // What a document carries besides its content (a diagram's package, DPI and
-// size, the modified flag, the file), and which object the property editor
-// shows.
+// size, the modified flag, the file, the order of its items), and which
+// object the property editor shows.
+#include <algorithm>
+#include <memory>
+
 #include "app/core/IDocumentWindow.h"
 #include "app/core/IMainWindowServices.h"
 #include "app/core/ScreenUpdaterCollection.h"
 #include "app/core/UmlApp.h"
 #include "app/core/UmlAppLog.h"
+#include "model/UmlAttTypeList.h"
 #include "model/UmlDgmBase.h"
 #include "model/classes/UmlDictionaryBase.h"
 #include "ui/canvas/ZelUmlScreen.h"
@@ -93,6 +97,21 @@ bool CUmlApp::SetProjectDataFileName(const CPrjDataID& id, AnsiString fileName) 
   document->SetFileName(fileName);
   document->SetModified(true);
   GetUpdaters()->OnUpdateProjectData(id);
+  return true;
+}
+
+bool CUmlApp::SetProjectDataItemPosition(const CPrjDataID& id, AnsiString itemName, int pos) {
+  CUmlObject* document = GetProjectData(id);
+  CUmlObjectContainer* items = nullptr;
+  if (auto* dictionary = dynamic_cast<CUmlDictionaryBase*>(document)) items = &dictionary->_items;
+  if (auto* types = dynamic_cast<CUmlAttTypeList*>(document)) items = &types->_types;
+  const int at = items ? items->GetIndex(itemName) : -1;
+  if (at < 0) return false;
+  const int to = std::clamp(pos, 0, items->Count() - 1);
+  if (to == at) return true;
+  std::unique_ptr<CUmlObject> item(items->Find(itemName)->Clone());
+  items->Delete(itemName);
+  items->Insert(std::move(item), to);
   return true;
 }
 

@@ -359,6 +359,10 @@ class CAppDouble : public TUML::IAppCommandTarget, public TUML::IApplication {
   bool SetDiagramBmpFilePath(const TUML::CPrjDataID& id, AnsiString path) override {
     return Answer("SetDiagramBmpFilePath", "SetDiagramBmpFilePath(" + Key(id) + ", " + Bytes(path) + ")");
   }
+  bool SetProjectDataItemPosition(const TUML::CPrjDataID& id, AnsiString item, int pos) override {
+    return Answer("SetProjectDataItemPosition",
+                  "SetProjectDataItemPosition(" + Key(id) + ", " + Bytes(item) + ", " + std::to_string(pos) + ")");
+  }
   bool AddAttType(const TUML::CPrjDataNameID& id, const TUML::CUmlAttType& type) override {
     return Answer("AddAttType", "AddAttType(" + NameKey(id) + ", " + Bytes(type.GetName()) + ", " +
                                     Bytes(type._impName) + ", " + Bytes(type._comment) + ")");

@@ -61,8 +61,12 @@ TEST(DrawCnctLineImplBreakTest, AttachingPutsTheBreakPointAtTheTruncatedMidpoint
     route.DoResize(2, 7, 7, 100);
     route.ChangeCnctPnt(1, CDrawCnctInfo("B", 0));
     EXPECT_EQ(TPoint(7, 7), route.MiddlePoint(0)) << "the same entry changes nothing";
+    // A renamed end has not moved: undoing a rename gives the line back.
     s.b.SetID("B2");
     route.OnChangedID(&s.b, "B", "B2", nullptr);
+    EXPECT_EQ(TPoint(7, 7), route.MiddlePoint(0)) << c.endX;
+    route.ChangeCnctPnt(0, CDrawCnctInfo("B2", 0));
+    route.ChangeCnctPnt(0, CDrawCnctInfo("A", 0));
     EXPECT_EQ(c.middle, route.MiddlePoint(0)) << c.endX;
     EXPECT_TRUE(s.mediator.calls.empty());
   }
@@ -206,9 +210,10 @@ TEST(DrawCnctLineImplBreakTest, APositionEndBecomesConnectionPointZero) {
   EXPECT_EQ(TPoint(1000, 0), route.StartPoint());
   CDrawCnctInfo dragged("B", TPoint(1, 1));
   EXPECT_NO_THROW(route.DoResizeEx(1, &s.b, dragged, 100));
+  const TPoint breakPoint = route.MiddlePoint(0);
   s.a.SetID("A2");
   EXPECT_NO_THROW(route.OnChangedID(&s.a, "A", "A2", nullptr));
-  EXPECT_EQ(TPoint(3000, 0), route.MiddlePoint(0));
+  EXPECT_EQ(breakPoint, route.MiddlePoint(0));
 }
 
 TEST(DrawCnctLineImplBreakTest, BothSegmentsAreDrawnWithEachHeadOnce) {

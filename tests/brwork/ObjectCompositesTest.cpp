@@ -18,6 +18,15 @@ namespace {
 
 const std::string D = "P/CUmlClassDgm/D";
 
+// The calls without the screen lookups a position list makes before its
+// batch (its objects must be there, its containers go first).
+Texts WithoutLookups(const Texts& calls) {
+  Texts out;
+  for (const std::string& call : calls)
+    if (call.rfind("UMLScreen(", 0) != 0) out.push_back(call);
+  return out;
+}
+
 // A new class with every child the composite can hold, in the order a
 // class dropped from the class view gets them.
 TUML::CAppCommandListAddNewUMLObj NewClass() {
@@ -134,14 +143,14 @@ TEST(CAppCommandListMoveUMLObj, MovesInsideOneBracketWithoutAStepOfItsOwn) {
             app.Operations());
   // The closed diagram was opened by the first child; nothing stays locked.
   EXPECT_EQ("IsChildWindowOpen(" + D + ")", app.Calls[0]);
-  EXPECT_EQ("BeginUpdate()", app.Calls[1]);
+  EXPECT_EQ("BeginUpdate()", WithoutLookups(app.Calls)[1]);
   EXPECT_EQ(0, app.Locks[kDiagram]);
   EXPECT_EQ(0, app.Unbalanced);
 
   app.Calls.clear();
   EXPECT_TRUE(move.Execute());
   EXPECT_EQ("SetScreenRedraw(" + D + ", off)", app.Calls[1]);
-  EXPECT_EQ("BeginUpdate()", app.Calls[2]);
+  EXPECT_EQ("BeginUpdate()", WithoutLookups(app.Calls)[2]);
   EXPECT_EQ("SetScreenRedraw(" + D + ", on)", app.Calls.back());
 }
 
@@ -169,7 +178,7 @@ TEST(CAppCommandListSetUMLObjPos, RunsThePositionsInOneUpdate) {
   EXPECT_TRUE(list.Execute());
   EXPECT_EQ((Texts{"SetUMLObjectPosition(" + D + ", A, 1, 2)", "SetUMLObjectPosition(" + D + ", A, 1, 2)"}),
             app.Operations());
-  EXPECT_EQ("BeginUpdate()", app.Calls.front());
+  EXPECT_EQ("BeginUpdate()", WithoutLookups(app.Calls).front());
   EXPECT_EQ("EndUpdate()", app.Calls.back());
 }
 
