@@ -7,6 +7,8 @@
 namespace TUML::re {
 namespace {
 
+const char* const kTextEnded = "解析途中で文字列が終了した";
+
 bool IsWhitespace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
 
 const wchar_t* SkipWhitespace(const wchar_t* p) {
@@ -28,7 +30,7 @@ const wchar_t* ReadArgument(const wchar_t* p, CParseTemplateArgsInfo& info) {
   for (;;) {
     const wchar_t c = *p;
     if (c == L'\0') {
-      info.m_Message = "解析途中で文字列が終了した";
+      info.m_Message = kTextEnded;
       return nullptr;
     }
     if (c == L',' || c == L'>') {
@@ -39,7 +41,7 @@ const wchar_t* ReadArgument(const wchar_t* p, CParseTemplateArgsInfo& info) {
     if (c != L'<') continue;
     for (int depth = 1; depth > 0; ++p) {
       if (*p == L'\0') {
-        info.m_Message = "解析途中で文字列が終了した";
+        info.m_Message = kTextEnded;
         return nullptr;
       }
       if (*p == L'<') ++depth;

@@ -17,6 +17,13 @@ namespace {
 
 bool IsWordSeparator(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
+// The line and one more notification under one hold of the sink's lock.
+void Deliver(IUseDoxygenOutput& sink, void (IUseDoxygenOutput::*output)(AnsiString), const AnsiString& line) {
+  CCrtSecLock lock(sink.GetLockObject(), true);
+  (sink.*output)(line);
+  sink.OnOutputLog();
+}
+
 }  // namespace
 
 UseDoxygen::UseDoxygen(IUseDoxygenOutput* output) : m_pOutput(output) {
@@ -28,22 +35,12 @@ UseDoxygen::~UseDoxygen() = default;
 bool UseDoxygen::ExecuteReverseEngineeringOutputLog(AnsiString* reverseEngineering, AnsiString* doxygenMessage,
                                                     AnsiString* doxygenError) {
   if (reverseEngineering) {
-    // Formatted before locking: the clock is no business of the other thread.
+    // Formatted before locking, so a writer on the other thread waits less.
     *reverseEngineering = CZelDatetime::Now().Format("hh:mm:ss ") + zelstr::CZelStr(*reverseEngineering);
-    CCrtSecLock lock(m_pOutput->GetLockObject(), true);
-    m_pOutput->OutputReverseEngineering(*reverseEngineering);
-    m_pOutput->OnOutputLog();
+    Deliver(*m_pOutput, &IUseDoxygenOutput::OutputReverseEngineering, *reverseEngineering);
   }
-  if (doxygenMessage) {
-    CCrtSecLock lock(m_pOutput->GetLockObject(), true);
-    m_pOutput->OutputDoxygenMessage(*doxygenMessage);
-    m_pOutput->OnOutputLog();
-  }
-  if (doxygenError) {
-    CCrtSecLock lock(m_pOutput->GetLockObject(), true);
-    m_pOutput->OutputDoxygenError(*doxygenError);
-    m_pOutput->OnOutputLog();
-  }
+  if (doxygenMessage) Deliver(*m_pOutput, &IUseDoxygenOutput::OutputDoxygenMessage, *doxygenMessage);
+  if (doxygenError) Deliver(*m_pOutput, &IUseDoxygenOutput::OutputDoxygenError, *doxygenError);
   return true;
 }
 
