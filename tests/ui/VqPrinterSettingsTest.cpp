@@ -111,9 +111,7 @@ TEST(VqPrinterSettings, APrinterThatGivesNoListsRefusesTheListAccessors) {
   EXPECT_EQ(printer.GetBinNumber(), 7);
 }
 
-TEST(VqPrinterSettings, WithoutAPrinterEveryAccessorSaysSo) {
-  TPrinterDoublesScope scope;
-  TVqPrinter& printer = *VqPrinter();
+void ExpectNoPrinterEverywhere(TVqPrinter& printer) {
   std::vector<TCase> cases = NotSupportedCases(printer);
   for (const TCase& c : NoInfoCases(printer)) cases.push_back(c);
   for (const Call& call : std::vector<Call>{
@@ -121,10 +119,26 @@ TEST(VqPrinterSettings, WithoutAPrinterEveryAccessorSaysSo) {
            [&] { printer.GetUserPaperExtent(); }, [&] { printer.GetPageExtent(); }, [&] { printer.GetMMPageExtent(); },
            [&] { printer.GetDPI(); }, [&] { printer.GetPaperExtent(); }, [&] { printer.GetMMPaperExtent(); },
            [&] { printer.GetOffset(); }, [&] { printer.GetColorBitCount(); }, [&] { printer.GetAvailInfos(); },
-           [&] { printer.SetPrintingOrientation(vpLandscape); }, [&] { printer.SetPrintingPageSize(9); }})
+           [&] { printer.ForceUpdate(); }, [&] { printer.SetPrintingOrientation(vpLandscape); },
+           [&] { printer.SetPrintingPageSize(9); }})
     cases.push_back({"", call});
   for (const TCase& c : cases)
     EXPECT_EQ(Raised<EVqPrinterNoPrinter>(c.call), "TVqPrinter::CheckNoPrinter: No Printer") << c.message;
+}
+
+TEST(VqPrinterSettings, WithoutAPrinterEveryAccessorSaysSo) {
+  TPrinterDoublesScope scope;
+  ExpectNoPrinterEverywhere(*VqPrinter());
+}
+
+// The system's own list: empty on a machine without print queues (no
+// print server is needed to find that out).
+TEST(VqPrinterSettings, OnAMachineWithoutPrintQueuesTheRealListIsEmpty) {
+  if (!Printers::GetPrinterSource().EnumPrinters().empty()) GTEST_SKIP() << "this machine has print queues";
+  delete Printers::SetPrinter(nullptr);
+  testsupport::ActivateApplication();
+  EXPECT_EQ(Printers::Printer()->GetPrinters()->GetCount(), 0);
+  ExpectNoPrinterEverywhere(*VqPrinter());
 }
 
 TEST(VqPrinterSettings, PositionsAndNumbersOutsideTheListsAreRefused) {
