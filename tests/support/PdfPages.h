@@ -10,15 +10,21 @@
 
 namespace testsupport {
 
+using PdfPages = std::vector<std::pair<int, int>>;
+// Sheets in points, as PDF pages measure them.
+inline constexpr std::pair<int, int> kA4Portrait{595, 842};
+inline constexpr std::pair<int, int> kA4Landscape{842, 595};
+inline constexpr std::pair<int, int> kA5Portrait{420, 595};
+
 inline std::string PdfBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
 // In points, in page order.
-inline std::vector<std::pair<int, int>> PdfPageSizes(const std::string& path) {
+inline PdfPages PdfPageSizes(const std::string& path) {
   const std::string pdf = PdfBytes(path);
-  std::vector<std::pair<int, int>> pages;
+  PdfPages pages;
   const std::string key = "/MediaBox [0 0 ";
   for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + 1)) {
     double width = 0;

@@ -8,6 +8,7 @@
 
 #include "base/log/FileLogger.h"
 #include "dialogs/ModalHook.h"
+#include "tests/support/ModalScript.h"
 #include "tests/support/TempFolder.h"
 #include "ui/docking/FileLoggerSettings.h"
 #include "ui/docking/VqPrintDialogs.h"
@@ -22,19 +23,17 @@ using testsupport::TPrinterDoublesScope;
 
 // The user picks `choice` (a printer name; empty keeps the current one)
 // and confirms or cancels.
-class TUser {
- public:
+struct TUser : testsupport::TModalScript {
   TUser(const char* choice, int answer)
-      : m_Old(Vcl::SetModalHook([this, choice, answer](Vcl::TModalRequest& request) {
-          kinds.push_back(request.Kind);
+      : TModalScript([choice, answer](Vcl::TModalRequest& request) {
           if (*choice) request.Text = choice;
           return answer;
-        })) {}
-  ~TUser() { Vcl::SetModalHook(m_Old); }
-  std::vector<Vcl::TModalRequest::TKind> kinds;
-
- private:
-  Vcl::TModalHook m_Old;
+        }) {}
+  std::vector<Vcl::TModalRequest::TKind> Kinds() const {
+    std::vector<Vcl::TModalRequest::TKind> kinds;
+    for (const Vcl::TModalRequest& request : seen) kinds.push_back(request.Kind);
+    return kinds;
+  }
 };
 
 TDoublePrinter Smaller(const AnsiString& name) {
@@ -61,7 +60,7 @@ TEST(VqPrintDialogs, AConfirmedDialogMakesThePrinterObjectReadTheChosenPrinter) 
   {
     TUser user("B", mrOk);
     EXPECT_TRUE(print.Execute(nullptr));
-    EXPECT_EQ(user.kinds, std::vector<Vcl::TModalRequest::TKind>{Vcl::TModalRequest::mkPrint});
+    EXPECT_EQ(user.Kinds(), std::vector<Vcl::TModalRequest::TKind>{Vcl::TModalRequest::mkPrint});
   }
   EXPECT_EQ(printer.GetIndex(), 1);
   EXPECT_EQ(printer.GetNumPaperSizes(), 2);
@@ -81,7 +80,7 @@ TEST(VqPrintDialogs, TheSetupDialogDropsTheCopyOnlyWhenConfirmed) {
   {
     TUser user("", mrOk);
     EXPECT_TRUE(setup.Execute());
-    EXPECT_EQ(user.kinds, std::vector<Vcl::TModalRequest::TKind>{Vcl::TModalRequest::mkPrinterSetup});
+    EXPECT_EQ(user.Kinds(), std::vector<Vcl::TModalRequest::TKind>{Vcl::TModalRequest::mkPrinterSetup});
   }
   EXPECT_EQ(printer.GetCopies(), 1);
 }
@@ -100,7 +99,7 @@ TEST(VqPrintDialogs, ThePageSetupDialogLeavesTheCopyAlone) {
   for (int answer : {mrCancel, mrOk}) {
     TUser user("", answer);
     EXPECT_EQ(printer.ShowDlg(nullptr), answer == mrOk);
-    EXPECT_EQ(user.kinds, std::vector<Vcl::TModalRequest::TKind>{Vcl::TModalRequest::mkPageSetup});
+    EXPECT_EQ(user.Kinds(), std::vector<Vcl::TModalRequest::TKind>{Vcl::TModalRequest::mkPageSetup});
     EXPECT_EQ(printer.GetCopies(), 3);
   }
 }

@@ -22,11 +22,10 @@ using testsupport::PdfPrinter;
 using testsupport::TDoublePrinter;
 using testsupport::TPrinterDoublesScope;
 using vqtest::Raised;
-using Pages = std::vector<std::pair<int, int>>;
-
-constexpr std::pair<int, int> kA4Portrait{595, 842};
-constexpr std::pair<int, int> kA4Landscape{842, 595};
-constexpr std::pair<int, int> kA5Portrait{420, 595};
+using Pages = testsupport::PdfPages;
+using testsupport::kA4Landscape;
+using testsupport::kA4Portrait;
+using testsupport::kA5Portrait;
 
 // A page: its number, a frame just inside the printable area and a small
 // figure with Japanese text, drawn in one paint session.

@@ -14,6 +14,7 @@
 #include "Graphics.h"
 #include "Printers.h"
 #include "dialogs/ModalHook.h"
+#include "tests/support/ModalScript.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/PrinterDoubles.h"
 #include "tests/support/TempFolder.h"
@@ -22,26 +23,11 @@ namespace {
 
 using testsupport::PdfPrinter;
 using testsupport::TPrinterDoublesScope;
-using Pages = std::vector<std::pair<int, int>>;
-
-constexpr std::pair<int, int> kA4Portrait{595, 842};
-constexpr std::pair<int, int> kA4Landscape{842, 595};
-constexpr std::pair<int, int> kA5Portrait{420, 595};
-
-// Answers modal requests and keeps them.
-class TModalScript {
- public:
-  explicit TModalScript(std::function<int(Vcl::TModalRequest&)> answer)
-      : m_Old(Vcl::SetModalHook([this, answer](Vcl::TModalRequest& request) {
-          seen.push_back(request);
-          return answer(request);
-        })) {}
-  ~TModalScript() { Vcl::SetModalHook(m_Old); }
-  std::vector<Vcl::TModalRequest> seen;
-
- private:
-  Vcl::TModalHook m_Old;
-};
+using Pages = testsupport::PdfPages;
+using testsupport::kA4Landscape;
+using testsupport::kA4Portrait;
+using testsupport::kA5Portrait;
+using testsupport::TModalScript;
 
 TEST(Printer, ListsThePrintersAndStartsOnTheDefault) {
   TPrinterDoublesScope scope({PdfPrinter("A"), PdfPrinter("B"), PdfPrinter("C")});
