@@ -18,13 +18,18 @@ bool IsLineEnd(const CZelStrW& text) { return text == L"\r\n" || text == L"\r" |
 
 void AppendText(TextBuffer& out, const CZelStrW& text) { out.Append(CZelStr(text)); }
 
-// "\kind<TAB>[name<TAB>]" and the first paragraph of a parameter's
-// description.
-void AppendParameterDescription(TextBuffer& out, const CZelStr& kind, const CZelStrW& name,
-                                const zx::CXmlElement& description) {
+// A command as written in a source comment: backslash, kind, tab.
+void AppendCommand(TextBuffer& out, const CZelStr& kind) {
   out.Append("\\");
   out.Append(kind);
   out.Append("\t");
+}
+
+// The command, the name and a tab when there is one, and the first
+// paragraph of a parameter's description.
+void AppendParameterDescription(TextBuffer& out, const CZelStr& kind, const CZelStrW& name,
+                                const zx::CXmlElement& description) {
+  AppendCommand(out, kind);
   if (name.Length() > 0) {
     AppendText(out, name);
     out.Append("\t");
@@ -37,9 +42,7 @@ void AppendSection(TextBuffer& out, const zx::CXmlElement& section) {
   const CZelStr kind(section.GetAttValue(L"kind"));
   for (const zx::CXmlElement* child = section.GetFirstChildElement(); child; child = child->GetNextElement()) {
     if (child->GetName() != L"para") continue;
-    out.Append("\\");
-    out.Append(kind);
-    out.Append("\t");
+    AppendCommand(out, kind);
     out.Append(CUmlClassCommentModel::ConvertDoxygenNode(child));
   }
 }
