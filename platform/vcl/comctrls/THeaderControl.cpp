@@ -7,10 +7,19 @@
 
 #include "bridge/EventGuard.h"
 #include "bridge/QtApplication.h"
+#include "bridge/QtInput.h"
 #include "bridge/QtText.h"
+#include "bridge/WidgetEventSink.h"
 #include "classes/ClassesErrors.h"
 
 namespace Comctrls {
+
+// The header's widget, whose events on its face the control handles first.
+class THeaderControl::THeaderWidget : public QHeaderView {
+ public:
+  THeaderWidget() : QHeaderView(Qt::Horizontal) {}
+  bool DefaultViewportEvent(QEvent* event) { return viewportEvent(event); }
+};
 
 void THeaderSection::SetText(const AnsiString& text) {
   m_Text = text;
@@ -54,9 +63,11 @@ int THeaderSections::IndexOf(const THeaderSection* section) const {
 }
 
 THeaderControl::THeaderControl(Classes::TComponent* AOwner)
-    : TWinControl(AOwner, Vcl::NewWidget<QHeaderView>(Qt::Horizontal)),
+    : TWinControl(AOwner, Vcl::NewWidget<THeaderWidget>()),
       m_Sections(std::make_unique<THeaderSections>(this)) {
   QHeaderView* header = Header();
+  // The mouse acts on the header's face, which the control hears first.
+  Vcl::AttachEventSink(header->viewport(), this);
   // A header shows its model's columns: the model holds the captions.
   header->setModel(new QStandardItemModel(0, 0, header));
   header->setStretchLastSection(false);
@@ -70,10 +81,27 @@ THeaderControl::THeaderControl(Classes::TComponent* AOwner)
 }
 
 THeaderControl::~THeaderControl() {
-  if (Header()) Header()->blockSignals(true);
+  if (!Header()) return;
+  Header()->blockSignals(true);
+  Vcl::DetachEventSink(Header()->viewport());
 }
 
-QHeaderView* THeaderControl::Header() const { return static_cast<QHeaderView*>(Widget()); }
+THeaderControl::THeaderWidget* THeaderControl::Header() const { return static_cast<THeaderWidget*>(Widget()); }
+
+bool THeaderControl::WidgetEvent(QWidget* widget, QEvent* event) {
+  THeaderWidget* header = Header();
+  const bool onFace = header && widget == header->viewport();
+  const auto life = LifeToken();
+  // The face covers the whole header: its points are the header's.
+  if (TWinControl::WidgetEvent(onFace ? header : widget, event) || life.expired()) return true;
+  if (!Vcl::IsUserInput(*event)) return false;
+  // A drag resizes a section, whose handler may end the control.
+  if (onFace)
+    header->DefaultViewportEvent(event);
+  else
+    Vcl::HandleInWidget(widget, event);
+  return true;
+}
 
 void THeaderControl::SectionsChanged() {
   QHeaderView* header = Header();

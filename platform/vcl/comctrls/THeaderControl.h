@@ -5,7 +5,6 @@
 
 #include "controls/TWinControl.h"
 
-class QHeaderView;
 
 namespace Comctrls {
 
@@ -68,6 +67,7 @@ class THeaderControl : public Controls::TWinControl {
   ~THeaderControl() override;
 
   THeaderSections* GetSections() const { return m_Sections.get(); }
+  bool WidgetEvent(QWidget* widget, QEvent* event) override;
 
   TSectionNotifyEvent OnSectionResize;
 
@@ -77,7 +77,8 @@ class THeaderControl : public Controls::TWinControl {
  private:
   friend class THeaderSection;
   friend class THeaderSections;
-  QHeaderView* Header() const;
+  class THeaderWidget;
+  THeaderWidget* Header() const;
   // Gives the widget the sections' count, texts and widths again.
   void SectionsChanged();
   void UserResized(int index, int width);

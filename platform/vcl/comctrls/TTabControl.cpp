@@ -10,7 +10,9 @@
 
 #include "bridge/EventGuard.h"
 #include "bridge/QtApplication.h"
+#include "bridge/QtInput.h"
 #include "bridge/QtText.h"
+#include "bridge/WidgetEventSink.h"
 #include "classes/TStrings.h"
 #include "imglist/TCustomImageList.h"
 
@@ -173,6 +175,15 @@ void TTabControl::UpdateImages() {
     const QImage* image = m_Images ? m_Images->QtImage(i) : nullptr;
     bar->setTabIcon(i, image ? QIcon(QPixmap::fromImage(*image)) : QIcon());
   }
+}
+
+bool TTabControl::WidgetEvent(QWidget* widget, QEvent* event) {
+  const auto life = LifeToken();
+  if (TWinControl::WidgetEvent(widget, event) || life.expired()) return true;
+  if (!Vcl::IsUserInput(*event)) return false;
+  // A click changes the tab, whose handler may end the control.
+  Vcl::HandleInWidget(widget, event);
+  return true;
 }
 
 int TTabControl::IndexOfTabAt(int X, int Y) const { return TabBar() ? TabBar()->tabAt(QPoint(X, Y)) : -1; }

@@ -39,6 +39,7 @@ class TTabControl : public Controls::TWinControl {
   Classes::TNotifyEvent OnChange;
 
   QTabBar* TabBar() const;
+  bool WidgetEvent(QWidget* widget, QEvent* event) override;
 
  protected:
   virtual void Change();

@@ -14,6 +14,8 @@
 #include "bridge/EventGuard.h"
 #include "bridge/QtApplication.h"
 #include "bridge/QtGraphics.h"
+#include "bridge/QtInput.h"
+#include "bridge/WidgetEventSink.h"
 #include "comctrls/TTreeNode.h"
 #include "comctrls/TTreeNodes.h"
 #include "comctrls/TreeWidget.h"
@@ -375,7 +377,12 @@ void TTreeView::DrawRow(QPainter& painter, const QRect& row, TTreeNode* node, bo
 bool TTreeView::WidgetEvent(QWidget* widget, QEvent* event) {
   QTreeWidget* tree = Tree();
   if (tree && widget == tree->viewport()) return ViewportEvent(event);
-  return TWinControl::WidgetEvent(widget, event);
+  const auto life = LifeToken();
+  if (TWinControl::WidgetEvent(widget, event) || life.expired()) return true;
+  if (!Vcl::IsUserInput(*event)) return false;
+  // Keys may change the selection, whose handler may end the tree.
+  Vcl::HandleInWidget(widget, event);
+  return true;
 }
 
 bool TTreeView::ViewportEvent(QEvent* event) {
@@ -413,7 +420,8 @@ bool TTreeView::ViewportEvent(QEvent* event) {
     }
     case QEvent::Wheel:
       // The program's handler first; what it leaves scrolls the rows.
-      return TWinControl::WidgetEvent(tree, event);
+      if (!TWinControl::WidgetEvent(tree, event) && !life.expired()) tree->DefaultViewportEvent(event);
+      return true;
     case QEvent::ContextMenu: {
       auto* e = static_cast<QContextMenuEvent*>(event);
       QContextMenuEvent inClient(e->reason(), e->pos() + shift, e->globalPos(), e->modifiers());

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "bridge/EventGuard.h"
+#include "bridge/QtApplication.h"
 #include "forms/TCustomForm.h"
 
 namespace Forms {
@@ -56,6 +57,8 @@ std::vector<TMdiClient::TChild>::iterator TMdiClient::Find(const QMdiSubWindow* 
   return std::find_if(m_Children.begin(), m_Children.end(), [&](const TChild& c) { return c.window == window; });
 }
 
+QSignalBlocker TMdiClient::Quiet() const { return QSignalBlocker(m_Area.data()); }
+
 void TMdiClient::SetBounds(const TRect& bounds) {
   if (m_Area) m_Area->setGeometry(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
 }
@@ -79,21 +82,39 @@ void TMdiClient::Forget(TCustomForm* child) {
   const TChild entry = *it;
   m_Children.erase(it);
   if (m_Active == child) m_Active = nullptr;
-  HandBack(entry);
-  // Qt may activate another child here, whose handler may end the frame.
-  const auto frameLife = m_Frame.LifeToken();
-  delete entry.window;
-  if (frameLife.expired() || m_Active) return;
-  for (const TChild& next : m_Children)
-    if (next.form->GetVisible()) {
-      Activate(next.form);
-      break;
+  {
+    const QSignalBlocker quiet = Quiet();
+    HandBack(entry);
+    // Later: the sub-window may be on its way through Qt (its click
+    // activated the child whose handler ended it).
+    if (entry.window) {
+      entry.window->hide();
+      Vcl::PostToEventLoop([window = entry.window] { delete window.data(); });
     }
+  }
+  ActivateNext();
 }
 
 void TMdiClient::ShowChild(TCustomForm* child, bool visible) {
   const auto it = Find(child);
-  if (it != m_Children.end() && it->window) it->window->setVisible(visible);
+  if (it == m_Children.end()) return;
+  if (it->window) {
+    const QSignalBlocker quiet = Quiet();
+    it->window->setVisible(visible);
+  }
+  if (visible || m_Active != child) return;
+  m_Active = nullptr;
+  child->Deactivate();
+  ActivateNext();
+}
+
+void TMdiClient::ActivateNext() {
+  if (m_Active) return;
+  for (const TChild& next : m_Children)
+    if (next.form->GetVisible()) {
+      Activate(next.form);
+      return;
+    }
 }
 
 void TMdiClient::PlaceChild(TCustomForm* child, const TRect& bounds) {
@@ -112,6 +133,7 @@ void TMdiClient::Activate(TCustomForm* child) {
   if (it == m_Children.end()) return;
   if (QMdiSubWindow* window = it->window) {
     window->raise();
+    const QSignalBlocker quiet = Quiet();
     if (m_Area) m_Area->setActiveSubWindow(window);
   }
   MakeActive(child);

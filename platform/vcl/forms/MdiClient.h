@@ -1,5 +1,6 @@
 #pragma once
 #include <QtCore/QPointer>
+#include <QtCore/QSignalBlocker>
 
 #include <vector>
 
@@ -29,7 +30,11 @@ class TMdiClient {
   // Takes the child in, hidden; Forget lets it go again.
   void Adopt(TCustomForm* child);
   void Forget(TCustomForm* child);
-  // Shows or hides the child's sub-window.
+  // Keeps Qt's activation of sub-windows from the program while it lives:
+  // the client tells of activations itself, when Qt is done.
+  QSignalBlocker Quiet() const;
+  // Shows or hides the child's sub-window; the active child hidden, the
+  // next shown one becomes active.
   void ShowChild(TCustomForm* child, bool visible);
   // The child's sub-window at bounds (the form's own size, without the frame).
   void PlaceChild(TCustomForm* child, const TRect& bounds);
@@ -55,6 +60,8 @@ class TMdiClient {
   void WindowActivated(QMdiSubWindow* window);
   // Makes child the active one and the first of the order.
   void MakeActive(TCustomForm* child);
+  // Without an active child, the first shown one in the order becomes it.
+  void ActivateNext();
   // Gives the child its widget back as a window of its own.
   static void HandBack(const TChild& child);
 

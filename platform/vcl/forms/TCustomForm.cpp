@@ -81,14 +81,27 @@ void TCustomForm::SetVisible(bool visible) {
     AfterConstruction();
     DoShow();
     if (!m_MdiFrame) PlaceOnScreen();
-    TWinControl::SetVisible(true);
-    if (TMdiClient* client = FrameClient()) client->ShowChild(this, true);
+    if (TMdiClient* client = FrameClient()) {
+      // The widget shows its sub-window, which Qt would activate at once.
+      const QSignalBlocker quiet = client->Quiet();
+      TWinControl::SetVisible(true);
+      client->ShowChild(this, true);
+    } else {
+      TWinControl::SetVisible(true);
+    }
     if (m_ActiveControl && m_ActiveControl->CanFocus() && m_ActiveControl->Widget())
       m_ActiveControl->Widget()->setFocus();
   } else {
     DoHide();
-    TWinControl::SetVisible(false);
-    if (TMdiClient* client = FrameClient()) client->ShowChild(this, false);
+    if (TMdiClient* client = FrameClient()) {
+      {
+        const QSignalBlocker quiet = client->Quiet();
+        TWinControl::SetVisible(false);
+      }
+      client->ShowChild(this, false);
+    } else {
+      TWinControl::SetVisible(false);
+    }
   }
 }
 

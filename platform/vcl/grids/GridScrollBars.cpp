@@ -7,6 +7,7 @@
 #include <QtWidgets/QWidget>
 
 #include "bridge/EventGuard.h"
+#include "bridge/WidgetEventSink.h"
 
 namespace Grids {
 
@@ -23,6 +24,8 @@ namespace {
 QScrollBar* NewBar(QWidget* grid, Qt::Orientation orientation, std::function<void(int)> moved) {
   auto* bar = new QScrollBar(orientation, grid);
   bar->hide();
+  // Scrolling reaches the grid's handlers, which may end the grid.
+  Vcl::GuardWidgetInput(bar);
   // The grid keeps the focus while its bars are used.
   bar->setFocusPolicy(Qt::NoFocus);
   QObject::connect(bar, &QAbstractSlider::valueChanged, bar,
