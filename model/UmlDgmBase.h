@@ -44,10 +44,10 @@ class CUmlDgmBase : public CUmlObject {
   // Reads into this document without resetting it first.
   bool LoadFromXMLDocument(const zx::CXmlDocument& doc, AnsiString& errorText);
   // A new diagram of the kind the file names, owned by the caller; its file
-  // name is the path read. Null with the reason in errorText.
+  // name is the path read. Null with the reason in errorText; these three
+  // loaders also show the failure to the user, so their callers do not.
   static CUmlDgmBase* LoadFromFileByAuto(AnsiString fileName, AnsiString& errorText);
   static CUmlDgmBase* LoadFromXMLByAuto(const zelstr::CZelStrW& xml, AnsiString& errorText);
-  // The one loader that also shows its failure to the user.
   static CUmlDgmBase* LoadFromXMLByAuto(const zx::CXmlDocument& doc, AnsiString& errorText);
 
   // Forgets the file; the diagram and its owner become modified.

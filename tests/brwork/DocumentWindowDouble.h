@@ -74,8 +74,9 @@ class CDocumentWindowDouble : public Forms::TForm, public TUML::IDocumentWindow 
 
  protected:
   void Dismantle() override {
+    // From the back: a large diagram goes in time proportional to it.
     if (m_Screen)
-      while (m_Screen->GetDrawObjectCount() > 0) m_Screen->RemoveDrawObject(0);
+      while (m_Screen->GetDrawObjectCount() > 0) m_Screen->RemoveDrawObject(m_Screen->GetDrawObjectCount() - 1);
     Forms::TForm::Dismantle();
   }
 
