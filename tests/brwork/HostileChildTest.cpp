@@ -54,7 +54,8 @@ TEST(HostileChild, EachEndIsTold) {
     hostile::TChildLimits limits;
     limits.cpuSeconds = c.probe == std::string("cpu") ? 1 : 30;
     limits.memoryBytes = 300LL << 20;
-    limits.wallSeconds = 5;
+    // Only the waiting probe is meant to meet the clock; the others get time to spare on a busy machine.
+    limits.wallSeconds = c.probe == std::string("wait") ? 5 : 120;
     const hostile::TChildOutcome outcome =
         hostile::RunTestInChild("HostileChild.Probe", {std::string(kProbeVariable) + "=" + c.probe}, limits);
     EXPECT_EQ(c.passed, outcome.passed) << outcome.output;
