@@ -76,9 +76,10 @@ class TabControl : public ::testing::Test {
   }
   QTabBar* Bar() const { return tabs->TabBar(); }
 
+  // Before the form: its end may reach the handlers that log.
+  Log log;
   TForm form{nullptr};
   TTabControl* tabs = nullptr;
-  Log log;
 };
 
 TEST_F(TabControl, OnlyTheUsersChoiceOfATabTellsOfAChange) {

@@ -52,10 +52,10 @@ class MdiForms : public ::testing::Test {
   }
   QMdiArea* Area() const { return frame->Widget()->findChild<QMdiArea*>(); }
 
+  Log log;
   TForm* frame = nullptr;
   TPanel* bar = nullptr;
   std::vector<TForm*> children;
-  Log log;
 };
 
 TEST_F(MdiForms, ChildrenShowInTheClientAreaLeftBesideTheAlignedControls) {

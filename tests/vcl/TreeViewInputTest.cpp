@@ -49,10 +49,11 @@ class TreeInput : public ::testing::Test {
     return TPoint(p.x(), p.y());
   }
 
+  // Before the form: its end may reach the handlers that log.
+  Log log;
   TForm form{nullptr};
   TTreeView* tree = nullptr;
   TTreeNode *a, *b, *c;
-  Log log;
 };
 
 TEST_F(TreeInput, PressesSelectFirstThenReachTheHandlersInClientCoordinates) {

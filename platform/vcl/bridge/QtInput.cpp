@@ -16,6 +16,8 @@ bool IsUserInput(const QEvent& event) {
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
       return true;
     default:
       return false;

@@ -95,6 +95,9 @@ void DeleteWidget(QWidget* widget) {
     delete widget;
     return;
   }
+  // Its window would keep it as the child to give the focus back to.
+  QWidget* focus = widget->window()->focusWidget();
+  if (focus && (focus == widget || widget->isAncestorOf(focus))) focus->clearFocus();
   widget->hide();
   widget->setParent(nullptr);
   widget->deleteLater();

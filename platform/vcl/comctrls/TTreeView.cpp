@@ -180,14 +180,14 @@ void TTreeView::ColorChanged() {
 void TTreeView::ApplySelectionColors() {
   QTreeWidget* tree = Tree();
   if (!tree) return;
+  // The selection in the system's colours, as the program draws it too.
   QPalette palette = tree->palette();
   palette.setColor(QPalette::Base, Vcl::ToQColor(GetColor()));
-  for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
-    const QColor shown = m_HideSelection ? palette.color(QPalette::Active, role == QPalette::Highlight
-                                                                              ? QPalette::Base
-                                                                              : QPalette::Text)
-                                         : palette.color(QPalette::Active, role);
-    palette.setColor(QPalette::Inactive, role, shown);
+  palette.setColor(QPalette::Highlight, Vcl::ToQColor(Graphics::clHighlight));
+  palette.setColor(QPalette::HighlightedText, Vcl::ToQColor(Graphics::clHighlightText));
+  if (m_HideSelection) {
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Active, QPalette::Text));
   }
   tree->setPalette(palette);
 }
@@ -380,6 +380,14 @@ bool TTreeView::WidgetEvent(QWidget* widget, QEvent* event) {
   const auto life = LifeToken();
   if (TWinControl::WidgetEvent(widget, event) || life.expired()) return true;
   if (!Vcl::IsUserInput(*event)) return false;
+  if (event->type() == QEvent::FocusIn && tree && !tree->currentItem()) {
+    // Qt makes the first node current when the focus comes; the native
+    // tree selects nothing.
+    const QSignalBlocker blocker(tree);
+    Vcl::HandleInWidget(widget, event);
+    tree->setCurrentItem(nullptr);
+    return true;
+  }
   // Keys may change the selection, whose handler may end the tree.
   Vcl::HandleInWidget(widget, event);
   return true;
