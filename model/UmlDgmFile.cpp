@@ -456,7 +456,7 @@ CUmlDgmBase* CUmlDgmBase::LoadFromFileByAuto(AnsiString fileName, AnsiString& er
   AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromFileByAuto");
   try {
     const std::unique_ptr<zx::CXmlDocument> doc = ParsedAsRead(zx::CParse::ParseForFile(zelstr::CZelStr(fileName)));
-    CUmlDgmBase* pDiagram = ReadByAuto(*doc, errorText, true);
+    CUmlDgmBase* pDiagram = ReadByAuto(*doc, errorText, true, true);
     if (pDiagram) pDiagram->_fileName = fileName;
     return pDiagram;
   } catch (...) {
@@ -471,7 +471,7 @@ CUmlDgmBase* CUmlDgmBase::LoadFromXMLByAuto(const zelstr::CZelStrW& xml, AnsiStr
   AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromXMLByAuto");
   try {
     const std::unique_ptr<zx::CXmlDocument> doc = ParsedAsRead(zx::CParse::ParseForBuf(xml));
-    return ReadByAuto(*doc, errorText, true);
+    return ReadByAuto(*doc, errorText, true, false);
   } catch (...) {
     CModelFailure failure(__FILE__, __LINE__, scope.GetFunction());
     return nullptr;
@@ -479,10 +479,11 @@ CUmlDgmBase* CUmlDgmBase::LoadFromXMLByAuto(const zelstr::CZelStrW& xml, AnsiStr
 }
 
 CUmlDgmBase* CUmlDgmBase::LoadFromXMLByAuto(const zx::CXmlDocument& doc, AnsiString& errorText) {
-  return ReadByAuto(doc, errorText, false);
+  return ReadByAuto(doc, errorText, false, false);
 }
 
-CUmlDgmBase* CUmlDgmBase::ReadByAuto(const zx::CXmlDocument& doc, AnsiString& errorText, bool takeObjects) {
+CUmlDgmBase* CUmlDgmBase::ReadByAuto(const zx::CXmlDocument& doc, AnsiString& errorText, bool takeObjects,
+                                     bool showAll) {
   AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromXMLByAuto");
   try {
     FailOnParseErrors(doc, errorText, scope.GetFunction());
@@ -494,8 +495,9 @@ CUmlDgmBase* CUmlDgmBase::ReadByAuto(const zx::CXmlDocument& doc, AnsiString& er
     if (!pDiagram->ReadDocument(doc, errorText, takeObjects)) {
       zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "読み込み失敗");
       // Shown like the loader's own refusals, so that every failure of a
-      // diagram reaches the user once, from here.
-      throw std::runtime_error(errorText.c_str());
+      // diagram file reaches the user once, from here.
+      if (showAll) throw std::runtime_error(errorText.c_str());
+      return nullptr;
     }
     return pDiagram.release();
   } catch (...) {

@@ -9,7 +9,8 @@
 //   MissingFiles/n        a project listing n files that are not there,
 //                         opened (one message lists them);
 //   LinesOfOneFigure/n    a diagram of one figure joined by n lines to n
-//                         others, opened and put on the screen;
+//                         others, opened and put on the screen (and put
+//                         on the screen again alone: ...OntoScreen);
 //   ParentChain/n         a diagram of n rounded rectangles each inside the
 //                         one before, opened and put on the screen.
 #include <benchmark/benchmark.h>
@@ -22,6 +23,7 @@
 
 #include "AppWindowsTestSupport.h"
 #include "HostileFileText.h"
+#include "bench/common/FiguresAndLines.h"
 #include "model/UmlDgmBase.h"
 
 namespace {
@@ -85,17 +87,36 @@ void LineOfMiddlePoints(benchmark::State& state) {
   OpenDiagram(state, path, 3);
 }
 
+std::string HubDiagram(int n) {
+  std::string objects = Figure("CDrawStart", "S");
+  for (int i = 0; i < n; ++i) {
+    const std::string end = "E" + std::to_string(i);
+    objects += Figure("CDrawEnd", end) + Line("L" + std::to_string(i), "S", end);
+  }
+  return Diagram(objects);
+}
+
 void LinesOfOneFigure(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const std::string& path = Files().Path("hub" + std::to_string(n) + ".kwd", [n] {
-    std::string objects = Figure("CDrawStart", "S");
-    for (int i = 0; i < n; ++i) {
-      const std::string end = "E" + std::to_string(i);
-      objects += Figure("CDrawEnd", end) + Line("L" + std::to_string(i), "S", end);
-    }
-    return Diagram(objects);
-  });
+  const std::string& path = Files().Path("hub" + std::to_string(n) + ".kwd", [n] { return HubDiagram(n); });
   OpenDiagram(state, path, 1 + 2 * n);
+}
+
+// The figure and its lines put on the screen again and again, the file
+// read once: the screen's part alone.
+void LinesOfOneFigureOntoScreen(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string& path = Files().Path("hub" + std::to_string(n) + ".kwd", [n] { return HubDiagram(n); });
+  cmdtest::CFileUser user("");
+  apptest::CAppWithWindows w;
+  w.Open(apptest::MakeProject("P", {}));
+  AnsiString type, name;
+  if (!w.app.LoadProjectDataFromFile("P", path.c_str(), type, name)) {
+    state.SkipWithError("open failed");
+    return;
+  }
+  const TUML::CPrjDataID id("P", name, type);
+  benchbase::LoadOntoScreen(state, w, id, w.app.UMLScreen(id), 1 + 2 * n);
 }
 
 void ParentChain(benchmark::State& state) {
@@ -141,6 +162,7 @@ BENCHMARK(LineOfMiddlePoints)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillise
 BENCHMARK(RecentFiles)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MissingFiles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LinesOfOneFigure)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LinesOfOneFigureOntoScreen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParentChain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
