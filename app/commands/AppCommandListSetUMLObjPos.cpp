@@ -102,6 +102,28 @@ void CAppCommandListMoveUMLObj::AppendSetUMLObjZOrder(const CPrjDataID& diagram,
   AppendChild(*this, child);
 }
 
+void CAppCommandListMoveUMLObj::AppendZOrderSteps(const CPrjDataID& diagram, const std::deque<AnsiString>& before,
+                                                  const std::deque<AnsiString>& now) {
+  const std::set<AnsiString> inBefore(before.begin(), before.end());
+  const std::set<AnsiString> inNow(now.begin(), now.end());
+  std::vector<AnsiString> target, order;
+  for (const AnsiString& id : before)
+    if (inNow.count(id)) target.push_back(id);
+  for (const AnsiString& id : now)
+    if (inBefore.count(id)) order.push_back(id);
+  // Once the objects behind an object's old place stand there in their old
+  // order, it stands in front of them: stepping it back (never forward,
+  // which would carry what it holds along) puts it at its old place, still
+  // in front of its containers, which were behind it before.
+  for (std::size_t k = target.size(); k-- > 0;) {
+    const auto at = std::find(order.begin(), order.end(), target[k]);
+    const auto to = order.begin() + static_cast<std::ptrdiff_t>(k);
+    if (at == to) continue;
+    std::rotate(at, at + 1, to + 1);
+    AppendSetUMLObjZOrder(diagram, target[k], static_cast<int>(to - at));
+  }
+}
+
 void CAppCommandListMoveUMLObj::AppendSetUMLObjHierarchyParent(const CPrjDataID& diagram, const AnsiString& objectID,
                                                                const AnsiString& parentID) {
   AppendObjectParent(*this, diagram, objectID, parentID);

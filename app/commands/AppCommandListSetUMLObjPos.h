@@ -1,4 +1,6 @@
 #pragma once
+#include <deque>
+
 #include "app/commands/AppCommand.h"
 #include "classes/Types.h"
 #include "system/AnsiString.h"
@@ -40,6 +42,15 @@ class CAppCommandListMoveUMLObj : public CAppCommandListSetUMLObjPos {
   bool Execute() override;
 
   void AppendSetUMLObjZOrder(const CPrjDataID& diagram, const AnsiString& objectID, int zOrder);
+  // The z-order steps that turn the diagram's order now (front-most first)
+  // back into the order before, for the inverse of a move, after its
+  // parents: back-most first, each object that is not at its old place is
+  // stepped back there. A container dropped into one in front of it is
+  // brought forward with everything it holds, so the moved objects' own
+  // steps alone would leave what they hold in front. IDs missing from
+  // either order are passed over.
+  void AppendZOrderSteps(const CPrjDataID& diagram, const std::deque<AnsiString>& before,
+                         const std::deque<AnsiString>& now);
   void AppendSetUMLObjHierarchyParent(const CPrjDataID& diagram, const AnsiString& objectID,
                                       const AnsiString& parentID);
 

@@ -2,10 +2,14 @@
 // each kept as a fixed step on the fixture: a redone document insert took
 // a new number, a renamed class model and a deleted model or type came
 // back at the end of their document, a container positioned after what it
-// holds carried that off its place, and a position list stopped part-way.
+// holds carried that off its place, a container dropped into one in front
+// of it was not taken back behind it with what it holds, and a position
+// list stopped part-way.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,7 @@ namespace {
 using TUML::CPrjDataID;
 
 const CPrjDataID kUseCase("U", "受注①", "CUmlUseCaseDgm");
+const CPrjDataID kClassDgm("U", "クラス①", "CUmlClassDgm");
 const CPrjDataID kClasses("U", "図形", "CUmlClassDictionary");
 const CPrjDataID kTypes("U", "型①", "CUmlAttTypeList");
 
@@ -93,6 +98,26 @@ const std::vector<TCase>& Cases() {
            inverse->AppendSetUMLObjPos(kUseCase, id, TPoint(object->Left(), object->Top()));
          }
          return RecordThenRun("align 注文① and システム①", forward, inverse);
+       }},
+      {"a container dropped into one in front of it goes back behind it with what it holds",
+       [](CUndoWorld& world) {
+         AnsiString front = "手前①";
+         world.App().CreateUmlData(kClassDgm, "CDrawPackage", front);
+         const TUML::CDrawObject* dropped = At(world, kClassDgm, "図形①").object;
+         auto forward = std::make_shared<TUML::CAppCommandListMoveUMLObj>("U", "CUmlClassDgm", "クラス①");
+         forward->AppendSetUMLObjPos(kClassDgm, "図形①", TPoint(dropped->Left() + 500, dropped->Top() + 500));
+         forward->AppendSetUMLObjHierarchyParent(kClassDgm, "図形①", front);
+         const TPoint old(dropped->Left(), dropped->Top());
+         const std::deque<AnsiString> before = ZOrder(world, kClassDgm);
+         return TStep{"drag 図形① into " + Text(front), TEffect::kUndoable, [forward, old, before](CUndoWorld& w) {
+                        if (!forward->Execute()) return false;
+                        TUML::CAppCommandListMoveUMLObj inverse("U", "CUmlClassDgm", "クラス①");
+                        inverse.AppendSetUMLObjPos(kClassDgm, "図形①", old);
+                        inverse.AppendSetUMLObjHierarchyParent(kClassDgm, "図形①", "");
+                        inverse.AppendZOrderSteps(kClassDgm, before, ZOrder(w, kClassDgm));
+                        w.History().AddCommand(inverse, *forward);
+                        return true;
+                      }};
        }},
       {"a position list naming an object that is not there moves nothing",
        [](CUndoWorld& world) {

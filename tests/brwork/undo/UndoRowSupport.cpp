@@ -65,6 +65,12 @@ AnsiString NewObjectName(CUndoWorld& world, const TUML::CPrjDataID& diagram, con
   return name;
 }
 
+std::deque<AnsiString> ZOrder(CUndoWorld& world, const TUML::CPrjDataID& diagram) {
+  std::deque<AnsiString> ids;
+  for (const TUML::CDrawObject* object : world.Objects(diagram)) ids.push_back(object->ID());
+  return ids;
+}
+
 TPoint Moved(CPick& pick, const TPoint& point) {
   if (pick.Chance(10)) return TPoint(point.x + 900000, point.y - 700000);
   return TPoint(point.x + 100 * pick.Between(-30, 30), point.y + 100 * pick.Between(-30, 30));

@@ -2,6 +2,7 @@
 // What the rows share: choosing a diagram, an object of some kind, a name
 // that is free or one that is not there, and the snapshot of a whole
 // document that deletions and z-order changes are undone by.
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ bool IsSized(const TUML::CDrawObject& object);
 AnsiString NewObjectName(CUndoWorld& world, const TUML::CPrjDataID& diagram, const AnsiString& kind);
 
 TPoint Centre(const TUML::CDrawObject& object);
+
+// The IDs of the diagram's objects, front-most first: what the diagram
+// window keeps when a drag starts, for the z-order steps of its inverse.
+std::deque<AnsiString> ZOrder(CUndoWorld& world, const TUML::CPrjDataID& diagram);
 
 // The point moved by a few units, or far off when the pick says so.
 TPoint Moved(CPick& pick, const TPoint& point);

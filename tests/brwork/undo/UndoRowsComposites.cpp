@@ -198,28 +198,27 @@ std::vector<TRow> CompositeRows() {
          auto chosen = SomeMovable(world, pick, 1);
          if (!chosen) return std::nullopt;
          const TUML::CPrjDataID diagram = chosen->first;
-         // As the screen drags: what a dragged container holds moves with it.
-         // A container that holds objects stays out of the drag: dropped
-         // into another one it goes to the front with them, and the
-         // inverse's z-order steps, one per dragged object, do not put
-         // what it holds back in its places (a fault the move's pair keeps).
+         TZelUmlScreen* screen = world.Screen(diagram);
+         // As the screen drags: what a dragged container holds moves with it,
+         // not on its own.
          std::vector<CDrawObject*>& dragged = chosen->second;
-         const std::vector<CDrawObject*> all = world.Objects(diagram);
+         const auto inside = [screen](const CDrawObject* o, const std::vector<CDrawObject*>& among) {
+           return std::any_of(among.begin(), among.end(),
+                              [&](const CDrawObject* c) { return screen->CheckHierarchyParent(o, c->ID()); });
+         };
+         const std::vector<CDrawObject*> selected = dragged;
          dragged.erase(std::remove_if(dragged.begin(), dragged.end(),
-                                      [&all](const CDrawObject* o) {
-                                        return std::any_of(all.begin(), all.end(), [o](const CDrawObject* c) {
-                                          return c->hierarchyParentID_ == o->ID();
-                                        });
-                                      }),
+                                      [&](const CDrawObject* o) { return inside(o, selected); }),
                        dragged.end());
          if (dragged.empty()) return std::nullopt;
          const TPoint by(100 * pick.Between(-60, 60), 100 * pick.Between(-60, 60));
          // Dropped, all take the container under the pointer, or none: the
-         // one they were in, another one (not one of them), or bare canvas.
-         TZelUmlScreen* screen = world.Screen(diagram);
+         // one they were in, another one (neither dragged nor inside what is
+         // dragged), or bare canvas.
          std::vector<AnsiString> containers;
-         for (CDrawObject* p : world.Objects(diagram, [&dragged](const CDrawObject& o) {
-                return o.CanHierarchyParent() && std::find(dragged.begin(), dragged.end(), &o) == dragged.end();
+         for (CDrawObject* p : world.Objects(diagram, [&](const CDrawObject& o) {
+                return o.CanHierarchyParent() && std::find(dragged.begin(), dragged.end(), &o) == dragged.end() &&
+                       !inside(&o, dragged);
               }))
            containers.push_back(p->ID());
          const bool children = std::all_of(dragged.begin(), dragged.end(),
@@ -231,14 +230,13 @@ std::vector<TRow> CompositeRows() {
          struct TMoved {
            AnsiString id;
            TPoint oldPos, newPos;
-           int oldZ;
            AnsiString oldParent, newParent;
          };
          std::vector<TMoved> moved;
          for (CDrawObject* object : dragged) {
            const TPoint old(object->Left(), object->Top());
-           moved.push_back({object->ID(), old, TPoint(old.x + by.x, old.y + by.y), screen->GetDrawObjectZOrder(object),
-                            object->hierarchyParentID_, dropParent});
+           moved.push_back({object->ID(), old, TPoint(old.x + by.x, old.y + by.y), object->hierarchyParentID_,
+                            dropParent});
          }
          auto forward = std::make_shared<TUML::CAppCommandListMoveUMLObj>(
              diagram.GetProjectName(), diagram.GetDataType(), diagram.GetDataName());
@@ -246,20 +244,17 @@ std::vector<TRow> CompositeRows() {
            forward->AppendSetUMLObjPos(diagram, m.id, m.newPos);
            forward->AppendSetUMLObjHierarchyParent(diagram, m.id, m.newParent);
          }
+         const std::deque<AnsiString> before = ZOrder(world, diagram);
          return TStep{"drag " + Names(dragged) + " of " + Text(diagram) + " by " + Text(by) + " into " +
                           Text(dropParent),
-                      TEffect::kUndoable, [forward, moved, diagram](CUndoWorld& w) {
+                      TEffect::kUndoable, [forward, moved, diagram, before](CUndoWorld& w) {
                         // The screen's drag.
                         if (!forward->Execute()) return false;
-                        TZelUmlScreen* s = w.Screen(diagram);
                         TUML::CAppCommandListMoveUMLObj inverse(diagram.GetProjectName(), diagram.GetDataType(),
                                                                 diagram.GetDataName());
                         for (const TMoved& m : moved) inverse.AppendSetUMLObjPos(diagram, m.id, m.oldPos);
                         for (const TMoved& m : moved) inverse.AppendSetUMLObjHierarchyParent(diagram, m.id, m.oldParent);
-                        std::map<int, const TMoved*, std::greater<int>> byOldZ;
-                        for (const TMoved& m : moved) byOldZ[m.oldZ] = &m;
-                        for (const auto& [oldZ, m] : byOldZ)
-                          inverse.AppendSetUMLObjZOrder(diagram, m->id, oldZ - s->GetDrawObjectZOrder(m->id));
+                        inverse.AppendZOrderSteps(diagram, before, ZOrder(w, diagram));
                         w.History().AddCommand(inverse, *forward);
                         return true;
                       }};

@@ -348,6 +348,33 @@ std::vector<TRow> DocumentRows() {
          if (forward->m_UMLObjList.empty()) return std::nullopt;
          return RecordThenRun(what, forward, inverse);
        }},
+      // Types pasted into the active type list: the redo list adds or
+      // updates each, the undo list takes each back as the list held it
+      // before the paste; recorded, then run. A row without a name makes
+      // the redo list stop part-way.
+      {"paste types: ListAttType",
+       [](CUndoWorld& world, CPick& pick) -> std::optional<TStep> {
+         const std::optional<TUML::CPrjDataID> id = PickDocument(world, pick, "CUmlAttTypeList", false);
+         if (!id) return std::nullopt;
+         const TUML::CPrjDataNameID list(id->GetProjectName(), id->GetDataName());
+         const std::vector<const TUML::CUmlAttType*> types = Types(world, *id);
+         auto forward = Make<TUML::CAppCommandListAttType>();
+         auto inverse = Make<TUML::CAppCommandListAttType>();
+         std::string what = "paste types into " + Text(*id) + ":";
+         std::vector<AnsiString> names;
+         for (int i = pick.Between(1, 3); i > 0; --i)
+           names.push_back(!types.empty() && pick.Chance(40) ? types[static_cast<std::size_t>(pick.Below(static_cast<int>(types.size())))]->GetName()
+                                                             : AnsiString(("貼付型" + std::to_string(pick.Below(100))).c_str()));
+         if (pick.Chance(20)) names.push_back(names.front());
+         if (pick.Fail()) names.insert(names.begin() + pick.Below(static_cast<int>(names.size()) + 1), AnsiString());
+         for (const AnsiString& name : names) {
+           forward->AppendAddAttType(list, AttType(name, ("貼付" + std::to_string(pick.Below(10))).c_str(), "貼付&①"));
+           if (const TUML::CUmlAttType* old = world.App().AttType(list, name)) inverse->AppendAddAttType(list, *old);
+           else inverse->AppendDeleteAttType(list, name);
+           what += " [" + Text(name) + "]";
+         }
+         return RecordThenRun(what, forward, inverse);
+       }},
       DictionarySettingRow<TUML::CAppCommandSetDicLanguage, AnsiString>(
           "SetDicLanguage", "CUmlAssociationDictionary", &TUML::CAppCommandSetDicLanguage::m_sLanguage,
           [](const TUML::CUmlDictionaryBase& d) { return d._language; },

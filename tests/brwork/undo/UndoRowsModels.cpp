@@ -2,6 +2,9 @@
 // renamed, deleted and pasted, as the dictionary windows, the class edit
 // dialog, the paste and the diagram window's dictionary actions build them.
 #include <map>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 
 #include "UndoRowSupport.h"
 #include "app/commands/AppCommandModel.h"
@@ -120,7 +123,12 @@ std::vector<TRow> ModelRows() {
       DeleteModelRow<TUML::CUmlClassModel, TUML::CAppCommandDeleteClassModel, TUML::CAppCommandAddClassModel>(
           "delete class: DeleteClassModel", "CUmlClassDictionary", &TUML::CAppCommandAddClassModel::m_ClassModel),
       // Class models pasted into a class dictionary: each applied at once,
-      // the two lists recorded as one step at the end.
+      // the two lists recorded as one step at the end. The undo list runs
+      // back from the last class: a class pasted twice (or renamed to the
+      // name of one pasted after it) is put back as it was before the
+      // first. Now and then an element does not read: the classes before
+      // it stay applied, and their step is recorded before the refusal
+      // leaves, so that one undo takes them back.
       {"paste classes: ListEditClassModel",
        [](CUndoWorld& world, CPick& pick) -> std::optional<TStep> {
          const std::vector<TUML::CPrjDataID> dictionaries = world.Documents("CUmlClassDictionary");
@@ -136,20 +144,42 @@ std::vector<TRow> ModelRows() {
            pasted.push_back(model);
            what += " " + Text(model.GetName());
          }
-         return TStep{what, TEffect::kUndoable, [pasted, dictionary](CUndoWorld& w) {
+         if (pick.Chance(30)) {
+           pasted.push_back(pasted.front());
+           what += " " + Text(pasted.front().GetName());
+         }
+         const std::size_t unreadable = pick.Fail() ? static_cast<std::size_t>(pick.Below(static_cast<int>(pasted.size()) + 1))
+                                                    : pasted.size() + 1;
+         if (unreadable <= pasted.size()) what += " with element " + std::to_string(unreadable + 1) + " unreadable";
+         return TStep{what, TEffect::kUndoable, [pasted, dictionary, unreadable](CUndoWorld& w) {
                         const TUML::CPrjDataNameID id = NameID(dictionary);
-                        TUML::CAppCommandListEditClassModel redo, undo;
+                        TUML::CAppCommandListEditClassModel redo;
+                        // Each class's undo child: its model before, or none when it was new.
+                        std::vector<std::pair<AnsiString, std::optional<TUML::CUmlClassModel>>> back;
+                        const auto record = [&] {
+                          TUML::CAppCommandListEditClassModel undo;
+                          for (auto it = back.rbegin(); it != back.rend(); ++it) {
+                            if (it->second) undo.AppendAddClassModel(id, *it->second, it->first);
+                            else undo.AppendDeleteClassModel(id, it->first);
+                          }
+                          w.History().AddCommand(undo, redo);
+                        };
                         bool all = true;
-                        for (const TUML::CUmlClassModel& model : pasted) {
+                        for (std::size_t i = 0; i < pasted.size(); ++i) {
+                          if (i == unreadable) {
+                            if (!back.empty()) record();
+                            throw std::runtime_error("クリップボードデータが異常です");
+                          }
+                          const TUML::CUmlClassModel& model = pasted[i];
                           const TUML::CUmlClassModel* existing = w.App().GetClassModel(id, model.GetName());
                           redo.AppendAddClassModel(id, model, model.GetName());
-                          if (existing) undo.AppendAddClassModel(id, *existing, model.GetName());
-                          else undo.AppendDeleteClassModel(id, model.GetName());
+                          back.emplace_back(model.GetName(), existing ? std::optional<TUML::CUmlClassModel>(*existing)
+                                                                      : std::nullopt);
                           auto now = ModelCommand<TUML::CAppCommandAddClassModel>(dictionary, model.GetName());
                           now->m_ClassModel = model;
                           all = now->Execute() && all;
                         }
-                        w.History().AddCommand(undo, redo);
+                        record();
                         return all;
                       }};
        }},

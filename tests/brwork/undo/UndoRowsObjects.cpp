@@ -49,6 +49,15 @@ bool IsAboutLine(const CDrawObject& object) {
   return line && line->LineKind() == 3;
 }
 
+// A line with a point to drag between its ends: an about line's middle
+// point or a broken line's break point.
+bool HasMiddlePoints(const CDrawObject& object) {
+  auto* line = dynamic_cast<const TUML::CDrawCnctLine*>(&object);
+  return line && line->MiddlePointCount() > 0;
+}
+
+bool HasPointsToDelete(const CDrawObject& object) { return IsAboutLine(object) && HasMiddlePoints(object); }
+
 // An object with connection points that is no connector, other than not.
 std::vector<CDrawObject*> Ends(CUndoWorld& world, const TUML::CPrjDataID& diagram, const CDrawObject* not_) {
   return world.Objects(diagram, [not_](const CDrawObject& o) { return &o != not_ && !IsLine(o) && o.CnnPntCnt() > 0; });
@@ -216,8 +225,8 @@ std::vector<TRow> ObjectRows() {
        }},
       {"SetUMLObjSetMiddlePnt",
        [](CUndoWorld& world, CPick& pick) -> std::optional<TStep> {
-         const std::optional<TObject> o = PickObject(world, pick, IsAboutLine, false);
-         if (!o || Line(o->object)->MiddlePointCount() == 0) return std::nullopt;
+         const std::optional<TObject> o = PickObject(world, pick, HasMiddlePoints, false);
+         if (!o) return std::nullopt;
          const int index = pick.Below(Line(o->object)->MiddlePointCount());
          const TPoint old = Line(o->object)->MiddlePoint(index);
          auto forward = AimedAt<TUML::CAppCommandSetUMLObjSetMiddlePnt>(o->diagram, o->id);
@@ -245,8 +254,8 @@ std::vector<TRow> ObjectRows() {
        }},
       {"SetUMLObjDeleteMiddlePnt",
        [](CUndoWorld& world, CPick& pick) -> std::optional<TStep> {
-         const std::optional<TObject> o = PickObject(world, pick, IsAboutLine, false);
-         if (!o || Line(o->object)->MiddlePointCount() == 0) return std::nullopt;
+         const std::optional<TObject> o = PickObject(world, pick, HasPointsToDelete, false);
+         if (!o) return std::nullopt;
          const int index = pick.Below(Line(o->object)->MiddlePointCount());
          auto forward = AimedAt<TUML::CAppCommandSetUMLObjDeleteMiddlePnt>(o->diagram, o->id);
          forward->m_iIdx = index;
@@ -272,16 +281,15 @@ std::vector<TRow> ObjectRows() {
          forward->AppendSetUMLObjHierarchyParent(o->diagram, o->id, parent);
          const TObject target = *o;
          const AnsiString oldParent = o->object->hierarchyParentID_;
-         const int oldZ = world.Screen(o->diagram)->GetDrawObjectZOrder(o->object);
+         const std::deque<AnsiString> before = ZOrder(world, o->diagram);
          return TStep{"parent of " + On(*o) + " " + Text(parent), TEffect::kUndoable,
-                      [forward, target, oldParent, oldZ](CUndoWorld& w) {
+                      [forward, target, oldParent, before](CUndoWorld& w) {
                         if (!forward->Execute()) return false;
                         TUML::CAppCommandListMoveUMLObj inverse(target.diagram.GetProjectName(),
                                                                 target.diagram.GetDataType(),
                                                                 target.diagram.GetDataName());
                         inverse.AppendSetUMLObjHierarchyParent(target.diagram, target.id, oldParent);
-                        inverse.AppendSetUMLObjZOrder(target.diagram, target.id,
-                                                      oldZ - w.Screen(target.diagram)->GetDrawObjectZOrder(target.id));
+                        inverse.AppendZOrderSteps(target.diagram, before, ZOrder(w, target.diagram));
                         w.History().AddCommand(inverse, *forward);
                         return true;
                       }};
@@ -341,8 +349,12 @@ std::vector<TRow> ObjectRows() {
          if (ends.empty()) return std::nullopt;
          auto forward = AimedAt<TUML::CAppCommandChangeCnct>(o->diagram, o->id);
          forward->m_iPntID = end;
+         // Now and then a free position on the figure, as an end of a line
+         // drawn about is dropped.
+         CDrawObject* figure = pick.One(ends);
          forward->m_CnctInfo =
-             pick.Chance(15) ? TUML::CDrawCnctInfo("", Moved(pick, Centre(*o->object))) : EndOn(pick, *pick.One(ends));
+             pick.Chance(15) ? TUML::CDrawCnctInfo(figure->ID(), TPoint(100 * pick.Between(0, 30), 100 * pick.Between(0, 30)))
+                             : EndOn(pick, *figure);
          auto back = AimedAt<TUML::CAppCommandChangeCnct>(o->diagram, o->id);
          back->m_iPntID = end;
          back->m_CnctInfo = before;

@@ -89,10 +89,10 @@ void Connect(TUML::CUmlApp& app, const TUML::CPrjDataID& id, const TUML::CDrawCn
   if (made) *made = name;
 }
 
-// Lines of the four routings (one with middle points, one with a free end,
-// one with a moved label, one a generalization between class boxes), a
-// class box whose class the dictionary holds and a use case inside the
-// system boundary.
+// Lines of the four routings (one with middle points, one with an end at a
+// free position on its figure, one with a moved label, one a generalization
+// between class boxes), a class box whose class the dictionary holds and a
+// use case inside the system boundary.
 void LayOut(TUML::CUmlApp& app) {
   using TUML::CDrawCnctInfo;
   for (const TUML::CPrjDataID& id : {UseCase(), ClassDgm(), Activity()}) Require(app.ShowChildWindow(id), "window");
@@ -115,7 +115,7 @@ void LayOut(TUML::CUmlApp& app) {
   Require(app.SetUMLObjectInsertMiddlePoint(Activity(), about, 0, TPoint(9000, 4000)), "middle point");
   Require(app.SetUMLObjectInsertMiddlePoint(Activity(), about, 1, TPoint(9000, 6000)), "middle point");
   Connect(app, Activity(), CDrawCnctInfo("活動①", 6), CDrawCnctInfo("分岐①", 1), 0, 0);
-  Connect(app, Activity(), CDrawCnctInfo("受信①", 4), CDrawCnctInfo("", TPoint(36000, 24000)), 0, 1);
+  Connect(app, Activity(), CDrawCnctInfo("受信①", 4), CDrawCnctInfo("同期②", TPoint(300, 4000)), 0, 3);
   // The files have each container in front of what it holds, an order the
   // screen's own moves never make: the containers go behind, as placing
   // them first and their contents after would have left them.
