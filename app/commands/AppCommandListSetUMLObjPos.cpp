@@ -20,7 +20,7 @@ namespace {
 
 // How many containers hold the object on its diagram's screen; 0 when the
 // object or the screen cannot be had (the child then fails on its own).
-int Depth(const CAppCommandSetUMLObjPos& position) {
+int ContainerDepth(const CAppCommandSetUMLObjPos& position) {
   TZelUmlScreen* screen = CAppCommandPrjBase::App().UMLScreen(position.MakePrjDataID());
   const CDrawObject* object = screen ? screen->FindDrawObject(position.m_sUMLObj) : nullptr;
   int depth = 0;
@@ -35,7 +35,7 @@ int Depth(const CAppCommandSetUMLObjPos& position) {
 
 // Whether the objects the child names are on its diagram's screen; true
 // when there is no screen to tell (nothing can move then).
-bool Present(const CAppCommand& child) {
+bool NamedObjectsOnScreen(const CAppCommand& child) {
   std::deque<AnsiString> named;
   if (const auto* one = dynamic_cast<const CAppCommandUMLObjBase*>(&child)) named.push_back(one->m_sUMLObj);
   if (const auto* list = dynamic_cast<const CAppCommandUMLObjListBase*>(&child)) named = list->m_UMLObjList;
@@ -57,7 +57,7 @@ bool CAppCommandListSetUMLObjPos::Execute() { return Run(); }
 
 bool CAppCommandListSetUMLObjPos::Run() {
   for (CAppCommand* child : m_Collection)
-    if (!Present(*child)) {
+    if (!NamedObjectsOnScreen(*child)) {
       child->Execute();
       return false;
     }
@@ -71,7 +71,7 @@ void CAppCommandListSetUMLObjPos::PutContainersFirst() {
   for (std::size_t i = 0; i < m_Collection.size(); ++i)
     if (const auto* position = dynamic_cast<const CAppCommandSetUMLObjPos*>(m_Collection[i])) {
       places.push_back(i);
-      positions.emplace_back(Depth(*position), m_Collection[i]);
+      positions.emplace_back(ContainerDepth(*position), m_Collection[i]);
     }
   std::stable_sort(positions.begin(), positions.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });

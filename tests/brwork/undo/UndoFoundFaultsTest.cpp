@@ -37,8 +37,8 @@ struct TCase {
   std::function<TStep(CUndoWorld&)> step;
 };
 
-TObject At(CUndoWorld& world, const CPrjDataID& diagram, const AnsiString& id) {
-  return {diagram, world.Screen(diagram)->FindDrawObject(id), id};
+const TUML::CDrawObject* Figure(CUndoWorld& world, const CPrjDataID& diagram, const AnsiString& id) {
+  return world.Screen(diagram)->FindDrawObject(id);
 }
 
 const std::vector<TCase>& Cases() {
@@ -93,7 +93,7 @@ const std::vector<TCase>& Cases() {
          auto forward = Make<TUML::CAppCommandListSetUMLObjPos>();
          auto inverse = Make<TUML::CAppCommandListSetUMLObjPos>();
          for (const char* id : {"注文①", "システム①"}) {
-           const TUML::CDrawObject* object = At(world, kUseCase, id).object;
+           const TUML::CDrawObject* object = Figure(world, kUseCase, id);
            forward->AppendSetUMLObjPos(kUseCase, id, TPoint(object->Left() + 3000, object->Top() + 2000));
            inverse->AppendSetUMLObjPos(kUseCase, id, TPoint(object->Left(), object->Top()));
          }
@@ -103,7 +103,7 @@ const std::vector<TCase>& Cases() {
        [](CUndoWorld& world) {
          AnsiString front = "手前①";
          world.App().CreateUmlData(kClassDgm, "CDrawPackage", front);
-         const TUML::CDrawObject* dropped = At(world, kClassDgm, "図形①").object;
+         const TUML::CDrawObject* dropped = Figure(world, kClassDgm, "図形①");
          auto forward = std::make_shared<TUML::CAppCommandListMoveUMLObj>("U", "CUmlClassDgm", "クラス①");
          forward->AppendSetUMLObjPos(kClassDgm, "図形①", TPoint(dropped->Left() + 500, dropped->Top() + 500));
          forward->AppendSetUMLObjHierarchyParent(kClassDgm, "図形①", front);
@@ -123,7 +123,7 @@ const std::vector<TCase>& Cases() {
        [](CUndoWorld& world) {
          auto forward = Make<TUML::CAppCommandListSetUMLObjPos>();
          auto inverse = Make<TUML::CAppCommandListSetUMLObjPos>();
-         const TUML::CDrawObject* memo = At(world, kUseCase, "メモ①").object;
+         const TUML::CDrawObject* memo = Figure(world, kUseCase, "メモ①");
          forward->AppendSetUMLObjPos(kUseCase, "メモ①", TPoint(0, 0));
          inverse->AppendSetUMLObjPos(kUseCase, "メモ①", TPoint(memo->Left(), memo->Top()));
          forward->AppendSetUMLObjPos(kUseCase, "無い", TPoint(0, 0));

@@ -75,7 +75,7 @@ std::vector<const TUML::CUmlAttType*> Types(CUndoWorld& world, const TUML::CPrjD
 }
 
 template <class Command>
-std::shared_ptr<Command> At(const TUML::CPrjDataID& id) {
+std::shared_ptr<Command> DocumentCommand(const TUML::CPrjDataID& id) {
   auto command = Make<Command>();
   Aim(*command, id);
   return command;
@@ -89,10 +89,10 @@ TRow SettingRow(const char* name, Value (*read)(const TUML::CUmlDgmBase&), Value
             const std::optional<TUML::CPrjDataID> id = PickDiagram(world, p);
             if (!id) return std::nullopt;
             const TUML::CUmlDgmBase* diagram = world.App().GetUmlDgm(*id);
-            auto forward = At<Command>(*id);
+            auto forward = DocumentCommand<Command>(*id);
             const Value value = pick(p);
             set(*forward, value);
-            auto inverse = At<Command>(*id);
+            auto inverse = DocumentCommand<Command>(*id);
             set(*inverse, diagram ? read(*diagram) : value);
             return RunThenRecord(std::string(name) + " " + Text(*id) + " " + show(value), forward, inverse);
           }};
@@ -109,9 +109,9 @@ TRow DictionarySettingRow(const char* name, const char* other, Value Command::*f
                 PickDocument(world, pick, other && pick.Chance(50) ? other : "CUmlClassDictionary");
             if (!id) return std::nullopt;
             const TUML::CUmlDictionaryBase* dictionary = world.App().Dictionary(*id);
-            auto forward = At<Command>(*id);
+            auto forward = DocumentCommand<Command>(*id);
             (*forward).*field = pickValue(pick);
-            auto inverse = At<Command>(*id);
+            auto inverse = DocumentCommand<Command>(*id);
             if (dictionary) (*inverse).*field = read(*dictionary);
             return RunThenRecord(std::string(name) + " " + Text(*id), forward, inverse);
           }};
@@ -131,8 +131,8 @@ std::vector<TRow> DocumentRows() {
          AnsiString name;
          if (!world.App().TestMakingProjectDataName(type, name)) return std::nullopt;
          const TUML::CPrjDataID id(type, name);
-         auto forward = At<TUML::CAppCommandAddNewDgm>(id);
-         auto inverse = At<TUML::CAppCommandDeleteDgm>(id);
+         auto forward = DocumentCommand<TUML::CAppCommandAddNewDgm>(id);
+         auto inverse = DocumentCommand<TUML::CAppCommandDeleteDgm>(id);
          return RecordThenRun("new document " + Text(id), forward, inverse);
        }},
       // A document file inserted into the active project.
@@ -164,7 +164,7 @@ std::vector<TRow> DocumentRows() {
          const TUML::CPrjDataID id = pick.One(documents);
          const TCommand inverse = Snapshot(world, id);
          if (!inverse) return std::nullopt;
-         return RecordThenRun("delete " + Text(id), At<TUML::CAppCommandDeleteDgm>(id), inverse);
+         return RecordThenRun("delete " + Text(id), DocumentCommand<TUML::CAppCommandDeleteDgm>(id), inverse);
        }},
       // A document replaced as a whole (the XMI import's way): the edited
       // copy in, the snapshot taken before as its undo.
@@ -187,7 +187,7 @@ std::vector<TRow> DocumentRows() {
          } else if (auto* dictionary = dynamic_cast<TUML::CUmlDictionaryBase*>(edited.get())) {
            dictionary->_note = ("置換&" + std::to_string(pick.Below(100))).c_str();
          }
-         auto forward = At<TUML::CAppCommandAddDgm>(id);
+         auto forward = DocumentCommand<TUML::CAppCommandAddDgm>(id);
          forward->SetProjectData(edited.get());
          forward->m_iPos = world.App().ProjectDataPosition(id);
          return RunThenRecord("replace " + Text(id), forward, inverse);
@@ -197,7 +197,7 @@ std::vector<TRow> DocumentRows() {
          const std::optional<TUML::CPrjDataID> id = PickDocument(
              world, pick, pick.One(std::vector<const char*>(std::begin(kDocumentKinds), std::end(kDocumentKinds))));
          if (!id) return std::nullopt;
-         return RunAlone("close the window of " + Text(*id), At<TUML::CAppCommandCloseDgm>(*id),
+         return RunAlone("close the window of " + Text(*id), DocumentCommand<TUML::CAppCommandCloseDgm>(*id),
                          TEffect::kNoDocumentChange);
        }},
       {"SaveDiagram",
@@ -205,7 +205,7 @@ std::vector<TRow> DocumentRows() {
          const std::optional<TUML::CPrjDataID> id = PickDocument(
              world, pick, pick.One(std::vector<const char*>(std::begin(kDocumentKinds), std::end(kDocumentKinds))));
          if (!id) return std::nullopt;
-         auto command = At<TUML::CAppCommandSaveDiagram>(*id);
+         auto command = DocumentCommand<TUML::CAppCommandSaveDiagram>(*id);
          command->m_sFileName = world.App().ProjectData(*id) ? world.App().ProjectData(*id)->GetFileName() : AnsiString();
          return RunAlone("save " + Text(*id), command, TEffect::kSavesFiles);
        }},
@@ -214,7 +214,7 @@ std::vector<TRow> DocumentRows() {
          const std::optional<TUML::CPrjDataID> id = PickDocument(
              world, pick, pick.One(std::vector<const char*>(std::begin(kDocumentKinds), std::end(kDocumentKinds))));
          if (!id) return std::nullopt;
-         auto command = At<TUML::CAppCommandSaveAsDiagram>(*id);
+         auto command = DocumentCommand<TUML::CAppCommandSaveAsDiagram>(*id);
          const std::string file = world.SaveFolder() + "/saved" + std::to_string(pick.Below(1000)) + ".kwd";
          return TStep{"save " + Text(*id) + " as " + file, TEffect::kSavesFiles, [command, file](CUndoWorld&) {
                         cmdtest::CFileUser user(file);
@@ -240,6 +240,21 @@ std::vector<TRow> DocumentRows() {
             c.m_iHeight = v.y;
           },
           [](const TPoint& v) { return Text(v); }),
+      // A diagram's picture exported: the export records the pair of the
+      // picture path itself.
+      {"picture export: SetDiagramBmpFilePath",
+       [](CUndoWorld& world, CPick& pick) -> std::optional<TStep> {
+         const std::optional<TUML::CPrjDataID> id = PickDiagram(world, pick);
+         if (!id) return std::nullopt;
+         const std::string file = world.SaveFolder() + "/picture" + std::to_string(pick.Below(1000)) + ".jpg";
+         return TStep{"picture of " + Text(*id) + " to " + file, TEffect::kUndoable,
+                      [diagram = *id, file](CUndoWorld& w) {
+                        cmdtest::CFileUser user(file);
+                        return w.App().SaveDgmGraphicToFile(diagram);
+                      }};
+       },
+       // It paints and writes the whole diagram, a good part of a second.
+       false},
       // A rename alone, as the setup dialogs of type lists and association
       // dictionaries make it.
       {"SetDiagramName",
@@ -248,9 +263,9 @@ std::vector<TRow> DocumentRows() {
              world, pick, pick.One(std::vector<const char*>(std::begin(kDocumentKinds), std::end(kDocumentKinds))), false);
          if (!id) return std::nullopt;
          const AnsiString newName = NewDocumentName(world, pick, *id);
-         auto forward = At<TUML::CAppCommandSetDiagramName>(*id);
+         auto forward = DocumentCommand<TUML::CAppCommandSetDiagramName>(*id);
          forward->m_sNewDgmName = newName;
-         auto inverse = At<TUML::CAppCommandSetDiagramName>(TUML::CPrjDataID(id->GetProjectName(), newName, id->GetDataType()));
+         auto inverse = DocumentCommand<TUML::CAppCommandSetDiagramName>(TUML::CPrjDataID(id->GetProjectName(), newName, id->GetDataType()));
          inverse->m_sNewDgmName = id->GetDataName();
          return RunOrTakeBack("rename " + Text(*id) + " to " + Text(newName), forward, inverse);
        }},
@@ -280,7 +295,7 @@ std::vector<TRow> DocumentRows() {
              world, pick, pick.One(std::vector<const char*>(std::begin(kDocumentKinds), std::end(kDocumentKinds))));
          if (!id) return std::nullopt;
          const TUML::CUmlObject* document = world.App().ProjectData(*id);
-         auto forward = At<TUML::CAppCommandSetDgmFileName>(*id);
+         auto forward = DocumentCommand<TUML::CAppCommandSetDgmFileName>(*id);
          forward->m_bShowWindow = false;
          forward->m_sFileName = (FixtureFolder() + "/名前" + std::to_string(pick.Below(100)) + ".kwd").c_str();
          auto inverse = std::make_shared<TUML::CAppCommandSetDgmFileName>(*forward);
@@ -314,15 +329,15 @@ std::vector<TRow> DocumentRows() {
          const AnsiString name = old ? old->GetName() : AnsiString(("型" + std::to_string(pick.Below(1000))).c_str());
          if (!old && world.App().AttType(TUML::CPrjDataNameID(id->GetProjectName(), id->GetDataName()), name))
            return std::nullopt;
-         auto forward = At<TUML::CAppCommandAddAttType>(*id);
+         auto forward = DocumentCommand<TUML::CAppCommandAddAttType>(*id);
          forward->m_AttType = AttType(name, ("imp" + std::to_string(pick.Below(10))).c_str(), "説明&①");
          TCommand inverse;
          if (old) {
-           auto update = At<TUML::CAppCommandAddAttType>(*id);
+           auto update = DocumentCommand<TUML::CAppCommandAddAttType>(*id);
            update->m_AttType = *old;
            inverse = update;
          } else {
-           auto remove = At<TUML::CAppCommandDeleteAttType>(*id);
+           auto remove = DocumentCommand<TUML::CAppCommandDeleteAttType>(*id);
            remove->m_UMLObjList = {name};
            inverse = remove;
          }
@@ -333,7 +348,7 @@ std::vector<TRow> DocumentRows() {
        [](CUndoWorld& world, CPick& pick) -> std::optional<TStep> {
          const std::optional<TUML::CPrjDataID> id = PickDocument(world, pick, "CUmlAttTypeList", false);
          if (!id) return std::nullopt;
-         auto forward = At<TUML::CAppCommandDeleteAttType>(*id);
+         auto forward = DocumentCommand<TUML::CAppCommandDeleteAttType>(*id);
          auto inverse = Make<TUML::CAppCommandListAttType>();
          const TUML::CPrjDataNameID list(id->GetProjectName(), id->GetDataName());
          std::string what = "delete types of " + Text(*id) + ":";

@@ -102,7 +102,11 @@ std::vector<TRow> ModelRows() {
          return RecordThenRun("new class " + Text(model.GetName()) + " in " + Text(*dictionary), forward, inverse);
        }},
       // The class edit dialog's OK (the dictionary window, the class info,
-      // the property editor): the model under its old name replaced.
+      // the property editor): the model under its old name replaced. A new
+      // name another class has is refused before anything is recorded, by
+      // the property editor as by the dialog: the inverse recorded for a
+      // refused rename would rename that other class, and fail on every
+      // undo.
       {"edit class: AddClassModel",
        [](CUndoWorld& world, CPick& pick) -> std::optional<TStep> {
          const std::optional<TUML::CPrjDataID> dictionary = PickClassDictionary(world, pick);

@@ -1,5 +1,5 @@
-// Random sequences of 1 to 30 steps drawn from the table, each on the
-// fixture project as it opens, with arguments taken from the state (and
+// Random sequences of 1 to 30 steps drawn from the table (less the rows
+// too slow to draw often, and saves), each on the fixture project as it opens, with arguments taken from the state (and
 // now and then ones that are not there). After the sequence, undoing
 // everything gives back the documents of the start byte for byte, and
 // redoing everything the documents after the sequence. 200 sequences by
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 #include "UndoStep.h"
@@ -22,15 +23,19 @@ long Setting(const char* name, long fallback) {
   return value && *value ? std::strtol(value, nullptr, 10) : fallback;
 }
 
-// The sequence of the seed; empty when it held, else its steps and what
-// went wrong.
-std::string RunSequence(std::uint32_t seed, bool stepwise) {
+// The sequence of the seed, its steps written to steps as they are drawn;
+// empty when it held, else what went wrong.
+std::string RunSteps(std::uint32_t seed, bool stepwise, std::string& steps) {
   CUndoWorld world;
   CPick pick(seed, 10);
-  const std::vector<TRow>& rows = AllRows();
+  static const std::vector<TRow> rows = [] {
+    std::vector<TRow> drawn;
+    for (const TRow& row : AllRows())
+      if (row.inSequences) drawn.push_back(row);
+    return drawn;
+  }();
   const TState start = world.State();
   TState now = start;
-  std::string steps;
   const int length = pick.Between(1, 30);
   for (int k = 1; k <= length; ++k) {
     std::optional<TStep> step;
@@ -41,7 +46,7 @@ std::string RunSequence(std::uint32_t seed, bool stepwise) {
     steps += std::to_string(k) + ". " + step->what + "\n";
     if (stepwise) {
       const std::string problem = CheckStep(world, *step, now);
-      if (!problem.empty()) return steps + problem;
+      if (!problem.empty()) return problem;
       now = world.State();
       continue;
     }
@@ -51,7 +56,7 @@ std::string RunSequence(std::uint32_t seed, bool stepwise) {
       problem = UndoFailedStep(world, now, outcome);
       outcome.after = now;
     }
-    if (!problem.empty()) return steps + problem;
+    if (!problem.empty()) return problem;
     now = outcome.after;
   }
   // A failed step undone above stays in the history, to be redone first
@@ -59,14 +64,27 @@ std::string RunSequence(std::uint32_t seed, bool stepwise) {
   std::string thrown;
   int undone = 0;
   for (; world.History().CanUndo(); ++undone)
-    if (!Undo(world, thrown)) return steps + "undo all: undo " + std::to_string(undone + 1) + " failed" + thrown;
+    if (!Undo(world, thrown)) return "undo all: undo " + std::to_string(undone + 1) + " failed" + thrown;
   const TState first = world.State();
-  if (first != start) return steps + "undo all did not give the documents back:\n" + Difference(start, first);
+  if (first != start) return "undo all did not give the documents back:\n" + Difference(start, first);
   for (int redone = 0; redone < undone; ++redone)
-    if (!Redo(world, thrown)) return steps + "redo all: redo " + std::to_string(redone + 1) + " failed" + thrown;
+    if (!Redo(world, thrown)) return "redo all: redo " + std::to_string(redone + 1) + " failed" + thrown;
   const TState redone = world.State();
-  if (redone != now) return steps + "redo all did not make the same documents:\n" + Difference(now, redone);
+  if (redone != now) return "redo all did not make the same documents:\n" + Difference(now, redone);
   return std::string();
+}
+
+// The sequence of the seed; empty when it held, else its steps and what
+// went wrong, also when something outside the steps' own runs threw.
+std::string RunSequence(std::uint32_t seed, bool stepwise) {
+  std::string steps;
+  std::string problem;
+  try {
+    problem = RunSteps(seed, stepwise, steps);
+  } catch (const std::exception& e) {
+    problem = "threw \"" + Text(e.what()) + "\"";
+  }
+  return problem.empty() ? problem : steps + problem;
 }
 
 // The sequences run in blocks, so that a parallel test run shares them out.

@@ -86,6 +86,8 @@ void Aim(Command& command, const TUML::CPrjDataID& id) {
 struct TRow {
   const char* name;
   std::function<std::optional<TStep>(CUndoWorld&, CPick&)> build;
+  // False for a row too slow to draw often: its own checks alone.
+  bool inSequences = true;
 };
 
 // The rows of each group of commands; the table is all of them.
