@@ -159,20 +159,18 @@ std::vector<TRow> DocumentRows() {
       // Deleting a document in the project view, undone by its snapshot.
       {"DeleteDgm, AddDgm",
        [](CUndoWorld& world, CPick& pick) -> std::optional<TStep> {
-         const std::vector<TUML::CPrjDataID> documents = world.Documents();
-         if (documents.empty()) return std::nullopt;
-         const TUML::CPrjDataID id = pick.One(documents);
-         const TCommand inverse = Snapshot(world, id);
+         const std::optional<TUML::CPrjDataID> id = PickDocument(world, pick, AnsiString(), false);
+         const TCommand inverse = id ? Snapshot(world, *id) : nullptr;
          if (!inverse) return std::nullopt;
-         return RecordThenRun("delete " + Text(id), DocumentCommand<TUML::CAppCommandDeleteDgm>(id), inverse);
+         return RecordThenRun("delete " + Text(*id), DocumentCommand<TUML::CAppCommandDeleteDgm>(*id), inverse);
        }},
       // A document replaced as a whole (the XMI import's way): the edited
       // copy in, the snapshot taken before as its undo.
       {"AddDgm: a document replaced",
        [](CUndoWorld& world, CPick& pick) -> std::optional<TStep> {
-         const std::vector<TUML::CPrjDataID> documents = world.Documents();
-         if (documents.empty()) return std::nullopt;
-         const TUML::CPrjDataID id = pick.One(documents);
+         const std::optional<TUML::CPrjDataID> picked = PickDocument(world, pick, AnsiString(), false);
+         if (!picked) return std::nullopt;
+         const TUML::CPrjDataID id = *picked;
          const TCommand inverse = Snapshot(world, id);
          TUML::CUmlObject* document = world.App().ProjectData(id);
          if (!inverse || !document) return std::nullopt;
