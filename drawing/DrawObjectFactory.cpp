@@ -36,7 +36,7 @@ struct TKindRow {
 
 // In the order the kinds are compared. The model items and the base
 // classes have no row.
-const TKindRow kKinds[] = {
+const TKindRow kBuilders[] = {
     {DrawObjectType::CDrawActor, Build<CDrawActor>},
     {DrawObjectType::CDrawActorBox, Build<CDrawActorBox>},
     {DrawObjectType::CDrawBoxStr, Build<CDrawBoxStr>},
@@ -68,7 +68,7 @@ std::unique_ptr<CDrawUMLBase> CreateDrawObject(const TZelPropertyDataList& list)
   const zx::CXmlElement* type = list.FindPropDataElement(DrawingObjectsCommon::PROP_ObjectType);
   if (!type) return nullptr;
   const AnsiString name = PropertyValue::Text(type);
-  for (const TKindRow& row : kKinds)
+  for (const TKindRow& row : kBuilders)
     if (std::strcmp(row.type, name.c_str()) == 0) return row.build(list);
   return nullptr;
 }

@@ -17,6 +17,7 @@
 #include "base/string/ZelStr.h"
 #include "forms/main/MouseCursor.h"
 #include "model/DocumentReading.h"
+#include "model/DocumentXml.h"
 #include "model/ModelFailure.h"
 #include "model/PrjDataID.h"
 #include "model/UmlActivityDgm.h"
@@ -44,7 +45,7 @@ namespace {
 const struct {
   const AnsiString& className;
   const wchar_t* element;
-} kKinds[CUmlProject::kKindCount] = {
+} kDocumentKinds[CUmlProject::kKindCount] = {
     {g_UmlAssociationDictionaryClassName, L"AssociationDictionary"},
     {g_UmlClassDictionaryClassName, L"ClassDictionary"},
     {g_UmlAttTypeListClassName, L"AttTypeList"},
@@ -53,11 +54,9 @@ const struct {
     {g_UmlActivityDgmClassName, L"ActivityDgm"},
 };
 
-const wchar_t kRoot[] = L"ProjectFile";
-const wchar_t kName[] = L"Name";
-const wchar_t kVer[] = L"Ver";
+const wchar_t kProjectRoot[] = L"ProjectFile";
 const wchar_t kFile[] = L"File";
-const wchar_t kVersion[] = L"1.00";
+const wchar_t kProjectVersion[] = L"1.00";
 
 // Written with "\\" as the Windows version writes it, so that a project
 // moves between the two systems unchanged; read with either separator.
@@ -95,8 +94,9 @@ void AddEntry(zx::CXmlElement& root, const wchar_t* element, const AnsiString& p
 }  // namespace
 
 CUmlProject::CUmlProject()
-    : _containers{{this, kKinds[0].className}, {this, kKinds[1].className}, {this, kKinds[2].className},
-                  {this, kKinds[3].className}, {this, kKinds[4].className}, {this, kKinds[5].className}} {}
+    : _containers{{this, kDocumentKinds[0].className}, {this, kDocumentKinds[1].className},
+                  {this, kDocumentKinds[2].className}, {this, kDocumentKinds[3].className},
+                  {this, kDocumentKinds[4].className}, {this, kDocumentKinds[5].className}} {}
 
 CUmlProject::CUmlProject(const CUmlProject& other)
     : CUmlObject(other),
@@ -135,9 +135,9 @@ bool CUmlProject::SaveToFile(const AnsiString& fileName, AnsiString& errorText, 
     doc.m_version = L"1.0";
     doc.m_encoding = L"Shift_Jis";
     zx::CXmlElement& root = doc.m_root;
-    root.SetName(kRoot);
-    root.SetAttValue(kName, Wide(GetName()));
-    root.SetAttValue(kVer, kVersion);
+    root.SetName(kProjectRoot);
+    root.SetAttValue(DocumentXml::kName, Wide(GetName()));
+    root.SetAttValue(DocumentXml::kVer, kProjectVersion);
 
     for (int kind = 0; kind < kKindCount; ++kind) {
       CUmlObjectContainer& container = _containers[kind];
@@ -167,14 +167,14 @@ bool CUmlProject::SaveToFile(const AnsiString& fileName, AnsiString& errorText, 
           text.Format("未保存のダイアグラムまたはディクショナリが存在します(Name=%s)", name.c_str());
           FailLogged(errorText, text, scope.GetFunction());
         }
-        AddEntry(root, kKinds[kind].element, StoredPath(folder, pDocument->_fileName));
+        AddEntry(root, kDocumentKinds[kind].element, StoredPath(folder, pDocument->_fileName));
       }
       for (const TUnreadDocument& unread : _unreadDocuments) {
         if (unread.kind != kind) continue;
         // In place, or naming a Windows path, the entry stays as it was;
         // elsewhere it still names its file.
         const bool unchanged = unread.fullPath.IsEmpty() || FullPath(folder, unread.entry) == unread.fullPath;
-        AddEntry(root, kKinds[kind].element, unchanged ? unread.entry : StoredPath(folder, unread.fullPath));
+        AddEntry(root, kDocumentKinds[kind].element, unchanged ? unread.entry : StoredPath(folder, unread.fullPath));
       }
     }
 
@@ -199,9 +199,9 @@ bool CUmlProject::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
     const auto doc = DocumentReading::Parsed(zx::CParse::ParseForFile(zelstr::CZelStr(fileName)));
     DocumentReading::FailOnParseErrors(*doc, errorText, scope.GetFunction());
     const zx::CXmlElement& root = doc->m_root;
-    if (root.GetName() != kRoot) Fail(errorText, "ルートエレメントの名称が不正です(%s)", root.GetName());
-    if (zelstr::CZelStrW(kVersion) < root.GetAttValue(kVer)) Fail(errorText, "バージョン番号が不正です。");
-    const AnsiString name = Narrow(root.GetAttValue(kName));
+    if (root.GetName() != kProjectRoot) Fail(errorText, "ルートエレメントの名称が不正です(%s)", root.GetName());
+    if (zelstr::CZelStrW(kProjectVersion) < root.GetAttValue(DocumentXml::kVer)) Fail(errorText, "バージョン番号が不正です。");
+    const AnsiString name = Narrow(root.GetAttValue(DocumentXml::kName));
     // Without the application object no project is open.
     if (g_ProjectData && g_ProjectData->ExistsProject(name))
       Fail(errorText, "同名のプロジェクトを既にオープンしています");
@@ -210,8 +210,8 @@ bool CUmlProject::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
     CProjectDataGenerator generator;
     for (int kind = 0; kind < kKindCount; ++kind) {
       CUmlObjectContainer& container = _containers[kind];
-      for (const zx::CXmlElement* pEntry = root.GetFirstChildElement(kKinds[kind].element); pEntry;
-           pEntry = pEntry->GetNextElement(kKinds[kind].element)) {
+      for (const zx::CXmlElement* pEntry = root.GetFirstChildElement(kDocumentKinds[kind].element); pEntry;
+           pEntry = pEntry->GetNextElement(kDocumentKinds[kind].element)) {
         const AnsiString entry = Narrow(pEntry->GetAttValue(kFile));
         if (IsWindowsAbsolute(entry)) {
           zelstr::CZelStr text;
@@ -221,7 +221,7 @@ bool CUmlProject::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
           continue;
         }
         const AnsiString fullPath = FullPath(folder, entry);
-        std::unique_ptr<CUmlObject> pDocument(generator.Generate(kKinds[kind].className));
+        std::unique_ptr<CUmlObject> pDocument(generator.Generate(kDocumentKinds[kind].className));
         AnsiString documentError;
         if (!pDocument->LoadFromFile(fullPath, documentError)) {
           ShowMessage(documentError);
