@@ -42,16 +42,19 @@ const AnsiString g_UmlProjectClassName("CUmlProject");
 
 namespace {
 
+// The element of each kind in the project file and the name the project
+// view shows it under.
 const struct {
   const AnsiString& className;
   const wchar_t* element;
+  const char* label;
 } kDocumentKinds[CUmlProject::kKindCount] = {
-    {g_UmlAssociationDictionaryClassName, L"AssociationDictionary"},
-    {g_UmlClassDictionaryClassName, L"ClassDictionary"},
-    {g_UmlAttTypeListClassName, L"AttTypeList"},
-    {g_UmlUseCaseDgmClassName, L"UseCaseDgm"},
-    {g_UmlClassDgmClassName, L"ClassDgm"},
-    {g_UmlActivityDgmClassName, L"ActivityDgm"},
+    {g_UmlAssociationDictionaryClassName, L"AssociationDictionary", "関連・ディクショナリ"},
+    {g_UmlClassDictionaryClassName, L"ClassDictionary", "クラス・ディクショナリ"},
+    {g_UmlAttTypeListClassName, L"AttTypeList", "タイプ一覧"},
+    {g_UmlUseCaseDgmClassName, L"UseCaseDgm", "ユースケース図"},
+    {g_UmlClassDgmClassName, L"ClassDgm", "クラス図"},
+    {g_UmlActivityDgmClassName, L"ActivityDgm", "アクティビティ図"},
 };
 
 const wchar_t kProjectRoot[] = L"ProjectFile";
@@ -84,6 +87,34 @@ bool IsWindowsAbsolute(const AnsiString& entry) {
   Fail(errorText, text);
 }
 
+// The documents of a project file that could not be read, told to the
+// user in one message however many there are; the log has every one.
+class CUnreadReport {
+ public:
+  void Add(const AnsiString& file, const AnsiString& reason, const char* function) {
+    zel::PutLogEntry(__FILE__, __LINE__, function, "ファイルを読み込めなかった(File=%s) : %s", file.c_str(),
+                     reason.c_str());
+    if (++_count > kListed) return;
+    _text += zelstr::CZelStr("\n\n") + zelstr::CZelStr(file) + "\n" + zelstr::CZelStr(reason);
+  }
+  void Show() const {
+    if (_count == 0) return;
+    zelstr::CZelStr text = zelstr::CZelStr("次のファイルを読み込めませんでした。") + _text;
+    if (_count > kListed) {
+      zelstr::CZelStr rest;
+      rest.Format("\n\nほか %d 件のファイルも読み込めませんでした。", _count - kListed);
+      text += rest;
+    }
+    ShowMessage(AnsiString(text));
+  }
+
+ private:
+  // More would not fit on the screen.
+  static constexpr int kListed = 20;
+  int _count = 0;
+  zelstr::CZelStr _text;
+};
+
 void AddEntry(zx::CXmlElement& root, const wchar_t* element, const AnsiString& path) {
   zx::CXmlElement entry(nullptr);
   entry.SetName(element);
@@ -94,9 +125,8 @@ void AddEntry(zx::CXmlElement& root, const wchar_t* element, const AnsiString& p
 }  // namespace
 
 CUmlProject::CUmlProject()
-    : _containers{{this, kDocumentKinds[0].className}, {this, kDocumentKinds[1].className},
-                  {this, kDocumentKinds[2].className}, {this, kDocumentKinds[3].className},
-                  {this, kDocumentKinds[4].className}, {this, kDocumentKinds[5].className}} {}
+    : _containers{{this, kDocumentKinds[0].className}, {this, kDocumentKinds[1].className}, {this, kDocumentKinds[2].className},
+                  {this, kDocumentKinds[3].className}, {this, kDocumentKinds[4].className}, {this, kDocumentKinds[5].className}} {}
 
 CUmlProject::CUmlProject(const CUmlProject& other)
     : CUmlObject(other),
@@ -113,6 +143,12 @@ CUmlProject& CUmlProject::operator=(const CUmlProject& other) {
 }
 
 CUmlProject::~CUmlProject() = default;
+
+AnsiString CUmlProject::KindLabel(const AnsiString& typeName) {
+  for (const auto& kind : kDocumentKinds)
+    if (kind.className == typeName) return kind.label;
+  return typeName;
+}
 
 CUmlObjectContainer* CUmlProject::GetContainer(const AnsiString& typeName) {
   for (CUmlObjectContainer& container : _containers)
@@ -139,6 +175,11 @@ bool CUmlProject::SaveToFile(const AnsiString& fileName, AnsiString& errorText, 
     root.SetAttValue(DocumentXml::kName, Wide(GetName()));
     root.SetAttValue(DocumentXml::kVer, kProjectVersion);
 
+    // A document that cannot be saved does not stop the others: each is
+    // named at the end. The project file is written while every document
+    // still has a file to list.
+    zelstr::CZelStr failed;
+    bool listable = true;
     for (int kind = 0; kind < kKindCount; ++kind) {
       CUmlObjectContainer& container = _containers[kind];
       std::deque<AnsiString> names;
@@ -147,25 +188,30 @@ bool CUmlProject::SaveToFile(const AnsiString& fileName, AnsiString& errorText, 
         const CUmlObject* pDocument = container.Find(name);
         if (!pDocument) FailLogged(errorText, "pObj == NULL", scope.GetFunction());
         const CPrjDataID id(GetName(), name, pDocument->GetClassName());
+        const char* failure = nullptr;
         if (pDocument->_fileName.IsEmpty() || saveAs) {
-          if (!g_UIFacade || !g_UIFacade->SaveAsProjectDataToFile(id))
-            FailLogged(errorText, "名前を付けて保存に失敗しました", scope.GetFunction());
+          if (!g_UIFacade || !g_UIFacade->SaveAsProjectDataToFile(id)) failure = "名前を付けて保存に失敗しました";
         } else if (pDocument->IsModified()) {
-          if (!g_UIFacade || !g_UIFacade->SaveProjectDataToFile(pDocument->_fileName, id))
-            FailLogged(errorText, "保存に失敗しました", scope.GetFunction());
+          if (!g_UIFacade || !g_UIFacade->SaveProjectDataToFile(pDocument->_fileName, id)) failure = "保存に失敗しました";
         }
         // The facade may have stored the document anew.
         pDocument = container.Find(name);
-        if (pDocument && pDocument->_fileName.IsEmpty()) {
+        if (!failure && pDocument && pDocument->_fileName.IsEmpty()) {
           // The user cancelled its file dialog: a project file listing a
           // document without a file would lose it.
           errorText = AnsiString();
           return false;
         }
-        if (!pDocument) {
-          zelstr::CZelStr text;
-          text.Format("未保存のダイアグラムまたはディクショナリが存在します(Name=%s)", name.c_str());
-          FailLogged(errorText, text, scope.GetFunction());
+        if (!pDocument) failure = "未保存のダイアグラムまたはディクショナリが存在します";
+        if (failure) {
+          zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "%s(Name=%s)", failure, name.c_str());
+          zelstr::CZelStr line;
+          line.Format("\n%s「%s」 : %s", kDocumentKinds[kind].label, name.c_str(), failure);
+          failed += line;
+        }
+        if (!pDocument || pDocument->_fileName.IsEmpty()) {
+          listable = false;
+          continue;
         }
         AddEntry(root, kDocumentKinds[kind].element, StoredPath(folder, pDocument->_fileName));
       }
@@ -178,8 +224,11 @@ bool CUmlProject::SaveToFile(const AnsiString& fileName, AnsiString& errorText, 
       }
     }
 
-    if (!doc.SaveToFile(zelstr::CZelStr(fileName))) FailLogged(errorText, "保存に失敗しました。", scope.GetFunction());
-    _fileName = fileName;
+    if (listable) {
+      if (!doc.SaveToFile(zelstr::CZelStr(fileName))) FailLogged(errorText, "保存に失敗しました。", scope.GetFunction());
+      _fileName = fileName;
+    }
+    if (failed.Length() > 0) Fail(errorText, AnsiString(zelstr::CZelStr("次のドキュメントを保存できませんでした。") + failed));
     SetModified(false);
     return true;
   } catch (...) {
@@ -208,15 +257,14 @@ bool CUmlProject::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
     SetName(name);
 
     CProjectDataGenerator generator;
+    CUnreadReport unread;
     for (int kind = 0; kind < kKindCount; ++kind) {
       CUmlObjectContainer& container = _containers[kind];
       for (const zx::CXmlElement* pEntry = root.GetFirstChildElement(kDocumentKinds[kind].element); pEntry;
            pEntry = pEntry->GetNextElement(kDocumentKinds[kind].element)) {
         const AnsiString entry = Narrow(pEntry->GetAttValue(kFile));
         if (IsWindowsAbsolute(entry)) {
-          zelstr::CZelStr text;
-          text.Format("ファイルのオープンに失敗しました。(%s)", entry.c_str());
-          ShowMessage(text);
+          unread.Add(entry, "ファイルのオープンに失敗しました。", scope.GetFunction());
           _unreadDocuments.push_back({kind, entry, AnsiString()});
           continue;
         }
@@ -224,7 +272,7 @@ bool CUmlProject::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
         std::unique_ptr<CUmlObject> pDocument(generator.Generate(kDocumentKinds[kind].className));
         AnsiString documentError;
         if (!pDocument->LoadFromFile(fullPath, documentError)) {
-          ShowMessage(documentError);
+          unread.Add(fullPath, documentError, scope.GetFunction());
           _unreadDocuments.push_back({kind, entry, fullPath});
           continue;
         }
@@ -236,6 +284,7 @@ bool CUmlProject::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
         container.Add(std::move(pDocument));
       }
     }
+    unread.Show();
 
     SetModified(false);
     return true;

@@ -4,16 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QWidget>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "Grids.h"
 #include "StdCtrls.h"
+#include "tests/support/MouseInput.h"
 
 namespace {
 
@@ -72,6 +80,42 @@ void Click(QWidget* widget) {
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
   }
+}
+
+// A control of the given class that logs its end.
+template <class TBase>
+class TLogged : public TBase {
+ public:
+  TLogged(TComponent* owner, Log& log, std::string name) : TBase(owner), m_Log(log), m_Name(std::move(name)) {}
+  ~TLogged() override { m_Log.push_back("~" + m_Name); }
+
+ private:
+  Log& m_Log;
+  std::string m_Name;
+};
+
+// A control on a shown form, bounds set, with its handler that frees it.
+template <class TControlClass>
+TControlClass* OnShownForm(TForm& form, TControlClass* control) {
+  control->SetParent(&form);
+  control->SetBounds(0, 0, 200, 100);
+  form.SetBounds(0, 0, 300, 200);
+  form.Show();
+  Application->ProcessMessages();
+  return control;
+}
+
+// A tree of two rows whose change handler frees it.
+TTreeView* SelfFreeingTree(TForm& form, Log& log) {
+  auto* tree = OnShownForm(form, new TLogged<TTreeView>(&form, log, "tree"));
+  tree->GetItems()->Add(nullptr, "a");
+  tree->GetItems()->Add(nullptr, "b");
+  tree->SetSelected(tree->GetItems()->GetFirstNode());
+  tree->OnChange = [&log](TObject* sender, TTreeNode* node) {
+    log.push_back("change " + std::string(node->GetText().c_str()));
+    delete static_cast<TTreeView*>(sender);
+  };
+  return tree;
 }
 
 struct LifetimeCase {
@@ -151,6 +195,118 @@ const LifetimeCase kCases[] = {
        log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
      },
      Log{"click", "~panel", "gone"}},
+    {"TreeViewFreedByItsChangeHandlerFromAClick",
+     [](Log& log) {
+       TForm form(nullptr);
+       TTreeView* tree = SelfFreeingTree(form, log);
+       QWidget* rows = tree->Tree()->viewport();
+       testsupport::Click(rows, tree->Tree()->visualItemRect(tree->GetItems()->GetItem(1)->QtItem()).center());
+       QCoreApplication::processEvents();
+       log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
+     },
+     Log{"change b", "~tree", "gone"}},
+    {"TreeViewFreedByItsChangeHandlerFromAKey",
+     [](Log& log) {
+       TForm form(nullptr);
+       TTreeView* tree = SelfFreeingTree(form, log);
+       QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+       QCoreApplication::sendEvent(tree->Tree(), &down);
+       QCoreApplication::processEvents();
+       log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
+     },
+     Log{"change b", "~tree", "gone"}},
+    {"TreeViewTellsOfItsNodesWhileItsFormEndsWhole",
+     [](Log& log) {
+       auto* form = new TMemberForm(nullptr, log);
+       auto* tree = new TLogged<TTreeView>(form, log, "tree");
+       tree->SetParent(form);
+       tree->GetItems()->AddChild(tree->GetItems()->Add(nullptr, "a"), "b");
+       tree->OnDeletion = [&log](TObject*, TTreeNode* node) { log.push_back(node->GetText().c_str()); };
+       form->Free();
+     },
+     Log{"OnDestroy whole", "b", "a", "~tree", "~panel", "~component", "~form"}},
+    {"TabControlFreedByItsChangeHandler",
+     [](Log& log) {
+       TForm form(nullptr);
+       auto* tabs = OnShownForm(form, new TLogged<TTabControl>(&form, log, "tabs"));
+       tabs->GetTabs()->Add("one");
+       tabs->GetTabs()->Add("two");
+       tabs->OnChange = [&log](TObject* sender) {
+         log.push_back("change");
+         delete static_cast<TTabControl*>(sender);
+       };
+       QTabBar* bar = tabs->TabBar();
+       testsupport::Click(bar, bar->tabRect(1).center());
+       QCoreApplication::processEvents();
+       log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
+     },
+     Log{"change", "~tabs", "gone"}},
+    {"HeaderControlFreedByItsSectionResizeHandler",
+     [](Log& log) {
+       TForm form(nullptr);
+       auto* header = OnShownForm(form, new TLogged<THeaderControl>(&form, log, "header"));
+       header->GetSections()->Add()->SetWidth(80);
+       header->OnSectionResize = [&log](THeaderControl* sender, THeaderSection*) {
+         log.push_back("resize");
+         delete sender;
+       };
+       QWidget* face = static_cast<QHeaderView*>(header->Widget())->viewport();
+       testsupport::Press(face, QPoint(79, 5));
+       testsupport::Move(face, QPoint(100, 5), Qt::LeftButton);
+       QCoreApplication::processEvents();
+       log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
+     },
+     Log{"resize", "~header", "gone"}},
+    {"GridFreedByItsHandlerWhileItsScrollBarMoves",
+     [](Log& log) {
+       TForm form(nullptr);
+       auto* grid = OnShownForm(form, new TLogged<TStringGrid>(&form, log, "grid"));
+       grid->SetRowCount(50);
+       grid->OnTopLeftChanged = [&log](TObject* sender) {
+         log.push_back("top row " + std::to_string(static_cast<TStringGrid*>(sender)->GetTopRow()));
+         delete static_cast<TStringGrid*>(sender);
+       };
+       QScrollBar* bar = nullptr;
+       for (QScrollBar* b : grid->Widget()->findChildren<QScrollBar*>())
+         if (b->orientation() == Qt::Vertical) bar = b;
+       const QPoint arrow(bar->width() / 2, bar->height() - 3);
+       testsupport::Click(bar, arrow);
+       QCoreApplication::processEvents();
+       log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
+     },
+     Log{"top row 2", "~grid", "gone"}},
+    {"MdiChildFreedByItsActivateHandler",
+     [](Log& log) {
+       TForm* frame = nullptr;
+       Application->CreateForm(frame);
+       frame->SetFormStyle(fsMDIForm);
+       frame->Show();
+       auto* child = new TLogged<TForm>(nullptr, log, "child");
+       child->SetFormStyle(fsMDIChild);
+       child->OnActivate = [&log](TObject* sender) {
+         log.push_back("activate");
+         delete static_cast<TForm*>(sender);
+       };
+       child->Show();
+       QCoreApplication::processEvents();
+       log.push_back(std::to_string(frame->GetMDIChildCount()) + " children");
+       delete frame;
+     },
+     Log{"activate", "~child", "0 children"}},
+    {"MdiChildrenOutliveTheirFrame",
+     [](Log& log) {
+       TForm* frame = nullptr;
+       Application->CreateForm(frame);
+       frame->SetFormStyle(fsMDIForm);
+       frame->Show();
+       auto* child = new TLogged<TForm>(nullptr, log, "child");
+       child->SetFormStyle(fsMDIChild);
+       child->Show();
+       delete frame;
+       log.push_back(child->Widget() ? "widget kept" : "widget lost");
+       child->Free();
+     },
+     Log{"widget kept", "~child"}},
 };
 
 class Lifetime : public testing::TestWithParam<LifetimeCase> {};

@@ -1,12 +1,34 @@
 #include "comctrls/TTreeNodes.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QTreeWidget>
+
+#include <algorithm>
+#include <utility>
 
 #include "classes/ClassesErrors.h"
 #include "comctrls/TTreeNode.h"
 #include "comctrls/TTreeView.h"
+#include "sysutils/SysUtilsText.h"
 
 namespace Comctrls {
+namespace {
+
+bool TextBefore(const TTreeNode* a, const TTreeNode* b) { return Sysutils::AnsiCompareStr(a->GetText(), b->GetText()) < 0; }
+
+// Below this share of moved nodes, each finds its place by binary search
+// among the others, which are in order already.
+constexpr std::size_t kFewMovedShare = 16;
+
+// The expansion of the node's branch, which Qt forgets when it takes the
+// node's item out.
+void KeepExpansion(TTreeNode* node, std::vector<std::pair<QTreeWidgetItem*, bool>>& out) {
+  if (!node->GetHasChildren()) return;
+  out.emplace_back(node->QtItem(), node->GetExpanded());
+  for (int i = 0; i < node->GetCount(); ++i) KeepExpansion(node->GetItem(i), out);
+}
+
+}  // namespace
 
 TTreeNodes::TTreeNodes(TTreeView* owner) : m_Owner(owner) {}
 
@@ -26,10 +48,10 @@ TTreeNode* TTreeNodes::GetItem(int index) const {
 }
 
 TTreeNode* TTreeNodes::AddNode(TTreeNode* parent, int index, const AnsiString& S, void* Ptr) {
-  auto* node = new TTreeNode(this);
-  node->SetText(S);
+  TTreeNode* node = m_Owner->CreateNode();
   node->SetData(Ptr);
   node->Attach(parent, index);
+  node->SetText(S);
   return node;
 }
 
@@ -69,10 +91,96 @@ TTreeNode* TTreeNodes::InsertObject(TTreeNode* Sibling, const AnsiString& S, voi
   return AddNode(Sibling->GetParent(), Sibling->GetIndex(), S, Ptr);
 }
 
-void TTreeNodes::Delete(TTreeNode* Node) { delete Node; }
+void TTreeNodes::Delete(TTreeNode* Node) {
+  if (Node) m_Owner->DeleteBranches({Node});
+}
 
 void TTreeNodes::Clear() {
-  while (!m_Roots.empty()) delete m_Roots.back();
+  if (!m_Roots.empty()) m_Owner->DeleteBranches(std::vector<TTreeNode*>(m_Roots.begin(), m_Roots.end()));
+}
+
+void TTreeNodes::Assign(Classes::TPersistent* Source) {
+  const auto* nodes = dynamic_cast<const TTreeNodes*>(Source);
+  if (!nodes) {
+    TPersistent::Assign(Source);
+    return;
+  }
+  if (nodes == this) return;
+  BeginUpdate();
+  try {
+    Clear();
+    for (const TTreeNode* root : nodes->m_Roots) CopyBranch(root, nullptr);
+  } catch (...) {
+    EndUpdate();
+    throw;
+  }
+  EndUpdate();
+}
+
+void TTreeNodes::CopyBranch(const TTreeNode* source, TTreeNode* parent) {
+  TTreeNode* node = AddNode(parent, parent ? parent->GetCount() : static_cast<int>(m_Roots.size()), source->m_Text,
+                            source->m_Data);
+  // The platform's part only, as the VCL streams nodes over.
+  node->TTreeNode::Assign(const_cast<TTreeNode*>(source));
+  for (const TTreeNode* child : source->m_Children) CopyBranch(child, node);
+}
+
+void TTreeNodes::AlphaSort(bool Recurse) {
+  if (!Recurse) {
+    if (m_Unsorted.erase(nullptr)) SortSiblings(nullptr);
+    return;
+  }
+  const std::set<TTreeNode*> lists = std::move(m_Unsorted);
+  m_Unsorted.clear();
+  for (TTreeNode* parent : lists) SortSiblings(parent);
+}
+
+void TTreeNodes::SortSiblings(TTreeNode* parent) {
+  std::vector<TTreeNode*>& list = parent ? parent->m_Children : m_Roots;
+  // The nodes not moved since the last sort are in order among themselves.
+  std::vector<TTreeNode*> order;
+  std::vector<int> movedAt;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i]->m_Placed)
+      order.push_back(list[i]);
+    else
+      movedAt.push_back(static_cast<int>(i));
+  if (movedAt.empty()) return;
+  std::vector<TTreeNode*> moved;
+  for (const int i : movedAt) moved.push_back(list[static_cast<std::size_t>(i)]);
+  const bool few = moved.size() * kFewMovedShare < list.size();
+  if (few) {
+    for (TTreeNode* n : moved) order.insert(std::upper_bound(order.begin(), order.end(), n, TextBefore), n);
+  } else {
+    order = list;
+    std::stable_sort(order.begin(), order.end(), TextBefore);
+  }
+  for (TTreeNode* n : list) n->m_Placed = true;
+  list = order;
+  QTreeWidget* tree = m_Owner->Tree();
+  QTreeWidgetItem* parentItem = parent ? parent->QtItem() : tree ? tree->invisibleRootItem() : nullptr;
+  if (!parentItem) return;
+  // Qt forgets the expansion and selection of items taken out: keep them.
+  const QSignalBlocker blocker(tree);
+  QTreeWidgetItem* current = tree ? tree->currentItem() : nullptr;
+  std::vector<std::pair<QTreeWidgetItem*, bool>> expanded;
+  for (TTreeNode* n : few ? moved : order) KeepExpansion(n, expanded);
+  if (few) {
+    // Out from the back, so that the indexes hold; in again from the front.
+    for (auto it = movedAt.rbegin(); it != movedAt.rend(); ++it) parentItem->takeChild(*it);
+    std::sort(moved.begin(), moved.end());
+    for (std::size_t i = 0; i < order.size(); ++i)
+      if (std::binary_search(moved.begin(), moved.end(), order[i]))
+        parentItem->insertChild(static_cast<int>(i), order[i]->QtItem());
+  } else {
+    parentItem->takeChildren();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<int>(order.size()));
+    for (TTreeNode* n : order) items.append(n->QtItem());
+    parentItem->insertChildren(0, items);
+  }
+  for (const auto& [item, isExpanded] : expanded) item->setExpanded(isExpanded);
+  if (tree) tree->setCurrentItem(current);
 }
 
 void TTreeNodes::BeginUpdate() {

@@ -1,4 +1,4 @@
-#include "extctrls/TPanel.h"
+#include "extctrls/TCustomPanel.h"
 
 #include "extctrls/Frame3D.h"
 #include "graphics/TCanvas.h"
@@ -14,44 +14,44 @@ void BevelColors(TPanelBevel bevel, Graphics::TColor& top, Graphics::TColor& bot
 
 }  // namespace
 
-TPanel::TPanel(Classes::TComponent* AOwner) : TCustomControl(AOwner) { SetBounds(0, 0, 185, 41); }
+TCustomPanel::TCustomPanel(Classes::TComponent* AOwner) : TCustomControl(AOwner) { SetBounds(0, 0, 185, 41); }
 
-void TPanel::Changed() {
+void TCustomPanel::Changed() {
   Invalidate();
   Realign();
 }
 
-void TPanel::SetBevelOuter(TPanelBevel bevel) {
+void TCustomPanel::SetBevelOuter(TPanelBevel bevel) {
   m_BevelOuter = bevel;
   Changed();
 }
 
-void TPanel::SetBevelInner(TPanelBevel bevel) {
+void TCustomPanel::SetBevelInner(TPanelBevel bevel) {
   m_BevelInner = bevel;
   Changed();
 }
 
-void TPanel::SetBevelWidth(int width) {
+void TCustomPanel::SetBevelWidth(int width) {
   m_BevelWidth = width > 0 ? width : 1;
   Changed();
 }
 
-void TPanel::SetBorderWidth(int width) {
+void TCustomPanel::SetBorderWidth(int width) {
   m_BorderWidth = width > 0 ? width : 0;
   Changed();
 }
 
-void TPanel::SetBorderStyle(Controls::TBorderStyle style) {
+void TCustomPanel::SetBorderStyle(Controls::TBorderStyle style) {
   m_BorderStyle = style;
   Changed();
 }
 
-void TPanel::SetAlignment(Classes::TAlignment alignment) {
+void TCustomPanel::SetAlignment(Classes::TAlignment alignment) {
   m_Alignment = alignment;
   Invalidate();
 }
 
-TRect TPanel::GetAlignRect() const {
+TRect TCustomPanel::GetAlignRect() const {
   TRect r = GetClientRect();
   int inset = m_BorderWidth + (m_BorderStyle == Controls::bsSingle ? 1 : 0);
   if (m_BevelOuter != bvNone) inset += m_BevelWidth;
@@ -60,7 +60,7 @@ TRect TPanel::GetAlignRect() const {
   return r;
 }
 
-void TPanel::Paint() {
+void TCustomPanel::Paint() {
   Graphics::TCanvas* canvas = GetCanvas();
   TRect r = GetClientRect();
   Graphics::TColor top, bottom;
