@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "StrTestUtil.h"
+#include "tests/support/StrBytes.h"
 
 namespace {
 
