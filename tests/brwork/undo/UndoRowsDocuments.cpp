@@ -40,8 +40,13 @@ TStep RunOrTakeBack(std::string what, TCommand forward, TCommand inverse) {
 }
 
 // A new name the setup dialogs let through: free among the documents of
-// the kind.
+// the kind; when the pick fails, another document's, so that the rename
+// fails and the dialog takes back what ran.
 AnsiString NewDocumentName(CUndoWorld& world, CPick& pick, const TUML::CPrjDataID& id) {
+  if (pick.Fail())
+    for (const TUML::CPrjDataID& other : world.Documents(id.GetDataType()))
+      if (other.GetProjectName() == id.GetProjectName() && other.GetDataName() != id.GetDataName())
+        return other.GetDataName();
   for (;;) {
     const AnsiString name = id.GetDataName() + (" 改" + std::to_string(pick.Below(100))).c_str();
     if (!world.App().ExistsProjectData(TUML::CPrjDataID(id.GetProjectName(), name, id.GetDataType()))) return name;
@@ -181,7 +186,11 @@ std::vector<TRow> DocumentRows() {
            diagram->GetUmlObjList().GetNameList(names);
            if (!names.empty()) diagram->GetUmlObjList().Delete(names[static_cast<std::size_t>(pick.Below(static_cast<int>(names.size())))]);
          } else if (auto* types = dynamic_cast<TUML::CUmlAttTypeList*>(edited.get())) {
-           types->_types.Add(AttType(("置換型" + std::to_string(pick.Below(100))).c_str(), "long", ""));
+           // A name the list does not hold yet: its container refuses a second.
+           AnsiString name;
+           do name = ("置換型" + std::to_string(pick.Below(1000))).c_str();
+           while (types->_types.IsExists(name));
+           types->_types.Add(AttType(name, "long", ""));
          } else if (auto* dictionary = dynamic_cast<TUML::CUmlDictionaryBase*>(edited.get())) {
            dictionary->_note = ("置換&" + std::to_string(pick.Below(100))).c_str();
          }
