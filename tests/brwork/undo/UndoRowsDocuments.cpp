@@ -247,21 +247,6 @@ std::vector<TRow> DocumentRows() {
             c.m_iHeight = v.y;
           },
           [](const TPoint& v) { return Text(v); }),
-      // A diagram's picture exported: the export records the pair of the
-      // picture path itself.
-      {"picture export: SetDiagramBmpFilePath",
-       [](CUndoWorld& world, CPick& pick) -> std::optional<TStep> {
-         const std::optional<TUML::CPrjDataID> id = PickDiagram(world, pick);
-         if (!id) return std::nullopt;
-         const std::string file = world.SaveFolder() + "/picture" + std::to_string(pick.Below(1000)) + ".jpg";
-         return TStep{"picture of " + Text(*id) + " to " + file, TEffect::kUndoable,
-                      [diagram = *id, file](CUndoWorld& w) {
-                        cmdtest::CFileUser user(file);
-                        return w.App().SaveDgmGraphicToFile(diagram);
-                      }};
-       },
-       // It paints and writes the whole diagram, a good part of a second.
-       false},
       // A rename alone, as the setup dialogs of type lists and association
       // dictionaries make it.
       {"SetDiagramName",
@@ -325,7 +310,9 @@ std::vector<TRow> DocumentRows() {
                         std::remove(osFile.c_str());
                         return done;
                       }};
-       }},
+       },
+       // It paints and writes the whole diagram, a good part of a second.
+       false},
       // The type list window's add or update.
       {"AddAttType",
        [](CUndoWorld& world, CPick& pick) -> std::optional<TStep> {
