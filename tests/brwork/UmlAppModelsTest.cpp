@@ -234,9 +234,10 @@ TEST_F(UmlAppModelsTest, ReplacingKeepsThePlaceAndStoresACopy) {
   EXPECT_EQ((std::vector<std::string>{"OnUpdateDicData P/CUmlClassDictionary/D1 a::Shape"}), recorder.Lines);
 }
 
-TEST_F(UmlAppModelsTest, RenamingMovesTheModelToTheEndWithThreeNotifications) {
+// In its place: renaming it back (an undo) gives the dictionary back as it was.
+TEST_F(UmlAppModelsTest, RenamingKeepsThePlaceWithThreeNotifications) {
   EXPECT_TRUE(app.UpdateClassModel(CPrjDataNameID("P", ""), "a::Shape", Class("a", "Circle")));
-  EXPECT_EQ((NameList{"::Shape", "a::b::Shape", "a::Circle"}), ItemNames(D("D1")));
+  EXPECT_EQ((NameList{"a::Circle", "::Shape", "a::b::Shape"}), ItemNames(D("D1")));
   EXPECT_EQ((std::vector<std::string>{"OnDeleteDicData P/CUmlClassDictionary/D1 a::Shape",
                                       "OnDeleteDicData P/CUmlClassDictionary/D1 a::Shape",
                                       "OnAddDicData P/CUmlClassDictionary/D1 a::Circle"}),
@@ -252,7 +253,7 @@ TEST_F(UmlAppModelsTest, RenameClashesOnlyWithinTheModelsOwnDictionary) {
   EXPECT_TRUE(recorder.Lines.empty());
 
   EXPECT_TRUE(app.UpdateClassModel(CPrjDataNameID("P", "D1"), "a::Shape", Class("x", "Other")));
-  EXPECT_EQ((NameList{"::Shape", "a::b::Shape", "x::Other"}), ItemNames(D("D1")));
+  EXPECT_EQ((NameList{"x::Other", "::Shape", "a::b::Shape"}), ItemNames(D("D1")));
   EXPECT_EQ((NameList{"a::Shape", "x::Other"}), ItemNames(D("D2")));
 
   EXPECT_FALSE(app.UpdateAssociationModel(CPrjDataNameID("P", "R1"), "::Circle.3.a::Shape",
