@@ -1,6 +1,7 @@
 #include "drawing/DrawArrowLine.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "Graphics.h"
@@ -209,9 +210,21 @@ bool CDrawArrowLine::OnRestoreInstance(const TZelPropertyDataList* list) try {
   SetEndArrowType(static_cast<std::uint8_t>(PropertyValue::Int(end.type)));
   const zx::CXmlElement* width = list->FindPropDataElement(kLineWidth);
   lineWidth_ = width ? PropertyValue::Int(width) : 1;
+  KeepSavedCorner(PropertyValue::Int(list->FindPropDataElement(PROP_x)),
+                  PropertyValue::Int(list->FindPropDataElement(PROP_y)));
   return true;
 } catch (...) {
   return ShowHookFailure();
+}
+
+void CDrawArrowLine::KeepSavedCorner(int left, int top) {
+  // A move sets the corner and shifts the points by the same distance; the
+  // heads' points, truncated toward zero, put the box computed again across
+  // the origin up to a unit off. Kept, a moved line opens where it was
+  // saved (and its undo moves it back exactly); farther off, the points
+  // decide, as for any other saved corner.
+  if (std::abs(left - Left()) <= 1) CDrawObject::SetLeft(left);
+  if (std::abs(top - Top()) <= 1) CDrawObject::SetTop(top);
 }
 
 bool CDrawArrowLine::OnSaveInstance(TZelPropertyDataList* list) try {

@@ -61,6 +61,9 @@ class CDrawArrowLine : public CDrawColorObject, public CDrawRectObjectIF {
   bool NearSegment(int x, int y) const;
 
  private:
+  // After a restore: the saved corner, where it lies within a unit of the
+  // box the points and heads give.
+  void KeepSavedCorner(int left, int top);
   void DrawHead(TCanvas* canvas, const TPoint& origin, std::uint8_t type, const TPoint& tip, const TPoint& other,
                 bool atStart);
 

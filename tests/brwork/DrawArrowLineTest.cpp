@@ -225,3 +225,21 @@ TEST(DrawArrowLineTest, SavedKeysRestoreTheSameLine) {
   EXPECT_EQ(TRect(line.Left(), line.Top(), line.Width(), line.Height()),
             TRect(copy.Left(), copy.Top(), copy.Width(), copy.Height()));
 }
+
+// A move sets the corner and shifts the points; the heads' points,
+// truncated toward zero, put the box computed again up to a unit off once
+// the line lies across the origin. Saved and restored, the line stays where
+// the move put it.
+TEST(DrawArrowLineTest, AMovedLineOpensWhereItWasSaved) {
+  for (int top = -1500; top <= 300; top += 7) {
+    CDrawArrowLine line = Line({1700, 1900}, {19400, 2100}, 1, 3);
+    line.SetLeft(-300);
+    line.SetTop(top);
+    TZelPropertyDataList saved;
+    ASSERT_TRUE(line.OnSaveInstance(&saved));
+    CDrawArrowLine copy;
+    ASSERT_TRUE(copy.OnRestoreInstance(&saved));
+    EXPECT_EQ(TPoint(-300, top), TPoint(copy.Left(), copy.Top())) << top;
+    EXPECT_EQ(line.StartPoint(), copy.StartPoint()) << top;
+  }
+}

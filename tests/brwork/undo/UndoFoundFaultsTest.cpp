@@ -3,8 +3,9 @@
 // a new number, a renamed class model and a deleted model or type came
 // back at the end of their document, a container positioned after what it
 // holds carried that off its place, a container dropped into one in front
-// of it was not taken back behind it with what it holds, and a position
-// list stopped part-way.
+// of it was not taken back behind it with what it holds, a line moved
+// across the origin moved by a unit when its diagram opened again, and a
+// position list stopped part-way.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -18,6 +19,7 @@
 #include "app/commands/AppCommandDocument.h"
 #include "app/commands/AppCommandListSetUMLObjPos.h"
 #include "app/commands/AppCommandModel.h"
+#include "app/commands/AppCommandSetUMLObj.h"
 #include "model/UmlAttTypeList.h"
 #include "model/classes/UmlClassModel.h"
 #include "ui/canvas/ZelUmlScreen.h"
@@ -117,6 +119,25 @@ const std::vector<TCase>& Cases() {
                         inverse.AppendZOrderSteps(kClassDgm, before, ZOrder(w, kClassDgm));
                         w.History().AddCommand(inverse, *forward);
                         return true;
+                      }};
+       }},
+      {"a line moved across the origin stays where the move put it when its diagram opens again",
+       [](CUndoWorld& world) {
+         // Its heads' truncated points put the box a unit off where the
+         // move puts it.
+         world.App().SetUMLObjectLinePosition(kUseCase, "直線①", TPoint(1700, 1900), TPoint(19400, 2100));
+         const TUML::CDrawObject* line = Figure(world, kUseCase, "直線①");
+         auto forward = AimedAt<TUML::CAppCommandSetUMLObjPos>(kUseCase, "直線①");
+         forward->m_ptPos = TPoint(1000, -911);
+         auto inverse = AimedAt<TUML::CAppCommandSetUMLObjPos>(kUseCase, "直線①");
+         inverse->m_ptPos = TPoint(line->Left(), line->Top());
+         auto close = Make<TUML::CAppCommandCloseDgm>();
+         Aim(*close, kUseCase);
+         return TStep{"move 直線① to (1000,-911), close its window", TEffect::kUndoable,
+                      [forward, inverse, close](CUndoWorld& w) {
+                        if (!forward->Execute()) return false;
+                        w.History().AddCommand(*inverse, *forward);
+                        return close->Execute();
                       }};
        }},
       {"a position list naming an object that is not there moves nothing",
