@@ -11,9 +11,15 @@
 #include <string>
 #include <vector>
 
+#include <QtGui/QAction>
+#include <QtWidgets/QMenuBar>
+
+#include "ActnList.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "Menus.h"
 #include "StdCtrls.h"
+#include "dialogs/ModalHook.h"
 
 namespace {
 
@@ -38,6 +44,34 @@ class TLoggedPanel : public TPanel {
 
  private:
   Log& m_Log;
+};
+
+// A menu item that logs its end.
+class TLoggedMenuItem : public TMenuItem {
+ public:
+  TLoggedMenuItem(TComponent* owner, Log& log, std::string name) : TMenuItem(owner), m_Log(log), m_Name(name) {}
+  ~TLoggedMenuItem() override { m_Log.push_back("~" + m_Name); }
+
+ private:
+  Log& m_Log;
+  std::string m_Name;
+};
+
+// A form with a main menu of one top item and one entry, each logging its end.
+class TMenuForm : public TForm {
+ public:
+  TMenuForm(TComponent* owner, Log& log) : TForm(owner) {
+    auto* menu = new TMainMenu(this);
+    auto* top = new TLoggedMenuItem(this, log, "top");
+    top->SetCaption("ファイル(&F)");
+    menu->GetItems()->Add(top);
+    top->Add(new TLoggedMenuItem(this, log, "entry"));
+    SetMenu(menu);
+    auto* panel = new TLoggedPanel(this, log);
+    panel->SetParent(this);
+    panel->SetAlign(alClient);
+    Show();
+  }
 };
 
 // A form of the program: its OnDestroy, its child panel and its owned
@@ -151,6 +185,85 @@ const LifetimeCase kCases[] = {
        log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
      },
      Log{"click", "~panel", "gone"}},
+    // Menus: an item whose click frees it (a list of recent files that
+    // rebuilds itself), the forms that show a main menu, popups and actions
+    // that end inside their own events.
+    {"MenuItemWhoseClickFreesItEndsTheEvent",
+     [](Log& log) {
+       TPopupMenu menu(nullptr);
+       auto* item = new TLoggedMenuItem(&menu, log, "item");
+       menu.GetItems()->Add(item);
+       item->OnClick = [&log, &menu](TObject*) {
+         log.push_back("click");
+         menu.GetItems()->Clear();
+       };
+       item->QtAction()->trigger();
+       QCoreApplication::processEvents();
+       log.push_back(menu.GetItems()->GetCount() == 0 ? "gone" : "still there");
+     },
+     Log{"click", "~item", "gone"}},
+    {"FormWithAMainMenuEndsWholeWithItsOwner",
+     [](Log& log) {
+       auto* owner = new TComponent(nullptr);
+       new TMenuForm(owner, log);
+       delete owner;
+     },
+     Log{"~panel", "~entry", "~top"}},
+    {"ReleasedFormWithAMainMenuEndsAfterTheEvent",
+     [](Log& log) {
+       (new TMenuForm(nullptr, log))->Release();
+       log.push_back("released");
+       QCoreApplication::processEvents();
+     },
+     Log{"released", "~panel", "~entry", "~top"}},
+    {"FormWhoseWindowQtDeletedKeepsItsMenuAsAnEmptyShell",
+     [](Log& log) {
+       auto* form = new TMenuForm(nullptr, log);
+       delete form->Widget();
+       log.push_back(form->GetClientHeight() == form->GetHeight() ? "no bar" : "bar");
+       form->GetMenu()->GetItems()->GetItems(0)->SetCaption("編集(&E)");
+       form->SetMenu(nullptr);
+       delete form;
+     },
+     Log{"no bar", "~panel", "~entry", "~top"}},
+    {"MainMenuEndedBeforeItsFormLeavesTheFormWithoutABar",
+     [](Log& log) {
+       TMenuForm form(nullptr, log);
+       delete form.GetMenu();
+       log.push_back(form.GetMenu() == nullptr && form.GetClientHeight() == form.GetHeight() ? "no menu" : "menu");
+     },
+     Log{"~entry", "~top", "no menu", "~panel"}},
+    {"PopupMenuFreedByItsOwnOnPopupShowsNothing",
+     [](Log& log) {
+       auto* menu = new TPopupMenu(nullptr);
+       menu->GetItems()->Add(new TLoggedMenuItem(menu, log, "item"));
+       menu->OnPopup = [&log, menu](TObject*) {
+         log.push_back("popup");
+         delete menu;
+       };
+       const auto hook = Vcl::SetModalHook([&log](Vcl::TModalRequest&) {
+         log.push_back("asked");
+         return 0;
+       });
+       menu->Popup(0, 0);
+       Vcl::SetModalHook(hook);
+     },
+     Log{"popup", "~item"}},
+    {"ActionFreedByItsOwnExecuteEndsTheClick",
+     [](Log& log) {
+       TPopupMenu menu(nullptr);
+       auto* item = new TLoggedMenuItem(&menu, log, "item");
+       menu.GetItems()->Add(item);
+       auto* action = new TAction(nullptr);
+       action->OnExecute = [&log, action](TObject*) {
+         log.push_back("execute");
+         delete action;
+       };
+       item->SetAction(action);
+       item->Click();
+       log.push_back(item->GetAction() == nullptr ? "no action" : "action");
+     },
+     Log{"execute", "no action", "~item"}},
 };
 
 class Lifetime : public testing::TestWithParam<LifetimeCase> {};

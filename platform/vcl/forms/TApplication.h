@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "classes/TComponent.h"
+#include "classes/TShortCut.h"
 #include "system/AnsiString.h"
 
 namespace Sysutils {
@@ -47,8 +48,13 @@ class TApplication : public Classes::TComponent {
   // Shows the exception being handled now; called from a catch block.
   void HandleException(System::TObject* Sender);
 
+  // A shortcut pressed in any window of the program that its own form did
+  // not take: the main form's, unless a modal window is open.
+  bool IsShortCut(Classes::TShortCut ShortCut);
+
   // Called when the message loop has nothing to do; a handler that sets
-  // Done to false is called again at once.
+  // Done to false is called again at once. When it leaves Done true, the
+  // shown forms then update their actions.
   TIdleEvent OnIdle;
 
  private:
@@ -56,6 +62,7 @@ class TApplication : public Classes::TComponent {
   void FormCreated(TCustomForm* form);
   void FormGone(TCustomForm* form);
   void Idle();
+  void DoActionIdle();
   static void DestroyFormsAtExit();
 
   TCustomForm* m_MainForm = nullptr;

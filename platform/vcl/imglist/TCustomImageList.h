@@ -38,6 +38,9 @@ class TCustomImageList : public Classes::TComponent {
   void GetBitmap(int Index, Graphics::TBitmap* Image) const;
   void Clear();
 
+  // The layer's side: image Index with its transparency; null for a bad index.
+  const QImage* QtImage(int Index) const;
+
  private:
   int m_Width = 16;
   int m_Height = 16;

@@ -8,8 +8,6 @@
 namespace Sysutils {
 namespace {
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 int Compare(const AnsiString& a, const AnsiString& b, Qt::CaseSensitivity sensitivity) {
   thread_local QCollator collator(QLocale(QLocale::Japanese, QLocale::Japan));
   collator.setCaseSensitivity(sensitivity);
