@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
 #include "UmlScreenTestSupport.h"
-#include "base/log/FileLogger.h"
+#include "tests/support/LogCapture.h"
 
 using TUML::CDrawObject;
 using TUML::CDrawObjectList;
@@ -18,21 +15,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// The log written while it lives.
-class LogCapture {
- public:
-  LogCapture() { FileLogger_SetLogFileName(path_.c_str()); }
-  ~LogCapture() { FileLogger_SetLogFileName(nullptr); }
-  std::string Text() const {
-    std::ifstream in(path_, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  bool Has(const std::string& text) const { return Text().find(text) != std::string::npos; }
-
- private:
-  testsupport::TempFolder folder_;
-  std::string path_ = folder_ / "screen.log";
-};
+using testsupport::LogCapture;
 
 class UmlScreenHierarchyTest : public UmlScreenFixture {
  protected:

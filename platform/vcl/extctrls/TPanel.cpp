@@ -56,7 +56,8 @@ void TPanel::SetAlignment(Classes::TAlignment alignment) {
 void TPanel::SetAutoSize(bool autoSize) {
   if (autoSize == m_AutoSize) return;
   m_AutoSize = autoSize;
-  AdjustSize();
+  // Sized with the next layout of the children (once a suspended alignment resumes).
+  if (autoSize) Realign();
 }
 
 void TPanel::AlignControls() {
