@@ -61,7 +61,7 @@ void BM_SameChangesOnQtActions(benchmark::State& state) {
   }
   window.show();
   bool on = false;
-  const QString captions[2] = {QString(u"保存(&S)"), QString(u"上書き保存(&S)")};
+  const QString captions[2] = {QStringLiteral("保存(&S)"), QStringLiteral("上書き保存(&S)")};
   for (auto _ : state) {
     on = !on;
     for (QAction* action : actions) {
