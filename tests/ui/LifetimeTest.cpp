@@ -7,18 +7,19 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QWidget>
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "dialogs/ModalHook.h"
+#include "tests/support/LifetimeTable.h"
 #include "ui/docking/ZelSplitter.h"
 
 namespace {
 
-using Log = std::vector<std::string>;
+using Log = testsupport::LifetimeLog;
+using testsupport::Lifetime;
+using testsupport::LifetimeCase;
 
 // A splitter that logs its end.
 class TLoggedSplitter : public TZelSplitter {
@@ -34,14 +35,6 @@ void Send(QWidget* w, QEvent::Type type, int x, Qt::MouseButton button, Qt::Mous
   QMouseEvent event(type, QPointF(x, 10), w->mapToGlobal(QPointF(x, 10)), button, held, Qt::NoModifier);
   QCoreApplication::sendEvent(w, &event);
 }
-
-struct LifetimeCase {
-  const char* name;
-  std::function<void(Log& log)> run;
-  Log expected;
-};
-
-void PrintTo(const LifetimeCase& c, std::ostream* os) { *os << c.name; }
 
 const LifetimeCase kCases[] = {
     {"SplitterEndsWithItsOwner",
@@ -107,16 +100,6 @@ const LifetimeCase kCases[] = {
      Log{"message", "~splitter"}},
 };
 
-class Lifetime : public testing::TestWithParam<LifetimeCase> {};
-
-TEST_P(Lifetime, EndsAsTheVclDoes) {
-  Application->Initialize();
-  Log log;
-  GetParam().run(log);
-  EXPECT_EQ(log, GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(DockingControls, Lifetime, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<LifetimeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DockingControls, Lifetime, testing::ValuesIn(kCases), testsupport::LifetimeCaseName);
 
 }  // namespace

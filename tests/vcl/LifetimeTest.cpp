@@ -4,15 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QWidget>
 
-#include <functional>
 #include <string>
-#include <vector>
-
-#include <QtGui/QAction>
-#include <QtWidgets/QMenuBar>
 
 #include "ActnList.h"
 #include "ExtCtrls.h"
@@ -20,10 +16,13 @@
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "dialogs/ModalHook.h"
+#include "tests/support/LifetimeTable.h"
 
 namespace {
 
-using Log = std::vector<std::string>;
+using Log = testsupport::LifetimeLog;
+using testsupport::Lifetime;
+using testsupport::LifetimeCase;
 
 // A component that logs its end.
 class TLoggedComponent : public TComponent {
@@ -107,14 +106,6 @@ void Click(QWidget* widget) {
     QCoreApplication::sendEvent(widget, &event);
   }
 }
-
-struct LifetimeCase {
-  const char* name;
-  std::function<void(Log& log)> run;
-  Log expected;
-};
-
-void PrintTo(const LifetimeCase& c, std::ostream* os) { *os << c.name; }
 
 // A form of the program ends whole, whichever way it goes.
 const Log kWholeEnd{"OnDestroy whole", "~panel", "~component", "~form"};
@@ -266,16 +257,6 @@ const LifetimeCase kCases[] = {
      Log{"execute", "no action", "~item"}},
 };
 
-class Lifetime : public testing::TestWithParam<LifetimeCase> {};
-
-TEST_P(Lifetime, EndsAsTheVclDoes) {
-  Application->Initialize();
-  Log log;
-  GetParam().run(log);
-  EXPECT_EQ(log, GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Components, Lifetime, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<LifetimeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Components, Lifetime, testing::ValuesIn(kCases), testsupport::LifetimeCaseName);
 
 }  // namespace

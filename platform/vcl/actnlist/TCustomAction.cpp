@@ -38,19 +38,18 @@ bool TCustomAction::Execute() {
   return !life.expired() && TBasicAction::Execute();
 }
 
-// Each setter tells the clients first: they compare their value with the
-// action's old one.
-void TCustomAction::SetCaption(const AnsiString& caption) {
-  if (caption == m_Caption) return;
-  for (int i = 0; i < ClientCount(); ++i) Client(i)->SetCaption(caption);
-  m_Caption = caption;
+template <class T, class Tell>
+bool TCustomAction::Change(T& field, const T& value, Tell tell) {
+  if (value == field) return false;
+  for (int i = 0; i < ClientCount(); ++i) (Client(i)->*tell)(value);
+  field = value;
+  return true;
 }
 
+void TCustomAction::SetCaption(const AnsiString& caption) { Change(m_Caption, caption, &TActionLink::SetCaption); }
+
 void TCustomAction::SetChecked(bool checked) {
-  if (checked == m_Checked) return;
-  for (int i = 0; i < ClientCount(); ++i) Client(i)->SetChecked(checked);
-  m_Checked = checked;
-  if (checked) UncheckGroup();
+  if (Change(m_Checked, checked, &TActionLink::SetChecked) && checked) UncheckGroup();
 }
 
 void TCustomAction::UncheckGroup() {
@@ -61,41 +60,18 @@ void TCustomAction::UncheckGroup() {
   }
 }
 
-void TCustomAction::SetEnabled(bool enabled) {
-  if (enabled == m_Enabled) return;
-  for (int i = 0; i < ClientCount(); ++i) Client(i)->SetEnabled(enabled);
-  m_Enabled = enabled;
-}
+void TCustomAction::SetEnabled(bool enabled) { Change(m_Enabled, enabled, &TActionLink::SetEnabled); }
 
-void TCustomAction::SetVisible(bool visible) {
-  if (visible == m_Visible) return;
-  for (int i = 0; i < ClientCount(); ++i) Client(i)->SetVisible(visible);
-  m_Visible = visible;
-}
+void TCustomAction::SetVisible(bool visible) { Change(m_Visible, visible, &TActionLink::SetVisible); }
 
-void TCustomAction::SetHint(const AnsiString& hint) {
-  if (hint == m_Hint) return;
-  for (int i = 0; i < ClientCount(); ++i) Client(i)->SetHint(hint);
-  m_Hint = hint;
-}
+void TCustomAction::SetHint(const AnsiString& hint) { Change(m_Hint, hint, &TActionLink::SetHint); }
 
-void TCustomAction::SetImageIndex(int index) {
-  if (index == m_ImageIndex) return;
-  for (int i = 0; i < ClientCount(); ++i) Client(i)->SetImageIndex(index);
-  m_ImageIndex = index;
-}
+void TCustomAction::SetImageIndex(int index) { Change(m_ImageIndex, index, &TActionLink::SetImageIndex); }
 
-void TCustomAction::SetShortCut(Classes::TShortCut shortCut) {
-  if (shortCut == m_ShortCut) return;
-  for (int i = 0; i < ClientCount(); ++i) Client(i)->SetShortCut(shortCut);
-  m_ShortCut = shortCut;
-}
+void TCustomAction::SetShortCut(Classes::TShortCut shortCut) { Change(m_ShortCut, shortCut, &TActionLink::SetShortCut); }
 
 void TCustomAction::SetGroupIndex(int index) {
-  if (index == m_GroupIndex) return;
-  for (int i = 0; i < ClientCount(); ++i) Client(i)->SetGroupIndex(index);
-  m_GroupIndex = index;
-  if (m_Checked) UncheckGroup();
+  if (Change(m_GroupIndex, index, &TActionLink::SetGroupIndex) && m_Checked) UncheckGroup();
 }
 
 }  // namespace Actnlist

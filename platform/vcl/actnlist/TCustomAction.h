@@ -56,6 +56,10 @@ class TCustomAction : public TBasicAction {
   void SetDisableIfNoHandler(bool disable) { m_DisableIfNoHandler = disable; }
 
  private:
+  // Tells the clients of the new value first (they compare theirs with the
+  // action's old one), then takes it; false when it is no change.
+  template <class T, class Tell>
+  bool Change(T& field, const T& value, Tell tell);
   // Unchecks the other actions of the list in this one's group.
   void UncheckGroup();
 

@@ -260,7 +260,8 @@ bool TWinControl::IsMenuKey(Word Key, Classes::TShiftState Shift) {
     if (Menus::TPopupMenu* menu = c->GetPopupMenu(); menu && menu->IsShortCut(shortCut)) return true;
   Forms::TCustomForm* form = Forms::GetParentForm(this);
   if (form && form->IsShortCut(shortCut)) return true;
-  return Forms::Application->IsShortCut(shortCut);
+  // The main form has had its turn when the key was pressed in it.
+  return form != Forms::Application->GetMainForm() && Forms::Application->IsShortCut(shortCut);
 }
 
 bool TWinControl::DialogKey(Word Key) {

@@ -273,6 +273,8 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
     item->m_ShownCaption = item->m_Caption;
     item->UpdateText();
   }
+  // The pictures of the menu it joins.
+  item->UpdateIcon();
   ItemsChanged();
 }
 
