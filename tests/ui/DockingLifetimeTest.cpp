@@ -13,6 +13,7 @@
 
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "tests/support/LoggedComponent.h"
 #include "tests/support/MouseInput.h"
 #include "ui/docking/ZelTagMdiController.h"
 #include "ui/docking/ZelTreeListView.h"
@@ -20,19 +21,8 @@
 
 namespace {
 
-using Log = std::vector<std::string>;
-
-// A component of the given class that logs its end.
-template <class TBase>
-class TLogged : public TBase {
- public:
-  TLogged(TComponent* owner, Log& log, std::string name) : TBase(owner), m_Log(log), m_Name(std::move(name)) {}
-  ~TLogged() override { m_Log.push_back("~" + m_Name); }
-
- private:
-  Log& m_Log;
-  std::string m_Name;
-};
+using testsupport::Log;
+using testsupport::TLogged;
 
 // A tree list with a node whose deletion the owner hears.
 TZelTreeListView* FilledList(TWinControl* parent, Log& log) {

@@ -21,11 +21,13 @@
 #include "Forms.h"
 #include "Grids.h"
 #include "StdCtrls.h"
+#include "tests/support/LoggedComponent.h"
 #include "tests/support/MouseInput.h"
 
 namespace {
 
-using Log = std::vector<std::string>;
+using testsupport::Log;
+using testsupport::TLogged;
 
 // A component that logs its end.
 class TLoggedComponent : public TComponent {
@@ -82,18 +84,6 @@ void Click(QWidget* widget) {
   }
 }
 
-// A control of the given class that logs its end.
-template <class TBase>
-class TLogged : public TBase {
- public:
-  TLogged(TComponent* owner, Log& log, std::string name) : TBase(owner), m_Log(log), m_Name(std::move(name)) {}
-  ~TLogged() override { m_Log.push_back("~" + m_Name); }
-
- private:
-  Log& m_Log;
-  std::string m_Name;
-};
-
 // A control on a shown form, bounds set, with its handler that frees it.
 template <class TControlClass>
 TControlClass* OnShownForm(TForm& form, TControlClass* control) {
@@ -116,6 +106,21 @@ TTreeView* SelfFreeingTree(TForm& form, Log& log) {
     delete static_cast<TTreeView*>(sender);
   };
   return tree;
+}
+
+// The main form as a shown MDI frame, and a child of it that logs its end.
+TForm* ShownMdiFrame() {
+  TForm* frame = nullptr;
+  Application->CreateForm(frame);
+  frame->SetFormStyle(fsMDIForm);
+  frame->Show();
+  return frame;
+}
+
+TForm* MdiChild(Log& log) {
+  auto* child = new TLogged<TForm>(nullptr, log, "child");
+  child->SetFormStyle(fsMDIChild);
+  return child;
 }
 
 struct LifetimeCase {
@@ -277,12 +282,8 @@ const LifetimeCase kCases[] = {
      Log{"top row 2", "~grid", "gone"}},
     {"MdiChildFreedByItsActivateHandler",
      [](Log& log) {
-       TForm* frame = nullptr;
-       Application->CreateForm(frame);
-       frame->SetFormStyle(fsMDIForm);
-       frame->Show();
-       auto* child = new TLogged<TForm>(nullptr, log, "child");
-       child->SetFormStyle(fsMDIChild);
+       TForm* frame = ShownMdiFrame();
+       TForm* child = MdiChild(log);
        child->OnActivate = [&log](TObject* sender) {
          log.push_back("activate");
          delete static_cast<TForm*>(sender);
@@ -295,12 +296,8 @@ const LifetimeCase kCases[] = {
      Log{"activate", "~child", "0 children"}},
     {"MdiChildrenOutliveTheirFrame",
      [](Log& log) {
-       TForm* frame = nullptr;
-       Application->CreateForm(frame);
-       frame->SetFormStyle(fsMDIForm);
-       frame->Show();
-       auto* child = new TLogged<TForm>(nullptr, log, "child");
-       child->SetFormStyle(fsMDIChild);
+       TForm* frame = ShownMdiFrame();
+       TForm* child = MdiChild(log);
        child->Show();
        delete frame;
        log.push_back(child->Widget() ? "widget kept" : "widget lost");
