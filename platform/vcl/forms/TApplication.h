@@ -1,7 +1,10 @@
 #pragma once
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "classes/TComponent.h"
+#include "messages/TMessage.h"
 #include "system/AnsiString.h"
 
 namespace Sysutils {
@@ -13,6 +16,9 @@ namespace Forms {
 class TCustomForm;
 
 using TIdleEvent = std::function<void(System::TObject* Sender, bool& Done)>;
+// Sees a message of the main window before the window does; true when it
+// has dealt with the message, which then goes no further.
+using TWindowHook = std::function<bool(Messages::TMessage& Message)>;
 
 // The program: its forms, its message loop and its error display.
 class TApplication : public Classes::TComponent {
@@ -47,6 +53,12 @@ class TApplication : public Classes::TComponent {
   // Shows the exception being handled now; called from a catch block.
   void HandleException(System::TObject* Sender);
 
+  // Hooks hear WM_ACTIVATEAPP when the application becomes active or
+  // inactive, in the order they were added. HookMainWindow gives the number
+  // that UnhookMainWindow takes.
+  int HookMainWindow(TWindowHook Hook);
+  void UnhookMainWindow(int Hook);
+
   // Called when the message loop has nothing to do; a handler that sets
   // Done to false is called again at once.
   TIdleEvent OnIdle;
@@ -57,12 +69,17 @@ class TApplication : public Classes::TComponent {
   void FormGone(TCustomForm* form);
   void Idle();
   static void DestroyFormsAtExit();
+  void WatchActivation();
+  void ActivationChanged(bool active);
 
   TCustomForm* m_MainForm = nullptr;
   bool m_Terminated = false;
   bool m_ShowMainForm = true;
   bool m_Running = false;
   AnsiString m_Title;
+  std::vector<std::pair<int, TWindowHook>> m_Hooks;
+  int m_LastHook = 0;
+  bool m_WatchingActivation = false;
 };
 
 // The one application object of the program.
@@ -73,3 +90,4 @@ extern TApplication* Application;
 using Forms::Application;
 using Forms::TApplication;
 using Forms::TIdleEvent;
+using Forms::TWindowHook;
