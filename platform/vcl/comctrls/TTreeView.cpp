@@ -51,6 +51,7 @@ TTreeView::TTreeView(Classes::TComponent* AOwner)
   tree->setUniformRowHeights(true);
   tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
   tree->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  TreeWidget()->FitColumnToContents(true);
   // The rows' events come to the view first (ViewportEvent).
   Vcl::AttachEventSink(tree->viewport(), this);
   QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
@@ -220,7 +221,7 @@ void TTreeView::SetContentWidth(int Width) {
   TTreeWidget* tree = TreeWidget();
   if (!tree) return;
   const bool fixed = m_ContentWidth > 0;
-  tree->header()->setStretchLastSection(!fixed);
+  tree->FitColumnToContents(!fixed);
   if (fixed) tree->header()->resizeSection(0, m_ContentWidth);
   tree->setHorizontalScrollBarPolicy(fixed ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
   // Qt ranges its bars later; the program may scroll at once.
