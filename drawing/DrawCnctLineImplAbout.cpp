@@ -98,6 +98,16 @@ void CDrawCnctLineImplAbout::InsertMiddlePoint(int index, const TPoint& point) {
   UpdateLineRect();
 }
 
+void CDrawCnctLineImplAbout::SetMiddlePoints(const std::vector<TPoint>& points) {
+  std::vector<TPoint> all;
+  all.reserve(points.size() + 2);
+  all.push_back(points_.front());
+  all.insert(all.end(), points.begin(), points.end());
+  all.push_back(points_.back());
+  points_.swap(all);
+  UpdateLineRect();
+}
+
 void CDrawCnctLineImplAbout::DeleteMiddlePoint(int index) {
   if (index < 0 || index >= MiddlePointCount()) {
     throw std::invalid_argument("CDrawCnctLineImplAbout::DeleteMiddlePoint : 引数idxが範囲外");

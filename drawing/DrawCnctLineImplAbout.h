@@ -49,6 +49,9 @@ class CDrawCnctLineImplAbout : public CDrawCnctLineImplBase {
   int MiddlePointCount() const override { return static_cast<int>(points_.size()) - 2; }
   void InsertMiddlePoint(int index, const TPoint& point) override;
   void DeleteMiddlePoint(int index) override;
+  // All middle points at once, in place of those held: a restored line of
+  // many points in time proportional to them.
+  void SetMiddlePoints(const std::vector<TPoint>& points);
 
   // The end's anchor on its figure; false when the figure is not on the
   // screen. A null out or an end without entry is refused.

@@ -1,5 +1,7 @@
 // The connection line as a property list and back.
+#include <stdexcept>
 #include <typeinfo>
+#include <vector>
 
 #include "base/log/LogEntry.h"
 #include "base/log/ZelGuard.h"
@@ -9,6 +11,7 @@
 #include "drawing/DrawObjectType.h"
 #include "drawing/DrawingObjectsCommon.h"
 #include "drawing/PropertyValue.h"
+#include "drawing/SavedDiagramCheck.h"
 #include "drawing/shapes/RequiredKeys.h"
 #include "ui/canvas/DrawCnctInfo.h"
 #include "ui/property/ZelPropertyDataList.h"
@@ -23,9 +26,12 @@ using namespace DrawingObjectsCommon;
 const wchar_t kEntry[] = L"dpdData";
 const char kWrongImpl[] = "実装クラスが不正な型である";
 
-// A stored kind as the setters take it; a number no byte holds becomes 255,
-// which every setter refuses, rather than wrapping onto a valid kind.
-unsigned char Kind(int value) { return value < 0 || value > 255 ? 255 : static_cast<unsigned char>(value); }
+// A stored kind within 0 to last; any other is refused with what is wrong,
+// rather than wrapped onto a valid kind or told by the setter's name.
+unsigned char Kind(int value, int last, AnsiString (*fault)(int)) {
+  if (value < 0 || value > last) throw std::invalid_argument(fault(value).c_str());
+  return static_cast<unsigned char>(value);
+}
 
 // Per end data belong to end 0 for point id 0 and to end 1 for any other.
 int EndOf(int pntID) { return pntID == 0 ? 0 : 1; }
@@ -126,8 +132,8 @@ bool CDrawCnctLine::OnRestoreInstance(const TZelPropertyDataList* list) {
     if (!FindRequiredKeys(list, keys, values)) return false;
     // With no ends left the routing changes without converting any.
     DeleteCnctPntAll();
-    SetRerationshipKind(Kind(PropertyValue::Int(values[0])));
-    SetLineKind(Kind(PropertyValue::Int(values[1])));
+    SetRerationshipKind(Kind(PropertyValue::Int(values[0]), 8, RerationshipKindFault));
+    SetLineKind(Kind(PropertyValue::Int(values[1]), 3, LineKindFault));
     SetAssociationName(PropertyValue::Text(values[2]));
     const zx::CXmlElement* stereotype = list->FindPropDataElement(PROP_Stereotype);
     SetStereotype(stereotype ? PropertyValue::Text(stereotype) : AnsiString());
@@ -166,12 +172,13 @@ bool CDrawCnctLine::OnRestoreInstance(const TZelPropertyDataList* list) {
       if (ReadPoint(list, list->FindPropDataElement(PROP_MiddlePoint), p)) SetMiddlePoint(0, p);
     } else if (lineKind_ == lkAbout) {
       if (!HasImpl<CDrawCnctLineImplAbout>(impl_.get(), "CDrawCnctLine::OnRestoreInstance")) return false;
-      while (MiddlePointCount() > 0) DeleteMiddlePoint(0);
-      int n = 0;
+      // Put in at once: one at a time, each would measure the route again.
+      std::vector<TPoint> points;
       TPoint p;
       for (const zx::CXmlElement* entry = list->FindPropDataElement(PROP_MiddlePoint);
            entry && ReadPoint(list, entry, p); entry = entry->GetNextElement(kEntry))
-        InsertMiddlePoint(n++, p);
+        points.push_back(p);
+      static_cast<CDrawCnctLineImplAbout&>(*impl_).SetMiddlePoints(points);
     }
 
     if (!labelFont_.RestoreFont(list)) return false;

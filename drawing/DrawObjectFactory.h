@@ -13,4 +13,8 @@ class CDrawUMLBase;
 // included, comes from the list.
 std::unique_ptr<CDrawUMLBase> CreateDrawObject(const TZelPropertyDataList& list);
 
+// The fixed connection points a figure of the kind offers, as a new one of
+// it answers; -1 for a kind the factory does not build. A line offers none.
+int CnnPntCountOfKind(const char* type);
+
 }  // namespace TUML

@@ -44,10 +44,12 @@ class CUmlDgmBase : public CUmlObject {
   // Reads into this document without resetting it first.
   bool LoadFromXMLDocument(const zx::CXmlDocument& doc, AnsiString& errorText);
   // A new diagram of the kind the file names, owned by the caller; its file
-  // name is the path read. Null with the reason in errorText.
+  // name is the path read. Null with the reason in errorText. The file
+  // loader shows every failure to the user, so its callers show none; the
+  // other two show the failures of their own steps (parse errors, root,
+  // kind), not the reader's.
   static CUmlDgmBase* LoadFromFileByAuto(AnsiString fileName, AnsiString& errorText);
   static CUmlDgmBase* LoadFromXMLByAuto(const zelstr::CZelStrW& xml, AnsiString& errorText);
-  // The one loader that also shows its failure to the user.
   static CUmlDgmBase* LoadFromXMLByAuto(const zx::CXmlDocument& doc, AnsiString& errorText);
 
   // Forgets the file; the diagram and its owner become modified.
@@ -109,7 +111,10 @@ class CUmlDgmBase : public CUmlObject {
   // afterwards, the line ends of what is read are made CR LF and the
   // objects' elements move out of it instead of being copied.
   bool ReadDocument(const zx::CXmlDocument& doc, AnsiString& errorText, bool takeObjects);
-  static CUmlDgmBase* ReadByAuto(const zx::CXmlDocument& doc, AnsiString& errorText, bool takeObjects);
+  // showAll: the reader's own failures are shown as well, not only the
+  // loader's (the file loader's callers show none).
+  static CUmlDgmBase* ReadByAuto(const zx::CXmlDocument& doc, AnsiString& errorText, bool takeObjects,
+                                 bool showAll);
   void ReadDgmInfo(const zx::CXmlElement& info);
   // Deletes each named object datum (when held) and announces it, in one
   // update bracket.

@@ -13,6 +13,7 @@
 #include "base/log/AutoFuncNameLogger.h"
 #include "base/log/LogEntry.h"
 #include "base/string/ZelStr.h"
+#include "drawing/SavedDiagramCheck.h"
 #include "forms/main/MouseCursor.h"
 #include "model/DocumentReading.h"
 #include "model/DocumentWriting.h"
@@ -190,6 +191,27 @@ zx::CXmlElement* TakeOut(zx::CXmlListContainer& list, unsigned index) {
   return pElement;
 }
 
+// Parent loops and chains too deep are cut; a connection line that no
+// screen could rebuild refuses the whole diagram, naming it and the line.
+void CheckObjects(CUmlObjectContainer& objects, const AnsiString& diagramName, AnsiString& errorText,
+                  const char* function) {
+  std::vector<TSavedObject> saved;
+  saved.reserve(static_cast<std::size_t>(objects.Count()));
+  for (int i = 0; i < objects.Count(); ++i) {
+    auto& data = static_cast<CUmlData&>(objects.GetAt(i));
+    saved.push_back({data.GetName(), &data.GetPropertyDataList()});
+  }
+  for (const AnsiString& id : CutHierarchyLoops(saved))
+    zel::PutLogEntry(__FILE__, __LINE__, function, "親オブジェクトの循環か深すぎる階層を切り離した(DgmName=%s , ObjID=%s)",
+                     diagramName.c_str(), id.c_str());
+  TSavedObjectFault fault;
+  if (FindConnectionFault(saved, fault)) return;
+  zelstr::CZelStr text;
+  text.Format("ダイアグラムを開けません(DgmName=%s , ObjID=%s)\n%s", diagramName.c_str(), fault.objectID.c_str(),
+              fault.reason.c_str());
+  Fail(errorText, AnsiString(text));
+}
+
 CUmlDgmBase* NewDiagramOfType(const zelstr::CZelStrW& type) {
   if (type == g_UmlActivityDgmType) return new CUmlActivityDgm;
   if (type == g_UmlClassDgmType) return new CUmlClassDgm;
@@ -319,6 +341,7 @@ bool CUmlDgmBase::ReadDocument(const zx::CXmlDocument& doc, AnsiString& errorTex
         Fail(errorText, "CUmlDataをXMLから作成できませんでした");
       _umlObjList.Add(std::move(pData));
     }
+    CheckObjects(_umlObjList, GetName(), errorText, scope.GetFunction());
 
     SetModified(false);
     SetOwnerModified();
@@ -433,11 +456,13 @@ CUmlDgmBase* CUmlDgmBase::LoadFromFileByAuto(AnsiString fileName, AnsiString& er
   AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromFileByAuto");
   try {
     const std::unique_ptr<zx::CXmlDocument> doc = ParsedAsRead(zx::CParse::ParseForFile(zelstr::CZelStr(fileName)));
-    CUmlDgmBase* pDiagram = ReadByAuto(*doc, errorText, true);
+    CUmlDgmBase* pDiagram = ReadByAuto(*doc, errorText, true, true);
     if (pDiagram) pDiagram->_fileName = fileName;
     return pDiagram;
   } catch (...) {
-    CModelFailure failure(__FILE__, __LINE__, scope.GetFunction());
+    // Shown as the reader's own failures are, so that every failure of a
+    // diagram file reaches the user once, from here.
+    ShowMessage(CModelFailure(__FILE__, __LINE__, scope.GetFunction()).shown);
     return nullptr;
   }
 }
@@ -446,7 +471,7 @@ CUmlDgmBase* CUmlDgmBase::LoadFromXMLByAuto(const zelstr::CZelStrW& xml, AnsiStr
   AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromXMLByAuto");
   try {
     const std::unique_ptr<zx::CXmlDocument> doc = ParsedAsRead(zx::CParse::ParseForBuf(xml));
-    return ReadByAuto(*doc, errorText, true);
+    return ReadByAuto(*doc, errorText, true, false);
   } catch (...) {
     CModelFailure failure(__FILE__, __LINE__, scope.GetFunction());
     return nullptr;
@@ -454,10 +479,11 @@ CUmlDgmBase* CUmlDgmBase::LoadFromXMLByAuto(const zelstr::CZelStrW& xml, AnsiStr
 }
 
 CUmlDgmBase* CUmlDgmBase::LoadFromXMLByAuto(const zx::CXmlDocument& doc, AnsiString& errorText) {
-  return ReadByAuto(doc, errorText, false);
+  return ReadByAuto(doc, errorText, false, false);
 }
 
-CUmlDgmBase* CUmlDgmBase::ReadByAuto(const zx::CXmlDocument& doc, AnsiString& errorText, bool takeObjects) {
+CUmlDgmBase* CUmlDgmBase::ReadByAuto(const zx::CXmlDocument& doc, AnsiString& errorText, bool takeObjects,
+                                     bool showAll) {
   AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::LoadFromXMLByAuto");
   try {
     FailOnParseErrors(doc, errorText, scope.GetFunction());
@@ -468,6 +494,9 @@ CUmlDgmBase* CUmlDgmBase::ReadByAuto(const zx::CXmlDocument& doc, AnsiString& er
     if (!pDiagram) Fail(errorText, "ダイアグラムタイプが不正(DgmType=%s)", type);
     if (!pDiagram->ReadDocument(doc, errorText, takeObjects)) {
       zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "読み込み失敗");
+      // Shown like the loader's own refusals, so that every failure of a
+      // diagram file reaches the user once, from here.
+      if (showAll) throw std::runtime_error(errorText.c_str());
       return nullptr;
     }
     return pDiagram.release();

@@ -41,16 +41,19 @@ const AnsiString g_UmlProjectClassName("CUmlProject");
 
 namespace {
 
+// The element of each kind in the project file and the name the project
+// view shows it under.
 const struct {
   const AnsiString& className;
   const wchar_t* element;
+  const char* label;
 } kKinds[CUmlProject::kKindCount] = {
-    {g_UmlAssociationDictionaryClassName, L"AssociationDictionary"},
-    {g_UmlClassDictionaryClassName, L"ClassDictionary"},
-    {g_UmlAttTypeListClassName, L"AttTypeList"},
-    {g_UmlUseCaseDgmClassName, L"UseCaseDgm"},
-    {g_UmlClassDgmClassName, L"ClassDgm"},
-    {g_UmlActivityDgmClassName, L"ActivityDgm"},
+    {g_UmlAssociationDictionaryClassName, L"AssociationDictionary", "関連・ディクショナリ"},
+    {g_UmlClassDictionaryClassName, L"ClassDictionary", "クラス・ディクショナリ"},
+    {g_UmlAttTypeListClassName, L"AttTypeList", "タイプ一覧"},
+    {g_UmlUseCaseDgmClassName, L"UseCaseDgm", "ユースケース図"},
+    {g_UmlClassDgmClassName, L"ClassDgm", "クラス図"},
+    {g_UmlActivityDgmClassName, L"ActivityDgm", "アクティビティ図"},
 };
 
 const wchar_t kRoot[] = L"ProjectFile";
@@ -85,6 +88,34 @@ bool IsWindowsAbsolute(const AnsiString& entry) {
   Fail(errorText, text);
 }
 
+// The documents of a project file that could not be read, told to the
+// user in one message however many there are; the log has every one.
+class CUnreadReport {
+ public:
+  void Add(const AnsiString& file, const AnsiString& reason, const char* function) {
+    zel::PutLogEntry(__FILE__, __LINE__, function, "ファイルを読み込めなかった(File=%s) : %s", file.c_str(),
+                     reason.c_str());
+    if (++_count > kListed) return;
+    _text += zelstr::CZelStr("\n\n") + zelstr::CZelStr(file) + "\n" + zelstr::CZelStr(reason);
+  }
+  void Show() const {
+    if (_count == 0) return;
+    zelstr::CZelStr text = zelstr::CZelStr("次のファイルを読み込めませんでした。") + _text;
+    if (_count > kListed) {
+      zelstr::CZelStr rest;
+      rest.Format("\n\nほか %d 件のファイルも読み込めませんでした。", _count - kListed);
+      text += rest;
+    }
+    ShowMessage(AnsiString(text));
+  }
+
+ private:
+  // More would not fit on the screen.
+  static constexpr int kListed = 20;
+  int _count = 0;
+  zelstr::CZelStr _text;
+};
+
 void AddEntry(zx::CXmlElement& root, const wchar_t* element, const AnsiString& path) {
   zx::CXmlElement entry(nullptr);
   entry.SetName(element);
@@ -114,6 +145,12 @@ CUmlProject& CUmlProject::operator=(const CUmlProject& other) {
 
 CUmlProject::~CUmlProject() = default;
 
+AnsiString CUmlProject::KindLabel(const AnsiString& typeName) {
+  for (const auto& kind : kKinds)
+    if (kind.className == typeName) return kind.label;
+  return typeName;
+}
+
 CUmlObjectContainer* CUmlProject::GetContainer(const AnsiString& typeName) {
   for (CUmlObjectContainer& container : _containers)
     if (container.GetClassName() == typeName) return &container;
@@ -139,6 +176,11 @@ bool CUmlProject::SaveToFile(const AnsiString& fileName, AnsiString& errorText, 
     root.SetAttValue(kName, Wide(GetName()));
     root.SetAttValue(kVer, kVersion);
 
+    // A document that cannot be saved does not stop the others: each is
+    // named at the end. The project file is written while every document
+    // still has a file to list.
+    zelstr::CZelStr failed;
+    bool listable = true;
     for (int kind = 0; kind < kKindCount; ++kind) {
       CUmlObjectContainer& container = _containers[kind];
       std::deque<AnsiString> names;
@@ -147,25 +189,30 @@ bool CUmlProject::SaveToFile(const AnsiString& fileName, AnsiString& errorText, 
         const CUmlObject* pDocument = container.Find(name);
         if (!pDocument) FailLogged(errorText, "pObj == NULL", scope.GetFunction());
         const CPrjDataID id(GetName(), name, pDocument->GetClassName());
+        const char* failure = nullptr;
         if (pDocument->_fileName.IsEmpty() || saveAs) {
-          if (!g_UIFacade || !g_UIFacade->SaveAsProjectDataToFile(id))
-            FailLogged(errorText, "名前を付けて保存に失敗しました", scope.GetFunction());
+          if (!g_UIFacade || !g_UIFacade->SaveAsProjectDataToFile(id)) failure = "名前を付けて保存に失敗しました";
         } else if (pDocument->IsModified()) {
-          if (!g_UIFacade || !g_UIFacade->SaveProjectDataToFile(pDocument->_fileName, id))
-            FailLogged(errorText, "保存に失敗しました", scope.GetFunction());
+          if (!g_UIFacade || !g_UIFacade->SaveProjectDataToFile(pDocument->_fileName, id)) failure = "保存に失敗しました";
         }
         // The facade may have stored the document anew.
         pDocument = container.Find(name);
-        if (pDocument && pDocument->_fileName.IsEmpty()) {
+        if (!failure && pDocument && pDocument->_fileName.IsEmpty()) {
           // The user cancelled its file dialog: a project file listing a
           // document without a file would lose it.
           errorText = AnsiString();
           return false;
         }
-        if (!pDocument) {
-          zelstr::CZelStr text;
-          text.Format("未保存のダイアグラムまたはディクショナリが存在します(Name=%s)", name.c_str());
-          FailLogged(errorText, text, scope.GetFunction());
+        if (!pDocument) failure = "未保存のダイアグラムまたはディクショナリが存在します";
+        if (failure) {
+          zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "%s(Name=%s)", failure, name.c_str());
+          zelstr::CZelStr line;
+          line.Format("\n%s「%s」 : %s", kKinds[kind].label, name.c_str(), failure);
+          failed += line;
+        }
+        if (!pDocument || pDocument->_fileName.IsEmpty()) {
+          listable = false;
+          continue;
         }
         AddEntry(root, kKinds[kind].element, StoredPath(folder, pDocument->_fileName));
       }
@@ -178,8 +225,11 @@ bool CUmlProject::SaveToFile(const AnsiString& fileName, AnsiString& errorText, 
       }
     }
 
-    if (!doc.SaveToFile(zelstr::CZelStr(fileName))) FailLogged(errorText, "保存に失敗しました。", scope.GetFunction());
-    _fileName = fileName;
+    if (listable) {
+      if (!doc.SaveToFile(zelstr::CZelStr(fileName))) FailLogged(errorText, "保存に失敗しました。", scope.GetFunction());
+      _fileName = fileName;
+    }
+    if (failed.Length() > 0) Fail(errorText, AnsiString(zelstr::CZelStr("次のドキュメントを保存できませんでした。") + failed));
     SetModified(false);
     return true;
   } catch (...) {
@@ -208,15 +258,14 @@ bool CUmlProject::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
     SetName(name);
 
     CProjectDataGenerator generator;
+    CUnreadReport unread;
     for (int kind = 0; kind < kKindCount; ++kind) {
       CUmlObjectContainer& container = _containers[kind];
       for (const zx::CXmlElement* pEntry = root.GetFirstChildElement(kKinds[kind].element); pEntry;
            pEntry = pEntry->GetNextElement(kKinds[kind].element)) {
         const AnsiString entry = Narrow(pEntry->GetAttValue(kFile));
         if (IsWindowsAbsolute(entry)) {
-          zelstr::CZelStr text;
-          text.Format("ファイルのオープンに失敗しました。(%s)", entry.c_str());
-          ShowMessage(text);
+          unread.Add(entry, "ファイルのオープンに失敗しました。", scope.GetFunction());
           _unreadDocuments.push_back({kind, entry, AnsiString()});
           continue;
         }
@@ -224,7 +273,7 @@ bool CUmlProject::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
         std::unique_ptr<CUmlObject> pDocument(generator.Generate(kKinds[kind].className));
         AnsiString documentError;
         if (!pDocument->LoadFromFile(fullPath, documentError)) {
-          ShowMessage(documentError);
+          unread.Add(fullPath, documentError, scope.GetFunction());
           _unreadDocuments.push_back({kind, entry, fullPath});
           continue;
         }
@@ -236,6 +285,7 @@ bool CUmlProject::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
         container.Add(std::move(pDocument));
       }
     }
+    unread.Show();
 
     SetModified(false);
     return true;

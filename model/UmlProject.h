@@ -27,11 +27,14 @@ class CUmlProject : public CUmlObject {
   // then writes the project file; the file name is taken only once it is
   // written. With saveAs every document is asked for a new file. A document
   // still without a file after that (its file dialog was cancelled) stops
-  // the save before the project file: false with an empty errorText.
+  // the save before the project file: false with an empty errorText. A
+  // document that fails to save does not stop the others: the save goes on,
+  // writes the project file when every document has a file to list, and
+  // answers false with every failed document named in errorText.
   bool SaveToFile(const AnsiString& fileName, AnsiString& errorText, bool saveAs) override;
-  // Replaces the whole project by the file and the documents it lists. A
-  // listed document that cannot be read is shown to the user and kept as an
-  // entry only, written back by the next save.
+  // Replaces the whole project by the file and the documents it lists. The
+  // listed documents that cannot be read are shown to the user in one
+  // message and kept as entries only, written back by the next save.
   bool LoadFromFile(const AnsiString& fileName, AnsiString& errorText) override;
   // The project and every document forget their files.
   void ClearFileName() override;
@@ -49,6 +52,11 @@ class CUmlProject : public CUmlObject {
   // name.
   CUmlObjectContainer* GetContainer(const AnsiString& typeName);
   const CUmlObjectContainer* GetContainer(const AnsiString& typeName) const;
+
+  // The name the project view gives documents of the kind named by the
+  // class name ("クラス図", "タイプ一覧", ...); the class name itself for
+  // another name.
+  static AnsiString KindLabel(const AnsiString& typeName);
 
   // The project file the next save without a name writes.
   void SetFileName(const AnsiString& fileName) { _fileName = fileName; }

@@ -14,7 +14,9 @@ class IDocumentWindow {
 
   // The document the window shows.
   virtual const CPrjDataID& PrjDataID() const = 0;
-  // Loads the window's content from its document; false when it cannot.
+  // Loads the window's content from its document; false when it cannot (a
+  // diagram refused by CUmlApp::LoadUmlDgm, which has told the user): the
+  // window then shows nothing of the document and closes.
   virtual bool LoadData(bool creating) = 0;
   virtual void BeginUpdate() = 0;
   virtual void EndUpdate() = 0;

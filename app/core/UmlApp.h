@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "app/commands/uUndoRedo.h"
 #include "app/core/AppSetting.h"
@@ -33,6 +34,7 @@ namespace TUML {
 
 class CUmlClassDictionary;
 class CDrawUMLBase;
+struct TSavedObjectFault;
 class CUmlDgmBase;
 class CUmlDictionaryBase;
 class IDocumentWindow;
@@ -130,7 +132,10 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   bool CloseDgmWindow(const CPrjDataID& id) override;
   TZelUmlScreen* UMLScreen(const CPrjDataID& id) override;
   // Puts the diagram document onto the screen of its open window; with
-  // clear the selection is cleared, else objects keep their saved flags.
+  // clear the selection is cleared, else objects keep their saved flags. A
+  // diagram that cannot all go on the screen is refused: the screen is left
+  // empty, the user is shown which diagram and object, and the answer is
+  // false (the window then closes).
   bool LoadUmlDgm(const CPrjDataID& id, bool clear);
   // The screen's mediator (its window's) rebuilds its relations.
   bool LoadUmlDgmToScreen(TZelUmlScreen* screen, AnsiString projectName, CUmlDgmBase* diagram, bool clear);
@@ -138,7 +143,8 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // window shows it); the modified flag stays as it was. On failure the
   // document keeps its objects.
   bool SaveUmlDgm(const CPrjDataID& id);
-  // SaveUmlDgm for every open document window of the project.
+  // SaveUmlDgm for every open document window of the project; false when
+  // one of them could not be stored (the others are).
   bool SaveAllUmlDgm(AnsiString projectName);
   bool SetRunMode(const CPrjDataID& id, CUmlScreenModel::RunModeType runMode) override;
   bool SetScreenRedraw(const CPrjDataID& id, bool redraw) override;
@@ -399,11 +405,17 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // shape's class name in order until it answers false.
   void VisitClassNames(const char* function, AnsiString projectName,
                        const std::function<bool(const AnsiString&)>& visit);
-  // Screens whose last load stopped part-way: never stored back.
-  std::set<const TZelUmlScreen*> _partlyLoadedScreens;
+  // Screens that refused their diagram at the last load: they show none of
+  // it, and the document stands for the diagram as if no window showed it.
+  std::set<const TZelUmlScreen*> _refusedScreens;
+  // LoadUmlDgmToScreen with what refused the diagram: the whole diagram
+  // goes on the screen, or none of it (the screen left empty).
+  bool PutDgmOnScreen(TZelUmlScreen* screen, AnsiString projectName, CUmlDgmBase* diagram, bool clear,
+                      TSavedObjectFault& fault);
+  static void ClearScreen(TZelUmlScreen& screen);
   // The open screen that SaveUmlDgm would store into the diagram: null when
-  // no diagram window shows it; false, logged under function, when the
-  // document is missing or the screen's load stopped part-way.
+  // no diagram window shows it or its screen refused the diagram; false,
+  // logged under function, when the document is missing.
   bool StorableScreen(const CPrjDataID& id, const char* function, TZelUmlScreen*& screen, CUmlDgmBase*& diagram);
   // Calls visit with each figure of the screen and its index, in screen
   // order, until it answers false (then false); other objects are logged
@@ -425,10 +437,14 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // Closes every document window of the project, last to first; false when
   // one of them stays open.
   bool CloseProjectWindows(AnsiString projectName);
-  // Writes the project and its documents; a failure is shown to the user.
-  // A document whose file dialog the user cancelled stops the save quietly:
+  // Writes the project and its documents; the failures are shown to the
+  // user in one message naming every document that was not saved. A
+  // document whose file dialog the user cancelled stops the save quietly:
   // false with cancelled set, the project file unwritten.
-  static bool SaveProjectFiles(CUmlProject& project, AnsiString fileName, bool saveAs, bool& cancelled);
+  bool SaveProjectFiles(CUmlProject& project, AnsiString fileName, bool saveAs, bool& cancelled);
+  // While a project is saved: where the documents' save failures go
+  // instead of a message each.
+  std::vector<AnsiString>* _saveFailures = nullptr;
 
   // --- Project data and dictionaries (private) ---
 

@@ -13,6 +13,7 @@
 #include "app/core/UmlApp.h"
 #include "app/core/UmlAppLog.h"
 #include "base/file/ZelPath.h"
+#include "base/log/ZelGuard.h"
 #include "base/string/ZelStr.h"
 #include "classes/TMemoryStream.h"
 #include "model/UmlDgmBase.h"
@@ -108,7 +109,8 @@ bool CUmlApp::LoadProjectDataFromFile(AnsiString projectName, AnsiString filePat
     return false;
   }
   if (!document) {
-    Dialogs::ShowMessage(errorText);
+    // The diagram loader has shown its failure itself: once is enough.
+    if (extension != kDiagramExtension) Dialogs::ShowMessage(errorText);
     return false;
   }
   dataType = document->GetClassName();
@@ -131,16 +133,35 @@ bool CUmlApp::LoadProjectDataFromFile(AnsiString projectName, AnsiString filePat
 }
 
 bool CUmlApp::WriteProjectData(AnsiString filePath, const CPrjDataID& id, bool saveAs) {
-  if (!ListKindOfType(id.GetDataType()) && !SaveUmlDgm(id)) return false;
-  CUmlObject* document = GetProjectData(id);
-  if (!document) return false;
+  const bool diagram = !ListKindOfType(id.GetDataType());
   AnsiString errorText;
-  if (document->SaveToFile(filePath.IsEmpty() ? document->GetFileName() : filePath, errorText, saveAs)) return true;
+  if (diagram && !SaveUmlDgm(id)) {
+    errorText = "画面の内容をダイアグラムに反映できませんでした";
+  } else {
+    CUmlObject* document = GetProjectData(id);
+    if (!document) return false;
+    const AnsiString path = filePath.IsEmpty() ? document->GetFileName() : filePath;
+    if (document->SaveToFile(path, errorText, saveAs)) return true;
+    // Some writers leave the text empty: the user still learns which file.
+    if (errorText.IsEmpty()) errorText = AnsiString("ファイルの書き込みに失敗しました(") + path + ")";
+  }
+  const AnsiString label = CUmlProject::KindLabel(id.GetDataType());
   zelstr::CZelStr message;
-  message.Format("ダイアグラム保存中に以下のエラーが発生しました。\n\n「%s」", errorText.c_str());
+  if (diagram)
+    message.Format("ダイアグラム保存中に以下のエラーが発生しました。\n\n「%s」", errorText.c_str());
+  else
+    message.Format("%s「%s」の保存中に以下のエラーが発生しました。\n\n「%s」", label.c_str(),
+                   id.GetDataName().c_str(), errorText.c_str());
   zel::PutLogEntry(kUmlAppUnit, __LINE__, saveAs ? "CUmlApp::SaveAsProjectDataToFile" : "CUmlApp::SaveProjectDataToFile",
                    "%s", message.c_str());
-  Dialogs::ShowMessage(AnsiString(message.c_str()));
+  // A project's save tells of all its documents in one message.
+  if (_saveFailures) {
+    zelstr::CZelStr line;
+    line.Format("%s「%s」 : %s", label.c_str(), id.GetDataName().c_str(), errorText.c_str());
+    _saveFailures->push_back(AnsiString(line));
+  } else {
+    Dialogs::ShowMessage(AnsiString(message.c_str()));
+  }
   return false;
 }
 
@@ -204,9 +225,22 @@ bool CUmlApp::SaveDgmGraphicToFile(const CPrjDataID& id) {
   static const char kFunction[] = "CUmlApp::SaveDgmGraphicToFile";
   CUmlDgmBase* diagram = GetUmlDgm(id);
   if (!diagram || !g_MainWindowServices) return false;
+  // A picture that cannot be made (too large for memory) or written is
+  // told to the user; nothing is written and the picture path stays.
+  const auto failed = [&](const AnsiString& what) {
+    zelstr::CZelStr text;
+    if (!ZelCurrentExceptionText(text)) text = "予期せぬ例外が発生";
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, kFunction, "%s(%s)", text.c_str(), what.c_str());
+    Dialogs::ShowMessage(AnsiString(text));
+    return false;
+  };
   Graphics::TBitmap bitmap;
   bitmap.SetPixelFormat(pf32bit);
-  if (!DrawUMLScreenToBmp(id, &bitmap, nullptr)) return false;
+  try {
+    if (!DrawUMLScreenToBmp(id, &bitmap, nullptr)) return false;
+  } catch (...) {
+    return failed(AnsiString("DgmName=") + id.GetDataName());
+  }
 
   Dialogs::TSaveDialog& dialog = g_MainWindowServices->GraphicsSaveDialog();
   const AnsiString oldPath = diagram->GetExportBmpFilePath();
@@ -216,11 +250,8 @@ bool CUmlApp::SaveDgmGraphicToFile(const CPrjDataID& id) {
   const AnsiString path = dialog.GetFileName();
   try {
     WriteJpeg(bitmap, path);
-  } catch (const std::exception& e) {
-    // Nothing was written: the picture path stays as it was.
-    zel::PutLogEntry(kUmlAppUnit, __LINE__, kFunction, "%s(File=%s)", e.what(), path.c_str());
-    Dialogs::ShowMessage(e.what());
-    return false;
+  } catch (...) {
+    return failed(AnsiString("File=") + path);
   }
 
   CAppCommandSetDiagramBmpFilePath undo;

@@ -1,6 +1,7 @@
 // Opening, saving, closing, creating and renaming projects, and the active
 // project.
 #include <memory>
+#include <vector>
 
 #include "Dialogs.h"
 #include "app/core/CloseMDIChild.h"
@@ -61,6 +62,19 @@ IDocumentWindow* ProjectWindow(int index, const AnsiString& projectName) {
   auto* window = dynamic_cast<IDocumentWindow*>(g_MainWindowServices->MDIChildren(index));
   return window && window->PrjDataID().GetProjectName() == projectName ? window : nullptr;
 }
+
+// Collects the documents' save failures for the one message of a
+// project's save, for the scope of that save.
+class CSaveFailureList {
+ public:
+  CSaveFailureList(std::vector<AnsiString>*& slot, std::vector<AnsiString>& list) : m_Slot(slot) { m_Slot = &list; }
+  ~CSaveFailureList() { m_Slot = nullptr; }
+  CSaveFailureList(const CSaveFailureList&) = delete;
+  CSaveFailureList& operator=(const CSaveFailureList&) = delete;
+
+ private:
+  std::vector<AnsiString>*& m_Slot;
+};
 
 }  // namespace
 
@@ -132,10 +146,10 @@ bool CUmlApp::OpenProject(AnsiString fileName, AnsiString& projectName) {
 bool CUmlApp::SaveProject(AnsiString fileName, AnsiString projectName) {
   CUmlProject* project = Project(projectName);
   if (!project) return false;
-  if (!SaveAllUmlDgm(projectName)) {
-    Dialogs::ShowMessage("ダイアグラムの保存に失敗しました");
-    return false;
-  }
+  // A screen that cannot be stored leaves its document as last stored; the
+  // project's save names that document when it needs writing, and saves
+  // every other.
+  SaveAllUmlDgm(projectName);
   bool cancelled = false;
   // A cancel counts as done, as a cancelled project dialog does.
   if (!SaveProjectFiles(*project, fileName, false, cancelled)) return cancelled;
@@ -160,11 +174,9 @@ bool CUmlApp::SaveAsProjectToFile(AnsiString projectName) {
   if (!AskProjectFileName(g_MainWindowServices->ProjectSaveDialog(), projectName, fileName)) return true;
   CUmlProject* project = Project(projectName);
   if (!project) return false;
-  if (!SaveAllUmlDgm(projectName)) {
+  if (!SaveAllUmlDgm(projectName))
     zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::SaveAsProjectToFile",
                      "ダイアグラムをプロジェクトデータに対して保存に失敗しました");
-    return false;
-  }
   bool cancelled = false;
   if (!SaveProjectFiles(*project, fileName, true, cancelled)) return cancelled;
   NotifyAddProject(projectName);
@@ -172,10 +184,20 @@ bool CUmlApp::SaveAsProjectToFile(AnsiString projectName) {
 }
 
 bool CUmlApp::SaveProjectFiles(CUmlProject& project, AnsiString fileName, bool saveAs, bool& cancelled) {
+  std::vector<AnsiString> failures;
   AnsiString errorText;
-  if (project.SaveToFile(fileName, errorText, saveAs)) return true;
+  bool saved = false;
+  {
+    CSaveFailureList collecting(_saveFailures, failures);
+    saved = project.SaveToFile(fileName, errorText, saveAs);
+  }
+  if (saved) return true;
   cancelled = errorText.IsEmpty();
-  if (!cancelled) Dialogs::ShowMessage(AnsiString("プロジェクトの保存が行えませんでした。\n\n原因 = ") + errorText);
+  if (cancelled && failures.empty()) return false;
+  AnsiString message("プロジェクトの保存が行えませんでした。");
+  if (!cancelled) message += AnsiString("\n\n原因 = ") + errorText;
+  for (const AnsiString& failure : failures) message += AnsiString("\n\n") + failure;
+  Dialogs::ShowMessage(message);
   return false;
 }
 

@@ -5,14 +5,18 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
+#include "Dialogs.h"
 #include "app/core/IDocumentWindow.h"
 #include "app/core/IMainWindowServices.h"
 #include "app/core/UmlApp.h"
 #include "app/core/UmlAppLog.h"
 #include "base/log/AutoFuncNameLogger.h"
+#include "base/log/ZelGuard.h"
 #include "drawing/DrawObjectFactory.h"
 #include "drawing/DrawUMLBase.h"
+#include "drawing/SavedDiagramCheck.h"
 #include "drawing/shapes/DrawClass.h"
 #include "forms/TForm.h"
 #include "model/UmlClassDgm.h"
@@ -29,7 +33,17 @@ namespace {
 class CRedrawOff {
  public:
   explicit CRedrawOff(TZelUmlScreen* screen) : _screen(screen) { _screen->SetRedraw(false); }
-  ~CRedrawOff() { _screen->SetRedraw(true); }
+  // The repaint that switching back on makes must not end the program from
+  // a destructor.
+  ~CRedrawOff() {
+    try {
+      _screen->SetRedraw(true);
+    } catch (...) {
+      zelstr::CZelStr text;
+      if (!ZelCurrentExceptionText(text)) text = "予期せぬ例外が発生";
+      zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::LoadUmlDgmToScreen", "%s", text.c_str());
+    }
+  }
   CRedrawOff(const CRedrawOff&) = delete;
   CRedrawOff& operator=(const CRedrawOff&) = delete;
 
@@ -56,44 +70,76 @@ bool CUmlApp::LoadUmlDgm(const CPrjDataID& id, bool clear) {
     PutDocumentLogEntry(__LINE__, function, "ウィンドウが存在しない(PrjName=%s , DgmName=%s , DgmType=%s)", id);
     return false;
   }
-  if (!LoadUmlDgmToScreen(window->GetScreen(), id.GetProjectName(), diagram, clear)) {
+  TSavedObjectFault fault;
+  if (!PutDgmOnScreen(window->GetScreen(), id.GetProjectName(), diagram, clear, fault)) {
     PutDocumentLogEntry(__LINE__, function, "オブジェクトの登録中にエラー発生(PrjName=%s , DgmName=%s , DgmType=%s)",
                         id);
+    zelstr::CZelStr text;
+    text.Format("ダイアグラムを表示できません(DgmName=%s , ObjID=%s)\n%s", id.GetDataName().c_str(),
+                fault.objectID.c_str(), fault.reason.c_str());
+    Dialogs::ShowMessage(AnsiString(text));
     return false;
   }
   return true;
 }
 
 bool CUmlApp::LoadUmlDgmToScreen(TZelUmlScreen* screen, AnsiString projectName, CUmlDgmBase* diagram, bool clear) {
+  TSavedObjectFault fault;
+  return PutDgmOnScreen(screen, projectName, diagram, clear, fault);
+}
+
+bool CUmlApp::PutDgmOnScreen(TZelUmlScreen* screen, AnsiString projectName, CUmlDgmBase* diagram, bool clear,
+                             TSavedObjectFault& fault) {
   CRedrawOff redrawOff(screen);
-  // Until the last object is on it, the screen holds only part of the
-  // diagram and must not be stored back.
-  _partlyLoadedScreens.insert(screen);
+  // Until the whole diagram is on it, the screen shows none of it and must
+  // not be stored back.
+  _refusedScreens.insert(screen);
   screen->ProjectName = projectName;
   screen->SetVirtualRect(TRect(0, 0, diagram->GetDiagramWidth(), diagram->GetDiagramHeight()));
   screen->SetDPI(diagram->GetDPI());
-  // Every object goes, so none needs to follow another's removal: the
-  // relations go first and are built again below.
-  screen->Mediator->ClearRelationship();
-  while (screen->GetDrawObjectCount() > 0) screen->RemoveDrawObject(0);
+  ClearScreen(*screen);
 
+  // Every figure is built before any goes on the screen: a diagram is shown
+  // whole or not at all.
   const CUmlObjectContainer& objects = diagram->GetUmlObjList();
-  std::deque<AnsiString> names;
-  objects.GetNameList(names);
-  // Each goes in front of those that follow it in the document: added last
-  // to first at the front, no object is drawn over its container out of
-  // document order.
-  for (auto name = names.rbegin(); name != names.rend(); ++name) {
-    const auto* data = dynamic_cast<const CUmlData*>(objects.Find(*name));
+  std::vector<std::unique_ptr<CDrawObject>> figures;
+  figures.reserve(static_cast<std::size_t>(objects.Count()));
+  for (int i = 0; i < objects.Count(); ++i) {
+    const auto* data = dynamic_cast<const CUmlData*>(&objects.GetAt(i));
     std::unique_ptr<CDrawUMLBase> object = data ? CreateDrawObject(data->GetPropertyDataList()) : nullptr;
-    if (!object) return false;
-    screen->AddDrawObject(object.release(), 0);
+    if (!object) {
+      fault.objectID = objects.GetAt(i).GetName();
+      fault.reason = data ? AnsiString("描画オブジェクトを作成できません(ObjectType=") +
+                                DataValue(*data, "ObjectType") + ")"
+                          : AnsiString("描画オブジェクトのデータではありません");
+      return false;
+    }
+    figures.push_back(std::move(object));
   }
-  if (clear) screen->SetSelected(nullptr);
-  AddRerationshipToMediator(screen);
+  try {
+    // In document order, front-most first, as the screen stores them.
+    screen->AppendDrawObjects(std::move(figures));
+    if (clear) screen->SetSelected(nullptr);
+    AddRerationshipToMediator(screen);
+  } catch (...) {
+    zelstr::CZelStr text;
+    if (!ZelCurrentExceptionText(text)) text = "予期せぬ例外が発生";
+    zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::LoadUmlDgmToScreen", "%s", text.c_str());
+    ClearScreen(*screen);
+    fault.objectID = AnsiString();
+    fault.reason = AnsiString(text);
+    return false;
+  }
   screen->SetPackageName(diagram->GetPackageName());
-  _partlyLoadedScreens.erase(screen);
+  _refusedScreens.erase(screen);
   return true;
+}
+
+void CUmlApp::ClearScreen(TZelUmlScreen& screen) {
+  // Every object goes, so none needs to follow another's removal: the
+  // relations go first.
+  screen.Mediator->ClearRelationship();
+  while (screen.GetDrawObjectCount() > 0) screen.RemoveDrawObject(screen.GetDrawObjectCount() - 1);
 }
 
 bool CUmlApp::StorableScreen(const CPrjDataID& id, const char* function, TZelUmlScreen*& screen,
@@ -106,10 +152,12 @@ bool CUmlApp::StorableScreen(const CPrjDataID& id, const char* function, TZelUml
     zel::PutLogEntry(kUmlAppUnit, __LINE__, function, "ダイアグラムが見つからない");
     return false;
   }
-  if (_partlyLoadedScreens.count(window->GetScreen())) {
+  // A screen that refused its diagram shows none of it: the document itself
+  // is the diagram, as when no window shows it.
+  if (_refusedScreens.count(window->GetScreen())) {
     PutDocumentLogEntry(__LINE__, function, "読み込みに失敗した画面は保存しない(PrjName=%s , DgmName=%s , DgmType=%s)",
                         id);
-    return false;
+    return true;
   }
   screen = window->GetScreen();
   return true;
@@ -181,19 +229,21 @@ bool CUmlApp::ClearStoredDgm(const CPrjDataID& id, CUmlObject& stored, const cha
 
 bool CUmlApp::SaveAllUmlDgm(AnsiString projectName) {
   if (!g_MainWindowServices) return true;
+  bool stored = true;
   for (int i = 0; i < g_MainWindowServices->MDIChildCount(); ++i) {
     auto* window = dynamic_cast<IDocumentWindow*>(g_MainWindowServices->MDIChildren(i));
     if (!window) continue;
     const CPrjDataID& id = window->PrjDataID();
     if (id.GetProjectName() != projectName || id.GetDataType() == "CUmlAttTypeList") continue;
+    // One screen that cannot be stored does not keep the others from it.
     if (!SaveUmlDgm(id)) {
       zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::SaveAllUmlDgm",
                        "ダイアグラムの保存に失敗(PrjName=%s, DgmType=%s, DgmName=%s)", id.GetProjectName().c_str(),
                        id.GetDataType().c_str(), id.GetDataName().c_str());
-      return false;
+      stored = false;
     }
   }
-  return true;
+  return stored;
 }
 
 bool CUmlApp::SetRunMode(const CPrjDataID& id, CUmlScreenModel::RunModeType runMode) {

@@ -7,6 +7,7 @@
 #include "base/file/ZelPath.h"
 #include "base/log/LogEntry.h"
 #include "ui/property/PropertyText.h"
+#include "ui/property/PropertyTree.h"
 #include "ui/property/PropertyXmlNames.h"
 #include "ui/property/ZelPropertyDataList.h"
 #include "xml/dom/CXmlDocument.h"
@@ -46,13 +47,19 @@ AnsiString NameOf(const zx::CXmlElement& property) {
 }
 
 // The key's values in the raw data; false when the file lacks the key.
+// Walked by position: looking each value up by its index would cost the
+// square of a long list.
 bool RawValues(const TZelPropertyDataList& raw, const AnsiString& group, const AnsiString& key,
                std::vector<AnsiString>& values) {
   const zx::CXmlElement* pGroupData = raw.FindPropDataElement(group);
-  if (!pGroupData || !raw.FindPropElement(key, pGroupData)) return false;
-  const int count = raw.ArrayCount(key, pGroupData);
-  for (int i = 0; i < count; ++i)
-    values.push_back(zel::proptext::ToAnsi(raw.FindPropDataElement(i, key, pGroupData)->GetAttValue(zel::propxml::kData)));
+  const zx::CXmlElement* pKey = pGroupData ? raw.FindPropElement(key, pGroupData) : nullptr;
+  if (!pKey) return false;
+  const zelstr::CZelStrW& value = zel::proptree::TreeNames().value;
+  for (const zx::CXmlBaseObject* pNode : pKey->m_childList.m_list) {
+    if (pNode->GetClassType() != zx::xctElement) continue;
+    const auto& element = static_cast<const zx::CXmlElement&>(*pNode);
+    if (element.m_name == value) values.push_back(zel::proptext::ToAnsi(element.GetAttValue(zel::propxml::kData)));
+  }
   return true;
 }
 

@@ -2,6 +2,8 @@
 // the main window's tab bar.
 #include <deque>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "app/core/IDocumentWindow.h"
 #include "app/core/IMainWindowServices.h"
@@ -134,20 +136,23 @@ bool CUmlApp::SetDiagramBmpFilePath(const CPrjDataID& id, AnsiString path) {
 void CUmlApp::AddRerationshipToMediator(TZelUmlScreen* screen) {
   CDrawMediator* mediator = screen->Mediator;
   mediator->ClearRelationship();
+  // Recorded together, so that each source tells its accepters once.
+  std::vector<std::pair<CDrawColleague*, CDrawColleague*>> pairs;
   std::deque<AnsiString> ids;
   for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
     auto* accepter = dynamic_cast<CDrawUMLBase*>(screen->GetDrawObject(i));
     if (!accepter) continue;
     accepter->Relationship(ids);
     for (const AnsiString& sourceID : ids) {
-      CDrawObject* source = accepter->GetObjectA(sourceID);
+      auto* source = dynamic_cast<CDrawColleague*>(accepter->GetObjectA(sourceID));
       if (source)
-        mediator->SetRelationship(dynamic_cast<CDrawColleague*>(source), accepter);
+        pairs.emplace_back(source, accepter);
       else
         zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::AddRerationshipToMediator",
                          "主となるオブジェクトが見つからなかった(ObjID=%s)", sourceID.c_str());
     }
   }
+  mediator->SetRelationships(pairs);
 }
 
 bool CUmlApp::LoadDataChildWindow(const CPrjDataID& id) {

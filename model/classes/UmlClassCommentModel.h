@@ -7,6 +7,10 @@ namespace zx {
 class CXmlElement;
 }
 
+namespace zelstr {
+class CZelStr;
+}
+
 namespace TUML::ClassItem {
 class IItemWriter;
 }
@@ -26,6 +30,13 @@ class CUmlClassCommentModel {
   // the data root). Both answer true.
   bool ToXML(ClassItem::IItemWriter& writer, const wchar_t* prefix) const;
   bool FromXML(TZelPropertyDataList& list, zx::CXmlElement* pParent, const char* prefix);
+
+  // The multi-line comment becomes the plain text of a Doxygen description
+  // element (written out to the debugger too). False, the comment unchanged,
+  // for a null element. Built with reverse engineering (reverse/).
+  bool LoadDoxygenDescription(const zx::CXmlElement* pDescription);
+  // The text of one element of Doxygen's description markup; empty for null.
+  static zelstr::CZelStr ConvertDoxygenNode(const zx::CXmlElement* pElement);
 
   AnsiString _comment;
   // May hold line breaks.

@@ -227,7 +227,9 @@ bool CUmlDictionaryBase::SaveToFile(const AnsiString& fileName, AnsiString& erro
     }
     // The project must never list a file that was not written.
     if (!written) {
-      errorText = "ファイルの書き込みに失敗";
+      zelstr::CZelStr text;
+      text.Format("ファイルの書き込みに失敗しました(%s)", fileName.c_str());
+      errorText = text;
       zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "%s", errorText.c_str());
       return false;
     }

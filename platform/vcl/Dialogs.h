@@ -1,6 +1,8 @@
 #pragma once
 #include "dialogs/MessageDlg.h"
 #include "dialogs/TOpenDialog.h"
+#include "dialogs/TPrintDialog.h"
+#include "dialogs/TPrinterSetupDialog.h"
 #include "dialogs/TSaveDialog.h"
 #include "system/AnsiString.h"
 

@@ -2,6 +2,7 @@
 // The VCL's ExtCtrls unit.
 #include "Controls.h"
 #include "extctrls/Frame3D.h"
+#include "extctrls/TCustomPanel.h"
 #include "extctrls/TImage.h"
 #include "extctrls/TPanel.h"
 #include "extctrls/TTimer.h"

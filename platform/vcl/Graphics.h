@@ -9,6 +9,7 @@
 #include "graphics/TFont.h"
 #include "graphics/TGraphic.h"
 #include "graphics/TGraphicsObject.h"
+#include "graphics/TIcon.h"
 #include "graphics/TMapping.h"
 #include "graphics/TMetafile.h"
 #include "graphics/TMetafileCanvas.h"

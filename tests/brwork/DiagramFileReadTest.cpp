@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DiagramTestSupport.h"
+#include "HostileFileText.h"
 #include "dialogs/MessageBoxFlags.h"
 #include "model/UmlClassDgm.h"
 #include "model/UmlUseCaseDgm.h"
@@ -144,6 +145,10 @@ TEST(DiagramFileRead, RefusedFiles) {
       {"object without schema", ClassFile(TInfo(), Object("CDrawNothing", "S")), "CUmlDataをXMLから作成できませんでした"},
       {"no DgmInfo", Root("ClassDgm", "Class", "1.03", "<UmlObjList/>"), "エレメントが見つかりません(DgmInfo)"},
       {"no UmlObjList", Root("ClassDgm", "Class", "1.03", "<DgmInfo/>"), "エレメントが見つかりません(UmlObjList)"},
+      // The diagram and the object are named (the checks: SavedDiagramCheckTest).
+      {"a line no screen could rebuild", ClassFile(TInfo(), Object("CDrawStart", "S") + hostiletext::Line("L", "S", "X")),
+       "ダイアグラムを開けません(DgmName=Class , ObjID=L)\n"
+       "接続線の端が存在しないオブジェクトを指しています(ObjectName=X)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -151,6 +156,23 @@ TEST(DiagramFileRead, RefusedFiles) {
     EXPECT_FALSE(loaded.ok);
     EXPECT_EQ(c.error, loaded.Error());
   }
+}
+
+// Parent links that loop are cut where they are read, so that the diagram
+// and every later copy of it holds none.
+TEST(DiagramFileRead, ParentLoopsAreCut) {
+  LogToTempFile log;
+  CLoaded loaded(ClassFile(TInfo(), hostiletext::Figure("CDrawRoundRect", "A", "B") +
+                                         hostiletext::Figure("CDrawRoundRect", "B", "A")));
+  ASSERT_TRUE(loaded.ok) << loaded.Error();
+  zelstr::CZelStrW xml;
+  AnsiString error;
+  ASSERT_TRUE(loaded.diagram.SaveToXML(xml, error));
+  const std::string saved = zelstr::CZelStr(xml).c_str();
+  EXPECT_NE(std::string::npos, saved.find(hostiletext::P("HierarchyParentID", "")));
+  EXPECT_NE(std::string::npos, saved.find(hostiletext::P("HierarchyParentID", "B")));
+  EXPECT_NE(std::string::npos,
+            log.Text().find("親オブジェクトの循環か深すぎる階層を切り離した(DgmName=Class , ObjID=B)"));
 }
 
 TEST(DiagramFileRead, ParseErrorsAreLoggedLastFirstAndTheFirstIsReported) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ActivityShapesFileText.h"
@@ -37,13 +38,17 @@ inline std::string LineLabel(const std::string& id, const std::string& text) {
 
 // The connection line of the line's own file test, as a diagram holds it
 // once the line has been drawn: with the labels of its multiplicities and
-// its stereotype as well.
-inline std::string LineObject() {
+// its stereotype as well, and its ends on the two figures named.
+inline std::string LineObject(const std::string& from, const std::string& to) {
   const std::string& file = figuretest::kAggregationLineFile;
   std::string line = file.substr(file.find("<GeneralPropertyData>"));
   const std::string role = LineLabel("4", "部品");
   line.replace(line.find(role), role.size(),
                LineLabel("1", "1") + LineLabel("2", "0..*") + role + LineLabel("5", "&#60;&#60;集約>>"));
+  for (const auto& [end, figure] : {std::pair<std::string, std::string>("クラス&#32;1", from), {"クラス&#32;2", to}}) {
+    const std::string name = dgmtext::P("ObjectName", end);
+    line.replace(line.find(name), name.size(), dgmtext::P("ObjectName", figure));
+  }
   return line;
 }
 
@@ -71,7 +76,8 @@ inline std::vector<TFixture> Fixtures() {
       {"use case diagram with objects",
        File("UseCaseDgm", "ユースケース①", "1.02", TInfo(), Object("CDrawStart", "開始①") + Object("CDrawEnd", "終了～"))},
       {"use case diagram with every shape of its own, the annotations and a connection line",
-       File("UseCaseDgm", "受注①", "1.02", TInfo(), UseCaseShapeObjects() + Object("CDrawStart", "開始①") + LineObject())},
+       File("UseCaseDgm", "受注①", "1.02", TInfo(), UseCaseShapeObjects() + Object("CDrawStart", "開始①") +
+                                                     LineObject("利用者①", "注文①"))},
       {"class diagram with its shapes", File("ClassDgm", "クラス①", "1.03", TInfo(), ClassShapeObjects())},
       {"activity diagram with every shape of its own, a swimlane holding the others",
        File("ActivityDgm", "受注の流れ①", "1.02", TInfo(), ActivityShapeObjects())},

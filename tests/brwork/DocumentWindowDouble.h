@@ -74,8 +74,13 @@ class CDocumentWindowDouble : public Forms::TForm, public TUML::IDocumentWindow 
 
  protected:
   void Dismantle() override {
-    if (m_Screen)
-      while (m_Screen->GetDrawObjectCount() > 0) m_Screen->RemoveDrawObject(0);
+    // All go, so none needs to follow another: the relations go first, and
+    // the objects from the back, so that a large diagram goes in time
+    // proportional to it.
+    if (m_Screen) {
+      m_Mediator.ClearRelationship();
+      while (m_Screen->GetDrawObjectCount() > 0) m_Screen->RemoveDrawObject(m_Screen->GetDrawObjectCount() - 1);
+    }
     Forms::TForm::Dismantle();
   }
 

@@ -229,11 +229,13 @@ TEST(DrawCnctLineSavingTest, RefusedListsAreShownAndGiveFalse) {
                                                   P("LineKind", "0").size(), ""), nullptr},
       {"no association name", Head("0", "0").replace(full.find("<gpdProperty Name=\"AssociationName\""),
                                                       P("AssociationName", "n").size(), ""), nullptr},
-      {"relationship kind 9", Head("9", "0"), "CDRawCnctLine::SetRerationshipKind"},
-      {"routing kind 4", Head("0", "4"), "CDRawCnctLine::SetLineKind"},
+      // Told as what is wrong, not by the setter's name.
+      {"relationship kind 9", Head("9", "0"), "接続線の関係の種類が範囲外です(RerationshipKind=9)：0～8 のいずれかです"},
+      {"routing kind 4", Head("0", "4"), "接続線の線の結び方が範囲外です(LineKind=4)：0～3 のいずれかです"},
       // beyond a byte: refused, not wrapped onto kind 0
-      {"relationship kind 256", Head("256", "0"), "CDRawCnctLine::SetRerationshipKind"},
-      {"routing kind -256", Head("0", "-256"), "CDRawCnctLine::SetLineKind"},
+      {"relationship kind 256", Head("256", "0"),
+       "接続線の関係の種類が範囲外です(RerationshipKind=256)：0～8 のいずれかです"},
+      {"routing kind -256", Head("0", "-256"), "接続線の線の結び方が範囲外です(LineKind=-256)：0～3 のいずれかです"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "AppWindowsTestSupport.h"
+#include "HostileFileText.h"
 #include "RecordingUpdater.h"
+#include "app/commands/AppCommandDocument.h"
 #include "Graphics.h"
 #include "Jpeg.h"
 #include "classes/TMemoryStream.h"
@@ -123,18 +125,63 @@ TEST(UmlAppFiles, UnknownExtensionsUnreadableFilesAndMissingProjectsAddNothing) 
   EXPECT_FALSE(f.Load("d.txt", type, name));
   EXPECT_FALSE(f.Load("d", type, name));
   EXPECT_TRUE(user.Requests.empty());
-  // The reader's own text is shown (after whatever the reader shows itself).
+  // The reader's failure is shown once: the diagram loader shows it itself.
   AnsiString readerText;
   EXPECT_EQ(nullptr, TUML::CUmlDgmBase::LoadFromFileByAuto(f.Path("bad.kwd").c_str(), readerText));
   EXPECT_FALSE(readerText.IsEmpty());
   const std::size_t before = Messages(user).size();
   EXPECT_FALSE(f.Load("bad.kwd", type, name));
-  ASSERT_GT(Messages(user).size(), before);
-  EXPECT_EQ(Bytes(readerText), Messages(user).back());
+  ASSERT_EQ(before + 1, Messages(user).size());
+  EXPECT_EQ("処理中に次のエラーが発生しました。\n\n" + Bytes(readerText), Messages(user).back());
+  // The other kinds show the reader's text.
+  std::filesystem::copy_file(f.Path("bad.kwd"), f.Path("bad.kwl"));
+  EXPECT_FALSE(f.Load("bad.kwl", type, name));
+  ASSERT_EQ(before + 2, Messages(user).size());
   AnsiString dataType, dataName;
   EXPECT_FALSE(f.app.LoadProjectDataFromFile("Q", f.Path("d.kwd").c_str(), dataType, dataName));
   EXPECT_EQ(std::vector<std::string>{}, f.updater.Lines);
   EXPECT_EQ(0, f.app.Project("P")->GetContainer("CUmlClassDgm")->Count());
+}
+
+// A document or project refused when it is opened leaves everything else
+// as it was: the open project and its documents, their windows, the undo
+// history and the other projects; the user sees one message for it.
+TEST(UmlAppFiles, ARefusedDocumentChangesNothingElse) {
+  apptest::CDiagramBuilder<TUML::CUmlClassDgm> a("A");
+  a.Add(*apptest::Figure<TUML::CDrawStart>("S"));
+  CFiles f({&a.diagram});
+  const TUML::CPrjDataID id = apptest::ClassDiagram("A");
+  TZelUmlScreen* screen = f.app.UMLScreen(id);
+  ASSERT_NE(nullptr, screen);
+  TUML::CAppCommandSetDiagramBmpFilePath step;
+  f.app.UndoRedoList().AddCommand(step, step);
+  f.Diagram(id).SetModified(false);
+  f.app.Project("P")->SetModified(false);
+  f.updater.Lines.clear();
+  const std::string broken =
+      hostiletext::Diagram(hostiletext::Figure("CDrawStart", "S") + hostiletext::Line("L", "S", "X"));
+  modeltest::WriteFile(f.Path("broken.kwd"), broken);
+  modeltest::WriteFile(f.Path("broken.kwp"), broken);
+
+  CFileUser user("");
+  std::string type, name;
+  EXPECT_FALSE(f.Load("broken.kwd", type, name));
+  AnsiString project;
+  EXPECT_FALSE(f.app.OpenProject(f.Path("broken.kwp").c_str(), project));
+
+  ASSERT_EQ(2u, Messages(user).size());
+  EXPECT_NE(std::string::npos, Messages(user)[0].find("ダイアグラムを開けません(DgmName=壊れた図 , ObjID=L)"));
+  EXPECT_EQ(std::vector<std::string>{"S"}, apptest::ObjectNames(f.Diagram(id)));
+  EXPECT_EQ(1, f.app.Project("P")->GetContainer("CUmlClassDgm")->Count());
+  EXPECT_FALSE(f.app.Project("P")->IsModified());
+  EXPECT_FALSE(f.Diagram(id).IsModified());
+  EXPECT_EQ(std::vector<std::string>{"S"}, apptest::ScreenIDs(*screen));
+  EXPECT_EQ(1u, f.main.Children.size());
+  EXPECT_EQ(1, f.app.UndoRedoList().GetStepCount());
+  EXPECT_EQ(0, f.app.UndoRedoList().GetCurPos());
+  EXPECT_EQ("P", Bytes(f.app.ActiveProjectName()));
+  EXPECT_EQ(-1, f.app.ProjectPosition("壊れた図"));
+  EXPECT_TRUE(f.updater.Lines.empty());
 }
 
 TEST(UmlAppFiles, SavingADiagramWithItsWindowOpenWritesTheScreen) {
@@ -175,6 +222,29 @@ TEST(UmlAppFiles, AFailingWriteIsShownWithTheWritersTextAndKeepsTheDocumentModif
 
   EXPECT_FALSE(f.app.SaveProjectDataToFile(f.Path("d.kwd").c_str(), apptest::ClassDiagram("none")));
   EXPECT_FALSE(Exists(f.Path("d.kwd")));
+}
+
+// A type list's or dictionary's write failure names the kind, the document
+// and the file.
+TEST(UmlAppFiles, AFailingWriteOfAListOrDictionaryNamesItsKindAndFile) {
+  const struct {
+    const char* type;
+    const char* label;
+  } cases[] = {{"CUmlAttTypeList", "タイプ一覧"},
+               {"CUmlClassDictionary", "クラス・ディクショナリ"},
+               {"CUmlAssociationDictionary", "関連・ディクショナリ"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    std::unique_ptr<TUML::CUmlObject> document(TUML::CProjectDataGenerator().Generate(c.type));
+    document->SetName("Doc");
+    CFiles f({document.get()});
+    const std::string path = f.Path("none/d.x");
+    CFileUser user("");
+    EXPECT_FALSE(f.app.SaveProjectDataToFile(path.c_str(), TUML::CPrjDataID("P", "Doc", c.type)));
+    EXPECT_EQ(std::vector<std::string>{std::string(c.label) + "「Doc」の保存中に以下のエラーが発生しました。\n\n「" +
+                                       "ファイルの書き込みに失敗しました(" + path + ")」"},
+              Messages(user));
+  }
 }
 
 TEST(UmlAppFiles, SaveAsProposesTheNameAndKindAndWritesOnlyWhatTheUserChose) {
@@ -348,6 +418,20 @@ TEST(UmlAppFiles, APictureThatCannotBeWrittenRecordsNothing) {
   CFileUser user(f.Path("none/d.jpg"));
   EXPECT_FALSE(f.app.SaveDgmGraphicToFile(f.id));
   EXPECT_EQ(1u, Messages(user).size());
+  EXPECT_EQ("", Bytes(f.Diagram(f.id).GetExportBmpFilePath()));
+  EXPECT_EQ(0, f.app.UndoRedoList().GetStepCount());
+}
+
+// A picture too large for memory is refused with the view's text, before
+// anyone is asked for a file; nothing leaves the call.
+TEST(UmlAppFiles, APictureTooLargeIsToldAndRecordsNothing) {
+  CPicture f;
+  f.screen->SetVirtualRect(TRect(0, 0, 2000000000, 2000000000));
+  CFileUser user(f.Path("d.jpg"));
+  EXPECT_FALSE(f.app.SaveDgmGraphicToFile(f.id));
+  ASSERT_EQ(1u, user.Requests.size());
+  EXPECT_EQ(0u, Messages(user).at(0).find("TZelLargeImageView::DrawToBuf : 画像が大きすぎます"));
+  EXPECT_FALSE(Exists(f.Path("d.jpg")));
   EXPECT_EQ("", Bytes(f.Diagram(f.id).GetExportBmpFilePath()));
   EXPECT_EQ(0, f.app.UndoRedoList().GetStepCount());
 }

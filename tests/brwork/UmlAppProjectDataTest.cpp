@@ -230,8 +230,9 @@ TEST_F(UmlAppProjectDataTest, ReplacingRefusesAnOpenScreenThatCouldNotBeStored) 
   EXPECT_EQ((std::vector<std::string>{"a1", "a2"}), ObjectNames(Diagram(A)));
   EXPECT_TRUE(Notifications().empty());
 
-  // A screen whose load stopped part-way (an object of no kind) is never
-  // stored: the replacement fails and the document stays.
+  // A screen that refused its diagram (an object of no kind) shows none of
+  // it: the replacement takes the document alone, and the window shows the
+  // new one.
   CDiagramBuilder<TUML::CUmlClassDgm> broken("Broken");
   broken.Add(*ClassShape("b1", "K"));
   TUML::CUmlData unknown;
@@ -239,15 +240,18 @@ TEST_F(UmlAppProjectDataTest, ReplacingRefusesAnOpenScreenThatCouldNotBeStored) 
   broken.diagram.GetUmlObjList().Add(unknown);
   const CPrjDataID id = ClassDiagram("Broken");
   ASSERT_TRUE(app.UpdateProjectData(id, &broken.diagram, 2, false));
-  app.ShowChildWindow(id);
+  {
+    cmdtest::CFileUser user("");
+    app.ShowChildWindow(id);
+    EXPECT_EQ(1u, user.Requests.size());
+  }
   ASSERT_NE(nullptr, Window(id));
-  recorder.Lines.clear();
-  modeltest::LogToTempFile log;
+  EXPECT_EQ(0, Window(id)->GetScreen()->GetDrawObjectCount());
   CDiagramBuilder<TUML::CUmlClassDgm> fixed("Broken");
-  EXPECT_FALSE(app.UpdateProjectData(id, &fixed.diagram, 0, false));
-  EXPECT_NE(std::string::npos, log.Text().find("CUmlApp::UpdateProjectData: SaveUmlDgmエラー\n"));
-  EXPECT_EQ((std::vector<std::string>{"b1", "X"}), ObjectNames(Diagram(id)));
-  EXPECT_TRUE(Notifications().empty());
+  fixed.Add(*ClassShape("f1", "K"));
+  EXPECT_TRUE(app.UpdateProjectData(id, &fixed.diagram, 0, false));
+  EXPECT_EQ((std::vector<std::string>{"f1"}), ObjectNames(Diagram(id)));
+  EXPECT_EQ((std::vector<std::string>{"f1"}), ScreenIDs(*Window(id)->GetScreen()));
 }
 
 TEST_F(UmlAppProjectDataTest, TheStoredDocumentItselfOnlyShowsItsWindow) {

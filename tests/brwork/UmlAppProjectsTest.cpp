@@ -17,6 +17,7 @@
 #include "RecordingUpdater.h"
 #include "AppFolder.h"
 #include "comctrls/TTreeNode.h"
+#include "drawing/shapes/DrawStart.h"
 #include "comctrls/TTreeNodes.h"
 #include "comctrls/TTreeView.h"
 #include "forms/TApplication.h"
@@ -31,6 +32,12 @@ using cmdtest::LogEntries;
 using cmdtest::Shown;
 using modeltest::Bytes;
 using Texts = std::vector<std::string>;
+
+// A figure whose saved list cannot be made.
+class CUnsavable : public TUML::CDrawStart {
+ public:
+  bool OnSaveInstance(TZelPropertyDataList*) override { return false; }
+};
 
 const char* const kRecent = "最近使用したファイル";
 
@@ -315,40 +322,58 @@ TEST(UmlAppProjects, SavingStoresTheScreensOfTheProjectsDiagramWindowsFirst) {
   EXPECT_EQ(file, CWorld::Recent().front());
 }
 
-TEST(UmlAppProjects, AScreenThatCannotBeStoredStopsTheSave) {
-  const struct {
-    const char* what;
-    bool saveAs;
-    Texts shown;
-    Texts log;
-  } cases[] = {
-      {"save", false, {"ダイアグラムの保存に失敗しました"}, {}},
-      {"save as",
-       true,
-       {},
-       {"UmlApp.cpp: CUmlApp::SaveAsProjectToFile: ダイアグラムをプロジェクトデータに対して保存に失敗しました"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
+// One document that cannot be saved (its screen holds a figure that cannot
+// be stored) does not keep the others from their files: every other is
+// written, the project file too while every document has a file, and one
+// message names the document that was not saved.
+TEST(UmlAppProjects, ADocumentThatCannotBeSavedDoesNotStopTheOthers) {
+  for (bool saveAs : {false, true}) {
+    SCOPED_TRACE(saveAs ? "save as" : "save");
     CWorld w;
-    w.AddNew("A");
+    w.Open(w.WriteProject("A", {"D", "E"}));
+    const std::string oldE = w.files.Read("A/E.kwd");
+    for (const char* name : {"D", "E"}) {
+      TZelUmlScreen* screen = w.Window(Diagram("A", name)).GetScreen();
+      screen->RemoveDrawObject(0);
+      if (name == std::string("E")) {
+        auto unsavable = std::make_unique<CUnsavable>();
+        unsavable->SetID("U");
+        screen->AddDrawObject(unsavable.release(), 0);
+      }
+      ASSERT_TRUE(w.app.SetProjectDataModified(Diagram("A", name), true));
+    }
+    // The stray window of a document the project does not hold changes nothing.
     w.StrayWindow("A");
-    w.Journal().clear();
-    const std::string file = w.files.Path("a.kwp");
+    const std::string file = w.files.Path("A/A.kwp");
     modeltest::LogToTempFile log;
-    cmdtest::CFileUser user(file);
-    EXPECT_FALSE(c.saveAs ? w.app.SaveAsProjectToFile("A") : w.app.SaveProject(file.c_str(), "A"));
+    // Save as: the project and each document under its own name again.
+    std::deque<std::string> files = {file, w.files.Path("A/D.kwd"), w.files.Path("A/E.kwd")};
     Texts shown;
-    for (const Vcl::TModalRequest& r : user.Requests)
-      if (r.Kind != Vcl::TModalRequest::mkSaveFile) shown.push_back(Bytes(r.Text));
-    EXPECT_EQ(c.shown, shown);
-    Texts logged;
-    for (const std::string& entry : LogEntries(log.Text()))
-      if (entry.find("SaveAsProjectToFile") != std::string::npos) logged.push_back(entry);
-    EXPECT_EQ(c.log, logged);
-    EXPECT_FALSE(logtest::FileExists(file));
-    EXPECT_TRUE(w.Journal().empty());
-    EXPECT_TRUE(CWorld::Recent().empty());
+    const Vcl::TModalHook previous = Vcl::SetModalHook([&](Vcl::TModalRequest& r) {
+      if (r.Kind != Vcl::TModalRequest::mkSaveFile) {
+        shown.push_back(Bytes(r.Text));
+      } else {
+        r.Files = {AnsiString(files.front().c_str())};
+        files.pop_front();
+      }
+      return static_cast<int>(Controls::mrOk);
+    });
+    const bool saved = saveAs ? w.app.SaveAsProjectToFile("A") : w.app.SaveProject(file.c_str(), "A");
+    Vcl::SetModalHook(previous);
+    EXPECT_FALSE(saved);
+
+    EXPECT_EQ((Texts{"プロジェクトの保存が行えませんでした。\n\n原因 = 次のドキュメントを保存できませんでした。\n"
+                     "クラス図「E」 : " +
+                     std::string(saveAs ? "名前を付けて保存に失敗しました" : "保存に失敗しました") +
+                     "\n\nクラス図「E」 : 画面の内容をダイアグラムに反映できませんでした"}),
+              shown);
+    // D was written without the figure its screen lost.
+    EXPECT_EQ(std::string::npos, w.files.Read("A/D.kwd").find("開始"));
+    EXPECT_NE(std::string::npos, w.files.Read("A/D.kwd").find("終了"));
+    EXPECT_EQ(oldE, w.files.Read("A/E.kwd"));
+    EXPECT_EQ(prjtext::ProjectFile("A", prjtext::Entry("ClassDgm", "D.kwd") + prjtext::Entry("ClassDgm", "E.kwd")),
+              w.files.Read("A/A.kwp"));
+    EXPECT_TRUE(w.app.Project("A")->IsModified());
   }
 }
 

@@ -278,7 +278,12 @@ TEST_F(AppWindowsTest, AnObjectThatIsNoFigureIsSkippedWhenStoring) {
   EXPECT_NE(std::string::npos, log.Text().find("CUmlApp::SaveUmlDgm: CDrawUMLBase* の取得失敗(0)"));
 }
 
-TEST(AppWindowsLoadFailure, AScreenWhoseLoadFailedIsNeverStored) {
+// A diagram that cannot all go on the screen is shown not at all: the
+// screen stays empty, the user is told which diagram and object, and the
+// document stands for the diagram, as if no window showed it: storing
+// changes nothing, saving writes the document as it is, and the other
+// windows, the project and the undo history stay as they were.
+TEST(AppWindowsLoadFailure, ADiagramThatCannotAllBeShownIsNotShownAtAll) {
   logtest::LogToTempFile log;
   CAppWithWindows w;
   // The object in the middle names no kind: no figure can be built for it.
@@ -288,22 +293,35 @@ TEST(AppWindowsLoadFailure, AScreenWhoseLoadFailedIsNeverStored) {
   unknown.SetName("X");
   broken.diagram.GetUmlObjList().Add(unknown);
   broken.Add(*Figure<TUML::CDrawEnd>("E1"));
-  w.Open(MakeProject("P", {&broken.diagram}));
+  CDiagramBuilder<TUML::CUmlClassDgm> sound("Class");
+  sound.Add(*Figure<TUML::CDrawStart>("S2"));
+  w.Open(MakeProject("P", {&broken.diagram, &sound.diagram}));
   const CPrjDataID id = ClassDiagram("Broken");
+  TZelUmlScreen* other = w.app.UMLScreen(ClassDiagram());
+  ASSERT_NE(nullptr, other);
+  ASSERT_EQ(0, w.app.UndoRedoList().GetStepCount());
+  const bool projectModified = w.app.Project("P")->IsModified();
 
+  cmdtest::CFileUser user("");
   TZelUmlScreen* screen = w.app.UMLScreen(id);
   ASSERT_NE(nullptr, screen);
   CDocumentWindowDouble* window = w.Window(id);
   EXPECT_EQ(1, window->LoadErrors);
+  EXPECT_EQ(0, screen->GetDrawObjectCount());
+  EXPECT_TRUE(screen->GetRedraw());
+  ASSERT_EQ(1u, user.Requests.size());
+  EXPECT_EQ("ダイアグラムを表示できません(DgmName=Broken , ObjID=X)\n描画オブジェクトを作成できません(ObjectType=)",
+            Bytes(user.Requests[0].Text));
   EXPECT_NE(std::string::npos,
             log.Text().find("オブジェクトの登録中にエラー発生(PrjName=P , DgmName=Broken , DgmType=CUmlClassDgm)"));
-  EXPECT_TRUE(screen->GetRedraw());
 
-  // Storing the part on the screen would lose the rest of the diagram.
-  EXPECT_FALSE(w.app.SaveUmlDgm(id));
+  EXPECT_TRUE(w.app.SaveUmlDgm(id));
   window->Close();
-  EXPECT_EQ(1, window->SaveErrors);
+  EXPECT_EQ(0, window->SaveErrors);
   EXPECT_EQ((std::vector<std::string>{"S1", "X", "E1"}), ObjectNames(w.Diagram(id)));
+  EXPECT_EQ((std::vector<std::string>{"S2"}), ScreenIDs(*other));
+  EXPECT_EQ(projectModified, w.app.Project("P")->IsModified());
+  EXPECT_EQ(0, w.app.UndoRedoList().GetStepCount());
 }
 
 TEST_F(AppWindowsTest, SaveAllUmlDgmStoresEveryDiagramWindowOfTheProject) {

@@ -120,8 +120,9 @@ TEST(UmlDictionary, SaveToFileTakesTheNameOnlyWhenWritten) {
   AnsiString error;
   EXPECT_FALSE(d.SaveToFile("", error, false));
   EXPECT_EQ("ファイル名の指定が無い", Bytes(error));
-  EXPECT_FALSE(d.SaveToFile((log.Folder() / "no/such/folder/x.KCD").c_str(), error, false));
-  EXPECT_EQ("ファイルの書き込みに失敗", Bytes(error));
+  const std::string path = log.Folder() / "no/such/folder/x.KCD";
+  EXPECT_FALSE(d.SaveToFile(path.c_str(), error, false));
+  EXPECT_EQ("ファイルの書き込みに失敗しました(" + path + ")", Bytes(error));
   EXPECT_EQ("", Bytes(d.GetFileName()));
   EXPECT_TRUE(d.IsModified());
 }

@@ -196,7 +196,13 @@ TEST(UmlProject, AListedDocumentThatCannotBeReadIsShownAndItsEntryKept) {
   TUML::CUmlProject project;
   AnsiString error;
   ASSERT_TRUE(project.LoadFromFile(t.Path("prj/p.kwp"), error)) << Bytes(error);
-  ASSERT_EQ(3u, user.Requests.size());
+  // One message for the three.
+  ASSERT_EQ(1u, user.Requests.size());
+  const std::string shown = Bytes(user.Requests[0].Text);
+  EXPECT_EQ(0u, shown.find("次のファイルを読み込めませんでした。\n\n"));
+  for (const std::string& unread : {Bytes(t.Path("prj/gone/missing.kwd")) + "\n", std::string("D:\\data\\a.kwd\n"),
+                                    std::string("\\\\server\\a.kwd\nファイルのオープンに失敗しました。")})
+    EXPECT_NE(std::string::npos, shown.find(unread)) << unread << "\n" << shown;
   EXPECT_EQ(1, project.GetContainer("CUmlActivityDgm")->Count());
   EXPECT_EQ(2, project.GetContainer("CUmlClassDgm")->Count());
   EXPECT_FALSE(project.IsModified());
@@ -213,6 +219,27 @@ TEST(UmlProject, AListedDocumentThatCannotBeReadIsShownAndItsEntryKept) {
   const std::string moved = t.tree.Read("side/p.kwp");
   EXPECT_NE(std::string::npos, moved.find(Entry("ClassDgm", "..\\prj\\gone\\missing.kwd")));
   EXPECT_NE(std::string::npos, moved.find(foreign));
+}
+
+// However many cannot be read, one message tells of them: the first twenty
+// by name, the rest by their number; the log has every one.
+TEST(UmlProject, ManyDocumentsThatCannotBeReadAreToldInOneMessage) {
+  CFileTree tree;
+  std::string entries;
+  for (int i = 0; i < 25; ++i) entries += Entry("ClassDgm", "missing" + std::to_string(i) + ".kwd");
+  tree.Write("p.kwp", ProjectFile("P", entries));
+  LogToTempFile log;
+  CUserDouble user(IDOK);
+  TUML::CUmlProject project;
+  AnsiString error;
+  ASSERT_TRUE(project.LoadFromFile(tree.Path("p.kwp").c_str(), error)) << Bytes(error);
+  ASSERT_EQ(1u, user.Requests.size());
+  const std::string shown = Bytes(user.Requests[0].Text);
+  EXPECT_NE(std::string::npos, shown.find("missing19.kwd"));
+  EXPECT_EQ(std::string::npos, shown.find("missing20.kwd"));
+  EXPECT_EQ(shown.size() - std::string("\n\nほか 5 件のファイルも読み込めませんでした。").size(),
+            shown.rfind("\n\nほか 5 件のファイルも読み込めませんでした。"));
+  EXPECT_NE(std::string::npos, log.Text().find("missing24.kwd"));
 }
 
 TEST(UmlProject, TwoDiagramsOfOneNameAreTold1And2Apart) {
@@ -316,7 +343,10 @@ TEST(UmlProject, SaveFailuresKeepTheFileNameAndTheModifiedFlag) {
     const char* error;
   } cases[] = {
       {"empty file name", true, true, true, false, "ファイル名が指定されていません"},
-      {"save as fails", false, false, false, false, "名前を付けて保存に失敗しました"},
+      // Every document is tried; each that failed is named.
+      {"save as fails", false, false, false, false,
+       "次のドキュメントを保存できませんでした。\nタイプ一覧「Type List」 : 名前を付けて保存に失敗しました"
+       "\nクラス図「Class」 : 名前を付けて保存に失敗しました\nクラス図「Class 1」 : 名前を付けて保存に失敗しました"},
       // A cancel: no text to show, and no project file.
       {"save dialog cancelled", false, true, false, false, ""},
       {"project file not written", false, true, true, true, "保存に失敗しました。"},
@@ -342,8 +372,11 @@ TEST(UmlProject, SaveFailuresKeepTheFileNameAndTheModifiedFlag) {
   AnsiString error;
   ASSERT_TRUE(n.Save(error));
   n.project.GetContainer("CUmlClassDgm")->Find("Class")->SetModified(true);
+  n.project.SetModified(true);
   EXPECT_FALSE(n.Save(error));
-  EXPECT_EQ("保存に失敗しました", Bytes(error));
+  EXPECT_EQ("次のドキュメントを保存できませんでした。\nクラス図「Class」 : 保存に失敗しました", Bytes(error));
+  // The project file still lists every document, each having its file.
+  EXPECT_TRUE(n.project.IsModified());
 }
 
 TEST(UmlProject, CloseQueryAsksTheDocumentsFirstThenTheProject) {

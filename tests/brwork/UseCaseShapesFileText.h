@@ -34,7 +34,7 @@ inline std::string Data(const std::string& properties) {
 
 inline std::string UseCaseShapeObjects() {
   const std::string end = Group("EndArrow", P("x", "21000") + P("y", "3000") + P("Type", "1"));
-  return Data(ShapeBase("CDrawActorBox", "システム①", "500", "500") + P("ActorBoxName", "受注&#32;システム①") +
+  return Data(ShapeBase("CDrawActorBox", "システム①", "500", "500", "") + P("ActorBoxName", "受注&#32;システム①") +
               P("Width", "40000") + P("Height", "30000") + P("AlignHolizon", "1") + P("AlignVertical", "1") +
               ShapeFont(false)) +
          Data(ShapeBase("CDrawActor", "利用者①", "-2000", "1000") + P("Width", "6000") + P("Height", "12000") +

@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide log written into a file of its own while a test looks.
+// The process-wide log, written to a file of its own while this lives.
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,7 +16,7 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  // What the log holds so far (Shift-JIS).
+  // What has been logged, in Shift-JIS.
   std::string Text() const {
     std::ifstream in(path_, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

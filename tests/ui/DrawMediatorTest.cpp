@@ -72,6 +72,22 @@ TEST_F(DrawMediatorTest, RecordingNotifiesEveryAccepterOfTheSourceOnce) {
   EXPECT_EQ(X.Mediator(), nullptr);
 }
 
+// The whole table of a screen at once: each new pair recorded once, in
+// order, then each source's accepters told once, not once per pair.
+TEST_F(DrawMediatorTest, ManyPairsAreRecordedTogetherAndEachSourceTellsItsAcceptersOnce) {
+  m.SetRelationship(&A, &B);
+  heard.clear();
+  m.SetRelationships({{&A, &B}, {&A, &C}, {&C, &L}, {&A, &C}, {&A, &L}});
+  EXPECT_EQ(Pairs(m), (Log{"A>B", "A>C", "A>L", "C>L"}));
+  EXPECT_EQ(heard, (Log{"B<-A:-", "C<-A:-", "L<-A:-", "L<-C:-"}));
+  EXPECT_EQ(L.Mediator(), &m);
+
+  heard.clear();
+  EXPECT_THROW(m.SetRelationships({{&X, &Y}, {&X, nullptr}}), std::invalid_argument);
+  EXPECT_EQ(Pairs(m), (Log{"A>B", "A>C", "A>L", "C>L"}));
+  EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(DrawMediatorTest, TableIsOrderedBySourceThenRecordingOrder) {
   m.SetRelationship(&C, &A);
   m.SetRelationship(&A, &Z);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "UmlScreenTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "UmlScreenTestSupport.h"
 
 using TUML::CDrawObject;
 using TUML::CDrawObjectList;

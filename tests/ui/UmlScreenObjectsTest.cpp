@@ -111,6 +111,22 @@ TEST_F(UmlScreenObjectsTest, AddingNullOrABadIndexOrTwiceChangesNothing) {
   EXPECT_TRUE(view.repaints.empty());
 }
 
+// A whole diagram at once: behind what is listed, in the order given (a
+// child behind its container stays there), repainted once.
+TEST_F(UmlScreenObjectsTest, AppendingListsManyObjectsInTheirOrderAndRepaintsOnce) {
+  Box("A", 0, 0);
+  view.repaints.clear();
+  std::vector<std::unique_ptr<CDrawObject>> objects;
+  for (const char* id : {"K", "P"}) objects.push_back(std::make_unique<ScreenFigure>(id, 0, 0, 10, 10));
+  objects[0]->hierarchyParentID_ = "P";
+  CDrawObject* first = objects[0].get();
+  screen.AppendDrawObjects(std::move(objects));
+  EXPECT_EQ((Strings{"A", "K", "P"}), Order());
+  EXPECT_EQ(&screen, first->umlScreen_);
+  EXPECT_EQ(first, screen.FindDrawObject("K"));
+  EXPECT_EQ((std::vector<RecordingView::Repaint>{RecordingView::Whole()}), view.repaints);
+}
+
 TEST_F(UmlScreenObjectsTest, RemovingTellsTheMediatorAndDeletesWithoutRepaint) {
   screen.Mediator = &mediator;
   ScreenFigure* parent = Box("P", 0, 0);

@@ -12,14 +12,13 @@
 #include "Forms.h"
 #include "ImgList.h"
 #include "Menus.h"
-#include "bridge/QtText.h"
+#include "tests/support/KeyInput.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
 
-// Qt's text as the Shift-JIS the literals here are.
-std::string S(const QString& text) { return Vcl::ToAnsiString(text).c_str(); }
+using testsupport::S;
 
 TEST(Action, PropertiesReachTheLinkedItemUnlessItSetItsOwn) {
   TActionList list(nullptr);

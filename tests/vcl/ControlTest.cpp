@@ -14,6 +14,7 @@
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
+#include "tests/support/KeyInput.h"
 
 namespace {
 
@@ -25,12 +26,7 @@ void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoin
   QCoreApplication::sendEvent(widget, &event);
 }
 
-void SendKey(QWidget* widget, int key, const QString& text = QString()) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QCoreApplication::sendEvent(widget, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QCoreApplication::sendEvent(widget, &release);
-}
+using testsupport::SendKey;
 
 // A control that paints a red square and counts its paints.
 class TSquare : public TCustomControl {
@@ -292,9 +288,9 @@ TEST_F(ControlTest, KeysGoToKeyPreviewThenTheControlThenTheDialogButtons) {
   Application->ProcessMessages();
   ASSERT_TRUE(edit->Focused());
   SendKey(edit->Widget(), Qt::Key_F5);
-  SendKey(edit->Widget(), Qt::Key_A, QStringLiteral("a"));
-  SendKey(edit->Widget(), Qt::Key_X, QStringLiteral("x"));
-  SendKey(edit->Widget(), Qt::Key_Return, QStringLiteral("\r"));
+  SendKey(edit->Widget(), Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  SendKey(edit->Widget(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+  SendKey(edit->Widget(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   SendKey(edit->Widget(), Qt::Key_Escape);
   EXPECT_EQ(log, (Log{"form 116", "form 65", "edit 65", "press a", "form 88", "edit 88", "press x",
                       "form 13", "edit 13", "ok", "form 27", "edit 27", "cancel"}));

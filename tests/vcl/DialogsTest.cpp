@@ -6,24 +6,11 @@
 #include "Dialogs.h"
 #include "Forms.h"
 #include "dialogs/ModalHook.h"
+#include "tests/support/ModalScript.h"
 
 namespace {
 
-// Answers every modal request with a script and keeps what was asked.
-class TDialogScript {
- public:
-  explicit TDialogScript(std::function<int(Vcl::TModalRequest&)> answer)
-      : m_Old(Vcl::SetModalHook([this, answer](Vcl::TModalRequest& request) {
-          const int result = answer(request);
-          seen.push_back(request);
-          return result;
-        })) {}
-  ~TDialogScript() { Vcl::SetModalHook(m_Old); }
-  std::vector<Vcl::TModalRequest> seen;
-
- private:
-  Vcl::TModalHook m_Old;
-};
+using TDialogScript = testsupport::TModalScript;
 
 TEST(Dialogs, ShowMessageAndMessageDlgShowWhatAUserWouldSee) {
   Application->SetTitle("Zelmo");

@@ -5,7 +5,9 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollBar>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "Grids.h"
 #include "ImgList.h"
 #include "StdCtrls.h"
+#include "tests/support/MouseInput.h"
 
 namespace {
 
@@ -210,6 +213,61 @@ TEST_F(GridTest, StringGridDrawsTextAndFixedCellsOnButtonFace) {
     for (int y = 27; y < 45; ++y) ink = ink || image.pixelColor(x, y).lightness() < 128;
   EXPECT_TRUE(ink);
   EXPECT_GT(image.pixelColor(66, 35).lightness(), 200);
+}
+
+TEST_F(GridTest, ScrollBarsAndTheWheelMoveTheTopRowAndTheOpenEditorFollows) {
+  // 100 rows in a window of 10: the fixed row and nine of 24 + 1 pixels.
+  grid->SetRowCount(100);
+  grid->SetBounds(0, 0, 300, 250);
+  TGridOptions options = grid->GetOptions();
+  grid->SetOptions(options << Grids::goEditing);
+  QScrollBar* vertical = nullptr;
+  QScrollBar* horizontal = nullptr;
+  for (QScrollBar* bar : grid->Widget()->findChildren<QScrollBar*>())
+    (bar->orientation() == Qt::Vertical ? vertical : horizontal) = bar;
+  ASSERT_NE(vertical, nullptr);
+  ASSERT_NE(horizontal, nullptr);
+  EXPECT_TRUE(vertical->isVisible());
+  EXPECT_FALSE(horizontal->isVisible());
+  EXPECT_EQ(vertical->minimum(), 1);
+  EXPECT_EQ(vertical->maximum(), 91);
+  EXPECT_EQ(grid->GetClientWidth(), 300 - vertical->width());
+  grid->SetRow(3);
+  grid->SetEditorMode(true);
+  const auto editorTop = [&] { return grid->GetInplaceEditor()->GetTop(); };
+  EXPECT_EQ(editorTop(), grid->CellRect(1, 3).Top);
+
+  struct Step {
+    std::function<void()> act;
+    int topRow;
+  };
+  const Step steps[] = {
+      {[&] { vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd); }, 2},
+      {[&] { testsupport::Wheel(grid->Widget(), QPoint(50, 50), -2); }, 8},
+      {[&] { testsupport::Wheel(grid->Widget(), QPoint(50, 50), 1); }, 5},
+      {[&] { vertical->setValue(91); }, 91},
+      {[&] { testsupport::Wheel(grid->Widget(), QPoint(50, 50), -1); }, 91},
+      {[&] { testsupport::Wheel(grid->Widget(), QPoint(50, 50), 40); }, 1},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(grid->GetTopRow(), step.topRow);
+    EXPECT_EQ(vertical->value(), step.topRow);
+    // The current cell stays; the editor stays on it, or out of view with it.
+    EXPECT_EQ(grid->Cell(), "1,3");
+    const TRect cell = grid->CellRect(1, 3);
+    if (!cell.IsEmpty()) {
+      EXPECT_EQ(editorTop(), cell.Top) << step.topRow;
+    }
+  }
+  // Without bars, the whole client area is the grid's.
+  grid->SetScrollBars(ssNone);
+  EXPECT_FALSE(vertical->isVisible());
+  EXPECT_EQ(grid->GetClientWidth(), 300);
+  grid->SetScrollBars(ssHorizontal);
+  grid->SetColCount(20);
+  EXPECT_TRUE(horizontal->isVisible());
+  EXPECT_EQ(grid->GetClientHeight(), 250 - horizontal->height());
 }
 
 TEST(GridMessages, VisibleChangesReachTheControl) {

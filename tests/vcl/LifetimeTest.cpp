@@ -5,68 +5,44 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
-#include <QtGui/QMouseEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QWidget>
 
 #include <string>
 
 #include "ActnList.h"
+#include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "Grids.h"
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "dialogs/ModalHook.h"
 #include "tests/support/LifetimeTable.h"
+#include "tests/support/MouseInput.h"
 
 namespace {
 
 using Log = testsupport::LifetimeLog;
 using testsupport::Lifetime;
 using testsupport::LifetimeCase;
-
-// A component that logs its end.
-class TLoggedComponent : public TComponent {
- public:
-  TLoggedComponent(TComponent* owner, Log& log, std::string name) : TComponent(owner), m_Log(log), m_Name(name) {}
-  ~TLoggedComponent() override { m_Log.push_back("~" + m_Name); }
-
- private:
-  Log& m_Log;
-  std::string m_Name;
-};
-
-// A panel that logs its end.
-class TLoggedPanel : public TPanel {
- public:
-  TLoggedPanel(TComponent* owner, Log& log) : TPanel(owner), m_Log(log) {}
-  ~TLoggedPanel() override { m_Log.push_back("~panel"); }
-
- private:
-  Log& m_Log;
-};
-
-// A menu item that logs its end.
-class TLoggedMenuItem : public TMenuItem {
- public:
-  TLoggedMenuItem(TComponent* owner, Log& log, std::string name) : TMenuItem(owner), m_Log(log), m_Name(name) {}
-  ~TLoggedMenuItem() override { m_Log.push_back("~" + m_Name); }
-
- private:
-  Log& m_Log;
-  std::string m_Name;
-};
+using testsupport::TLogged;
 
 // A form with a main menu of one top item and one entry, each logging its end.
 class TMenuForm : public TForm {
  public:
   TMenuForm(TComponent* owner, Log& log) : TForm(owner) {
     auto* menu = new TMainMenu(this);
-    auto* top = new TLoggedMenuItem(this, log, "top");
+    auto* top = new TLogged<TMenuItem>(this, log, "top");
     top->SetCaption("ファイル(&F)");
     menu->GetItems()->Add(top);
-    top->Add(new TLoggedMenuItem(this, log, "entry"));
+    top->Add(new TLogged<TMenuItem>(this, log, "entry"));
     SetMenu(menu);
-    auto* panel = new TLoggedPanel(this, log);
+    auto* panel = new TLogged<TPanel>(this, log, "panel");
     panel->SetParent(this);
     panel->SetAlign(alClient);
     Show();
@@ -78,9 +54,9 @@ class TMenuForm : public TForm {
 class TMemberForm : public TForm {
  public:
   TMemberForm(TComponent* owner, Log& log) : TForm(owner), m_Log(log) {
-    auto* panel = new TLoggedPanel(this, log);
+    auto* panel = new TLogged<TPanel>(this, log, "panel");
     panel->SetParent(this);
-    new TLoggedComponent(this, log, "component");
+    new TLogged<TComponent>(this, log, "component");
     OnDestroy = [this](TObject*) { m_Log.push_back("OnDestroy " + m_Member); };
     AfterConstruction();
   }
@@ -99,12 +75,43 @@ class TSelfEndingForm : public TMemberForm {
   ~TSelfEndingForm() override { BeforeDestruction(); }
 };
 
-void Click(QWidget* widget) {
-  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent event(type, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-  }
+// A control on a shown form, bounds set, with its handler that frees it.
+template <class TControlClass>
+TControlClass* OnShownForm(TForm& form, TControlClass* control) {
+  control->SetParent(&form);
+  control->SetBounds(0, 0, 200, 100);
+  form.SetBounds(0, 0, 300, 200);
+  form.Show();
+  Application->ProcessMessages();
+  return control;
+}
+
+// A tree of two rows whose change handler frees it.
+TTreeView* SelfFreeingTree(TForm& form, Log& log) {
+  auto* tree = OnShownForm(form, new TLogged<TTreeView>(&form, log, "tree"));
+  tree->GetItems()->Add(nullptr, "a");
+  tree->GetItems()->Add(nullptr, "b");
+  tree->SetSelected(tree->GetItems()->GetFirstNode());
+  tree->OnChange = [&log](TObject* sender, TTreeNode* node) {
+    log.push_back("change " + std::string(node->GetText().c_str()));
+    delete static_cast<TTreeView*>(sender);
+  };
+  return tree;
+}
+
+// The main form as a shown MDI frame, and a child of it that logs its end.
+TForm* ShownMdiFrame() {
+  TForm* frame = nullptr;
+  Application->CreateForm(frame);
+  frame->SetFormStyle(fsMDIForm);
+  frame->Show();
+  return frame;
+}
+
+TForm* MdiChild(Log& log) {
+  auto* child = new TLogged<TForm>(nullptr, log, "child");
+  child->SetFormStyle(fsMDIChild);
+  return child;
 }
 
 // A form of the program ends whole, whichever way it goes.
@@ -131,7 +138,7 @@ const LifetimeCase kCases[] = {
      kWholeEnd},
     {"ReleaseOfAComponentFreedMeanwhileDoesNothing",
      [](Log& log) {
-       auto* component = new TLoggedComponent(nullptr, log, "component");
+       auto* component = new TLogged<TComponent>(nullptr, log, "component");
        component->Release();
        component->Free();
        QCoreApplication::processEvents();
@@ -163,7 +170,7 @@ const LifetimeCase kCases[] = {
     {"ClickHandlerThatFreesItsControlEndsTheEvent",
      [](Log& log) {
        TForm form(nullptr);
-       auto* panel = new TLoggedPanel(&form, log);
+       auto* panel = new TLogged<TPanel>(&form, log, "panel");
        panel->SetParent(&form);
        panel->SetBounds(0, 0, 50, 50);
        panel->OnClick = [&log](TObject* sender) {
@@ -171,7 +178,7 @@ const LifetimeCase kCases[] = {
          delete static_cast<TPanel*>(sender);
        };
        panel->OnMouseUp = [&log](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("up"); };
-       Click(panel->Widget());
+       testsupport::Click(panel->Widget(), QPoint(5, 5));
        QCoreApplication::processEvents();
        log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
      },
@@ -182,7 +189,7 @@ const LifetimeCase kCases[] = {
     {"MenuItemWhoseClickFreesItEndsTheEvent",
      [](Log& log) {
        TPopupMenu menu(nullptr);
-       auto* item = new TLoggedMenuItem(&menu, log, "item");
+       auto* item = new TLogged<TMenuItem>(&menu, log, "item");
        menu.GetItems()->Add(item);
        item->OnClick = [&log, &menu](TObject*) {
          log.push_back("click");
@@ -227,7 +234,7 @@ const LifetimeCase kCases[] = {
     {"PopupMenuFreedByItsOwnOnPopupShowsNothing",
      [](Log& log) {
        auto* menu = new TPopupMenu(nullptr);
-       menu->GetItems()->Add(new TLoggedMenuItem(menu, log, "item"));
+       menu->GetItems()->Add(new TLogged<TMenuItem>(menu, log, "item"));
        menu->OnPopup = [&log, menu](TObject*) {
          log.push_back("popup");
          delete menu;
@@ -243,7 +250,7 @@ const LifetimeCase kCases[] = {
     {"ActionFreedByItsOwnExecuteEndsTheClick",
      [](Log& log) {
        TPopupMenu menu(nullptr);
-       auto* item = new TLoggedMenuItem(&menu, log, "item");
+       auto* item = new TLogged<TMenuItem>(&menu, log, "item");
        menu.GetItems()->Add(item);
        auto* action = new TAction(nullptr);
        action->OnExecute = [&log, action](TObject*) {
@@ -255,6 +262,110 @@ const LifetimeCase kCases[] = {
        log.push_back(item->GetAction() == nullptr ? "no action" : "action");
      },
      Log{"execute", "no action", "~item"}},
+    {"TreeViewFreedByItsChangeHandlerFromAClick",
+     [](Log& log) {
+       TForm form(nullptr);
+       TTreeView* tree = SelfFreeingTree(form, log);
+       QWidget* rows = tree->Tree()->viewport();
+       testsupport::Click(rows, tree->Tree()->visualItemRect(tree->GetItems()->GetItem(1)->QtItem()).center());
+       QCoreApplication::processEvents();
+       log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
+     },
+     Log{"change b", "~tree", "gone"}},
+    {"TreeViewFreedByItsChangeHandlerFromAKey",
+     [](Log& log) {
+       TForm form(nullptr);
+       TTreeView* tree = SelfFreeingTree(form, log);
+       QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+       QCoreApplication::sendEvent(tree->Tree(), &down);
+       QCoreApplication::processEvents();
+       log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
+     },
+     Log{"change b", "~tree", "gone"}},
+    {"TreeViewTellsOfItsNodesWhileItsFormEndsWhole",
+     [](Log& log) {
+       auto* form = new TMemberForm(nullptr, log);
+       auto* tree = new TLogged<TTreeView>(form, log, "tree");
+       tree->SetParent(form);
+       tree->GetItems()->AddChild(tree->GetItems()->Add(nullptr, "a"), "b");
+       tree->OnDeletion = [&log](TObject*, TTreeNode* node) { log.push_back(node->GetText().c_str()); };
+       form->Free();
+     },
+     Log{"OnDestroy whole", "b", "a", "~tree", "~panel", "~component", "~form"}},
+    {"TabControlFreedByItsChangeHandler",
+     [](Log& log) {
+       TForm form(nullptr);
+       auto* tabs = OnShownForm(form, new TLogged<TTabControl>(&form, log, "tabs"));
+       tabs->GetTabs()->Add("one");
+       tabs->GetTabs()->Add("two");
+       tabs->OnChange = [&log](TObject* sender) {
+         log.push_back("change");
+         delete static_cast<TTabControl*>(sender);
+       };
+       QTabBar* bar = tabs->TabBar();
+       testsupport::Click(bar, bar->tabRect(1).center());
+       QCoreApplication::processEvents();
+       log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
+     },
+     Log{"change", "~tabs", "gone"}},
+    {"HeaderControlFreedByItsSectionResizeHandler",
+     [](Log& log) {
+       TForm form(nullptr);
+       auto* header = OnShownForm(form, new TLogged<THeaderControl>(&form, log, "header"));
+       header->GetSections()->Add()->SetWidth(80);
+       header->OnSectionResize = [&log](THeaderControl* sender, THeaderSection*) {
+         log.push_back("resize");
+         delete sender;
+       };
+       QWidget* face = static_cast<QHeaderView*>(header->Widget())->viewport();
+       testsupport::Press(face, QPoint(79, 5));
+       testsupport::Move(face, QPoint(100, 5), Qt::LeftButton);
+       QCoreApplication::processEvents();
+       log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
+     },
+     Log{"resize", "~header", "gone"}},
+    {"GridFreedByItsHandlerWhileItsScrollBarMoves",
+     [](Log& log) {
+       TForm form(nullptr);
+       auto* grid = OnShownForm(form, new TLogged<TStringGrid>(&form, log, "grid"));
+       grid->SetRowCount(50);
+       grid->OnTopLeftChanged = [&log](TObject* sender) {
+         log.push_back("top row " + std::to_string(static_cast<TStringGrid*>(sender)->GetTopRow()));
+         delete static_cast<TStringGrid*>(sender);
+       };
+       QScrollBar* bar = nullptr;
+       for (QScrollBar* b : grid->Widget()->findChildren<QScrollBar*>())
+         if (b->orientation() == Qt::Vertical) bar = b;
+       const QPoint arrow(bar->width() / 2, bar->height() - 3);
+       testsupport::Click(bar, arrow);
+       QCoreApplication::processEvents();
+       log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
+     },
+     Log{"top row 2", "~grid", "gone"}},
+    {"MdiChildFreedByItsActivateHandler",
+     [](Log& log) {
+       TForm* frame = ShownMdiFrame();
+       TForm* child = MdiChild(log);
+       child->OnActivate = [&log](TObject* sender) {
+         log.push_back("activate");
+         delete static_cast<TForm*>(sender);
+       };
+       child->Show();
+       QCoreApplication::processEvents();
+       log.push_back(std::to_string(frame->GetMDIChildCount()) + " children");
+       delete frame;
+     },
+     Log{"activate", "~child", "0 children"}},
+    {"MdiChildrenOutliveTheirFrame",
+     [](Log& log) {
+       TForm* frame = ShownMdiFrame();
+       TForm* child = MdiChild(log);
+       child->Show();
+       delete frame;
+       log.push_back(child->Widget() ? "widget kept" : "widget lost");
+       child->Free();
+     },
+     Log{"widget kept", "~child"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Components, Lifetime, testing::ValuesIn(kCases), testsupport::LifetimeCaseName);

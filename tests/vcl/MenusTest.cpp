@@ -17,17 +17,18 @@
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "Menus.h"
-#include "bridge/QtText.h"
 #include "StdCtrls.h"
 #include "dialogs/ModalHook.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/MouseInput.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
 
-// Qt's text as the Shift-JIS the literals here are.
-std::string S(const QString& text) { return Vcl::ToAnsiString(text).c_str(); }
+using testsupport::S;
 std::string S(const AnsiString& text) { return text.c_str(); }
+using testsupport::SendKey;
 
 TMenuItem* NewItem(TMenuItem* parent, const char* caption, Log* log = nullptr) {
   auto* item = new TMenuItem(parent);
@@ -35,21 +36,6 @@ TMenuItem* NewItem(TMenuItem* parent, const char* caption, Log* log = nullptr) {
   if (log) item->OnClick = [log, caption](TObject*) { log->push_back(caption); };
   parent->Add(item);
   return item;
-}
-
-void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text = QString()) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QCoreApplication::sendEvent(widget, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-  QCoreApplication::sendEvent(widget, &release);
-}
-
-void SendClick(QWidget* widget, QPoint at) {
-  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-  }
 }
 
 // A form with a main menu: File (New, -, Exit) and Edit (Copy).
@@ -111,7 +97,7 @@ TEST_F(MainMenuTest, TheBarStandsAboveTheClientArea) {
 
 TEST_F(MainMenuTest, ClickingTheBarAndAnEntryRunsTheEntry) {
   QMenuBar* bar = Bar();
-  SendClick(bar, bar->actionGeometry(mitFile->QtAction()).center());
+  testsupport::Click(bar, bar->actionGeometry(mitFile->QtAction()).center());
   QMenu* file = mitFile->QtAction()->menu();
   ASSERT_NE(file, nullptr);
   ASSERT_TRUE(file->isVisible());
@@ -119,7 +105,7 @@ TEST_F(MainMenuTest, ClickingTheBarAndAnEntryRunsTheEntry) {
   ASSERT_EQ(file->actions().size(), 3);
   EXPECT_TRUE(file->actions()[1]->isSeparator());
   EXPECT_EQ(S(file->actions()[0]->text()), "新規(&N)\tCtrl+N");
-  SendClick(file, file->actionGeometry(mitExit->QtAction()).center());
+  testsupport::Click(file, file->actionGeometry(mitExit->QtAction()).center());
   EXPECT_FALSE(file->isVisible());
   // The click comes once the menu has closed.
   EXPECT_TRUE(log.empty());

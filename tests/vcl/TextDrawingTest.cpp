@@ -87,6 +87,49 @@ TEST(TextDrawing, DrawTextWithASolidBrushFillsTheCharacterCellsOnly) {
   EXPECT_EQ(clWhite, canvas->GetPixels(199, 0));
 }
 
+// What DrawText leaves in a strip of the width.
+QImage Drawn(const AnsiString& text, int width, unsigned format) {
+  TBitmap bitmap;
+  MakeWhite(bitmap, 300, 20);
+  bitmap.GetCanvas()->GetFont()->SetHeight(-12);
+  DrawText(*bitmap.GetCanvas(), text, TRect(0, 0, width, 20), format | DT_SINGLELINE | DT_NOPREFIX);
+  return bitmap.QtImage();
+}
+
+TEST(TextDrawing, PathEllipsisKeepsThePartAfterTheLastSeparatorWhole) {
+  struct Case {
+    const char* head;  // before the last separator
+    const char* tail;  // from the last separator on
+    int width;
+  };
+  // "表" ends in the byte of "\\": it is no separator.
+  const Case cases[] = {{"C:\\Program Files\\Zelmo\\プロジェクト", "\\クラス図.KWD", 150},
+                        {"/home/user/documents/日本語フォルダ", "/diagram.kwd", 120},
+                        {"C:\\表示\\表", "\\表.txt", 60},
+                        {"C:\\dir", "\\a-very-long-file-name.txt", 60}};
+  TBitmap measure;
+  measure.GetCanvas()->GetFont()->SetHeight(-12);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.tail);
+    const AnsiString head(test.head);
+    const AnsiString tail = AnsiString("...") + test.tail;
+    // The most of the head, counted in whole characters, that fits before the tail.
+    AnsiString expected = tail;
+    for (int bytes = 0; bytes < head.Length();) {
+      const unsigned char c = static_cast<unsigned char>(head.c_str()[bytes]);
+      bytes += (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC) ? 2 : 1;
+      const AnsiString candidate = AnsiString(head.c_str(), bytes) + tail;
+      if (measure.GetCanvas()->TextWidth(candidate) > test.width) break;
+      expected = candidate;
+    }
+    EXPECT_EQ(Drawn(head + test.tail, test.width, DT_PATH_ELLIPSIS), Drawn(expected, test.width, 0));
+  }
+  // Without a separator the middle goes.
+  const AnsiString plain("abcdefghijklmnopqrstuvwxyz0123456789");
+  EXPECT_NE(Drawn(plain, 80, DT_PATH_ELLIPSIS), Drawn(plain, 80, DT_END_ELLIPSIS));
+  EXPECT_NE(Drawn(plain, 80, DT_PATH_ELLIPSIS), Drawn(plain, 80, 0));
+}
+
 TEST(TextDrawing, FontSizeFollowsHeightThroughPixelsPerInch) {
   TFont font;
   font.SetSize(9);

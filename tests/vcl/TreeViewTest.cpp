@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QTreeWidget>
+
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ComCtrls.h"
 #include "Forms.h"
+#include "SysUtils.h"
 
 namespace {
 
@@ -128,6 +132,165 @@ TEST_F(TreeView, DeletionTellsOfEveryNodeAndSelectionChangesCanBeRefused) {
   nodes->Clear();
   EXPECT_EQ(nodes->GetCount(), 0);
   EXPECT_EQ(log, (Log{"delete e", "delete d", "delete f"}));
+}
+
+// A tree whose nodes carry a value of their own, as trees of derived
+// nodes have them.
+class TTaggedNode : public TTreeNode {
+ public:
+  int tag = 0;
+
+ protected:
+  friend class TTaggedTree;
+  using TTreeNode::TTreeNode;
+};
+
+class TTaggedTree : public TTreeView {
+ public:
+  using TTreeView::TTreeView;
+  int made = 0;
+
+ protected:
+  TTreeNode* CreateNode() override {
+    ++made;
+    return new TTaggedNode(GetItems());
+  }
+};
+
+TEST(TreeViewNodes, EveryNodeComesFromCreateNodeAndCopiesTakeThePlatformPart) {
+  TForm form(nullptr);
+  auto* tree = new TTaggedTree(&form);
+  tree->SetParent(&form);
+  TTreeNodes* nodes = tree->GetItems();
+  int data = 0;
+  TTreeNode* a = nodes->AddObject(nullptr, "a", &data);
+  TTreeNode* b = nodes->AddChild(a, "b");
+  nodes->Insert(a, "c");
+  nodes->AddChildFirst(b, "d");
+  a->SetImageIndex(3);
+  a->SetSelectedIndex(4);
+  a->SetStateIndex(1);
+  static_cast<TTaggedNode*>(a)->tag = 7;
+  EXPECT_EQ(tree->made, 4);
+
+  // Items->Assign builds every node anew through CreateNode, with the
+  // platform's part of its original only.
+  TTaggedTree copy(nullptr);
+  copy.GetItems()->Assign(nodes);
+  EXPECT_EQ(copy.made, 4);
+  EXPECT_EQ(Shape(copy.GetItems()->GetFirstNode()), "c a(b(d))");
+  TTreeNode* a2 = copy.GetItems()->GetItem(1);
+  EXPECT_NE(dynamic_cast<TTaggedNode*>(a2), nullptr);
+  EXPECT_EQ(a2->GetData(), &data);
+  EXPECT_EQ(a2->GetImageIndex(), 3);
+  EXPECT_EQ(a2->GetSelectedIndex(), 4);
+  EXPECT_EQ(a2->GetStateIndex(), 1);
+  EXPECT_EQ(static_cast<TTaggedNode*>(a2)->tag, 0);
+
+  // Node to node, both ways; anything else is refused.
+  TTreeNode* d = nodes->GetItem(3);
+  d->Assign(a);
+  EXPECT_EQ(Text(d), "a");
+  EXPECT_EQ(d->GetImageIndex(), 3);
+  EXPECT_EQ(d->GetData(), &data);
+  EXPECT_EQ(d->GetCount(), 0);
+  nodes->GetItem(0)->AssignTo(a2);
+  EXPECT_EQ(Text(a2), "c");
+  EXPECT_EQ(a2->GetData(), nullptr);
+  TStringList strings;
+  EXPECT_THROW(a->Assign(&strings), EConvertError);
+  EXPECT_THROW(a->AssignTo(&strings), EConvertError);
+  EXPECT_THROW(nodes->Assign(&strings), EConvertError);
+}
+
+// A deletion handler that throws for some nodes.
+struct FailingDeletion {
+  Log log;
+  std::vector<std::string> failOn;
+  void operator()(TObject*, TTreeNode* node) {
+    log.push_back(Text(node));
+    for (const std::string& text : failOn)
+      if (text == Text(node)) throw std::runtime_error("cannot free " + text);
+  }
+};
+
+TEST_F(TreeView, AThrowingDeletionHandlerHearsTheWholeBranchAndTheFirstFailureComesOutAfter) {
+  FailingDeletion handler{{}, {"b", "a"}};
+  tree->OnDeletion = [&](TObject* sender, TTreeNode* node) { handler(sender, node); };
+  try {
+    a->Delete();
+    ADD_FAILURE() << "no exception";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "cannot free b");
+  }
+  EXPECT_EQ(handler.log, (Log{"c", "b", "a"}));
+  EXPECT_EQ(Shape(nodes->GetFirstNode()), "f d(e)");
+  EXPECT_EQ(tree->Tree()->topLevelItemCount(), 2);
+
+  handler = FailingDeletion{{}, {"e"}};
+  EXPECT_THROW(nodes->Clear(), std::runtime_error);
+  EXPECT_EQ(handler.log, (Log{"e", "d", "f"}));
+  EXPECT_EQ(nodes->GetCount(), 0);
+
+  // While the tree itself ends there is nobody to pass a failure to.
+  SetUp();
+  handler = FailingDeletion{{}, {"a", "f"}};
+  auto* ending = tree;
+  ending->OnDeletion = [&](TObject* sender, TTreeNode* node) { handler(sender, node); };
+  EXPECT_NO_THROW(ending->Free());
+  EXPECT_EQ(handler.log, (Log{"e", "d", "f", "c", "b", "a"}));
+}
+
+TEST_F(TreeView, SortingByTextKeepsExpansionAndSelection) {
+  struct Case {
+    TSortType type;
+    const char* shape;
+  };
+  // Sorting by data needs a comparison event, which the tree has not.
+  const Case cases[] = {{stNone, "d(e) f a(c b)"},
+                        {stData, "d(e) f a(c b)"},
+                        {stText, "a(b c) d(e) f"},
+                        {stBoth, "a(b c) d(e) f"}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.shape);
+    tree->SetSortType(stNone);
+    nodes->Clear();
+    SetUp();
+    d->MoveTo(nullptr, naAddFirst);
+    a->MoveTo(nullptr, naAdd);
+    c->MoveTo(b, naInsert);
+    EXPECT_EQ(Shape(nodes->GetFirstNode()), "d(e) f a(c b)");
+    d->Expand(false);
+    tree->SetSelected(e);
+    tree->SetSortType(test.type);
+    EXPECT_EQ(Shape(nodes->GetFirstNode()), test.shape);
+    EXPECT_TRUE(d->GetExpanded());
+    EXPECT_EQ(tree->GetSelected(), e);
+    // Qt's items follow the nodes.
+    EXPECT_EQ(TTreeView::NodeOf(tree->Tree()->topLevelItem(0)), nodes->GetFirstNode());
+  }
+}
+
+TEST(TreeViewSorting, AlphaSortOrdersByTheCollationAndKeepsEqualTextsInTheirOrder) {
+  TForm form(nullptr);
+  auto* tree = new TTreeView(&form);
+  tree->SetParent(&form);
+  TTreeNodes* nodes = tree->GetItems();
+  TTreeNode* parent = nodes->Add(nullptr, "p");
+  for (const char* text : {"い", "b", "あ", "B", "a", "b"}) nodes->AddChild(parent, text);
+  TTreeNode* firstB = parent->GetItem(1);
+  tree->AlphaSort(false);
+  EXPECT_EQ(Shape(nodes->GetFirstNode()), "p(い b あ B a b)");
+  tree->AlphaSort(true);
+  EXPECT_EQ(Shape(nodes->GetFirstNode()), "p(a b b B あ い)");
+  EXPECT_EQ(parent->GetItem(1), firstB);
+  // A new node, or a renamed one, finds its place at the next sort.
+  nodes->AddChild(parent, "aa");
+  parent->GetItem(0)->SetText("z");
+  tree->AlphaSort();
+  EXPECT_EQ(Shape(nodes->GetFirstNode()), "p(aa b b B z あ い)");
+  for (int i = 0; i < parent->GetCount(); ++i)
+    EXPECT_EQ(TTreeView::NodeOf(parent->QtItem()->child(i)), parent->GetItem(i)) << i;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "ui/canvas/DrawColleague.h"
 
@@ -26,17 +27,21 @@ CDrawMediator::ColleagueList CDrawMediator::AccepterOf(CDrawColleague* source) c
   return accepters;
 }
 
-// A handler may change the table: walk a copy and skip pairs removed meanwhile.
+// A handler may change the table: walk a copy and skip pairs removed
+// meanwhile (asked only once the table has changed, so that a source with
+// many accepters is not searched once per accepter).
 void CDrawMediator::ChangeObject(CDrawColleague* source, void* data) {
   if (!source) return;
+  const std::uint64_t changes = changes_;
   for (CDrawColleague* accepter : AccepterOf(source))
-    if (Recorded(source, accepter)) accepter->OnChanged(source, false, data);
+    if (changes_ == changes || Recorded(source, accepter)) accepter->OnChanged(source, false, data);
 }
 
 void CDrawMediator::ChangeObjectID(CDrawColleague* source, AnsiString oldID, AnsiString newID, void* data) {
   if (!source) return;
+  const std::uint64_t changes = changes_;
   for (CDrawColleague* accepter : AccepterOf(source))
-    if (Recorded(source, accepter)) accepter->OnChangedID(source, oldID, newID, data);
+    if (changes_ == changes || Recorded(source, accepter)) accepter->OnChangedID(source, oldID, newID, data);
 }
 
 void CDrawMediator::SetRelationship(CDrawColleague* source, CDrawColleague* accepter) {
@@ -46,7 +51,25 @@ void CDrawMediator::SetRelationship(CDrawColleague* source, CDrawColleague* acce
   source->SetMediator(this);
   accepter->SetMediator(this);
   table_.emplace(source, accepter);
+  ++changes_;
   ChangeObject(source, nullptr);
+}
+
+void CDrawMediator::SetRelationships(const std::vector<std::pair<CDrawColleague*, CDrawColleague*>>& pairs) {
+  for (const auto& [source, accepter] : pairs)
+    if (!source || !accepter) throw std::invalid_argument("CDrawMediator::SetRelationships() 引数にNULLが含まれる");
+  std::set<std::pair<CDrawColleague*, CDrawColleague*>> recorded(table_.begin(), table_.end());
+  std::vector<CDrawColleague*> sources;
+  std::set<CDrawColleague*> listed;
+  for (const auto& pair : pairs) {
+    if (!recorded.insert(pair).second) continue;
+    pair.first->SetMediator(this);
+    pair.second->SetMediator(this);
+    table_.emplace(pair);
+    ++changes_;
+    if (listed.insert(pair.first).second) sources.push_back(pair.first);
+  }
+  for (CDrawColleague* source : sources) ChangeObject(source, nullptr);
 }
 
 void CDrawMediator::ClearRelationship(CDrawColleague* source, CDrawColleague* accepter) {
@@ -54,19 +77,27 @@ void CDrawMediator::ClearRelationship(CDrawColleague* source, CDrawColleague* ac
   for (auto it = range.first; it != range.second; ++it) {
     if (it->second == accepter) {
       table_.erase(it);
+      ++changes_;
       return;
     }
   }
 }
 
-void CDrawMediator::ClearRelationshipEventSource(CDrawColleague* source) { table_.erase(source); }
+void CDrawMediator::ClearRelationshipEventSource(CDrawColleague* source) {
+  table_.erase(source);
+  ++changes_;
+}
 
 void CDrawMediator::ClearRelationshipEventAccepter(CDrawColleague* accepter) {
   for (auto it = table_.begin(); it != table_.end();)
     it = it->second == accepter ? table_.erase(it) : std::next(it);
+  ++changes_;
 }
 
-void CDrawMediator::ClearRelationship() { table_.clear(); }
+void CDrawMediator::ClearRelationship() {
+  table_.clear();
+  ++changes_;
+}
 
 void CDrawMediator::DeleteObject(CDrawColleague* colleague, bool notify, void* data) {
   if (notify) ChangeObject(colleague, data);

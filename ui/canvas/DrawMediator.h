@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "system/AnsiString.h"
 
@@ -24,6 +27,12 @@ class CDrawMediator {
   virtual void ChangeObject(CDrawColleague* source, void* data);
   virtual void ChangeObjectID(CDrawColleague* source, AnsiString oldID, AnsiString newID, void* data);
   virtual void SetRelationship(CDrawColleague* source, CDrawColleague* accepter);
+  // Records every (source, accepter) pair not yet recorded, then tells the
+  // accepters of each source once: a whole screen's relations in time
+  // proportional to them, where one SetRelationship per pair would tell a
+  // source's accepters again at every pair. std::invalid_argument, with
+  // nothing recorded, when a pair holds null.
+  virtual void SetRelationships(const std::vector<std::pair<CDrawColleague*, CDrawColleague*>>& pairs);
   virtual void ClearRelationship(CDrawColleague* source, CDrawColleague* accepter);
   virtual void ClearRelationshipEventSource(CDrawColleague* source);
   virtual void ClearRelationshipEventAccepter(CDrawColleague* accepter);
@@ -49,6 +58,9 @@ class CDrawMediator {
   bool Reaches(const CDrawColleague* x, const CDrawColleague* y, std::set<const CDrawColleague*>& visited) const;
 
   Table table_;
+  // Counts the changes of the table: a walk that sees it unchanged needs
+  // not ask whether each pair is still there.
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace TUML

@@ -79,14 +79,29 @@ void CUmlScreenModel::AddDrawObject(CDrawObject* obj, int index) {
   Repaint(r);
 }
 
+void CUmlScreenModel::AppendDrawObjects(std::vector<std::unique_ptr<CDrawObject>> objs) {
+  for (const auto& obj : objs)
+    if (!obj) throw std::invalid_argument("TZelUmlScreen::AppendDrawObjects : obj==NULL");
+  objects_.reserve(objects_.size() + objs.size());
+  for (auto& obj : objs) {
+    obj->umlScreen_ = this;
+    objects_.push_back(obj.release());
+  }
+  ForgetIDIndex();
+  RepaintAll();
+}
+
 void CUmlScreenModel::RemoveDrawObject(int index) {
   CDrawObject* obj = objects_.at(index);
   // A gesture holding the object ends before the object goes.
   if (context_) context_->DrawObjectRemoved(obj);
   FireColleagueDelete(obj, true, nullptr);
   obj->umlScreen_ = nullptr;
-  // The notice may have changed the list.
-  auto it = std::find(objects_.begin(), objects_.end(), obj);
+  // The notice may have changed the list; most often it has not, and the
+  // object is still where it was (emptying a screen from the back is then
+  // linear, not quadratic).
+  const bool inPlace = index < GetDrawObjectCount() && objects_[index] == obj;
+  auto it = inPlace ? objects_.begin() + index : std::find(objects_.begin(), objects_.end(), obj);
   if (it != objects_.end()) objects_.erase(it);
   ForgetIDIndex();
   delete obj;

@@ -86,6 +86,11 @@ class CUmlScreenModel {
   int GetDrawObjectZOrder(const AnsiString& id) const;
   // In front of its container; repaints the object's area.
   void AddDrawObject(CDrawObject* obj, int index);
+  // Lists new objects in their order behind those listed and repaints once:
+  // a whole diagram in time proportional to it (no object is put in front
+  // of its container). std::invalid_argument, with nothing listed, for a
+  // null object.
+  void AppendDrawObjects(std::vector<std::unique_ptr<CDrawObject>> objs);
   // Tells the mediator, takes it off the list and deletes it; no repaint.
   void RemoveDrawObject(int index);
   // The new index, -1 for an index outside the list; no repaint.

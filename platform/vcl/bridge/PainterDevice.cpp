@@ -466,7 +466,9 @@ void TPainterDevice::DrawImage(const TCanvas& canvas, const TRect& dest, const Q
     s.SetComposition(QPainter::CompositionMode_SourceOver);
     painter.fillRect(ToQRect(dest), mode == Graphics::cmBlackness ? Qt::black : Qt::white);
   } else {
-    s.SetComposition(CopyComposition(mode));
+    // A picture with transparency (an icon) shows what lies under its clear parts.
+    s.SetComposition(mode == Graphics::cmSrcCopy && image.hasAlphaChannel() ? QPainter::CompositionMode_SourceOver
+                                                                            : CopyComposition(mode));
     painter.drawImage(ToQRect(dest), own == &image ? copy : image, ToQRect(source));
   }
   Painted();

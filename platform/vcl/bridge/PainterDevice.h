@@ -48,10 +48,11 @@ class TPainterDevice : public TCanvasDevice {
   virtual TSize Extent() const = 0;
   // Hears of every finished operation.
   virtual void Painted() {}
+  // The open painter, begun on Target() when none is open.
+  QPainter& Painter();
 
  private:
   class TState;
-  QPainter& Painter();
   void EndPainter() const;
   void ForShape(const Graphics::TCanvas& canvas, bool withBrush);
   void ForText(const Graphics::TCanvas& canvas);

@@ -3,11 +3,15 @@
 
 #include "controls/ControlTypes.h"
 
+class QEvent;
 class QKeyEvent;
 
 // Qt's input in the VCL's terms.
 namespace Vcl {
 
+// The user's input (mouse, wheel, keys) and the focus it moves, whose
+// handling in a widget may reach the program through the widget's signals.
+bool IsUserInput(const QEvent& event);
 Classes::TShiftState ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 // The keys and mouse buttons held now.
 Classes::TShiftState CurrentShiftState();

@@ -4,6 +4,7 @@
 #include <QtWidgets/QWidget>
 
 #include "bridge/EventGuard.h"
+#include "bridge/QtInput.h"
 
 namespace Vcl {
 namespace {
@@ -63,6 +64,30 @@ void DetachEventSink(QWidget* widget) {
   if (TEventBridge* bridge = BridgeOf(widget)) bridge->Detach();
 }
 
+void HandleInWidget(QWidget* widget, QEvent* event) {
+  // QWidget::event is protected; QObject's is not.
+  static_cast<QObject*>(widget)->event(event);
+}
+
+namespace {
+
+// The sink of a guarded widget: nothing of its own, the widget's handling inside.
+class TInputGuard : public IWidgetEventSink {
+ public:
+  bool WidgetEvent(QWidget* widget, QEvent* event) override {
+    if (!IsUserInput(*event)) return false;
+    HandleInWidget(widget, event);
+    return true;
+  }
+};
+
+}  // namespace
+
+void GuardWidgetInput(QWidget* widget) {
+  static TInputGuard guard;
+  AttachEventSink(widget, &guard);
+}
+
 void DeleteWidget(QWidget* widget) {
   widget->blockSignals(true);
   DetachEventSink(widget);
@@ -70,6 +95,9 @@ void DeleteWidget(QWidget* widget) {
     delete widget;
     return;
   }
+  // Its window would keep it as the child to give the focus back to.
+  QWidget* focus = widget->window()->focusWidget();
+  if (focus && (focus == widget || widget->isAncestorOf(focus))) focus->clearFocus();
   widget->hide();
   widget->setParent(nullptr);
   widget->deleteLater();

@@ -6,36 +6,25 @@
 #include <algorithm>
 #include <map>
 
-#include "bridge/EventGuard.h"
 #include "bridge/QtText.h"
 #include "classes/ClassesErrors.h"
 #include "comctrls/TTreeNodes.h"
 #include "comctrls/TTreeView.h"
+#include "comctrls/TreeWidget.h"
 
 namespace Comctrls {
 
 TTreeNode::TTreeNode(TTreeNodes* owner) : m_Owner(owner), m_Item(new QTreeWidgetItem) {
   m_Item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+  // Whether a label may be edited is the tree's to say (ReadOnly, OnEditing).
+  m_Item->setFlags(m_Item->flags() | Qt::ItemIsEditable);
 }
 
+// The tree has told of the branch and moved its selection away
+// (TTreeView::DeleteBranches): the nodes only go.
 TTreeNode::~TTreeNode() {
-  TTreeView* view = GetTreeView();
-  // The selection leaves the branch once, before it goes: to the next
-  // sibling, else the previous one, else the parent.
-  const TTreeNode* selected = view->GetSelected();
-  if (selected && (selected == this || selected->HasAsParent(this))) {
-    TTreeNode* next = getNextSibling();
-    if (!next) next = getPrevSibling();
-    if (!next) next = m_Parent;
-    view->SetSelected(next);
-    selected = view->GetSelected();
-    if (selected && (selected == this || selected->HasAsParent(this))) {
-      const QSignalBlocker blocker(view->Tree());
-      view->SetSelected(nullptr);
-    }
-  }
   while (!m_Children.empty()) delete m_Children.back();
-  if (view->OnDeletion) Vcl::CallGuarded([&] { view->OnDeletion(view, this); });
+  m_Owner->m_Unplaced.erase(this);
   Detach();
   delete m_Item;
 }
@@ -45,6 +34,53 @@ TTreeView* TTreeNode::GetTreeView() const { return m_Owner->GetOwner(); }
 void TTreeNode::SetText(const AnsiString& text) {
   m_Text = text;
   m_Item->setText(0, Vcl::ToQString(text));
+  Unplace();
+}
+
+void TTreeNode::SetImageIndex(int index) {
+  m_ImageIndex = index;
+  Changed();
+}
+
+void TTreeNode::SetSelectedIndex(int index) {
+  m_SelectedIndex = index;
+  Changed();
+}
+
+void TTreeNode::SetStateIndex(int index) {
+  m_StateIndex = index;
+  Changed();
+}
+
+void TTreeNode::Changed() const {
+  if (QTreeWidget* tree = m_Item->treeWidget()) tree->viewport()->update(tree->visualItemRect(m_Item));
+}
+
+void TTreeNode::Assign(Classes::TPersistent* Source) {
+  const auto* node = dynamic_cast<const TTreeNode*>(Source);
+  if (!node) {
+    TPersistent::Assign(Source);
+    return;
+  }
+  SetText(node->m_Text);
+  m_Data = node->m_Data;
+  m_ImageIndex = node->m_ImageIndex;
+  m_SelectedIndex = node->m_SelectedIndex;
+  m_StateIndex = node->m_StateIndex;
+  Changed();
+}
+
+void TTreeNode::AssignTo(Classes::TPersistent* Dest) {
+  if (auto* node = dynamic_cast<TTreeNode*>(Dest))
+    node->Assign(this);
+  else
+    TPersistent::AssignTo(Dest);
+}
+
+void TTreeNode::Unplace() {
+  if (m_Unplaced) return;
+  m_Unplaced = true;
+  m_Owner->m_Unplaced[m_Parent].push_back(this);
 }
 
 TTreeNode* TTreeNode::GetItem(int index) const {
@@ -147,10 +183,24 @@ void TTreeNode::MakeVisible() {
   if (QTreeWidget* tree = m_Item->treeWidget()) tree->scrollToItem(m_Item);
 }
 
-void TTreeNode::Delete() { delete this; }
+TRect TTreeNode::DisplayRect(bool TextOnly) const {
+  auto* tree = static_cast<TTreeWidget*>(m_Item->treeWidget());
+  if (!tree) return TRect();
+  QRect r = tree->visualItemRect(m_Item);
+  if (r.isEmpty()) return TRect();
+  if (TextOnly)
+    r = tree->TextRect(m_Item);
+  else
+    r = QRect(0, r.top(), tree->viewport()->width(), r.height());
+  const TPoint origin = GetTreeView()->ViewportOrigin();
+  return TRect(r.left() + origin.x, r.top() + origin.y, r.left() + r.width() + origin.x,
+               r.top() + r.height() + origin.y);
+}
+
+void TTreeNode::Delete() { m_Owner->Delete(this); }
 
 void TTreeNode::DeleteChildren() {
-  while (!m_Children.empty()) delete m_Children.back();
+  GetTreeView()->DeleteBranches(std::vector<TTreeNode*>(m_Children.begin(), m_Children.end()));
 }
 
 void TTreeNode::Attach(TTreeNode* parent, int index) {
@@ -158,6 +208,7 @@ void TTreeNode::Attach(TTreeNode* parent, int index) {
   std::vector<TTreeNode*>& siblings = Siblings();
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  Unplace();
   QTreeWidget* tree = GetTreeView()->Tree();
   // Without the widget, a top-level node keeps its item to itself.
   QTreeWidgetItem* parentItem = parent ? parent->m_Item : tree ? tree->invisibleRootItem() : nullptr;
@@ -165,12 +216,26 @@ void TTreeNode::Attach(TTreeNode* parent, int index) {
 }
 
 void TTreeNode::Detach() {
+  if (m_Unplaced) {
+    // The list left behind stays in order without it.
+    const auto list = m_Owner->m_Unplaced.find(m_Parent);
+    if (list != m_Owner->m_Unplaced.end()) {
+      std::vector<TTreeNode*>& moved = list->second;
+      moved.erase(std::find(moved.begin(), moved.end(), this));
+      if (moved.empty()) m_Owner->m_Unplaced.erase(list);
+    }
+    m_Unplaced = false;
+  }
+  // From the end: branches go last child first. The items are in the
+  // nodes' order, so the node's index is its item's.
   std::vector<TTreeNode*>& siblings = Siblings();
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  const auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+  const int index = static_cast<int>(siblings.rend() - it) - 1;
+  if (it != siblings.rend()) siblings.erase(std::next(it).base());
   // Qt gives top-level items no parent item.
   QTreeWidgetItem* parentItem = m_Item->parent();
   if (!parentItem && m_Item->treeWidget()) parentItem = m_Item->treeWidget()->invisibleRootItem();
-  if (parentItem) parentItem->takeChild(parentItem->indexOfChild(m_Item));
+  if (parentItem) parentItem->takeChild(parentItem->child(index) == m_Item ? index : parentItem->indexOfChild(m_Item));
   m_Parent = nullptr;
 }
 

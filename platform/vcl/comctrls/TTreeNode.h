@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "classes/TPersistent.h"
+#include "classes/Types.h"
 #include "system/AnsiString.h"
 
 class QTreeWidgetItem;
@@ -15,7 +16,8 @@ class TTreeView;
 // the destination, as its last or first child, or just before it.
 enum TNodeAttachMode { naAdd, naAddFirst, naAddChild, naAddChildFirst, naInsert };
 
-// One item of a tree view. Nodes are made and deleted through the tree's
+// One item of a tree view. Nodes are made through the tree (its CreateNode,
+// which a tree of derived nodes overrides) and deleted through its
 // TTreeNodes; deleting a node deletes its children.
 class TTreeNode : public Classes::TPersistent {
  public:
@@ -25,10 +27,20 @@ class TTreeNode : public Classes::TPersistent {
   void SetText(const AnsiString& text);
   void* GetData() const { return m_Data; }
   void SetData(void* data) { m_Data = data; }
+  // Images of the tree's Images (-1: none): shown normally and while the
+  // node is selected; the state image, of StateImages, comes before them.
   int GetImageIndex() const { return m_ImageIndex; }
-  void SetImageIndex(int index) { m_ImageIndex = index; }
+  void SetImageIndex(int index);
   int GetSelectedIndex() const { return m_SelectedIndex; }
-  void SetSelectedIndex(int index) { m_SelectedIndex = index; }
+  void SetSelectedIndex(int index);
+  int GetStateIndex() const { return m_StateIndex; }
+  void SetStateIndex(int index);
+
+  // From another node: its text, data and image indexes; from anything
+  // else the TPersistent refusal (EConvertError).
+  void Assign(Classes::TPersistent* Source) override;
+  // Into another node, as that node's Assign from this one.
+  void AssignTo(Classes::TPersistent* Dest) override;
 
   TTreeNodes* GetOwner() const { return m_Owner; }
   TTreeView* GetTreeView() const;
@@ -62,6 +74,10 @@ class TTreeNode : public Classes::TPersistent {
   bool GetSelected() const;
   void SetSelected(bool selected);
   void MakeVisible();
+  // Where the node shows, in the tree's client coordinates: its text (with
+  // a little room either side) or its whole row; empty while the node is
+  // not shown (a collapsed parent, no widget).
+  TRect DisplayRect(bool TextOnly) const;
 
   // Deletes this node and its children.
   void Delete();
@@ -73,13 +89,20 @@ class TTreeNode : public Classes::TPersistent {
 
   QTreeWidgetItem* QtItem() const { return m_Item; }
 
+ protected:
+  explicit TTreeNode(TTreeNodes* owner);
+
  private:
   friend class TTreeNodes;
-  explicit TTreeNode(TTreeNodes* owner);
+  friend class TTreeView;
   std::vector<TTreeNode*>& Siblings() const;
   // Hooks the node in under parent (null: top level) at index, and out.
   void Attach(TTreeNode* parent, int index);
   void Detach();
+  // The node's place among its siblings may no longer be sorted.
+  void Unplace();
+  // The tree shows the node again.
+  void Changed() const;
 
   TTreeNodes* m_Owner;
   TTreeNode* m_Parent = nullptr;
@@ -89,6 +112,9 @@ class TTreeNode : public Classes::TPersistent {
   void* m_Data = nullptr;
   int m_ImageIndex = -1;
   int m_SelectedIndex = -1;
+  int m_StateIndex = -1;
+  // Moved or renamed since the last sort (its owner keeps it in a list).
+  bool m_Unplaced = false;
 };
 
 }  // namespace Comctrls

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <vector>
 
 #include "classes/TPersistent.h"
@@ -35,18 +36,35 @@ class TTreeNodes : public Classes::TPersistent {
   // A new node just before Sibling (the last top-level node when null).
   TTreeNode* Insert(TTreeNode* Sibling, const AnsiString& S);
   TTreeNode* InsertObject(TTreeNode* Sibling, const AnsiString& S, void* Ptr);
+  // The node and its branch go whole; the tree's deletion handlers hear of
+  // each node first, and the first exception one of them throws comes out
+  // after the branch is gone.
   void Delete(TTreeNode* Node);
   void Clear();
+  // From other nodes: the tree becomes a copy of their hierarchy, each node
+  // new from this tree's CreateNode with the text, data and image indexes
+  // of its original.
+  void Assign(Classes::TPersistent* Source) override;
   // Changes between the two calls are shown once.
   void BeginUpdate();
   void EndUpdate();
 
  private:
   friend class TTreeNode;
+  friend class TTreeView;
   TTreeNode* AddNode(TTreeNode* parent, int index, const AnsiString& S, void* Ptr);
+  void CopyBranch(const TTreeNode* source, TTreeNode* parent);
+  // Sorts the top level, with Recurse every list of children, by text, as
+  // far as nodes were moved or renamed since the last sort.
+  void AlphaSort(bool Recurse);
+  void SortSiblings(TTreeNode* parent, std::vector<TTreeNode*> moved);
+  static bool TextBefore(const TTreeNode* a, const TTreeNode* b);
 
   TTreeView* m_Owner;
   std::vector<TTreeNode*> m_Roots;
+  // The children moved or renamed since the last sort, by parent (null:
+  // the top level); the others are in order among themselves.
+  std::map<TTreeNode*, std::vector<TTreeNode*>> m_Unplaced;
   int m_UpdateCount = 0;
 };
 

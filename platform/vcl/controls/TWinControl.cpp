@@ -171,6 +171,7 @@ void TWinControl::AlignControls() {
       c->ChangeBounds(r.Normalized(), true);
     }
   }
+  AlignedRestChanged(area);
   const TSize client(GetClientWidth(), GetClientHeight());
   for (TControl* c : m_Controls) c->AnchorTo(client);
   m_Aligning = false;

@@ -61,6 +61,9 @@ class TWinControl : public TControl {
   virtual TRect GetAlignRect() const { return GetClientRect(); }
   // Places the aligned children in the client area, then anchors the rest.
   virtual void AlignControls();
+  // The part of the align rectangle that the children along the edges left
+  // free, after each alignment (an MDI frame's client area goes there).
+  virtual void AlignedRestChanged(const TRect& Rest) {}
   void ColorChanged() override;
   void FontChanged() override;
   // Frees the child controls, the last first, then the owned components.

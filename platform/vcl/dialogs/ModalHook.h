@@ -12,14 +12,15 @@ namespace Vcl {
 
 // What a modal form or dialog would put before the user.
 struct TModalRequest {
-  enum TKind { mkForm, mkMessage, mkOpenFile, mkSaveFile, mkFolder, mkPopupMenu };
+  enum TKind { mkForm, mkMessage, mkOpenFile, mkSaveFile, mkFolder, mkPrint, mkPrinterSetup, mkPageSetup, mkPopupMenu };
   TKind Kind = mkForm;
   // The form, dialog or popup menu; null for plain message boxes.
   System::TObject* Source = nullptr;
   // The owner window a folder chooser was given (may be null).
   void* Owner = nullptr;
   AnsiString Caption;
-  // A message box's text; a file or folder dialog's starting file or folder.
+  // A message box's text; a file or folder dialog's starting file or folder;
+  // a printer dialog's printer, which the answer may change to another.
   AnsiString Text;
   // A message box's icon (the MB_ICON flags); a file dialog's options.
   int Flags = 0;

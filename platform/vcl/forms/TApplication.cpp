@@ -26,7 +26,10 @@ TApplication::TApplication(Classes::TComponent* AOwner) : TComponent(AOwner) {}
 
 TApplication::~TApplication() = default;
 
-void TApplication::Initialize() { Vcl::EnsureQtApplication(); }
+void TApplication::Initialize() {
+  Vcl::EnsureQtApplication();
+  WatchActivation();
+}
 
 void TApplication::FormCreated(TCustomForm* form) {
   if (!m_MainForm) m_MainForm = form;

@@ -1,8 +1,11 @@
 #pragma once
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "classes/TComponent.h"
 #include "classes/TShortCut.h"
+#include "messages/TMessage.h"
 #include "system/AnsiString.h"
 
 namespace Sysutils {
@@ -14,6 +17,9 @@ namespace Forms {
 class TCustomForm;
 
 using TIdleEvent = std::function<void(System::TObject* Sender, bool& Done)>;
+// Sees a message of the main window before the window does; true when it
+// has dealt with the message, which then goes no further.
+using TWindowHook = std::function<bool(Messages::TMessage& Message)>;
 
 // The program: its forms, its message loop and its error display.
 class TApplication : public Classes::TComponent {
@@ -52,6 +58,12 @@ class TApplication : public Classes::TComponent {
   // not take: the main form's, unless a modal window is open.
   bool IsShortCut(Classes::TShortCut ShortCut);
 
+  // Hooks hear WM_ACTIVATEAPP when the application becomes active or
+  // inactive, in the order they were added. HookMainWindow gives the number
+  // that UnhookMainWindow takes.
+  int HookMainWindow(TWindowHook Hook);
+  void UnhookMainWindow(int Hook);
+
   // Called when the message loop has nothing to do; a handler that sets
   // Done to false is called again at once. When it leaves Done true, the
   // shown forms then update their actions.
@@ -64,12 +76,17 @@ class TApplication : public Classes::TComponent {
   void Idle();
   void DoActionIdle();
   static void DestroyFormsAtExit();
+  void WatchActivation();
+  void ActivationChanged(bool active);
 
   TCustomForm* m_MainForm = nullptr;
   bool m_Terminated = false;
   bool m_ShowMainForm = true;
   bool m_Running = false;
   AnsiString m_Title;
+  std::vector<std::pair<int, TWindowHook>> m_Hooks;
+  int m_LastHook = 0;
+  bool m_WatchingActivation = false;
 };
 
 // The one application object of the program.
@@ -80,3 +97,4 @@ extern TApplication* Application;
 using Forms::Application;
 using Forms::TApplication;
 using Forms::TIdleEvent;
+using Forms::TWindowHook;

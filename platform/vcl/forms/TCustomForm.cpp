@@ -5,6 +5,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
 
@@ -15,8 +17,10 @@
 #include "classes/ClassesErrors.h"
 #include "dialogs/ModalHook.h"
 #include "forms/FormMenuBar.h"
+#include "forms/MdiClient.h"
 #include "forms/TApplication.h"
 #include "forms/TScreen.h"
+#include "graphics/TIcon.h"
 #include "menus/TMainMenu.h"
 
 namespace Forms {
@@ -29,8 +33,9 @@ constexpr int kModalHookRounds = 100;
 }  // namespace
 
 TCustomForm::TCustomForm(Classes::TComponent* AOwner)
-    : TWinControl(AOwner, Vcl::NewWidget<QWidget>(nullptr, Qt::Window)) {
+    : TWinControl(AOwner, Vcl::NewWidget<QWidget>(nullptr, Qt::Window)), m_Icon(std::make_unique<Graphics::TIcon>()) {
   TControl::SetVisible(false);
+  m_Icon->OnChange = [this](System::TObject*) { ApplyIcon(); };
   m_Constraints.OnChange = [this](System::TObject*) {
     if (!Widget()) return;
     Widget()->setMinimumSize(m_Constraints.GetMinWidth(), m_Constraints.GetMinHeight());
@@ -53,7 +58,9 @@ void TCustomForm::Dismantle() {
   // An exception must not stop the end of the form.
   if (m_Created && OnDestroy) Vcl::CallGuarded([this] { OnDestroy(this); });
   if (m_ModalLoop) m_ModalLoop->quit();
+  LeaveMdiFrame();
   TWinControl::Dismantle();
+  m_MdiClient.reset();
 }
 
 void TCustomForm::AfterConstruction() {
@@ -77,19 +84,37 @@ void TCustomForm::SetVisible(bool visible) {
   if (visible) {
     AfterConstruction();
     DoShow();
-    PlaceOnScreen();
-    TWinControl::SetVisible(true);
+    if (!m_MdiFrame) PlaceOnScreen();
+    if (TMdiClient* client = FrameClient()) {
+      // The widget shows its sub-window, which Qt would activate at once.
+      const QSignalBlocker quiet = client->Quiet();
+      TWinControl::SetVisible(true);
+      client->ShowChild(this, true);
+    } else {
+      TWinControl::SetVisible(true);
+    }
     if (m_ActiveControl && m_ActiveControl->CanFocus() && m_ActiveControl->Widget())
       m_ActiveControl->Widget()->setFocus();
   } else {
     DoHide();
-    TWinControl::SetVisible(false);
+    if (TMdiClient* client = FrameClient()) {
+      {
+        const QSignalBlocker quiet = client->Quiet();
+        TWinControl::SetVisible(false);
+      }
+      client->ShowChild(this, false);
+    } else {
+      TWinControl::SetVisible(false);
+    }
   }
 }
 
 void TCustomForm::Show() {
   SetVisible(true);
-  BringToFront();
+  if (TMdiClient* client = FrameClient())
+    client->Activate(this);
+  else
+    BringToFront();
 }
 
 void TCustomForm::PlaceOnScreen() {
@@ -226,6 +251,7 @@ void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   };
   TWinControl::SetBounds(ALeft, ATop, limit(AWidth, m_Constraints.GetMinWidth(), m_Constraints.GetMaxWidth()),
                          limit(AHeight, m_Constraints.GetMinHeight(), m_Constraints.GetMaxHeight()));
+  if (TMdiClient* client = FrameClient()) client->PlaceChild(this, GetBoundsRect());
 }
 
 void TCustomForm::SetBorderIcons(TBorderIcons icons) {
@@ -234,9 +260,63 @@ void TCustomForm::SetBorderIcons(TBorderIcons icons) {
 }
 
 void TCustomForm::SetFormStyle(TFormStyle style) {
-  m_FormStyle = style;
+  if (style != m_FormStyle) {
+    if (m_FormStyle == fsMDIChild) LeaveMdiFrame();
+    if (m_FormStyle == fsMDIForm) m_MdiClient.reset();
+    m_FormStyle = fsNormal;
+    if (style == fsMDIChild) JoinMdiFrame();
+    m_FormStyle = style;
+    if (style == fsMDIForm) {
+      m_MdiClient = std::make_unique<TMdiClient>(*this);
+      m_MdiClient->SetBounds(m_AlignedRest);
+    }
+  }
   ApplyWindowFlags();
   if (m_MenuBar) MenuBarChanged();
+}
+
+TMdiClient* TCustomForm::FrameClient() const { return m_MdiFrame ? m_MdiFrame->m_MdiClient.get() : nullptr; }
+
+void TCustomForm::JoinMdiFrame() {
+  TCustomForm* frame = Application ? Application->GetMainForm() : nullptr;
+  if (!frame || frame == this || !frame->m_MdiClient)
+    throw Classes::EInvalidOperation(AnsiString("Cannot create form. No MDI forms are currently active"));
+  m_MdiFrame = frame;
+  FreeNotification(frame);
+  frame->m_MdiClient->Adopt(this);
+}
+
+void TCustomForm::LeaveMdiFrame() {
+  TCustomForm* frame = m_MdiFrame;
+  if (!frame) return;
+  TMdiClient* client = FrameClient();
+  m_MdiFrame = nullptr;
+  RemoveFreeNotification(frame);
+  if (client) client->Forget(this);
+}
+
+int TCustomForm::GetMDIChildCount() const { return m_MdiClient ? m_MdiClient->ChildCount() : 0; }
+
+TCustomForm* TCustomForm::GetMDIChildren(int index) const {
+  return m_MdiClient ? m_MdiClient->Child(index) : nullptr;
+}
+
+TCustomForm* TCustomForm::GetActiveMDIChild() const { return m_MdiClient ? m_MdiClient->ActiveChild() : nullptr; }
+
+void TCustomForm::AlignedRestChanged(const TRect& Rest) {
+  m_AlignedRest = Rest;
+  if (m_MdiClient) m_MdiClient->SetBounds(Rest);
+}
+
+void TCustomForm::SetIcon(Graphics::TIcon* icon) {
+  if (icon)
+    m_Icon->Assign(icon);
+  else
+    m_Icon->SetQtImage(QImage());
+}
+
+void TCustomForm::ApplyIcon() {
+  if (Widget()) Widget()->setWindowIcon(m_Icon->GetEmpty() ? QIcon() : QIcon(QPixmap::fromImage(m_Icon->QtImage())));
 }
 
 void TCustomForm::ApplyWindowFlags() {
@@ -259,7 +339,8 @@ void TCustomForm::ApplyWindowFlags() {
     if (m_BorderIcons.Contains(biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
     if (m_BorderIcons.Contains(biHelp)) flags |= Qt::WindowContextHelpButtonHint;
   }
-  if (!Widget()) return;
+  // A child's widget lives in its sub-window, not as a window.
+  if (!Widget() || FrameClient()) return;
   // Qt hides a window whose flags change.
   const bool shown = Widget()->isVisible();
   Widget()->setWindowFlags(flags);
@@ -289,11 +370,12 @@ bool TCustomForm::WidgetEvent(QWidget* widget, QEvent* event) {
       event->ignore();
       Close();
       return true;
+    // An MDI child's activation is its frame's business.
     case QEvent::WindowActivate:
-      Activate();
+      if (!m_MdiFrame) Activate();
       return false;
     case QEvent::WindowDeactivate:
-      Deactivate();
+      if (!m_MdiFrame) Deactivate();
       return false;
     default:
       return TWinControl::WidgetEvent(widget, event);
@@ -328,6 +410,7 @@ void TCustomForm::Deactivate() {
 void TCustomForm::Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) {
   TWinControl::Notification(AComponent, Operation);
   if (Operation == Classes::opRemove && AComponent == m_ActiveControl) m_ActiveControl = nullptr;
+  if (Operation == Classes::opRemove && AComponent == m_MdiFrame) m_MdiFrame = nullptr;
   if (Operation == Classes::opRemove && AComponent == m_Menu) {
     m_Menu = nullptr;
     MenuBarChanged();
@@ -354,6 +437,7 @@ void TCustomForm::MenuBarChanged() {
     // From now on the controls live below the bar.
     m_MenuBar = std::make_unique<TFormMenuBar>(Widget(), this);
     ChildWidgetsMoved();
+    if (m_MdiClient) m_MdiClient->ClientWidgetChanged();
   }
   m_MenuBar->Show(m_Menu, m_FormStyle != fsMDIChild);
   if (!GetComponentState().Contains(Classes::csDestroying)) Realign();

@@ -9,6 +9,9 @@
 
 class QEventLoop;
 
+namespace Graphics {
+class TIcon;
+}
 namespace Menus {
 class TMainMenu;
 }
@@ -16,6 +19,7 @@ class TMainMenu;
 namespace Forms {
 
 class TFormMenuBar;
+class TMdiClient;
 
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TPosition {
@@ -39,6 +43,11 @@ using TCloseQueryEvent = std::function<void(System::TObject* Sender, bool& CanCl
 // AfterConstruction: Application->CreateForm calls it, and so does the first
 // Show or ShowModal of a form built otherwise; OnDestroy fires when the form
 // starts to end, while it and its controls are whole.
+//
+// A form of style fsMDIForm shows its MDI children in its client area, in
+// the part its aligned controls leave free. A form becomes an MDI child of
+// the main form, which must be an MDI frame, when its style is set to
+// fsMDIChild; Show brings it to the front of its frame and activates it.
 class TCustomForm : public Controls::TWinControl {
  public:
   explicit TCustomForm(Classes::TComponent* AOwner);
@@ -74,7 +83,15 @@ class TCustomForm : public Controls::TWinControl {
   // Limits of the window's size, as the user drags it.
   Controls::TSizeConstraints* GetConstraints() { return &m_Constraints; }
   TFormStyle GetFormStyle() const { return m_FormStyle; }
+  // fsMDIChild without an MDI main form throws EInvalidOperation.
   void SetFormStyle(TFormStyle style);
+  // The window's icon; empty unless the program gives it one.
+  Graphics::TIcon* GetIcon() const { return m_Icon.get(); }
+  void SetIcon(Graphics::TIcon* icon);
+  // An MDI frame's children, 0 the last activated; none for other forms.
+  int GetMDIChildCount() const;
+  TCustomForm* GetMDIChildren(int index) const;
+  TCustomForm* GetActiveMDIChild() const;
   TPosition GetPosition() const { return m_Position; }
   void SetPosition(TPosition position) { m_Position = position; }
   bool GetKeyPreview() const { return m_KeyPreview; }
@@ -115,15 +132,23 @@ class TCustomForm : public Controls::TWinControl {
   virtual void Activate();
   virtual void Deactivate();
   bool CanShowWidget() const override;
-  // Fires OnDestroy, then frees the controls and owned components.
+  // Fires OnDestroy, then frees the controls and owned components; an MDI
+  // child leaves its frame, a frame lets its children go.
   void Dismantle() override;
   void Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) override;
   QWidget* ClientWidget() const override;
   // Places the menu bar, then the children.
   void AlignControls() override;
+  void AlignedRestChanged(const TRect& Rest) override;
 
  private:
   friend class Controls::TWinControl;
+  friend class TMdiClient;
+  // The MDI frame's client area, when there is one.
+  TMdiClient* FrameClient() const;
+  void JoinMdiFrame();
+  void LeaveMdiFrame();
+  void ApplyIcon();
   // A control of the form got the focus.
   void FocusMoved(Controls::TWinControl* control);
   void ApplyWindowFlags();
@@ -149,6 +174,11 @@ class TCustomForm : public Controls::TWinControl {
   Menus::TMainMenu* m_Menu = nullptr;
   // Made when the form first gets a menu.
   std::unique_ptr<TFormMenuBar> m_MenuBar;
+  std::unique_ptr<Graphics::TIcon> m_Icon;
+  // The client area of a frame; the frame of a child.
+  std::unique_ptr<TMdiClient> m_MdiClient;
+  TCustomForm* m_MdiFrame = nullptr;
+  TRect m_AlignedRest;
 };
 
 // The form a control sits on; null when none.

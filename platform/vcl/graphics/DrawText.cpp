@@ -25,11 +25,27 @@ AnsiString WithoutPrefix(const AnsiString& text) {
   return AnsiString(out.c_str(), static_cast<int>(out.size()));
 }
 
+// A path keeps its last part, from the last "\\" or "/", whole and as
+// much of its start as fits before "...".
+bool ElidePath(const TCanvas& canvas, const QString& line, int width, AnsiString& result) {
+  const int cut = std::max(line.lastIndexOf(QLatin1Char('\\')), line.lastIndexOf(QLatin1Char('/')));
+  if (cut < 0) return false;
+  const AnsiString head = Vcl::ToAnsiString(line.left(cut));
+  const AnsiString tail = AnsiString("...") + Vcl::ToAnsiString(line.mid(cut));
+  const int room = width - canvas.TextWidth(tail);
+  const int bytes = room > 0 ? TTextFit(canvas).Bytes(head, room) : 0;
+  result = AnsiString(head.c_str(), bytes) + tail;
+  return true;
+}
+
 AnsiString Elide(const TCanvas& canvas, const AnsiString& line, int width, unsigned format) {
   if (canvas.TextWidth(line) <= width) return line;
+  const QString text = Vcl::ToQString(line);
+  AnsiString path;
+  if ((format & DT_PATH_ELLIPSIS) && ElidePath(canvas, text, width, path)) return path;
   const QFontMetrics metrics(Vcl::ToQFont(*canvas.GetFont()));
   const Qt::TextElideMode mode = (format & DT_PATH_ELLIPSIS) ? Qt::ElideMiddle : Qt::ElideRight;
-  return Vcl::ToAnsiString(metrics.elidedText(Vcl::ToQString(line), mode, width));
+  return Vcl::ToAnsiString(metrics.elidedText(text, mode, width));
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ constexpr unsigned DT_WORD_ELLIPSIS = 0x40000;
 // leaves the background): lines broken at line
 // ends and, with DT_WORDBREAK, at the width; one line placed by DT_VCENTER or
 // DT_BOTTOM with DT_SINGLELINE; a line too wide shortened with "..." at its
-// end (DT_END_ELLIPSIS, DT_WORD_ELLIPSIS) or in its middle, keeping the end
-// of a path (DT_PATH_ELLIPSIS). "&" marks an access key and "&&" shows one
+// end (DT_END_ELLIPSIS, DT_WORD_ELLIPSIS) or in its middle (DT_PATH_ELLIPSIS:
+// a path keeps its part after the last "\\" or "/" whole). "&" marks an access key and "&&" shows one
 // "&", unless DT_NOPREFIX. Returns the height of the text.
 int DrawText(TCanvas& Canvas, const AnsiString& Text, const TRect& Rect, unsigned Format);
 

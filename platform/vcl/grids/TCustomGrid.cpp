@@ -6,6 +6,7 @@
 
 #include "controls/VirtualKeys.h"
 #include "graphics/TBrush.h"
+#include "grids/GridScrollBars.h"
 #include "graphics/TFont.h"
 #include "graphics/TPen.h"
 #include "grids/TInplaceEdit.h"
@@ -16,6 +17,9 @@ namespace {
 
 // Pixels either side of a column border where a press starts sizing.
 constexpr int kSizingSlack = 3;
+// Rows the wheel scrolls a notch, and a notch.
+constexpr int kWheelRows = 3;
+constexpr int kWheelNotch = 120;
 
 int Size(const std::vector<int>& sizes, int index) {
   return index >= 0 && index < static_cast<int>(sizes.size()) ? sizes[static_cast<std::size_t>(index)] : 0;
@@ -23,7 +27,10 @@ int Size(const std::vector<int>& sizes, int index) {
 
 }  // namespace
 
-TCustomGrid::TCustomGrid(Classes::TComponent* AOwner) : TCustomControl(AOwner) {
+TCustomGrid::TCustomGrid(Classes::TComponent* AOwner)
+    : TCustomControl(AOwner),
+      m_Bars(std::make_unique<TGridScrollBars>(
+          Widget(), [this](int row) { SetTopRow(row); }, [this](int col) { SetLeftCol(col); })) {
   m_ColWidths.assign(5, m_DefaultColWidth);
   m_RowHeights.assign(5, m_DefaultRowHeight);
   m_Options << goFixedVertLine << goFixedHorzLine << goVertLine << goHorzLine;
@@ -39,6 +46,7 @@ void TCustomGrid::SetColCount(int count) {
   m_ColWidths.resize(static_cast<std::size_t>(count), m_DefaultColWidth);
   m_FixedCols = std::min(m_FixedCols, count - 1);
   if (m_Col >= count) MoveCurrent(count - 1, m_Row);
+  UpdateScrollBars();
   Invalidate();
 }
 
@@ -47,6 +55,7 @@ void TCustomGrid::SetRowCount(int count) {
   m_RowHeights.resize(static_cast<std::size_t>(count), m_DefaultRowHeight);
   m_FixedRows = std::min(m_FixedRows, count - 1);
   if (m_Row >= count) MoveCurrent(m_Col, count - 1);
+  UpdateScrollBars();
   Invalidate();
 }
 
@@ -54,6 +63,7 @@ void TCustomGrid::SetFixedCols(int count) {
   m_FixedCols = std::clamp(count, 0, GetColCount() - 1);
   m_LeftCol = m_FixedCols;
   if (m_Col < m_FixedCols) MoveCurrent(m_FixedCols, m_Row);
+  UpdateScrollBars();
   Invalidate();
 }
 
@@ -61,6 +71,7 @@ void TCustomGrid::SetFixedRows(int count) {
   m_FixedRows = std::clamp(count, 0, GetRowCount() - 1);
   m_TopRow = m_FixedRows;
   if (m_Row < m_FixedRows) MoveCurrent(m_Col, m_FixedRows);
+  UpdateScrollBars();
   Invalidate();
 }
 
@@ -69,6 +80,7 @@ int TCustomGrid::GetColWidths(int ACol) const { return Size(m_ColWidths, ACol); 
 void TCustomGrid::SetColWidths(int ACol, int width) {
   if (ACol < 0 || ACol >= GetColCount() || m_ColWidths[static_cast<std::size_t>(ACol)] == width) return;
   m_ColWidths[static_cast<std::size_t>(ACol)] = width;
+  UpdateScrollBars();
   ColWidthsChanged();
 }
 
@@ -77,18 +89,21 @@ int TCustomGrid::GetRowHeights(int ARow) const { return Size(m_RowHeights, ARow)
 void TCustomGrid::SetRowHeights(int ARow, int height) {
   if (ARow < 0 || ARow >= GetRowCount() || m_RowHeights[static_cast<std::size_t>(ARow)] == height) return;
   m_RowHeights[static_cast<std::size_t>(ARow)] = height;
+  UpdateScrollBars();
   RowHeightsChanged();
 }
 
 void TCustomGrid::SetDefaultColWidth(int width) {
   m_DefaultColWidth = width;
   std::fill(m_ColWidths.begin(), m_ColWidths.end(), width);
+  UpdateScrollBars();
   ColWidthsChanged();
 }
 
 void TCustomGrid::SetDefaultRowHeight(int height) {
   m_DefaultRowHeight = height;
   std::fill(m_RowHeights.begin(), m_RowHeights.end(), height);
+  UpdateScrollBars();
   RowHeightsChanged();
 }
 
@@ -107,9 +122,77 @@ void TCustomGrid::SetTopRow(int ARow) {
 }
 
 void TCustomGrid::TopLeftChanged() {
+  UpdateScrollBars();
   if (m_Editor && m_EditorShowing) m_Editor->SetBoundsRect(CellRect(m_Col, m_Row));
   Invalidate();
   if (OnTopLeftChanged) OnTopLeftChanged(this);
+}
+
+void TCustomGrid::SetScrollBars(Stdctrls::TScrollStyle scrollBars) {
+  if (scrollBars == m_ScrollBars) return;
+  m_ScrollBars = scrollBars;
+  UpdateScrollBars();
+  Invalidate();
+}
+
+int TCustomGrid::GetClientWidth() const {
+  return TCustomControl::GetClientWidth() - (m_VerticalBar ? m_Bars->Extent() : 0);
+}
+
+int TCustomGrid::GetClientHeight() const {
+  return TCustomControl::GetClientHeight() - (m_HorizontalBar ? m_Bars->Extent() : 0);
+}
+
+int TCustomGrid::MaxTopRow() const {
+  int at = 0;
+  for (int i = 0; i < m_FixedRows; ++i) at += std::max(GetRowHeights(i), 0) + m_GridLineWidth;
+  int top = GetRowCount();
+  while (top > m_FixedRows) {
+    const int height = std::max(GetRowHeights(top - 1), 0) + m_GridLineWidth;
+    if (at + height > GetClientHeight()) break;
+    at += height;
+    --top;
+  }
+  return std::max(m_FixedRows, std::min(top, GetRowCount() - 1));
+}
+
+int TCustomGrid::MaxLeftCol() const {
+  int at = 0;
+  for (int i = 0; i < m_FixedCols; ++i) at += std::max(GetColWidths(i), 0) + m_GridLineWidth;
+  int left = GetColCount();
+  while (left > m_FixedCols) {
+    const int width = std::max(GetColWidths(left - 1), 0) + m_GridLineWidth;
+    if (at + width > GetClientWidth()) break;
+    at += width;
+    --left;
+  }
+  return std::max(m_FixedCols, std::min(left, GetColCount() - 1));
+}
+
+void TCustomGrid::UpdateScrollBars() {
+  const bool vertical = m_ScrollBars == Stdctrls::ssVertical || m_ScrollBars == Stdctrls::ssBoth;
+  const bool horizontal = m_ScrollBars == Stdctrls::ssHorizontal || m_ScrollBars == Stdctrls::ssBoth;
+  // A bar takes room from the other direction: look twice.
+  for (int pass = 0; pass < 2; ++pass) {
+    m_VerticalBar = vertical && MaxTopRow() > m_FixedRows;
+    m_HorizontalBar = horizontal && MaxLeftCol() > m_FixedCols;
+  }
+  TGridScrollBars::TRange rows{m_VerticalBar, m_FixedRows, MaxTopRow(), VisibleRows(), m_TopRow};
+  TGridScrollBars::TRange cols{m_HorizontalBar, m_FixedCols, MaxLeftCol(), 1, m_LeftCol};
+  m_Bars->Set(rows, cols, GetWidth(), GetHeight());
+}
+
+bool TCustomGrid::DoMouseWheel(Classes::TShiftState Shift, int WheelDelta, const TPoint& MousePos) {
+  if (TCustomControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
+  const int notches = WheelDelta / kWheelNotch;
+  if (notches == 0) return false;
+  SetTopRow(std::min(m_TopRow - notches * kWheelRows, MaxTopRow()));
+  return true;
+}
+
+void TCustomGrid::Resize() {
+  UpdateScrollBars();
+  TCustomControl::Resize();
 }
 
 void TCustomGrid::SetSelection(const TGridRect& selection) {

@@ -1,11 +1,14 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "controls/TCustomControl.h"
 #include "grids/GridTypes.h"
+#include "stdctrls/StdCtrlsTypes.h"
 
 namespace Grids {
 
+class TGridScrollBars;
 class TInplaceEdit;
 
 using TGridEditorEvent = std::function<void(System::TObject* Sender)>;
@@ -15,6 +18,9 @@ using TGridEditorEvent = std::function<void(System::TObject* Sender)>;
 // rows and columns stay in view; the rest scroll by LeftCol and TopRow so
 // that the current cell (Col, Row) is always shown. Every move of the
 // current cell, by keys, by Col and Row or by the mouse, calls Click.
+// Scroll bars, where ScrollBars allows them and there is more to see, move
+// TopRow and LeftCol; so does the wheel, three rows a notch. Both leave the
+// current cell where it is.
 class TCustomGrid : public Controls::TCustomControl {
  public:
   explicit TCustomGrid(Classes::TComponent* AOwner);
@@ -53,6 +59,11 @@ class TCustomGrid : public Controls::TCustomControl {
   void SetSelection(const TGridRect& selection);
   TGridOptions GetOptions() const { return m_Options; }
   void SetOptions(TGridOptions options);
+  Stdctrls::TScrollStyle GetScrollBars() const { return m_ScrollBars; }
+  void SetScrollBars(Stdctrls::TScrollStyle scrollBars);
+  // Without the scroll bars shown.
+  int GetClientWidth() const override;
+  int GetClientHeight() const override;
 
   // The editor over the current cell; only with goEditing.
   bool GetEditorMode() const;
@@ -87,6 +98,8 @@ class TCustomGrid : public Controls::TCustomControl {
   void MouseUp(Controls::TMouseButton Button, Classes::TShiftState Shift, int X, int Y) override;
   void KeyDown(Controls::Word& Key, Classes::TShiftState Shift) override;
   void KeyPress(char& Key) override;
+  bool DoMouseWheel(Classes::TShiftState Shift, int WheelDelta, const TPoint& MousePos) override;
+  void Resize() override;
   void Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) override;
   // Moves the current cell when SelectCell agrees, brings it into view and
   // calls Click.
@@ -104,6 +117,11 @@ class TCustomGrid : public Controls::TCustomControl {
   // The column whose right border in the fixed rows lies under X; -1 when none.
   int SizingColumnAt(int X, int Y) const;
   int VisibleRows() const;
+  // The last TopRow and LeftCol that still fill the client area.
+  int MaxTopRow() const;
+  int MaxLeftCol() const;
+  // Shows or hides the scroll bars for what there is to see and sets them.
+  void UpdateScrollBars();
 
   std::vector<int> m_ColWidths;
   std::vector<int> m_RowHeights;
@@ -125,6 +143,10 @@ class TCustomGrid : public Controls::TCustomControl {
   int m_SizingStartX = 0;
   int m_SizingStartWidth = 0;
   bool m_Selecting = false;
+  Stdctrls::TScrollStyle m_ScrollBars = Stdctrls::ssBoth;
+  std::unique_ptr<TGridScrollBars> m_Bars;
+  bool m_VerticalBar = false;
+  bool m_HorizontalBar = false;
 };
 
 }  // namespace Grids

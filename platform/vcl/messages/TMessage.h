@@ -12,6 +12,10 @@ struct TMessage {
   std::intptr_t Result = 0;
 };
 
+// The application became active (WParam 1) or inactive (WParam 0); the
+// main window's hooks hear of it.
+constexpr unsigned WM_ACTIVATEAPP = 0x001C;
+
 // The control's Visible changed; WParam is the new value (1 shown, 0 hidden).
 constexpr unsigned CM_VISIBLECHANGED = 0xB000 + 9;
 
@@ -19,3 +23,4 @@ constexpr unsigned CM_VISIBLECHANGED = 0xB000 + 9;
 
 using Messages::CM_VISIBLECHANGED;
 using Messages::TMessage;
+using Messages::WM_ACTIVATEAPP;

@@ -1,4 +1,4 @@
-#include "extctrls/TPanel.h"
+#include "extctrls/TCustomPanel.h"
 
 #include "extctrls/Frame3D.h"
 #include "graphics/TCanvas.h"
@@ -16,56 +16,56 @@ void BevelColors(TPanelBevel bevel, Graphics::TColor& top, Graphics::TColor& bot
 
 }  // namespace
 
-TPanel::TPanel(Classes::TComponent* AOwner) : TCustomControl(AOwner) { SetBounds(0, 0, 185, 41); }
+TCustomPanel::TCustomPanel(Classes::TComponent* AOwner) : TCustomControl(AOwner) { SetBounds(0, 0, 185, 41); }
 
-void TPanel::Changed() {
+void TCustomPanel::Changed() {
   Invalidate();
   Realign();
 }
 
-void TPanel::SetBevelOuter(TPanelBevel bevel) {
+void TCustomPanel::SetBevelOuter(TPanelBevel bevel) {
   m_BevelOuter = bevel;
   Changed();
 }
 
-void TPanel::SetBevelInner(TPanelBevel bevel) {
+void TCustomPanel::SetBevelInner(TPanelBevel bevel) {
   m_BevelInner = bevel;
   Changed();
 }
 
-void TPanel::SetBevelWidth(int width) {
+void TCustomPanel::SetBevelWidth(int width) {
   m_BevelWidth = width > 0 ? width : 1;
   Changed();
 }
 
-void TPanel::SetBorderWidth(int width) {
+void TCustomPanel::SetBorderWidth(int width) {
   m_BorderWidth = width > 0 ? width : 0;
   Changed();
 }
 
-void TPanel::SetBorderStyle(Controls::TBorderStyle style) {
+void TCustomPanel::SetBorderStyle(Controls::TBorderStyle style) {
   m_BorderStyle = style;
   Changed();
 }
 
-void TPanel::SetAlignment(Classes::TAlignment alignment) {
+void TCustomPanel::SetAlignment(Classes::TAlignment alignment) {
   m_Alignment = alignment;
   Invalidate();
 }
 
-void TPanel::SetAutoSize(bool autoSize) {
+void TCustomPanel::SetAutoSize(bool autoSize) {
   if (autoSize == m_AutoSize) return;
   m_AutoSize = autoSize;
   // Sized with the next layout of the children (once a suspended alignment resumes).
   if (autoSize) Realign();
 }
 
-void TPanel::AlignControls() {
+void TCustomPanel::AlignControls() {
   TCustomControl::AlignControls();
   AdjustSize();
 }
 
-void TPanel::AdjustSize() {
+void TCustomPanel::AdjustSize() {
   if (!m_AutoSize) return;
   int right = -1;
   int bottom = -1;
@@ -82,7 +82,7 @@ void TPanel::AdjustSize() {
   SetBounds(GetLeft(), GetTop(), right + GetWidth() - inside.Right, bottom + GetHeight() - inside.Bottom);
 }
 
-TRect TPanel::GetAlignRect() const {
+TRect TCustomPanel::GetAlignRect() const {
   TRect r = GetClientRect();
   int inset = m_BorderWidth + (m_BorderStyle == Controls::bsSingle ? 1 : 0);
   if (m_BevelOuter != bvNone) inset += m_BevelWidth;
@@ -91,7 +91,7 @@ TRect TPanel::GetAlignRect() const {
   return r;
 }
 
-void TPanel::Paint() {
+void TCustomPanel::Paint() {
   Graphics::TCanvas* canvas = GetCanvas();
   TRect r = GetClientRect();
   Graphics::TColor top, bottom;

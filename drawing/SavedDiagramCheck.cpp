@@ -1,0 +1,202 @@
+#include "drawing/SavedDiagramCheck.h"
+
+#include <string_view>
+#include <unordered_map>
+
+#include "base/string/ZelStr.h"
+#include "drawing/DrawObjectFactory.h"
+#include "drawing/DrawObjectType.h"
+#include "drawing/PropertyValue.h"
+#include "ui/property/PropertyTree.h"
+#include "ui/property/ZelPropertyDataList.h"
+#include "xml/dom/CXmlElement.h"
+
+namespace TUML {
+
+namespace {
+
+// The keys read here, as the tree holds its names, made once.
+struct TKeys {
+  zelstr::CZelStrW type{L"ObjectType"}, parent{L"HierarchyParentID"}, lineKind{L"LineKind"},
+      rerationshipKind{L"RerationshipKind"}, ends{L"ObjectInfo"}, endID{L"CnctID"}, endObject{L"ObjectName"},
+      endPoint{L"ConnectPointNumber"}, from{L"MultiplicityFrom"}, to{L"MultiplicityTo"}, role{L"Role"};
+};
+
+const TKeys& Keys() {
+  static const TKeys keys;
+  return keys;
+}
+
+std::string_view View(const AnsiString& text) { return std::string_view(text.c_str(), text.Length()); }
+
+const zx::CXmlElement* Value(const TZelPropertyDataList& list, const zelstr::CZelStrW& key) {
+  return zel::proptree::FindFirstValue(list.GetDataRoot(), key);
+}
+
+AnsiString TextOf(const zx::CXmlElement* value) { return value ? PropertyValue::Text(value) : AnsiString(); }
+
+AnsiString Format(const char* format, int n) {
+  zelstr::CZelStr text;
+  text.Format(format, n);
+  return text;
+}
+
+AnsiString Format(const char* format, const AnsiString& s) {
+  zelstr::CZelStr text;
+  text.Format(format, s.c_str());
+  return text;
+}
+
+// The end entries the line's restore takes: those holding all five keys
+// (others it skips).
+template <class Visit>
+void VisitEnds(const TZelPropertyDataList& list, Visit&& visit) {
+  const TKeys& k = Keys();
+  const zx::CXmlElement* ends =
+      zel::proptree::FindNamedChild(list.GetDataRoot(), zel::proptree::TreeNames().property, k.ends);
+  if (!ends) return;
+  // By position: a walk from sibling to sibling searches the list at every step.
+  for (const zx::CXmlBaseObject* node : ends->m_childList.m_list) {
+    if (node->GetClassType() != zx::xctElement) continue;
+    const auto& entry = static_cast<const zx::CXmlElement&>(*node);
+    if (!(entry.m_name == zel::proptree::TreeNames().value)) continue;
+    const zx::CXmlElement* id = zel::proptree::FindFirstValue(entry, k.endID);
+    const zx::CXmlElement* object = zel::proptree::FindFirstValue(entry, k.endObject);
+    if (!id || !object || !zel::proptree::FindFirstValue(entry, k.from) ||
+        !zel::proptree::FindFirstValue(entry, k.to) || !zel::proptree::FindFirstValue(entry, k.role))
+      continue;
+    if (!visit(PropertyValue::Int(id), PropertyValue::Text(object), zel::proptree::FindFirstValue(entry, k.endPoint)))
+      return;
+  }
+}
+
+// The fault of one line, or an empty reason.
+AnsiString LineFault(const TSavedObject& line, const std::unordered_map<std::string_view, AnsiString>& kinds) {
+  const TKeys& k = Keys();
+  if (const zx::CXmlElement* kind = Value(*line.list, k.lineKind)) {
+    const int n = PropertyValue::Int(kind);
+    if (n < 0 || n > 3) return LineKindFault(n);
+  }
+  if (const zx::CXmlElement* kind = Value(*line.list, k.rerationshipKind)) {
+    const int n = PropertyValue::Int(kind);
+    if (n < 0 || n > 8) return RerationshipKindFault(n);
+  }
+  AnsiString reason;
+  bool seen[2] = {false, false};
+  VisitEnds(*line.list, [&](int id, const AnsiString& object, const zx::CXmlElement* point) {
+    if (id != 0 && id != 1) {
+      reason = Format("接続線の端の番号が不正です(CnctID=%d)：端は 0 と 1 の二つです", id);
+    } else if (seen[id]) {
+      reason = Format("接続線の同じ端が二つあります(CnctID=%d)", id);
+    } else if (object == line.id) {
+      reason = "接続線の端が接続線自身を指しています";
+    } else {
+      seen[id] = true;
+      const auto found = kinds.find(View(object));
+      const char* kind = found == kinds.end() ? nullptr : found->second.c_str();
+      const int count = kind ? CnnPntCountOfKind(kind) : -1;
+      if (!kind) {
+        reason = Format("接続線の端が存在しないオブジェクトを指しています(ObjectName=%s)", object);
+      } else if (found->second == DrawObjectType::CDrawCnctLine) {
+        reason = Format("接続線の端が別の接続線を指しています(ObjectName=%s)", object);
+      } else if (count <= 0) {
+        reason = Format("接続線の端が接続点のないオブジェクトを指しています(ObjectName=%s)", object);
+      } else if (point) {
+        const int n = PropertyValue::Int(point);
+        if (n < 0 || n >= count) {
+          zelstr::CZelStr text;
+          text.Format("接続線の端の接続点番号が範囲外です(ObjectName=%s, ConnectPointNumber=%d)：0～%d です",
+                      object.c_str(), n, count - 1);
+          reason = text;
+        }
+      }
+    }
+    return reason.IsEmpty();
+  });
+  return reason;
+}
+
+}  // namespace
+
+AnsiString LineKindFault(int kind) {
+  return Format("接続線の線の結び方が範囲外です(LineKind=%d)：0～3 のいずれかです", kind);
+}
+
+AnsiString RerationshipKindFault(int kind) {
+  return Format("接続線の関係の種類が範囲外です(RerationshipKind=%d)：0～8 のいずれかです", kind);
+}
+
+bool FindConnectionFault(const std::vector<TSavedObject>& objects, TSavedObjectFault& fault) {
+  std::unordered_map<std::string_view, AnsiString> kinds;
+  kinds.reserve(objects.size());
+  for (const TSavedObject& object : objects) kinds.emplace(View(object.id), TextOf(Value(*object.list, Keys().type)));
+  for (const TSavedObject& object : objects) {
+    if (kinds.find(View(object.id))->second != DrawObjectType::CDrawCnctLine) continue;
+    const AnsiString reason = LineFault(object, kinds);
+    if (reason.IsEmpty()) continue;
+    fault.objectID = object.id;
+    fault.reason = reason;
+    return false;
+  }
+  return true;
+}
+
+std::vector<AnsiString> CutHierarchyLoops(const std::vector<TSavedObject>& objects) {
+  const int count = static_cast<int>(objects.size());
+  std::unordered_map<std::string_view, int> index;
+  index.reserve(objects.size());
+  for (int i = 0; i < count; ++i) index.emplace(View(objects[i].id), i);
+  // The parent of each object by position; -1 for none or one not here.
+  std::vector<int> parent(objects.size(), -1);
+  for (int i = 0; i < count; ++i) {
+    const AnsiString id = TextOf(Value(*objects[i].list, Keys().parent));
+    if (id.IsEmpty()) continue;
+    const auto found = index.find(View(id));
+    if (found != index.end()) parent[i] = found->second;
+  }
+
+  enum : char { kNew, kOnPath, kDone };
+  std::vector<char> state(objects.size(), kNew);
+  std::vector<int> depth(objects.size(), 0);
+  std::vector<int> cut;
+  std::vector<int> path;
+  for (int i = 0; i < count; ++i) {
+    // Up the chain to a root, an object already measured, or one on the
+    // way up: a loop, cut at the last link.
+    path.clear();
+    int up = i;
+    while (up != -1 && state[up] == kNew) {
+      state[up] = kOnPath;
+      path.push_back(up);
+      up = parent[up];
+    }
+    int above = -1;
+    if (up != -1 && state[up] == kDone) {
+      above = depth[up];
+    } else if (up != -1) {
+      cut.push_back(path.back());
+      parent[path.back()] = -1;
+    }
+    // Down again, from the topmost object of the way up.
+    for (auto at = path.rbegin(); at != path.rend(); ++at) {
+      int d = parent[*at] == -1 ? 0 : above + 1;
+      if (d > kMaxHierarchyDepth) {
+        cut.push_back(*at);
+        parent[*at] = -1;
+        d = 0;
+      }
+      depth[*at] = d;
+      state[*at] = kDone;
+      above = d;
+    }
+  }
+
+  std::vector<AnsiString> ids;
+  for (int i : cut) {
+    PropertyValue::SetText(objects[static_cast<std::size_t>(i)].list, "HierarchyParentID", AnsiString());
+    ids.push_back(objects[static_cast<std::size_t>(i)].id);
+  }
+  return ids;
+}
+
+}  // namespace TUML

@@ -1,0 +1,71 @@
+#pragma once
+#include <QtWidgets/QStyledItemDelegate>
+#include <QtWidgets/QTreeWidget>
+
+#include "graphics/TCanvas.h"
+
+class QImage;
+
+namespace Comctrls {
+
+class TTreeNode;
+class TTreeView;
+
+// The widget of a tree view. Its items belong to the nodes: it never
+// deletes them. Rows are drawn through the view's custom drawing, and label
+// editing asks the view first.
+class TTreeWidget : public QTreeWidget {
+ public:
+  explicit TTreeWidget(TTreeView* view);
+  ~TTreeWidget() override;
+
+  // The view ends: nothing more is asked of it.
+  void Forget();
+  // Qt's own handling of an event on the rows.
+  bool DefaultViewportEvent(QEvent* event) { return QTreeWidget::viewportEvent(event); }
+  // The scroll bars' ranges now, not at Qt's next layout.
+  void UpdateGeometries() { updateGeometries(); }
+  // fit: the column is as wide as the widest row, at least the view's
+  // width, and the view scrolls across it; else its width is the caller's.
+  void FitColumnToContents(bool fit);
+  // Where the item's text lies, in viewport coordinates, as the delegate
+  // lays it out: the text's own width with the margins around it.
+  QRect TextRect(QTreeWidgetItem* item) const;
+
+ protected:
+  void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  TTreeView* m_View;
+  bool m_FitColumn = false;
+};
+
+// Gives each row the images of its node (asking the view's image events)
+// and hands edited texts to the view.
+class TTreeItemDelegate : public QStyledItemDelegate {
+ public:
+  TTreeItemDelegate(TTreeView* view, QObject* parent) : QStyledItemDelegate(parent), m_View(view) {}
+
+  void Forget() { m_View = nullptr; }
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override;
+
+ private:
+  TTreeView* m_View;
+};
+
+// The canvas on which a row is drawn: on the row's picture while it is
+// drawn, on nothing otherwise.
+class TRowCanvas : public Graphics::TCanvas {
+ public:
+  void Attach(QImage* image);
+};
+
+// The node an index of the tree's model stands for; null when none.
+TTreeNode* NodeOfIndex(const QModelIndex& index);
+
+}  // namespace Comctrls

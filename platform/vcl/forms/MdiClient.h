@@ -1,0 +1,77 @@
+#pragma once
+#include <QtCore/QPointer>
+#include <QtCore/QSignalBlocker>
+
+#include <vector>
+
+#include "classes/Types.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace Forms {
+
+class TCustomForm;
+
+// The client area of an MDI frame: a QMdiArea in the frame's widget in
+// which the frame's MDI children show, each in a sub-window that holds the
+// child's widget without owning it. The children are kept in the order the
+// VCL gives them: the last activated first.
+class TMdiClient {
+ public:
+  explicit TMdiClient(TCustomForm& frame);
+  // The children's widgets go back to their forms, hidden, before the area goes.
+  ~TMdiClient();
+  TMdiClient(const TMdiClient&) = delete;
+  TMdiClient& operator=(const TMdiClient&) = delete;
+
+  // Where the area lies in the frame's client area.
+  void SetBounds(const TRect& bounds);
+  // The frame's client area is another widget now (a menu bar came above
+  // it): the area moves into it.
+  void ClientWidgetChanged();
+  // Takes the child in, hidden; Forget lets it go again.
+  void Adopt(TCustomForm* child);
+  void Forget(TCustomForm* child);
+  // Keeps Qt's activation of sub-windows from the program while it lives:
+  // the client tells of activations itself, when Qt is done.
+  QSignalBlocker Quiet() const;
+  // Shows or hides the child's sub-window; the active child hidden, the
+  // next shown one becomes active.
+  void ShowChild(TCustomForm* child, bool visible);
+  // The child's sub-window at bounds (the form's own size, without the frame).
+  void PlaceChild(TCustomForm* child, const TRect& bounds);
+  // Brings the child to the front and makes it the active one (its
+  // OnActivate; the one before hears OnDeactivate).
+  void Activate(TCustomForm* child);
+
+  int ChildCount() const { return static_cast<int>(m_Children.size()); }
+  // 0 is the last activated; null outside the children.
+  TCustomForm* Child(int index) const;
+  TCustomForm* ActiveChild() const { return m_Active; }
+
+ private:
+  // Qt deletes the area and its sub-windows with the frame's widget: both
+  // are held weakly.
+  struct TChild {
+    TCustomForm* form;
+    QPointer<QMdiSubWindow> window;
+  };
+  std::vector<TChild>::iterator Find(const TCustomForm* child);
+  std::vector<TChild>::iterator Find(const QMdiSubWindow* window);
+  // Qt activated a sub-window (the user's click, or the one before closed).
+  void WindowActivated(QMdiSubWindow* window);
+  // Makes child the active one and the first of the order.
+  void MakeActive(TCustomForm* child);
+  // Without an active child, the first shown one in the order becomes it.
+  void ActivateNext();
+  // Gives the child its widget back as a window of its own.
+  static void HandBack(const TChild& child);
+
+  TCustomForm& m_Frame;
+  QPointer<QMdiArea> m_Area;
+  std::vector<TChild> m_Children;
+  TCustomForm* m_Active = nullptr;
+};
+
+}  // namespace Forms

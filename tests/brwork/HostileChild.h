@@ -1,0 +1,41 @@
+#pragma once
+// Runs one test of this test program again, in a child process of its own,
+// under limits of CPU time and memory, and tells how it ended.
+//
+// The CPU time is limited by RLIMIT_CPU in the child. The memory is not
+// limited by RLIMIT_AS or RLIMIT_DATA, which refuse the shadow memory that
+// AddressSanitizer reserves at start-up (terabytes of address space, hardly
+// any of it used): the parent reads the child's peak resident memory
+// (VmHWM of /proc/<pid>/status) every 10 ms and ends the child once it
+// passes the limit. The peak is kept by the kernel, so a short burst
+// between two reads still counts.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hostile {
+
+struct TChildLimits {
+  int cpuSeconds = 10;
+  long long memoryBytes = 2LL << 30;
+  // A child that waits instead of working is ended after this long.
+  int wallSeconds = 120;
+};
+
+struct TChildOutcome {
+  // Ended by itself with status 0, without a sanitizer report.
+  bool passed = false;
+  // Otherwise what went wrong: a signal, a time or memory limit, a status,
+  // a sanitizer report.
+  std::string what;
+  // What the child wrote to standard output and standard error.
+  std::string output;
+  long long peakBytes = 0;
+};
+
+// Runs the test the filter names ("Suite.Test") with the environment
+// changed by env ("NAME=value" replaces NAME).
+TChildOutcome RunTestInChild(const std::string& testName, const std::vector<std::string>& env,
+                             const TChildLimits& limits = TChildLimits());
+
+}  // namespace hostile

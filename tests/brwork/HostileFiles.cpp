@@ -1,0 +1,119 @@
+#include "HostileFiles.h"
+
+#include <filesystem>
+
+#include "DiagramRoundTrip.h"
+#include "HostileFileText.h"
+#include "base/file/ZelPath.h"
+
+namespace hostile {
+
+namespace {
+
+using hostiletext::Diagram;
+using hostiletext::Figure;
+using hostiletext::Line;
+using hostiletext::LineThrough;
+using hostiletext::P;
+using hostiletext::Replaced;
+
+const std::string kNodes = Figure("CDrawStart", "S") + Figure("CDrawEnd", "E");
+
+std::string ReadData(const char* name) {
+  return modeltest::ReadFile((std::filesystem::path(ZEL_BRWORK_TEST_DATA) / name).string());
+}
+
+std::string ShippedSettings() {
+  return modeltest::ReadFile(
+      (std::filesystem::path(zel::ExtractFilePath(zel::GetAppPath()).c_str()) / "Setting" / "init_application.xml")
+          .string());
+}
+
+std::string Half(const std::string& text) { return text.substr(0, text.size() / 2); }
+
+}  // namespace
+
+std::vector<TDamagedFile> DamagedFiles() {
+  const std::string good = Diagram(kNodes + Line("L", "S", "E"));
+  std::string chain = Figure("CDrawRoundRect", "R0");
+  for (int i = 1; i < 5000; ++i) chain += Figure("CDrawRoundRect", "R" + std::to_string(i), "R" + std::to_string(i - 1));
+  const std::string thirdEnd = "<dpdData>" + P("CnctID", "2") + P("ObjectName", "S") + P("ConnectPointNumber", "0") +
+                               P("MultiplicityFrom", "") + P("MultiplicityTo", "") + P("Role", "") + "</dpdData>";
+  const std::string withThirdEnd =
+      Replaced(Line("L", "S", "E"), "</dpdData></gpdProperty><gpdProperty Name=\"MiddlePoint\">",
+               "</dpdData>" + thirdEnd + "</gpdProperty><gpdProperty Name=\"MiddlePoint\">");
+  const std::string types = prjtext::Type("int", "int", "") + prjtext::Type("int", "long", "");
+  const std::string project = prjtext::ProjectFile("壊れた", prjtext::Entry("ClassDgm", "good.kwd"));
+
+  return {
+      {"a sound diagram", "good.kwd", good, "ok"},
+      {"a line ending on itself", "self.KWD", Diagram(kNodes + Line("L", "S", "L")),
+       u8"接続線の端が接続線自身を指しています"},
+      {"a line ending on another line", "line.Kwd",
+       Diagram(kNodes + Line("L1", "S", "E") + Line("L2", "L1", "E")),
+       u8"ObjID=L2)\n接続線の端が別の接続線を指しています(ObjectName=L1)"},
+      {"a line ending on no object", "nothing.kwd", Diagram(kNodes + Line("L", "S", "X")),
+       u8"接続線の端が存在しないオブジェクトを指しています(ObjectName=X)"},
+      {"a line ending on a figure without connection points", "nopoints.kwd",
+       Diagram(kNodes + Figure("CDrawRoundRect", "R") + Line("L", "S", "R")),
+       u8"接続線の端が接続点のないオブジェクトを指しています(ObjectName=R)"},
+      {"a line ending on a connection point its figure lacks", "point.kwd",
+       Diagram(kNodes + Replaced(Line("L", "S", "E"), P("ConnectPointNumber", "3"), P("ConnectPointNumber", "99"))),
+       u8"接続点番号が範囲外です(ObjectName=E, ConnectPointNumber=99)"},
+      {"a line with a third end", "third.kwd", Diagram(kNodes + withThirdEnd), u8"(CnctID=2)"},
+      {"a line kind outside 0-3", "kind.kwd",
+       Diagram(kNodes + Replaced(Line("L", "S", "E"), P("LineKind", "3"), P("LineKind", "7"))),
+       u8"接続線の線の結び方が範囲外です(LineKind=7)"},
+      {"two objects with one ID", "twice.kwd", Diagram(kNodes + Figure("CDrawEnd", "S")),
+       u8"既に同名のオブジェクトが存在しています"},
+      {"an object of no known kind", "kind2.kwd", Diagram(kNodes + Figure("CDrawNothing", "N")),
+       u8"CUmlDataをXMLから作成できませんでした"},
+      {"a parent loop", "loop.kwd",
+       Diagram(Figure("CDrawRoundRect", "A", "C") + Figure("CDrawRoundRect", "B", "A") +
+               Figure("CDrawRoundRect", "C", "B") + Figure("CDrawRoundRect", "D", "D")),
+       "ok"},
+      {"a parent chain of 5,000", "chain.kwd", Diagram(chain), "ok"},
+      {"a line through 20,000 middle points", "points.kwd", Diagram(kNodes + LineThrough("L", "S", "E", 20000)),
+       "ok"},
+      {"a diagram cut in half", "half.kwd", Half(good), "refused: "},
+      {"a sound project", "good.kwp", project, "ok"},
+      {"a project listing missing files", "missing.KWP", hostiletext::ProjectOfMissingFiles(300), "ok"},
+      {"a project with another root", "root.kwp", prjtext::ProjectFile("P", "", "1.00", "Project"),
+       u8"ルートエレメントの名称が不正です(Project)"},
+      {"a project cut in half", "half.kwp", Half(project), "refused: "},
+      {"a type list with one name twice", "types.kwl", prjtext::TypeListFile("型", types),
+       u8"既に同名のオブジェクトが存在しています"},
+      {"a type list cut in half", "half.KWL", Half(prjtext::TypeListFile("型", types)), "refused: "},
+      {"a class dictionary", "shapes.kcd", ReadData("Shapes.KCD"), "ok"},
+      {"a class dictionary cut in half", "half.kcd", Half(ReadData("Shapes.KCD")), "refused: "},
+      {"an association dictionary with another root", "root.KAD",
+       Replaced(ReadData("Relations.KAD"), "UmlDictionary", "UmlDictionaries"), "refused: "},
+      {"settings cut in half", "half.application.xml", Half(ShippedSettings()), "ok"},
+      {"settings of 100,000 recent files", "recent.application.xml", hostiletext::WithRecentFiles(ShippedSettings(), 100000), "ok"},
+      {"settings that are no XML", "binary.application.xml", std::string("\x00\xff\xfe<\x01", 5), "ok"},
+  };
+}
+
+void WriteSeedFiles(const std::string& folder) {
+  const std::filesystem::path dir(folder);
+  int n = 0;
+  for (const roundtrip::TFixture& f : roundtrip::Fixtures()) {
+    const std::string path = (dir / ("fixture" + std::to_string(++n) + ".kwd")).string();
+    modeltest::WriteFile(path, roundtrip::Placed(f.text, "fixture" + std::to_string(n) + ".kwd"));
+  }
+  modeltest::WriteFile((dir / "lines.kwd").string(),
+                       Diagram(kNodes + Figure("CDrawRoundRect", "R", "S") + Line("L1", "S", "E") +
+                               Replaced(Line("L2", "E", "S"), P("LineKind", "3"), P("LineKind", "1"))));
+  modeltest::WriteFile((dir / "project.kwp").string(),
+                       prjtext::ProjectFile("プロジェクト", prjtext::Entry("ClassDgm", "fixture4.kwd") +
+                                                            prjtext::Entry("UseCaseDgm", "fixture3.kwd") +
+                                                            prjtext::Entry("ClassDgm", "lines.kwd")));
+  modeltest::WriteFile((dir / "types.kwl").string(),
+                       prjtext::TypeListFile("型①", prjtext::Type("int", "int", "整数") +
+                                                       prjtext::Type("文字列", "std::string", "一行目&#13;&#10;二行目")));
+  modeltest::WriteFile((dir / "shapes.kcd").string(), ReadData("Shapes.KCD"));
+  modeltest::WriteFile((dir / "relations.kad").string(), ReadData("Relations.KAD"));
+  modeltest::WriteFile((dir / "application.xml").string(), ShippedSettings());
+}
+
+}  // namespace hostile
