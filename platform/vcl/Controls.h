@@ -3,6 +3,7 @@
 #include "Classes.h"
 #include "Graphics.h"
 #include "controls/ControlTypes.h"
+#include "controls/HintText.h"
 #include "controls/TControl.h"
 #include "controls/TControlCanvas.h"
 #include "controls/TCustomControl.h"

@@ -24,7 +24,7 @@ TTreeNode::TTreeNode(TTreeNodes* owner) : m_Owner(owner), m_Item(new QTreeWidget
 // (TTreeView::DeleteBranches): the nodes only go.
 TTreeNode::~TTreeNode() {
   while (!m_Children.empty()) delete m_Children.back();
-  m_Owner->m_Unsorted.erase(this);
+  m_Owner->m_Unplaced.erase(this);
   Detach();
   delete m_Item;
 }
@@ -78,8 +78,9 @@ void TTreeNode::AssignTo(Classes::TPersistent* Dest) {
 }
 
 void TTreeNode::Unplace() {
-  m_Placed = false;
-  m_Owner->m_Unsorted.insert(m_Parent);
+  if (m_Unplaced) return;
+  m_Unplaced = true;
+  m_Owner->m_Unplaced[m_Parent].push_back(this);
 }
 
 TTreeNode* TTreeNode::GetItem(int index) const {
@@ -215,6 +216,16 @@ void TTreeNode::Attach(TTreeNode* parent, int index) {
 }
 
 void TTreeNode::Detach() {
+  if (m_Unplaced) {
+    // The list left behind stays in order without it.
+    const auto list = m_Owner->m_Unplaced.find(m_Parent);
+    if (list != m_Owner->m_Unplaced.end()) {
+      std::vector<TTreeNode*>& moved = list->second;
+      moved.erase(std::find(moved.begin(), moved.end(), this));
+      if (moved.empty()) m_Owner->m_Unplaced.erase(list);
+    }
+    m_Unplaced = false;
+  }
   // From the end: branches go last child first. The items are in the
   // nodes' order, so the node's index is its item's.
   std::vector<TTreeNode*>& siblings = Siblings();

@@ -113,8 +113,8 @@ class TTreeNode : public Classes::TPersistent {
   int m_ImageIndex = -1;
   int m_SelectedIndex = -1;
   int m_StateIndex = -1;
-  // Put in its place by the last sort, and not moved or renamed since.
-  bool m_Placed = false;
+  // Moved or renamed since the last sort (its owner keeps it in a list).
+  bool m_Unplaced = false;
 };
 
 }  // namespace Comctrls

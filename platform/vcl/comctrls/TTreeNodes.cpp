@@ -9,12 +9,12 @@
 #include "classes/ClassesErrors.h"
 #include "comctrls/TTreeNode.h"
 #include "comctrls/TTreeView.h"
-#include "sysutils/SysUtilsText.h"
+#include "sysutils/TextCollation.h"
 
 namespace Comctrls {
 namespace {
 
-bool TextBefore(const TTreeNode* a, const TTreeNode* b) { return Sysutils::AnsiCompareStr(a->GetText(), b->GetText()) < 0; }
+
 
 // Below this share of moved nodes, each finds its place by binary search
 // among the others, which are in order already.
@@ -29,6 +29,11 @@ void KeepExpansion(TTreeNode* node, std::vector<std::pair<QTreeWidgetItem*, bool
 }
 
 }  // namespace
+
+bool TTreeNodes::TextBefore(const TTreeNode* a, const TTreeNode* b) {
+  // The items hold the texts converted: a sort compares each many times.
+  return Sysutils::AnsiCompareStr(a->m_Text, a->m_Item->text(0), b->m_Text, b->m_Item->text(0)) < 0;
+}
 
 TTreeNodes::TTreeNodes(TTreeView* owner) : m_Owner(owner) {}
 
@@ -127,57 +132,59 @@ void TTreeNodes::CopyBranch(const TTreeNode* source, TTreeNode* parent) {
 
 void TTreeNodes::AlphaSort(bool Recurse) {
   if (!Recurse) {
-    if (m_Unsorted.erase(nullptr)) SortSiblings(nullptr);
+    const auto top = m_Unplaced.find(nullptr);
+    if (top == m_Unplaced.end()) return;
+    std::vector<TTreeNode*> moved = std::move(top->second);
+    m_Unplaced.erase(top);
+    SortSiblings(nullptr, std::move(moved));
     return;
   }
-  const std::set<TTreeNode*> lists = std::move(m_Unsorted);
-  m_Unsorted.clear();
-  for (TTreeNode* parent : lists) SortSiblings(parent);
+  std::map<TTreeNode*, std::vector<TTreeNode*>> lists;
+  lists.swap(m_Unplaced);
+  for (auto& [parent, moved] : lists) SortSiblings(parent, std::move(moved));
 }
 
-void TTreeNodes::SortSiblings(TTreeNode* parent) {
+void TTreeNodes::SortSiblings(TTreeNode* parent, std::vector<TTreeNode*> moved) {
+  for (TTreeNode* n : moved) n->m_Unplaced = false;
   std::vector<TTreeNode*>& list = parent ? parent->m_Children : m_Roots;
-  // The nodes not moved since the last sort are in order among themselves.
-  std::vector<TTreeNode*> order;
-  std::vector<int> movedAt;
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i]->m_Placed)
-      order.push_back(list[i]);
-    else
-      movedAt.push_back(static_cast<int>(i));
-  if (movedAt.empty()) return;
-  std::vector<TTreeNode*> moved;
-  for (const int i : movedAt) moved.push_back(list[static_cast<std::size_t>(i)]);
-  const bool few = moved.size() * kFewMovedShare < list.size();
-  if (few) {
-    for (TTreeNode* n : moved) order.insert(std::upper_bound(order.begin(), order.end(), n, TextBefore), n);
-  } else {
-    order = list;
-    std::stable_sort(order.begin(), order.end(), TextBefore);
-  }
-  for (TTreeNode* n : list) n->m_Placed = true;
-  list = order;
   QTreeWidget* tree = m_Owner->Tree();
   QTreeWidgetItem* parentItem = parent ? parent->QtItem() : tree ? tree->invisibleRootItem() : nullptr;
-  if (!parentItem) return;
   // Qt forgets the expansion and selection of items taken out: keep them.
   const QSignalBlocker blocker(tree);
   QTreeWidgetItem* current = tree ? tree->currentItem() : nullptr;
   std::vector<std::pair<QTreeWidgetItem*, bool>> expanded;
-  for (TTreeNode* n : few ? moved : order) KeepExpansion(n, expanded);
-  if (few) {
-    // Out from the back, so that the indexes hold; in again from the front.
-    for (auto it = movedAt.rbegin(); it != movedAt.rend(); ++it) parentItem->takeChild(*it);
-    std::sort(moved.begin(), moved.end());
-    for (std::size_t i = 0; i < order.size(); ++i)
-      if (std::binary_search(moved.begin(), moved.end(), order[i]))
-        parentItem->insertChild(static_cast<int>(i), order[i]->QtItem());
+  if (moved.size() * kFewMovedShare < list.size()) {
+    // The nodes not moved are in order among themselves: the moved ones
+    // come out, from the back, and find their places by binary search.
+    std::vector<int> movedAt;
+    for (TTreeNode* n : moved)
+      movedAt.push_back(static_cast<int>(std::find(list.rbegin(), list.rend(), n).base() - list.begin()) - 1);
+    std::sort(movedAt.begin(), movedAt.end());
+    for (auto it = movedAt.rbegin(); it != movedAt.rend(); ++it) {
+      list.erase(list.begin() + *it);
+      if (parentItem) parentItem->takeChild(*it);
+    }
+    for (TTreeNode* n : moved) {
+      KeepExpansion(n, expanded);
+      list.insert(std::upper_bound(list.begin(), list.end(), n, TextBefore), n);
+    }
+    // In again from the front, each at its place in the final order.
+    std::vector<std::pair<int, TTreeNode*>> places;
+    for (TTreeNode* n : moved)
+      places.emplace_back(static_cast<int>(std::find(list.begin(), list.end(), n) - list.begin()), n);
+    std::sort(places.begin(), places.end());
+    if (parentItem)
+      for (const auto& [index, node] : places) parentItem->insertChild(index, node->QtItem());
   } else {
-    parentItem->takeChildren();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<int>(order.size()));
-    for (TTreeNode* n : order) items.append(n->QtItem());
-    parentItem->insertChildren(0, items);
+    std::stable_sort(list.begin(), list.end(), TextBefore);
+    if (parentItem) {
+      for (TTreeNode* n : list) KeepExpansion(n, expanded);
+      parentItem->takeChildren();
+      QList<QTreeWidgetItem*> items;
+      items.reserve(static_cast<int>(list.size()));
+      for (TTreeNode* n : list) items.append(n->QtItem());
+      parentItem->insertChildren(0, items);
+    }
   }
   for (const auto& [item, isExpanded] : expanded) item->setExpanded(isExpanded);
   if (tree) tree->setCurrentItem(current);

@@ -1,5 +1,5 @@
 #pragma once
-#include <set>
+#include <map>
 #include <vector>
 
 #include "classes/TPersistent.h"
@@ -54,15 +54,17 @@ class TTreeNodes : public Classes::TPersistent {
   friend class TTreeView;
   TTreeNode* AddNode(TTreeNode* parent, int index, const AnsiString& S, void* Ptr);
   void CopyBranch(const TTreeNode* source, TTreeNode* parent);
-  // Sorts the children of parent (null: the top level) by text, as far as
-  // they may be out of order; Recurse: every such list of the tree.
+  // Sorts the top level, with Recurse every list of children, by text, as
+  // far as nodes were moved or renamed since the last sort.
   void AlphaSort(bool Recurse);
-  void SortSiblings(TTreeNode* parent);
+  void SortSiblings(TTreeNode* parent, std::vector<TTreeNode*> moved);
+  static bool TextBefore(const TTreeNode* a, const TTreeNode* b);
 
   TTreeView* m_Owner;
   std::vector<TTreeNode*> m_Roots;
-  // The parents (null: the top level) whose children may be out of order.
-  std::set<TTreeNode*> m_Unsorted;
+  // The children moved or renamed since the last sort, by parent (null:
+  // the top level); the others are in order among themselves.
+  std::map<TTreeNode*, std::vector<TTreeNode*>> m_Unplaced;
   int m_UpdateCount = 0;
 };
 

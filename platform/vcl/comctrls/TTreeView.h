@@ -156,7 +156,7 @@ class TTreeView : public Controls::TWinControl {
   void Edited(TTreeNode* node, const AnsiString& text);
   void AskImageIndexes(TTreeNode* node);
   void ApplySelectionColors();
-  void LinkImages(Imglist::TCustomImageList*& member, Imglist::TCustomImageList* images);
+  void LinkImages(Imglist::TCustomImageList*& member, Imglist::TChangeLink& link, Imglist::TCustomImageList* images);
   void ImagesChanged();
 
   std::unique_ptr<TTreeNodes> m_Items;

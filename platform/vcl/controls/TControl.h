@@ -187,6 +187,8 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   friend class TWinControl;
   friend class TDragSession;
   void SetPopupMenuComponent(Classes::TComponent* menu);
+  // The widget of the client area, which client coordinates refer to.
+  QWidget* ClientArea() const;
   void ApplyParentColor();
   void ApplyParentFont();
   // The parent's client area grew or shrank: follow the anchors.

@@ -26,8 +26,13 @@ class TWinControl : public TControl {
   bool GetTabStop() const { return m_TabStop; }
   void SetTabStop(bool tabStop);
 
-  // Lays out the children with an alignment or anchors again.
+  // Lays out the children with an alignment or anchors again; while the
+  // alignment is suspended, once it resumes.
   void Realign();
+  // Suspend and resume the alignment of the children, nested: the last
+  // EnableAlign lays them out once if anything asked for it meanwhile.
+  void DisableAlign();
+  void EnableAlign();
   // Offers Enter or Esc to the children (the default and cancel buttons).
   bool DialogKey(Word Key) override;
 
@@ -63,19 +68,27 @@ class TWinControl : public TControl {
   void FontChanged() override;
   // Frees the child controls, the last first, then the owned components.
   void Dismantle() override;
+  // ClientWidget changed: the children's widgets move into the new one.
+  void ChildWidgetsMoved();
 
  private:
   friend class TControl;
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
-  // Key events go first to a form with KeyPreview, then to this control.
+  // Key events go first to the shortcuts, then to a form with KeyPreview,
+  // then to this control.
   bool KeyEvent(QEvent* event);
+  // The key is a shortcut of a popup menu of this control or of the controls
+  // around it, of the form, or of the program's main form: it ran.
+  bool IsMenuKey(Word Key, Classes::TShiftState Shift);
   void ApplyTabOrder();
 
   std::vector<TControl*> m_Controls;
   std::vector<TWinControl*> m_TabList;
   bool m_TabStop = false;
   bool m_Aligning = false;
+  int m_AlignLevel = 0;
+  bool m_AlignNeeded = false;
 };
 
 }  // namespace Controls

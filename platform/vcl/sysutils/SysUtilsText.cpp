@@ -4,22 +4,30 @@
 
 #include "bridge/QtText.h"
 #include "sysutils/SysUtilsText.h"
+#include "sysutils/TextCollation.h"
 
 namespace Sysutils {
 namespace {
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
-int Compare(const AnsiString& a, const AnsiString& b, Qt::CaseSensitivity sensitivity) {
+int Compare(const AnsiString& a, const QString& qa, const AnsiString& b, const QString& qb,
+            Qt::CaseSensitivity sensitivity) {
   thread_local QCollator collator(QLocale(QLocale::Japanese, QLocale::Japan));
   collator.setCaseSensitivity(sensitivity);
-  const int result = collator.compare(Vcl::ToQString(a), Vcl::ToQString(b));
+  const int result = collator.compare(qa, qb);
   if (result != 0 || sensitivity == Qt::CaseInsensitive) return result;
   // Texts the collation holds equal are still told apart when case matters.
   return a < b ? -1 : b < a ? 1 : 0;
 }
 
+int Compare(const AnsiString& a, const AnsiString& b, Qt::CaseSensitivity sensitivity) {
+  return Compare(a, Vcl::ToQString(a), b, Vcl::ToQString(b), sensitivity);
+}
+
 }  // namespace
+
+int AnsiCompareStr(const AnsiString& a, const QString& qa, const AnsiString& b, const QString& qb) {
+  return Compare(a, qa, b, qb, Qt::CaseSensitive);
+}
 
 AnsiString Trim(const AnsiString& text) {
   const char* p = text.c_str();
