@@ -30,7 +30,7 @@ void TDockOutline::ShowAt(const TRect& screenRect) {
                             : QRegion();
   setMask(outer.subtracted(inner));
   show();
-  raise();
+
   update();
 }
 

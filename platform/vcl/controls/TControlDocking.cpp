@@ -66,7 +66,8 @@ bool TControl::DockWith(TDragDockObject& Source, int X, int Y) {
     m_UndockHeight = GetHeight();
   }
   site->DockDrop(&Source, X, Y);
-  return !life.expired() && m_HostDockSite == site;
+  // The site may pass the control on (a tool window into a frame): it took the drop all the same.
+  return !life.expired();
 }
 
 bool TControl::ManualFloat(const TRect& ScreenPos) {
