@@ -36,7 +36,14 @@ void TDockOutline::ShowAt(const TRect& screenRect) {
 
 void TDockOutline::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), QColor(40, 40, 40));
+  const QColor frame(40, 40, 40);
+  const int t = kThickness;
+  // Seen only where the window system cannot mask a window: a pale inside.
+  painter.fillRect(rect(), QColor(200, 215, 235));
+  painter.fillRect(0, 0, width(), t, frame);
+  painter.fillRect(0, height() - t, width(), t, frame);
+  painter.fillRect(0, 0, t, height(), frame);
+  painter.fillRect(width() - t, 0, t, height(), frame);
 }
 
 }  // namespace Controls
