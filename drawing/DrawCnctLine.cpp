@@ -16,7 +16,7 @@ namespace TUML {
 namespace {
 
 constexpr int kLabels = 6;
-constexpr int kKinds = 9;
+constexpr int kKindCount = 9;
 
 struct TKind {
   const char* text;
@@ -25,7 +25,7 @@ struct TKind {
 };
 // Arrow types of the arrow line: 3 filled diamond, 4 open head, 6 hollow
 // triangle, 7 hollow diamond, 8 circle with a cross; line type 1 dashed.
-const TKind kKindTable[kKinds] = {
+const TKind kKindTable[kKindCount] = {
     {"２項関係", 0, 0},         {"２項関係（破線）", 0, 1},     {"依存関係", 4, 1},
     {"汎化関係", 6, 0},         {"集約関係", 7, 0},             {"コンポジット集約関係", 3, 0},
     {"実現関係", 6, 1},         {"インナークラス関係", 8, 0},   {"２項関係（矢印）", 4, 0},
@@ -72,7 +72,7 @@ CDrawCnctLine::CDrawCnctLine(const CDrawCnctLine& other)
 CDrawCnctLine::~CDrawCnctLine() = default;
 
 AnsiString CDrawCnctLine::RerationshipKindString(int kind) {
-  if (kind < 0 || kind >= kKinds) throw std::invalid_argument("CDrawCnctLine::RerationshipKindString");
+  if (kind < 0 || kind >= kKindCount) throw std::invalid_argument("CDrawCnctLine::RerationshipKindString");
   return kKindTable[kind].text;
 }
 
@@ -194,7 +194,7 @@ void CDrawCnctLine::SetFromAssociationModel(const CUmlAssociation* model) {
 }
 
 void CDrawCnctLine::SetRerationshipKind(unsigned char kind) {
-  if (kind >= kKinds) {
+  if (kind >= kKindCount) {
     zel::PutLogEntry(__FILE__, __LINE__, "CDrawCnctLine::SetRerationshipKind", "##### 不正な関係の種類 #####");
     throw std::invalid_argument("CDRawCnctLine::SetRerationshipKind");
   }

@@ -12,7 +12,7 @@ namespace TUML {
 
 namespace {
 
-constexpr char kClass[] = "CDrawCnctLineImplAbout";
+constexpr char kAboutClassName[] = "CDrawCnctLineImplAbout";
 
 // Ids above 1 stand for the end.
 int EndId(int id) { return id > 1 ? 1 : id; }
@@ -33,13 +33,13 @@ CDrawCnctLineImplAbout::CDrawCnctLineImplAbout() : points_(2, TPoint(Unset, Unse
 
 CDrawCnctLineImplAbout::~CDrawCnctLineImplAbout() = default;
 
-CRoutePath CDrawCnctLineImplAbout::Stored() const { return CRoutePath(points_, kClass); }
+CRoutePath CDrawCnctLineImplAbout::Stored() const { return CRoutePath(points_, kAboutClassName); }
 
 CRoutePath CDrawCnctLineImplAbout::Drawn() const {
   std::vector<TPoint> drawn = points_;
   drawn.front() = VisibleTermPos(0);
   drawn.back() = VisibleTermPos(1);
-  return CRoutePath(std::move(drawn), kClass);
+  return CRoutePath(std::move(drawn), kAboutClassName);
 }
 
 // Points and the rectangle.
@@ -283,10 +283,12 @@ TPoint CDrawCnctLineImplAbout::PointAt(int len) const { return Drawn().PointAt(l
 
 // Label anchors.
 
-TPoint CDrawCnctLineImplAbout::CnctPoint(int end) const { return EndOfRoute(end, kClass); }
+TPoint CDrawCnctLineImplAbout::CnctPoint(int end) const { return EndOfRoute(end, kAboutClassName); }
 
 TPoint CDrawCnctLineImplAbout::CenterPoint() const { return Drawn().CenterPoint(); }
 
-double CDrawCnctLineImplAbout::CnctAngle(int which) const { return RouteAngle(which, Stored(), Drawn(), kClass); }
+double CDrawCnctLineImplAbout::CnctAngle(int which) const {
+  return RouteAngle(which, Stored(), Drawn(), kAboutClassName);
+}
 
 }  // namespace TUML

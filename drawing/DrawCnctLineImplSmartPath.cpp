@@ -7,12 +7,12 @@ namespace TUML {
 
 namespace {
 
-constexpr char kClass[] = "CDrawCnctLineImplSmart";
+constexpr char kSmartClassName[] = "CDrawCnctLineImplSmart";
 
 }  // namespace
 
 CRoutePath CDrawCnctLineImplSmart::Path() const {
-  return CRoutePath({points_.begin(), points_.end()}, kClass, CRoutePath::AlongAxis);
+  return CRoutePath({points_.begin(), points_.end()}, kSmartClassName, CRoutePath::AlongAxis);
 }
 
 void CDrawCnctLineImplSmart::Draw(TCanvas* canvas, const TPoint& origin, const TRect& area) {
@@ -35,7 +35,7 @@ int CDrawCnctLineImplSmart::IndexAt(int length) const { return Path().IndexAt(le
 
 TPoint CDrawCnctLineImplSmart::PointAt(int length) const { return Path().PointAt(length); }
 
-TPoint CDrawCnctLineImplSmart::CnctPoint(int end) const { return EndOfRoute(end, kClass); }
+TPoint CDrawCnctLineImplSmart::CnctPoint(int end) const { return EndOfRoute(end, kSmartClassName); }
 
 TPoint CDrawCnctLineImplSmart::CenterPoint() const {
   const CRoutePath path = Path();
@@ -51,7 +51,7 @@ TPoint CDrawCnctLineImplSmart::CenterPoint() const {
 
 double CDrawCnctLineImplSmart::CnctAngle(int which) const {
   const CRoutePath path = Path();
-  return RouteAngle(which, path, path, kClass);
+  return RouteAngle(which, path, path, kSmartClassName);
 }
 
 }  // namespace TUML

@@ -8,7 +8,7 @@ namespace TUML {
 
 namespace {
 
-const char kObjectType[] = "CDrawLineStr";
+const char kLineStrType[] = "CDrawLineStr";
 
 unsigned VerticalFormat(int code) { return code == 1 ? DT_TOP : code == 2 ? DT_BOTTOM : DT_VCENTER; }
 
@@ -16,7 +16,7 @@ unsigned HorizontalFormat(int code) { return code == 1 ? DT_LEFT : code == 2 ? D
 
 }  // namespace
 
-CDrawLineStr::CDrawLineStr() : CDrawTextFigure(kObjectType, false) {}
+CDrawLineStr::CDrawLineStr() : CDrawTextFigure(kLineStrType, false) {}
 
 CDrawLineStr::~CDrawLineStr() = default;
 

@@ -44,7 +44,7 @@ struct TKindRow {
 
 // In the order the kinds are compared. The model items and the base
 // classes have no row.
-const TKindRow kKinds[] = {
+const TKindRow kBuilders[] = {
     {DrawObjectType::CDrawActor, Build<CDrawActor>, CnnPntCount<CDrawActor>},
     {DrawObjectType::CDrawActorBox, Build<CDrawActorBox>, CnnPntCount<CDrawActorBox>},
     {DrawObjectType::CDrawBoxStr, Build<CDrawBoxStr>, CnnPntCount<CDrawBoxStr>},
@@ -71,7 +71,7 @@ const TKindRow kKinds[] = {
 };
 
 const TKindRow* KindRow(const char* type) {
-  for (const TKindRow& row : kKinds)
+  for (const TKindRow& row : kBuilders)
     if (std::strcmp(row.type, type) == 0) return &row;
   return nullptr;
 }

@@ -12,11 +12,11 @@ namespace {
 // One face with Japanese glyphs on Debian (fonts-noto-cjk), for every new holder.
 const char kDefaultFace[] = "Noto Sans CJK JP";
 
-const char kFont[] = "Font";
-const char kName[] = "FontName";
-const char kSize[] = "FontSize";
-const char kColor[] = "FontColor";
-const char kAttr[] = "FontAttr";
+const char kFontGroup[] = "Font";
+const char kFontName[] = "FontName";
+const char kFontSize[] = "FontSize";
+const char kFontColor[] = "FontColor";
+const char kFontAttr[] = "FontAttr";
 
 struct TStyleKey {
   const char* key;
@@ -62,15 +62,15 @@ AnsiString CDrawTextObjectImpl::FontName() const { return font_->GetName(); }
 
 bool CDrawTextObjectImpl::RestoreFont(const TZelPropertyDataList* list) {
   ResetFont();
-  const zx::CXmlElement* group = list->FindPropDataElement(kFont);
+  const zx::CXmlElement* group = list->FindPropDataElement(kFontGroup);
   if (!group) return true;
-  if (const zx::CXmlElement* value = list->FindPropDataElement(kName, group))
+  if (const zx::CXmlElement* value = list->FindPropDataElement(kFontName, group))
     font_->SetName(PropertyValue::Text(value));
-  if (const zx::CXmlElement* value = list->FindPropDataElement(kSize, group))
+  if (const zx::CXmlElement* value = list->FindPropDataElement(kFontSize, group))
     font_->SetSize(PropertyValue::Int(value));
-  if (const zx::CXmlElement* value = list->FindPropDataElement(kColor, group))
+  if (const zx::CXmlElement* value = list->FindPropDataElement(kFontColor, group))
     font_->SetColor(PropertyValue::Color(value));
-  if (const zx::CXmlElement* attr = list->FindPropDataElement(kAttr, group)) {
+  if (const zx::CXmlElement* attr = list->FindPropDataElement(kFontAttr, group)) {
     TFontStyles styles = font_->GetStyle();
     for (const TStyleKey& s : kStyles) {
       const zx::CXmlElement* value = list->FindPropDataElement(s.key, attr);
@@ -86,12 +86,12 @@ bool CDrawTextObjectImpl::RestoreFont(const TZelPropertyDataList* list) {
 }
 
 bool CDrawTextObjectImpl::SaveFont(TZelPropertyDataList* list, bool withStyle) const {
-  zx::CXmlElement* group = list->GetPropDataElementEx(kFont);
-  PropertyValue::SetText(list, kName, font_->GetName(), group);
-  PropertyValue::SetInt(list, kSize, font_->GetSize(), group);
-  PropertyValue::SetColor(list, kColor, font_->GetColor(), group);
+  zx::CXmlElement* group = list->GetPropDataElementEx(kFontGroup);
+  PropertyValue::SetText(list, kFontName, font_->GetName(), group);
+  PropertyValue::SetInt(list, kFontSize, font_->GetSize(), group);
+  PropertyValue::SetColor(list, kFontColor, font_->GetColor(), group);
   if (withStyle) {
-    zx::CXmlElement* attr = list->GetPropDataElementEx(kAttr, group);
+    zx::CXmlElement* attr = list->GetPropDataElementEx(kFontAttr, group);
     const TFontStyles styles = font_->GetStyle();
     for (const TStyleKey& s : kStyles) PropertyValue::SetBool(list, s.key, styles.Contains(s.style), attr);
   }

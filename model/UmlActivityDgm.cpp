@@ -7,7 +7,7 @@ const zelstr::CZelStrW g_UmlActivityDgmType(L"ActivityDgm");
 
 namespace {
 
-const zelstr::CZelStrW kVersion(L"1.02");
+const zelstr::CZelStrW kActivityDgmVersion(L"1.02");
 
 }  // namespace
 
@@ -17,7 +17,7 @@ CUmlObject* CUmlActivityDgm::Clone() const { return new CUmlActivityDgm(*this); 
 
 AnsiString CUmlActivityDgm::GetClassName() const { return g_UmlActivityDgmClassName; }
 
-zelstr::CZelStrW CUmlActivityDgm::GetVersion() const { return kVersion; }
+zelstr::CZelStrW CUmlActivityDgm::GetVersion() const { return kActivityDgmVersion; }
 
 zelstr::CZelStrW CUmlActivityDgm::GetDgmType() const { return g_UmlActivityDgmType; }
 

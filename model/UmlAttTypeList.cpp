@@ -12,6 +12,7 @@
 #include "forms/main/MouseCursor.h"
 #include "model/DocumentReading.h"
 #include "model/DocumentWriting.h"
+#include "model/DocumentXml.h"
 #include "model/ModelFailure.h"
 #include "model/UmlAttType.h"
 #include "model/uUmlSaveFunction.h"
@@ -29,13 +30,11 @@ const AnsiString g_UmlAttTypeListClassName("CUmlAttTypeList");
 
 namespace {
 
-const wchar_t kRoot[] = L"UmlTypeList";
-const wchar_t kType[] = L"Type";
-const wchar_t kName[] = L"Name";
+const wchar_t kTypeListRoot[] = L"UmlTypeList";
+const wchar_t kTypeElement[] = L"Type";
 const wchar_t kImpName[] = L"ImpName";
 const wchar_t kComment[] = L"Comment";
-const wchar_t kVer[] = L"Ver";
-const wchar_t kVersion[] = L"1.00";
+const wchar_t kTypeListVersion[] = L"1.00";
 
 }  // namespace
 
@@ -70,17 +69,17 @@ bool CUmlAttTypeList::SaveToXMLDocument(zx::CXmlDocument& doc, AnsiString&) {
   AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlAttTypeList::SaveToXMLDocument");
   try {
     zx::CXmlElement& root = doc.m_root;
-    root.SetName(kRoot);
-    root.SetAttValue(kName, Wide(GetName()));
-    root.SetAttValue(kVer, kVersion);
+    root.SetName(kTypeListRoot);
+    root.SetAttValue(DocumentXml::kName, Wide(GetName()));
+    root.SetAttValue(DocumentXml::kVer, kTypeListVersion);
 
     std::deque<AnsiString> names;
     _types.GetNameList(names);
     zx::CXmlElement element(nullptr);
-    element.SetName(kType);
+    element.SetName(kTypeElement);
     for (const AnsiString& name : names) {
       const auto* pType = static_cast<const CUmlAttType*>(_types.Find(name));
-      element.SetAttValue(kName, Wide(pType->GetName()));
+      element.SetAttValue(DocumentXml::kName, Wide(pType->GetName()));
       element.SetAttValue(kImpName, Wide(pType->_impName));
       element.SetAttValue(kComment, Wide(pType->_comment));
       root.m_childList.PushBack(element);
@@ -98,15 +97,15 @@ bool CUmlAttTypeList::LoadFromXMLDocument(zx::CXmlDocument& doc, AnsiString& err
     DocumentReading::FailOnParseErrors(doc, errorText, scope.GetFunction());
     doc.ConvertReturnCode(L"\r\n");
     const zx::CXmlElement& root = doc.m_root;
-    if (root.GetName() != kRoot) Fail(errorText, "ルートエレメントの名称が不正です(%s)", root.GetName());
-    const zelstr::CZelStrW version = root.GetAttValue(kVer);
-    if (zelstr::CZelStrW(kVersion) < version) Fail(errorText, "バージョン番号が不正です(%s)", version);
-    SetName(Narrow(root.GetAttValue(kName)));
+    if (root.GetName() != kTypeListRoot) Fail(errorText, "ルートエレメントの名称が不正です(%s)", root.GetName());
+    const zelstr::CZelStrW version = root.GetAttValue(DocumentXml::kVer);
+    if (zelstr::CZelStrW(kTypeListVersion) < version) Fail(errorText, "バージョン番号が不正です(%s)", version);
+    SetName(Narrow(root.GetAttValue(DocumentXml::kName)));
 
-    for (const zx::CXmlElement* pElement = root.GetFirstChildElement(kType); pElement;
-         pElement = pElement->GetNextElement(kType)) {
+    for (const zx::CXmlElement* pElement = root.GetFirstChildElement(kTypeElement); pElement;
+         pElement = pElement->GetNextElement(kTypeElement)) {
       CUmlAttType type;
-      type.SetName(Narrow(pElement->GetAttValue(kName)));
+      type.SetName(Narrow(pElement->GetAttValue(DocumentXml::kName)));
       type._impName = Narrow(pElement->GetAttValue(kImpName));
       type._comment = Narrow(pElement->GetAttValue(kComment));
       _types.Add(type);

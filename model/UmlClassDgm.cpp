@@ -7,7 +7,7 @@ const zelstr::CZelStrW g_UmlClassDgmType(L"ClassDgm");
 
 namespace {
 
-const zelstr::CZelStrW kVersion(L"1.03");
+const zelstr::CZelStrW kClassDgmVersion(L"1.03");
 
 }  // namespace
 
@@ -17,7 +17,7 @@ CUmlObject* CUmlClassDgm::Clone() const { return new CUmlClassDgm(*this); }
 
 AnsiString CUmlClassDgm::GetClassName() const { return g_UmlClassDgmClassName; }
 
-zelstr::CZelStrW CUmlClassDgm::GetVersion() const { return kVersion; }
+zelstr::CZelStrW CUmlClassDgm::GetVersion() const { return kClassDgmVersion; }
 
 zelstr::CZelStrW CUmlClassDgm::GetDgmType() const { return g_UmlClassDgmType; }
 

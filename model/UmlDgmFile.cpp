@@ -17,6 +17,7 @@
 #include "forms/main/MouseCursor.h"
 #include "model/DocumentReading.h"
 #include "model/DocumentWriting.h"
+#include "model/DocumentXml.h"
 #include "model/ModelFailure.h"
 #include "model/UmlActivityDgm.h"
 #include "model/UmlClassDgm.h"
@@ -32,13 +33,14 @@ namespace TUML {
 
 using DocumentReading::Fail;
 using DocumentReading::FailOnParseErrors;
+using DocumentReading::Narrow;
 using DocumentReading::ParsedAsRead;
+using DocumentReading::Wide;
 
 namespace {
 
-const wchar_t kRoot[] = L"DgmSaveData";
+const wchar_t kDgmRoot[] = L"DgmSaveData";
 const wchar_t kValue[] = L"Value";
-const wchar_t kName[] = L"Name";
 
 // The numeric page-setup items after the two 8-bit ones, in file order.
 const struct {
@@ -72,15 +74,13 @@ const zelstr::CZelStrW& CellItem(ECellItem item, int row, int side) {
   return names[static_cast<std::size_t>((item * 2 + row) * 3 + side)];
 }
 
-zelstr::CZelStrW Wide(const AnsiString& text) { return zelstr::CZelStrW(zelstr::CZelStr(text)); }
-zelstr::CZelStrW Wide(std::int32_t n) { return zelstr::CZelStrW(zelstr::CZelStr(n)); }
-AnsiString Narrow(const zelstr::CZelStrW& text) { return zelstr::CZelStr(text); }
+zelstr::CZelStrW WideNumber(std::int32_t n) { return zelstr::CZelStrW(zelstr::CZelStr(n)); }
 
 // An attribute read as a number, like strtol with base 0.
 std::int32_t IntAtt(const zx::CXmlElement& element, const wchar_t* name) { return element.GetAtt(name).ToInt(); }
 
 void CheckRoot(const zx::CXmlDocument& doc, AnsiString& errorText) {
-  if (doc.m_root.GetName() != kRoot) Fail(errorText, "ルートエレメントの名称が不正です(%s)", doc.m_root.GetName());
+  if (doc.m_root.GetName() != kDgmRoot) Fail(errorText, "ルートエレメントの名称が不正です(%s)", doc.m_root.GetName());
 }
 
 const zx::CXmlElement& Required(const zx::CXmlElement& parent, const wchar_t* name, AnsiString& errorText) {
@@ -107,9 +107,9 @@ class CItemWriter {
 };
 
 void WritePageSetup(CItemWriter& items, const zel::CPrintPageSetup& setup) {
-  items.Add(L"PS_Orientation", kValue, Wide(setup._orientation));
-  items.Add(L"PS_ZoomType", kValue, Wide(setup._zoomType));
-  for (const auto& number : kPageNumbers) items.Add(number.item, kValue, Wide(setup.*number.field));
+  items.Add(L"PS_Orientation", kValue, WideNumber(setup._orientation));
+  items.Add(L"PS_ZoomType", kValue, WideNumber(setup._zoomType));
+  for (const auto& number : kPageNumbers) items.Add(number.item, kValue, WideNumber(setup.*number.field));
   const auto cell = [&setup](int row, int side) -> const zel::CHeaderFooterInfo& {
     return row == 0 ? setup.Header(side) : setup.Footer(side);
   };
@@ -118,8 +118,8 @@ void WritePageSetup(CItemWriter& items, const zel::CPrintPageSetup& setup) {
   for (int row = 0; row < 2; ++row)
     for (int i = 0; i < 3; ++i) items.Add(CellItem(kCellFontName, row, i), kValue, Wide(cell(row, i)._fontName));
   for (int row = 0; row < 2; ++row)
-    for (int i = 0; i < 3; ++i) items.Add(CellItem(kCellFontSize, row, i), kValue, Wide(cell(row, i)._fontSize));
-  items.Add(L"PS_PrintOrder", kValue, Wide(setup._printOrder));
+    for (int i = 0; i < 3; ++i) items.Add(CellItem(kCellFontSize, row, i), kValue, WideNumber(cell(row, i)._fontSize));
+  items.Add(L"PS_PrintOrder", kValue, WideNumber(setup._printOrder));
 }
 
 // Reads an item's attribute when the item is there. The items are looked up
@@ -264,23 +264,23 @@ bool CUmlDgmBase::FillSaveDocument(zx::CXmlDocument& doc, CLentDataRoots* pLent)
   AutoFuncNameLogger scope(__FILE__, __LINE__, "CUmlDgmBase::SaveToXMLDocument");
   try {
     zx::CXmlElement& root = doc.m_root;
-    root.SetName(kRoot);
+    root.SetName(kDgmRoot);
     root.SetAttValue(L"DgmType", GetDgmType());
-    root.SetAttValue(kName, Wide(GetName()));
+    root.SetAttValue(DocumentXml::kName, Wide(GetName()));
     root.SetAttValue(L"Ver", GetVersion());
 
     CItemWriter rootItems(root);
     CItemWriter items(rootItems.Add(L"DgmInfo"));
-    items.Add(L"FileName", kName, Wide(_fileName));
+    items.Add(L"FileName", DocumentXml::kName, Wide(_fileName));
     zx::CXmlElement& size = items.Add(L"DiagramSize");
-    size.SetAttValue(L"DiagramWidth", Wide(_diagramWidth));
-    size.SetAttValue(L"DiagramHeight", Wide(_diagramHeight));
-    items.Add(L"PackageName", kName, Wide(_packageName));
-    items.Add(L"Zoom", kValue, Wide(_zoom));
-    items.Add(L"CnctLineKind", kValue, Wide(_cnctLineKind));
-    items.Add(L"GridSize", kValue, Wide(_gridSize));
+    size.SetAttValue(L"DiagramWidth", WideNumber(_diagramWidth));
+    size.SetAttValue(L"DiagramHeight", WideNumber(_diagramHeight));
+    items.Add(L"PackageName", DocumentXml::kName, Wide(_packageName));
+    items.Add(L"Zoom", kValue, WideNumber(_zoom));
+    items.Add(L"CnctLineKind", kValue, WideNumber(_cnctLineKind));
+    items.Add(L"GridSize", kValue, WideNumber(_gridSize));
     items.Add(L"GridFitFlag", kValue, _gridFitFlag ? L"true" : L"false");
-    items.Add(L"DPI", kValue, Wide(_dpi));
+    items.Add(L"DPI", kValue, WideNumber(_dpi));
     WritePageSetup(items, GetPrintPageSetup());
     items.Add(L"ExportBmpFilePath", kValue, Wide(_exportBmpFilePath));
     items.Add(L"ExportEmfFilePath", kValue, Wide(_exportEmfFilePath));
@@ -319,7 +319,7 @@ bool CUmlDgmBase::ReadDocument(const zx::CXmlDocument& doc, AnsiString& errorTex
     const zelstr::CZelStrW version = root.GetAttValue(L"Ver");
     if (GetVersion() < version)
       Fail(errorText, "未対応のバージョン(%s)のファイルです。\n最新の Brantis で読み込んでください。", version);
-    SetName(Narrow(root.GetAttValue(kName)));
+    SetName(Narrow(root.GetAttValue(DocumentXml::kName)));
 
     const zx::CXmlElement& info = Required(root, L"DgmInfo", errorText);
     if (takeObjects) DocumentReading::MakeCrLf(const_cast<zx::CXmlElement&>(info));
@@ -354,12 +354,12 @@ bool CUmlDgmBase::ReadDocument(const zx::CXmlDocument& doc, AnsiString& errorTex
 
 void CUmlDgmBase::ReadDgmInfo(const zx::CXmlElement& info) {
   const CItemReader items(info);
-  items.Text(L"FileName", kName, _fileName);
+  items.Text(L"FileName", DocumentXml::kName, _fileName);
   if (const zx::CXmlElement* pSize = items.Find(L"DiagramSize")) {
     _diagramWidth = IntAtt(*pSize, L"DiagramWidth");
     _diagramHeight = IntAtt(*pSize, L"DiagramHeight");
   }
-  items.Text(L"PackageName", kName, _packageName);
+  items.Text(L"PackageName", DocumentXml::kName, _packageName);
   items.Int(L"Zoom", kValue, _zoom);
   if (items.Int(L"CnctLineKind", kValue, _cnctLineKind) && (_cnctLineKind < 1 || _cnctLineKind > 3))
     _cnctLineKind = 0;

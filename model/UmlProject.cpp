@@ -17,6 +17,7 @@
 #include "base/string/ZelStr.h"
 #include "forms/main/MouseCursor.h"
 #include "model/DocumentReading.h"
+#include "model/DocumentXml.h"
 #include "model/ModelFailure.h"
 #include "model/PrjDataID.h"
 #include "model/UmlActivityDgm.h"
@@ -47,7 +48,7 @@ const struct {
   const AnsiString& className;
   const wchar_t* element;
   const char* label;
-} kKinds[CUmlProject::kKindCount] = {
+} kDocumentKinds[CUmlProject::kKindCount] = {
     {g_UmlAssociationDictionaryClassName, L"AssociationDictionary", "関連・ディクショナリ"},
     {g_UmlClassDictionaryClassName, L"ClassDictionary", "クラス・ディクショナリ"},
     {g_UmlAttTypeListClassName, L"AttTypeList", "タイプ一覧"},
@@ -56,11 +57,9 @@ const struct {
     {g_UmlActivityDgmClassName, L"ActivityDgm", "アクティビティ図"},
 };
 
-const wchar_t kRoot[] = L"ProjectFile";
-const wchar_t kName[] = L"Name";
-const wchar_t kVer[] = L"Ver";
+const wchar_t kProjectRoot[] = L"ProjectFile";
 const wchar_t kFile[] = L"File";
-const wchar_t kVersion[] = L"1.00";
+const wchar_t kProjectVersion[] = L"1.00";
 
 // Written with "\\" as the Windows version writes it, so that a project
 // moves between the two systems unchanged; read with either separator.
@@ -126,8 +125,8 @@ void AddEntry(zx::CXmlElement& root, const wchar_t* element, const AnsiString& p
 }  // namespace
 
 CUmlProject::CUmlProject()
-    : _containers{{this, kKinds[0].className}, {this, kKinds[1].className}, {this, kKinds[2].className},
-                  {this, kKinds[3].className}, {this, kKinds[4].className}, {this, kKinds[5].className}} {}
+    : _containers{{this, kDocumentKinds[0].className}, {this, kDocumentKinds[1].className}, {this, kDocumentKinds[2].className},
+                  {this, kDocumentKinds[3].className}, {this, kDocumentKinds[4].className}, {this, kDocumentKinds[5].className}} {}
 
 CUmlProject::CUmlProject(const CUmlProject& other)
     : CUmlObject(other),
@@ -146,7 +145,7 @@ CUmlProject& CUmlProject::operator=(const CUmlProject& other) {
 CUmlProject::~CUmlProject() = default;
 
 AnsiString CUmlProject::KindLabel(const AnsiString& typeName) {
-  for (const auto& kind : kKinds)
+  for (const auto& kind : kDocumentKinds)
     if (kind.className == typeName) return kind.label;
   return typeName;
 }
@@ -172,9 +171,9 @@ bool CUmlProject::SaveToFile(const AnsiString& fileName, AnsiString& errorText, 
     doc.m_version = L"1.0";
     doc.m_encoding = L"Shift_Jis";
     zx::CXmlElement& root = doc.m_root;
-    root.SetName(kRoot);
-    root.SetAttValue(kName, Wide(GetName()));
-    root.SetAttValue(kVer, kVersion);
+    root.SetName(kProjectRoot);
+    root.SetAttValue(DocumentXml::kName, Wide(GetName()));
+    root.SetAttValue(DocumentXml::kVer, kProjectVersion);
 
     // A document that cannot be saved does not stop the others: each is
     // named at the end. The project file is written while every document
@@ -207,21 +206,21 @@ bool CUmlProject::SaveToFile(const AnsiString& fileName, AnsiString& errorText, 
         if (failure) {
           zel::PutLogEntry(__FILE__, __LINE__, scope.GetFunction(), "%s(Name=%s)", failure, name.c_str());
           zelstr::CZelStr line;
-          line.Format("\n%s「%s」 : %s", kKinds[kind].label, name.c_str(), failure);
+          line.Format("\n%s「%s」 : %s", kDocumentKinds[kind].label, name.c_str(), failure);
           failed += line;
         }
         if (!pDocument || pDocument->_fileName.IsEmpty()) {
           listable = false;
           continue;
         }
-        AddEntry(root, kKinds[kind].element, StoredPath(folder, pDocument->_fileName));
+        AddEntry(root, kDocumentKinds[kind].element, StoredPath(folder, pDocument->_fileName));
       }
       for (const TUnreadDocument& unread : _unreadDocuments) {
         if (unread.kind != kind) continue;
         // In place, or naming a Windows path, the entry stays as it was;
         // elsewhere it still names its file.
         const bool unchanged = unread.fullPath.IsEmpty() || FullPath(folder, unread.entry) == unread.fullPath;
-        AddEntry(root, kKinds[kind].element, unchanged ? unread.entry : StoredPath(folder, unread.fullPath));
+        AddEntry(root, kDocumentKinds[kind].element, unchanged ? unread.entry : StoredPath(folder, unread.fullPath));
       }
     }
 
@@ -249,9 +248,9 @@ bool CUmlProject::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
     const auto doc = DocumentReading::Parsed(zx::CParse::ParseForFile(zelstr::CZelStr(fileName)));
     DocumentReading::FailOnParseErrors(*doc, errorText, scope.GetFunction());
     const zx::CXmlElement& root = doc->m_root;
-    if (root.GetName() != kRoot) Fail(errorText, "ルートエレメントの名称が不正です(%s)", root.GetName());
-    if (zelstr::CZelStrW(kVersion) < root.GetAttValue(kVer)) Fail(errorText, "バージョン番号が不正です。");
-    const AnsiString name = Narrow(root.GetAttValue(kName));
+    if (root.GetName() != kProjectRoot) Fail(errorText, "ルートエレメントの名称が不正です(%s)", root.GetName());
+    if (zelstr::CZelStrW(kProjectVersion) < root.GetAttValue(DocumentXml::kVer)) Fail(errorText, "バージョン番号が不正です。");
+    const AnsiString name = Narrow(root.GetAttValue(DocumentXml::kName));
     // Without the application object no project is open.
     if (g_ProjectData && g_ProjectData->ExistsProject(name))
       Fail(errorText, "同名のプロジェクトを既にオープンしています");
@@ -261,8 +260,8 @@ bool CUmlProject::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
     CUnreadReport unread;
     for (int kind = 0; kind < kKindCount; ++kind) {
       CUmlObjectContainer& container = _containers[kind];
-      for (const zx::CXmlElement* pEntry = root.GetFirstChildElement(kKinds[kind].element); pEntry;
-           pEntry = pEntry->GetNextElement(kKinds[kind].element)) {
+      for (const zx::CXmlElement* pEntry = root.GetFirstChildElement(kDocumentKinds[kind].element); pEntry;
+           pEntry = pEntry->GetNextElement(kDocumentKinds[kind].element)) {
         const AnsiString entry = Narrow(pEntry->GetAttValue(kFile));
         if (IsWindowsAbsolute(entry)) {
           unread.Add(entry, "ファイルのオープンに失敗しました。", scope.GetFunction());
@@ -270,7 +269,7 @@ bool CUmlProject::LoadFromFile(const AnsiString& fileName, AnsiString& errorText
           continue;
         }
         const AnsiString fullPath = FullPath(folder, entry);
-        std::unique_ptr<CUmlObject> pDocument(generator.Generate(kKinds[kind].className));
+        std::unique_ptr<CUmlObject> pDocument(generator.Generate(kDocumentKinds[kind].className));
         AnsiString documentError;
         if (!pDocument->LoadFromFile(fullPath, documentError)) {
           unread.Add(fullPath, documentError, scope.GetFunction());

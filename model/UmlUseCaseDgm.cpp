@@ -7,7 +7,7 @@ const zelstr::CZelStrW g_UmlUseCaseDgmType(L"UseCaseDgm");
 
 namespace {
 
-const zelstr::CZelStrW kVersion(L"1.02");
+const zelstr::CZelStrW kUseCaseDgmVersion(L"1.02");
 
 }  // namespace
 
@@ -17,7 +17,7 @@ CUmlObject* CUmlUseCaseDgm::Clone() const { return new CUmlUseCaseDgm(*this); }
 
 AnsiString CUmlUseCaseDgm::GetClassName() const { return g_UmlUseCaseDgmClassName; }
 
-zelstr::CZelStrW CUmlUseCaseDgm::GetVersion() const { return kVersion; }
+zelstr::CZelStrW CUmlUseCaseDgm::GetVersion() const { return kUseCaseDgmVersion; }
 
 zelstr::CZelStrW CUmlUseCaseDgm::GetDgmType() const { return g_UmlUseCaseDgmType; }
 

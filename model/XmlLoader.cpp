@@ -13,14 +13,14 @@ namespace TUML {
 
 namespace {
 
-const char kFunction[] = "XmlLoader::LoadXmlFile";
+const char kLoadXmlFileFunction[] = "XmlLoader::LoadXmlFile";
 
 // Logs why the file was refused, the last message first.
 void LogErrors(const zx::CParseErrorList& errors) {
-  zel::PutLogEntry(__FILE__, __LINE__, kFunction, "XML読み込みエラー");
+  zel::PutLogEntry(__FILE__, __LINE__, kLoadXmlFileFunction, "XML読み込みエラー");
   for (int i = errors.GetCount() - 1; i >= 0; --i) {
     const zelstr::CZelStr message(errors.GetAt(i).MakeErrMsg());
-    zel::PutLogEntry(__FILE__, __LINE__, kFunction, "%s", message.c_str());
+    zel::PutLogEntry(__FILE__, __LINE__, kLoadXmlFileFunction, "%s", message.c_str());
   }
 }
 
@@ -47,7 +47,7 @@ bool XmlLoader::Load(std::map<AnsiString, TElementHandle>& cache, const AnsiStri
     std::unique_ptr<zx::CXmlDocument> pDoc(zx::CParse::ParseForFile(zelstr::CZelStr(path)));
     if (!pDoc) {
       // The parser gave up with an exception, which it has logged.
-      zel::PutLogEntry(__FILE__, __LINE__, kFunction, "XML読み込みエラー");
+      zel::PutLogEntry(__FILE__, __LINE__, kLoadXmlFileFunction, "XML読み込みエラー");
       return false;
     }
     const zx::CParseErrorList errors = pDoc->GetErrList();

@@ -17,7 +17,7 @@ namespace TUML {
 
 namespace {
 
-const char* const kFunction = "CUmlApp::LoadSetting";
+const char* const kLoadSettingFunction = "CUmlApp::LoadSetting";
 
 // A file the store refuses, by result or by exception, is unreadable.
 bool LoadStore(CAppSetting& setting, const AnsiString& path) {
@@ -102,10 +102,10 @@ void TakeUserValues(const AnsiString& userPath, const AnsiString& defaultsPath, 
       const AnsiString key = NameOf(*pKey);
       std::vector<AnsiString> values;
       if (!RawValues(user, group, key, values)) {
-        zel::PutLogEntry(__FILE__, __LINE__, kFunction, "設定がないため既定値を使用 : %s / %s", group.c_str(),
+        zel::PutLogEntry(__FILE__, __LINE__, kLoadSettingFunction, "設定がないため既定値を使用 : %s / %s", group.c_str(),
                          key.c_str());
       } else if (!Accepts(defaults, group, key, values)) {
-        zel::PutLogEntry(__FILE__, __LINE__, kFunction, "設定が不正なため既定値を使用 : %s / %s", group.c_str(),
+        zel::PutLogEntry(__FILE__, __LINE__, kLoadSettingFunction, "設定が不正なため既定値を使用 : %s / %s", group.c_str(),
                          key.c_str());
       } else {
         Replace(defaults, group, key, values);
@@ -132,7 +132,8 @@ bool CUmlApp::LoadSetting() {
     _setting = defaults;
     return true;
   }
-  if (Exists(userPath)) zel::PutLogEntry(__FILE__, __LINE__, kFunction, "環境設定ファイルの読み込み失敗 : %s", userPath.c_str());
+  if (Exists(userPath))
+    zel::PutLogEntry(__FILE__, __LINE__, kLoadSettingFunction, "環境設定ファイルの読み込み失敗 : %s", userPath.c_str());
   if (!haveDefaults) {
     Dialogs::ShowMessage(AnsiString("デフォルトの環境設定の読み込み失敗\n\n") + defaultsPath);
     return false;

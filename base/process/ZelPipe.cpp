@@ -19,12 +19,12 @@ int Duplicate(int fd) {
   return copy;
 }
 
+}  // namespace
+
 void CloseEnd(int& fd) {
   if (fd != InvalidHandle) close(fd);
   fd = InvalidHandle;
 }
-
-}  // namespace
 
 CZelPipe::CZelPipe(const CZelPipe& other)
     : m_hRead(Duplicate(other.m_hRead)), m_hWrite(Duplicate(other.m_hWrite)) {}

@@ -6,6 +6,9 @@ namespace zel {
 // Descriptor value of a pipe end that is not open.
 constexpr int InvalidHandle = -1;
 
+// Closes a pipe end if it is open and marks it not open.
+void CloseEnd(int& fd);
+
 // An anonymous pipe that owns its two descriptors. A copy duplicates both
 // ends, so every copy closes only its own; this is how a pipe is handed to a
 // worker thread.

@@ -129,11 +129,6 @@ void HandOver(pid_t pid, ProcessHandle* process) {
     CloseProcessHandle(pid);
 }
 
-void CloseEnd(int& fd) {
-  if (fd != InvalidHandle) close(fd);
-  fd = InvalidHandle;
-}
-
 // The caller's pipe takes the ends of the local one; its old ends go with
 // the local pipe.
 void HandOver(CZelPipe& local, CZelPipe* caller) {

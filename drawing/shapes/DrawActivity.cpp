@@ -8,8 +8,7 @@ namespace TUML {
 
 namespace {
 
-const char kKindName[] = "アクション状態";
-const TKindInfo kActivityKind = {DrawObjectType::CDrawActivity, kKindName, IObjectView::kindActivity};
+const TKindInfo kActivityKind = {DrawObjectType::CDrawActivity, "アクション状態", IObjectView::kindActivity};
 
 }  // namespace
 

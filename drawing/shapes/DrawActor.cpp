@@ -17,7 +17,6 @@ namespace {
 
 using namespace DrawingObjectsCommon;
 
-const char kKindName[] = "アクター";
 const char kBadHandle[] = "CDrawActor::ResizePnt : iIdxが不正です";
 
 // Offsets of the figure in whole pixels, some one unit less.
@@ -47,7 +46,7 @@ CDrawActor::CDrawActor() {
 
 CDrawActor::~CDrawActor() = default;
 
-AnsiString CDrawActor::GetKindName() const { return kKindName; }
+AnsiString CDrawActor::GetKindName() const { return "アクター"; }
 
 void CDrawActor::SetBounds(int left, int top, int width, int height) {
   CDrawObject::SetLeft(left);

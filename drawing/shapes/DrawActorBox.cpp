@@ -7,8 +7,6 @@ namespace TUML {
 
 namespace {
 
-const char kKindName[] = "システム境界線";
-
 // The name comes before the size, and the font without its style.
 const CDrawOutlineShape::TTextKeys kActorBoxKeys = {DrawObjectType::CDrawActorBox,
                                                     DrawingObjectsCommon::PROP_ActorBoxName, true, false};
@@ -19,6 +17,6 @@ CDrawActorBox::CDrawActorBox() : CDrawFramedText(kActorBoxKeys) {}
 
 CDrawActorBox::~CDrawActorBox() = default;
 
-AnsiString CDrawActorBox::GetKindName() const { return kKindName; }
+AnsiString CDrawActorBox::GetKindName() const { return "システム境界線"; }
 
 }  // namespace TUML

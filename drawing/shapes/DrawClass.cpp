@@ -21,7 +21,6 @@ namespace {
 
 using namespace DrawingObjectsCommon;
 
-const char kKindName[] = "クラス";
 const char kInterface[] = "interface";
 
 constexpr int kMinHeight = 4000;
@@ -49,7 +48,7 @@ CDrawClass::CDrawClass() : CDrawStoredBox(MinWidth, kMinHeight) {}
 
 CDrawClass::~CDrawClass() = default;
 
-AnsiString CDrawClass::GetKindName() const { return kKindName; }
+AnsiString CDrawClass::GetKindName() const { return "クラス"; }
 
 int CDrawClass::MinHeight() const { return m_sStereotype.IsEmpty() ? kMinHeight : kMinHeightWithStereotype; }
 

@@ -15,7 +15,6 @@ namespace {
 
 using namespace DrawingObjectsCommon;
 
-const char kKindName[] = "オブジェクト";
 constexpr int kInset = 100;
 
 }  // namespace
@@ -24,7 +23,7 @@ CDrawClassObject::CDrawClassObject() : CDrawStoredBox(MinWidth, MinHeight) {}
 
 CDrawClassObject::~CDrawClassObject() = default;
 
-AnsiString CDrawClassObject::GetKindName() const { return kKindName; }
+AnsiString CDrawClassObject::GetKindName() const { return "オブジェクト"; }
 
 TPoint CDrawClassObject::CnnPnt(int index) const {
   if (index < 0 || index >= CnnPntCnt()) throw std::out_of_range("CDrawClassObject::CnnPnt");

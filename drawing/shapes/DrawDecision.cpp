@@ -8,8 +8,7 @@ namespace TUML {
 
 namespace {
 
-const char kKindName[] = "条件分岐";
-const TKindInfo kDecisionKind = {DrawObjectType::CDrawDecision, kKindName, IObjectView::kindDecision};
+const TKindInfo kDecisionKind = {DrawObjectType::CDrawDecision, "条件分岐", IObjectView::kindDecision};
 
 }  // namespace
 

@@ -7,8 +7,7 @@ namespace TUML {
 
 namespace {
 
-const char kKindName[] = "終了";
-const TKindInfo kEndKind = {DrawObjectType::CDrawEnd, kKindName, IObjectView::kindEnd};
+const TKindInfo kEndKind = {DrawObjectType::CDrawEnd, "終了", IObjectView::kindEnd};
 
 }  // namespace
 

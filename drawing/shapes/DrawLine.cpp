@@ -7,15 +7,9 @@
 
 namespace TUML {
 
-namespace {
-
-const char kKindName[] = "直線";
-
-}  // namespace
-
 CDrawLine::~CDrawLine() = default;
 
-AnsiString CDrawLine::GetKindName() const { return kKindName; }
+AnsiString CDrawLine::GetKindName() const { return "直線"; }
 
 bool CDrawLine::OnRestoreInstance(const TZelPropertyDataList* list) {
   ZEL_GUARD_BEGIN("CDrawLine::OnRestoreInstance")

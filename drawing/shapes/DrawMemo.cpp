@@ -10,8 +10,6 @@ namespace TUML {
 
 namespace {
 
-const char kKindName[] = "メモ";
-
 // The content after the size, and the font with its style.
 const CDrawOutlineShape::TTextKeys kMemoKeys = {DrawObjectType::CDrawMemo, DrawingObjectsCommon::PROP_MemoContent,
                                                 false, true};
@@ -32,7 +30,7 @@ CDrawMemo::CDrawMemo() : CDrawOutlineShape(kMemoKeys) { SetMemoSize(DefaultWidth
 
 CDrawMemo::~CDrawMemo() = default;
 
-AnsiString CDrawMemo::GetKindName() const { return kKindName; }
+AnsiString CDrawMemo::GetKindName() const { return "メモ"; }
 
 void CDrawMemo::SetMemoSize(int w, int h) {
   const int l = Left(), t = Top();

@@ -18,7 +18,6 @@ namespace {
 
 using namespace DrawingObjectsCommon;
 
-const char kKindName[] = "パッケージ";
 constexpr int kTabTextWidth = 1000;
 constexpr int kTabTextHeight = 600;
 constexpr int kTabTextLeft = 500;
@@ -30,7 +29,7 @@ CDrawPackage::CDrawPackage() : CDrawStoredBox(MinWidth, MinHeight) {}
 
 CDrawPackage::~CDrawPackage() = default;
 
-AnsiString CDrawPackage::GetKindName() const { return kKindName; }
+AnsiString CDrawPackage::GetKindName() const { return "パッケージ"; }
 
 void CDrawPackage::Draw(TCanvas* canvas, const TPoint& origin, const TRect& area) {
   const int L = Left(), T = Top(), W = Width(), H = Height();

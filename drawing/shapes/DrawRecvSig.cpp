@@ -6,8 +6,7 @@ namespace TUML {
 
 namespace {
 
-const char kKindName[] = "シグナル受信";
-const TKindInfo kRecvSigKind = {DrawObjectType::CDrawRecvSig, kKindName, IObjectView::kindRecvSig};
+const TKindInfo kRecvSigKind = {DrawObjectType::CDrawRecvSig, "シグナル受信", IObjectView::kindRecvSig};
 
 }  // namespace
 

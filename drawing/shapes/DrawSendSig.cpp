@@ -6,8 +6,7 @@ namespace TUML {
 
 namespace {
 
-const char kKindName[] = "シグナル送信";
-const TKindInfo kSendSigKind = {DrawObjectType::CDrawSendSig, kKindName, IObjectView::kindSendSig};
+const TKindInfo kSendSigKind = {DrawObjectType::CDrawSendSig, "シグナル送信", IObjectView::kindSendSig};
 
 }  // namespace
 

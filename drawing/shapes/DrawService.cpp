@@ -18,8 +18,6 @@ namespace {
 
 using namespace DrawingObjectsCommon;
 
-const char kKindName[] = "ユースケース";
-
 // Connection points 0 to 7: from the top clockwise.
 const double kPointAngles[] = {90, 45, 0, 315, 270, 225, 180, 135};
 // Offset of the name's box from the point at 135 degrees.
@@ -29,7 +27,7 @@ constexpr int kNameOffset = 100;
 
 CDrawService::~CDrawService() = default;
 
-AnsiString CDrawService::GetKindName() const { return kKindName; }
+AnsiString CDrawService::GetKindName() const { return "ユースケース"; }
 
 void CDrawService::SetSize(int width, int height) {
   CDrawEllipse::SetSize(std::max(width, MinWidth), std::max(height, MinHeight));

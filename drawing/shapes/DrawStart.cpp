@@ -7,8 +7,7 @@ namespace TUML {
 
 namespace {
 
-const char kKindName[] = "開始";
-const TKindInfo kStartKind = {DrawObjectType::CDrawStart, kKindName, IObjectView::kindStart};
+const TKindInfo kStartKind = {DrawObjectType::CDrawStart, "開始", IObjectView::kindStart};
 
 }  // namespace
 

@@ -7,8 +7,6 @@ namespace TUML {
 
 namespace {
 
-const char kKindName[] = "スイムレーン";
-
 // The name comes before the size, and the font without its style.
 const CDrawOutlineShape::TTextKeys kSwimlaneKeys = {DrawObjectType::CDrawSwimlane,
                                                     DrawingObjectsCommon::PROP_SwimlaneName, true, false};
@@ -19,6 +17,6 @@ CDrawSwimlane::CDrawSwimlane() : CDrawFramedText(kSwimlaneKeys) {}
 
 CDrawSwimlane::~CDrawSwimlane() = default;
 
-AnsiString CDrawSwimlane::GetKindName() const { return kKindName; }
+AnsiString CDrawSwimlane::GetKindName() const { return "スイムレーン"; }
 
 }  // namespace TUML

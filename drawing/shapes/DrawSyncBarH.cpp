@@ -6,8 +6,7 @@ namespace TUML {
 
 namespace {
 
-const char kKindName[] = "水平同期バー";
-const TKindInfo kSyncBarHKind = {DrawObjectType::CDrawSyncBarH, kKindName, IObjectView::kindSyncBarH};
+const TKindInfo kSyncBarHKind = {DrawObjectType::CDrawSyncBarH, "水平同期バー", IObjectView::kindSyncBarH};
 
 }  // namespace
 

@@ -6,8 +6,7 @@ namespace TUML {
 
 namespace {
 
-const char kKindName[] = "垂直同期バー";
-const TKindInfo kSyncBarVKind = {DrawObjectType::CDrawSyncBarV, kKindName, IObjectView::kindSyncBarV};
+const TKindInfo kSyncBarVKind = {DrawObjectType::CDrawSyncBarV, "垂直同期バー", IObjectView::kindSyncBarV};
 
 }  // namespace
 

@@ -7,8 +7,6 @@ namespace TUML {
 
 namespace {
 
-const char kKindName[] = "テキスト";
-
 // The text after the size, and the font with its style.
 const CDrawOutlineShape::TTextKeys kTextAreaKeys = {DrawObjectType::CDrawTextArea,
                                                     DrawingObjectsCommon::PROP_Text, false, true};
@@ -19,6 +17,6 @@ CDrawTextArea::CDrawTextArea() : CDrawFramedText(kTextAreaKeys) {}
 
 CDrawTextArea::~CDrawTextArea() = default;
 
-AnsiString CDrawTextArea::GetKindName() const { return kKindName; }
+AnsiString CDrawTextArea::GetKindName() const { return "テキスト"; }
 
 }  // namespace TUML

@@ -20,7 +20,7 @@ const char* const kEndProperty[2] = {"ObjectInfo_1", "ObjectInfo_2"};
 const char* const kEndKeys[4] = {"ObjectName", "MultiplicityFrom", "MultiplicityTo", "Role"};
 
 // An ASCII name as the writer takes it.
-std::wstring Wide(const char* name) { return std::wstring(name, name + std::strlen(name)); }
+std::wstring WideKey(const char* name) { return std::wstring(name, name + std::strlen(name)); }
 
 // The relationship kinds that connection lines draw.
 constexpr int kLastKind = 8;
@@ -89,10 +89,10 @@ bool CUmlAssociation::WriteItem(ClassItem::IItemWriter& writer) const {
   ClassItem::Write(writer, L"Visibility", _visibility);
   ClassItem::Write(writer, L"Comment", _comment);
   for (int end = 0; end < 2; ++end) {
-    writer.BeginList(Wide(kEndProperty[end]).c_str());
+    writer.BeginList(WideKey(kEndProperty[end]).c_str());
     writer.BeginEntry();
     const AnsiString values[4] = {_objectName[end], _multiplicity[end][0], _multiplicity[end][1], _role[end]};
-    for (int k = 0; k < 4; ++k) ClassItem::Write(writer, Wide(kEndKeys[k]).c_str(), values[k]);
+    for (int k = 0; k < 4; ++k) ClassItem::Write(writer, WideKey(kEndKeys[k]).c_str(), values[k]);
     writer.EndEntry();
     writer.EndList();
   }

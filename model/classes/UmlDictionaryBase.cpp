@@ -27,10 +27,12 @@
 namespace TUML {
 
 using DocumentReading::Fail;
+using DocumentReading::Narrow;
+using DocumentReading::Wide;
 
 namespace {
 
-const wchar_t kRoot[] = L"UmlDictionary";
+const wchar_t kDictionaryRoot[] = L"UmlDictionary";
 const char kSaveFunction[] = "CUmlDictionaryBase::SaveToXMLDocument";
 
 // Ends a write whose item failed; the failure is reported already.
@@ -46,9 +48,6 @@ const char kNotWritten[] = "シリアライズに失敗しました";
   zel::PutLogEntry(__FILE__, line, kSaveFunction, "%s", message);
   throw std::runtime_error(message);
 }
-
-zelstr::CZelStrW Wide(const AnsiString& text) { return zelstr::CZelStrW(zelstr::CZelStr(text)); }
-AnsiString Narrow(const zelstr::CZelStrW& text) { return zelstr::CZelStr(text); }
 
 zx::CXmlElement& AddChild(zx::CXmlElement& parent, const wchar_t* name) {
   auto child = std::make_unique<zx::CXmlElement>(nullptr);
@@ -134,7 +133,7 @@ bool CUmlDictionaryBase::FillSaveDocument(zx::CXmlDocument& doc, AnsiString& err
   AutoFuncNameLogger scope(__FILE__, __LINE__, kSaveFunction);
   try {
     zx::CXmlElement& root = doc.m_root;
-    root.SetName(kRoot);
+    root.SetName(kDictionaryRoot);
     root.SetAttValue(L"Name", Wide(GetName()));
     root.SetAttValue(L"Ver", GetVersion());
     root.SetAttValue(L"Type", GetType());
@@ -162,7 +161,7 @@ bool CUmlDictionaryBase::LoadFromXMLDocument(const zx::CXmlDocument& doc, AnsiSt
   try {
     DocumentReading::FailOnParseErrors(doc, errorText, scope.GetFunction());
     const zx::CXmlElement& root = doc.m_root;
-    if (root.GetName() != kRoot) Fail(errorText, "ルートエレメントの名称が不正です(%s)", root.GetName());
+    if (root.GetName() != kDictionaryRoot) Fail(errorText, "ルートエレメントの名称が不正です(%s)", root.GetName());
     const zelstr::CZelStrW version = root.GetAttValue(L"Ver");
     if (GetVersion() < version)
       Fail(errorText, "未対応のバージョン(%s)のファイルです。\n最新の Brantis で読み込んでください。", version);

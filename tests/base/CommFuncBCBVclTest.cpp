@@ -22,7 +22,7 @@ namespace {
 using Rows = std::vector<std::string>;
 
 // The bitmap as text rows: '#' black, '.' anything else.
-Rows Picture(TBitmap& bitmap) {
+Rows BlackRows(TBitmap& bitmap) {
   Rows rows;
   for (int y = 0; y < bitmap.GetHeight(); ++y) {
     std::string row;
@@ -59,7 +59,7 @@ TEST(DrawLineDDATest, DashesFollowThePixelsOfTheLine) {
     bitmap.GetCanvas()->GetBrush()->SetColor(clWhite);
     bitmap.GetCanvas()->FillRect(TRect(0, 0, 20, 3));
     zel::bcb::DrawLineDDA(bitmap.GetCanvas(), c.x1, c.y1, c.x2, c.y2, c.gap, c.dash);
-    EXPECT_EQ(Picture(bitmap), c.expected)
+    EXPECT_EQ(BlackRows(bitmap), c.expected)
         << "(" << c.x1 << "," << c.y1 << ")-(" << c.x2 << "," << c.y2 << ") gap " << c.gap << " dash " << c.dash;
   }
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using ByteVector = std::vector<std::uint8_t>;
 
 // A scratch folder for the files of one test.
 class DibTest : public ::testing::Test {
@@ -35,29 +35,29 @@ class DibTest : public ::testing::Test {
     m_Files.push_back(m_Folder + "/" + name);
     return m_Files.back();
   }
-  std::string Write(const std::string& name, const Bytes& bytes) {
+  std::string Write(const std::string& name, const ByteVector& bytes) {
     const std::string path = Path(name);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return path;
   }
-  static Bytes Read(const std::string& path) {
+  static ByteVector Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return ByteVector(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
   std::string m_Folder;
   std::vector<std::string> m_Files;
 };
 
-void Put(Bytes& b, std::size_t at, std::uint32_t value, int size) {
+void Put(ByteVector& b, std::size_t at, std::uint32_t value, int size) {
   for (int i = 0; i < size; ++i) b[at + i] = std::uint8_t(value >> (8 * i));
 }
 
 // A BMP file of the given header fields and pixelBytes bytes after the
 // headers.
-Bytes BmpFile(std::int32_t width, std::int32_t height, std::size_t pixelBytes, std::uint16_t type = 0x4D42,
+ByteVector BmpFile(std::int32_t width, std::int32_t height, std::size_t pixelBytes, std::uint16_t type = 0x4D42,
               std::uint16_t bits = 24, std::uint32_t compression = 0, std::uint32_t headerSize = 40) {
-  Bytes b(54 + pixelBytes, 0);
+  ByteVector b(54 + pixelBytes, 0);
   Put(b, 0, type, 2);
   Put(b, 2, static_cast<std::uint32_t>(b.size()), 4);
   Put(b, 10, 54, 4);
@@ -78,15 +78,15 @@ void SetPixel(CZelDIB& dib, int x, int y, std::uint8_t blue, std::uint8_t green,
   p[2] = red;
 }
 
-Bytes Row(const CZelDIB& dib, int y) {
+ByteVector Row(const CZelDIB& dib, int y) {
   const std::uint8_t* p = dib.GetPixels() + y * dib.GetStride();
-  return Bytes(p, p + dib.GetStride());
+  return ByteVector(p, p + dib.GetStride());
 }
 
 TEST_F(DibTest, RowsArePaddedToFourBytes) {
   const CZelDIB dib(5, 3);
   EXPECT_EQ(dib.GetStride(), 16);
-  for (int y = 0; y < 3; ++y) EXPECT_EQ(Row(dib, y), Bytes(16, 0));
+  for (int y = 0; y < 3; ++y) EXPECT_EQ(Row(dib, y), ByteVector(16, 0));
   EXPECT_EQ(CZelDIB(1, 1).GetStride(), 4);
   EXPECT_EQ(CZelDIB(4, 1).GetStride(), 12);
   const CZelDIB one;
@@ -108,10 +108,10 @@ TEST_F(DibTest, SaveWritesBottomUpAndLoadReadsItBack) {
   const std::string path = Path("two.bmp");
   ASSERT_TRUE(dib.SaveToFile(path.c_str()));
 
-  const Bytes file = Read(path);
+  const ByteVector file = Read(path);
   ASSERT_EQ(file.size(), 70u);
-  Bytes expected = BmpFile(2, 2, 16);
-  const Bytes rows = {7, 8, 9, 10, 11, 12, 0, 0, 1, 2, 3, 4, 5, 6, 0, 0};
+  ByteVector expected = BmpFile(2, 2, 16);
+  const ByteVector rows = {7, 8, 9, 10, 11, 12, 0, 0, 1, 2, 3, 4, 5, 6, 0, 0};
   std::copy(rows.begin(), rows.end(), expected.begin() + 54);
   EXPECT_EQ(file, expected);
 
@@ -127,8 +127,8 @@ TEST_F(DibTest, TopDownFilesKeepTheirRowOrder) {
   CZelDIB dib;
   ASSERT_TRUE(dib.LoadFromFile(path.c_str()));
   EXPECT_EQ(dib.GetHeight(), 2);
-  EXPECT_EQ(Row(dib, 0), (Bytes{54, 55, 56, 57}));
-  EXPECT_EQ(Row(dib, 1), (Bytes{58, 59, 60, 61}));
+  EXPECT_EQ(Row(dib, 0), (ByteVector{54, 55, 56, 57}));
+  EXPECT_EQ(Row(dib, 1), (ByteVector{58, 59, 60, 61}));
 }
 
 TEST_F(DibTest, JapaneseFileNames) {
@@ -145,7 +145,7 @@ TEST_F(DibTest, JapaneseFileNames) {
 TEST_F(DibTest, MalformedFilesAreRefused) {
   const struct {
     const char* what;
-    Bytes file;
+    ByteVector file;
   } cases[] = {
       {"not BM", BmpFile(1, 1, 4, 0x4142)},
       {"8 bits", BmpFile(1, 1, 4, 0x4D42, 8)},
@@ -160,8 +160,8 @@ TEST_F(DibTest, MalformedFilesAreRefused) {
       {"huge width", BmpFile(0x7FFFFFFF, 1, 4)},
       {"stride overflows", BmpFile(0x55555556, 1, 4)},
       {"above 2 GiB", BmpFile(0x10000, 0x10000, 4)},
-      {"short header", Bytes(40, 0x42)},
-      {"empty", Bytes()},
+      {"short header", ByteVector(40, 0x42)},
+      {"empty", ByteVector()},
   };
   for (const auto& c : cases) {
     const std::string path = Write("bad.bmp", c.file);

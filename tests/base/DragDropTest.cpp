@@ -23,21 +23,21 @@
 namespace {
 
 using Log = std::vector<std::string>;
-using Names = std::vector<zelstr::CZelStr>;
+using FileList = std::vector<zelstr::CZelStr>;
 
 // A drop dispatcher as the program derives one: it writes down the calls
 // and accepts what acceptEffect says during over.
 class Dropper : public CZelDnDDropEvent {
  public:
   Log log;
-  Names files;
+  FileList files;
   std::uint32_t acceptEffect = DROPEFFECT_COPY | DROPEFFECT_LINK;
   void* lastKey = nullptr;
   QWidget* under = nullptr;
   // The block as the last handler saw it (its pointers are stale
   // afterwards), and its data's file names.
   _IDROPTARGET_NOTIFY seen;
-  Names seenFiles;
+  FileList seenFiles;
   _IDROPTARGET_NOTIFY* block = nullptr;
   bool throwInDrop = false;
 
@@ -55,7 +55,7 @@ class Dropper : public CZelDnDDropEvent {
     lastKey = key;
     log.push_back(std::string("text ") + text);
   }
-  void OnDropHDrop(void* key, const Names& names) override {
+  void OnDropHDrop(void* key, const FileList& names) override {
     lastKey = key;
     files = names;
     log.push_back("files " + std::to_string(names.size()));
@@ -67,7 +67,7 @@ class Dropper : public CZelDnDDropEvent {
     lastKey = key;
     seen = *n;
     block = n;
-    seenFiles = n->hData ? n->hData->files : Names{};
+    seenFiles = n->hData ? n->hData->files : FileList{};
     log.push_back(what);
   }
 };
@@ -117,7 +117,7 @@ TEST_F(DropTargetTest, DroppedFilesArriveAsShiftJisPaths) {
   std::unique_ptr<QMimeData> data(Files({QStringLiteral("/tmp/設計/図.kwp"), QStringLiteral("/home/u/b.KWP")}));
   EXPECT_EQ(DragAndDrop(data.get(), Qt::CopyAction | Qt::MoveAction | Qt::LinkAction), Qt::CopyAction);
   EXPECT_EQ(dropper.log, (Log{"enter 15", "over 15", "files 2"}));
-  EXPECT_EQ(dropper.files, (Names{"/tmp/設計/図.kwp", "/home/u/b.KWP"}));
+  EXPECT_EQ(dropper.files, (FileList{"/tmp/設計/図.kwp", "/home/u/b.KWP"}));
   EXPECT_EQ(dropper.lastKey, window.get());
 }
 
@@ -131,7 +131,7 @@ TEST_F(DropTargetTest, TheBlockTellsWhereAndWithWhatTheDragIs) {
   EXPECT_EQ(dropper.seen.grfKeyState, MK_LBUTTON | MK_CONTROL | MK_SHIFT);
   EXPECT_EQ(dropper.seen.pDataObj, data.get());
   EXPECT_NE(dropper.seen.hData, nullptr);
-  EXPECT_EQ(dropper.seenFiles, Names{"/tmp/a"});
+  EXPECT_EQ(dropper.seenFiles, FileList{"/tmp/a"});
   ASSERT_NE(dropper.seen.pt, nullptr);
   EXPECT_EQ(*dropper.seen.pt, TPoint(screen.x(), screen.y()));
   // Over carries no data; the window under the cursor is found.
@@ -185,7 +185,7 @@ TEST_F(DropTargetTest, NamesThatCannotBeReadAreLeftOutInOrder) {
   std::unique_ptr<QMimeData> data(Files({QStringLiteral("/tmp/1"), QStringLiteral("https://example.org/x"),
                                          QString::fromUtf16(u"/tmp/\U0001F600"), QStringLiteral("/tmp/3")}));
   DragAndDrop(data.get(), Qt::CopyAction);
-  EXPECT_EQ(dropper.files, (Names{"/tmp/1", "/tmp/3"}));
+  EXPECT_EQ(dropper.files, (FileList{"/tmp/1", "/tmp/3"}));
 }
 
 TEST_F(DropTargetTest, TheEffectIsNegotiatedAndMoveWinsOverCopy) {
@@ -263,7 +263,7 @@ class Supplier : public CZelDnDGetEvent {
     if (fail) throw std::runtime_error("no");
     text = "関連";
   }
-  void OnDropHDrop(void*, Names& files) override {
+  void OnDropHDrop(void*, FileList& files) override {
     log.push_back("files");
     files = {"/tmp/図.kwd", "/tmp/b"};
   }
@@ -305,7 +305,7 @@ TEST(DataObjectTest, TheSupplierBuildsTextAndFileListsOnly) {
   supplier.DoEvent(nullptr, CF_HDROP, &out);
   ASSERT_TRUE(out);
   EXPECT_EQ(out->format, CF_HDROP);
-  EXPECT_EQ(out->files, (Names{"/tmp/図.kwd", "/tmp/b"}));
+  EXPECT_EQ(out->files, (FileList{"/tmp/図.kwd", "/tmp/b"}));
   supplier.DoEvent(nullptr, 2, &out);
   EXPECT_FALSE(out);
   supplier.fail = true;

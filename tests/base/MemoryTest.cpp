@@ -9,20 +9,20 @@
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(const CZelMem& mem) {
+std::vector<std::uint8_t> Contents(const CZelMem& mem) {
   const auto* p = static_cast<const std::uint8_t*>(mem.GetPtr());
   return std::vector<std::uint8_t>(p, p + mem.GetSize());
 }
 
 TEST(ZelMemTest, FillResizeAndAssign) {
   CZelMem mem(8, 0xAB);
-  EXPECT_EQ(Bytes(mem), std::vector<std::uint8_t>(8, 0xAB));
+  EXPECT_EQ(Contents(mem), std::vector<std::uint8_t>(8, 0xAB));
   void* block = mem.GetPtr();
   EXPECT_TRUE(mem.Resize(8));
   EXPECT_EQ(mem.GetPtr(), block);
   ASSERT_TRUE(mem.Resize(16));
   EXPECT_EQ(mem.GetSize(), 16u);
-  const std::vector<std::uint8_t> grown = Bytes(mem);
+  const std::vector<std::uint8_t> grown = Contents(mem);
   EXPECT_EQ(std::vector<std::uint8_t>(grown.begin(), grown.begin() + 8), std::vector<std::uint8_t>(8, 0xAB));
   ASSERT_TRUE(mem.Resize(0));
   EXPECT_EQ(mem.GetSize(), 0u);
@@ -32,16 +32,16 @@ TEST(ZelMemTest, FillResizeAndAssign) {
   void* kept = sameSize.GetPtr();
   sameSize = four;
   EXPECT_EQ(sameSize.GetPtr(), kept);  // the block is reused
-  EXPECT_EQ(Bytes(sameSize), std::vector<std::uint8_t>(4, 1));
+  EXPECT_EQ(Contents(sameSize), std::vector<std::uint8_t>(4, 1));
   larger = four;
   EXPECT_EQ(larger.GetSize(), 4u);
-  EXPECT_EQ(Bytes(larger), std::vector<std::uint8_t>(4, 1));
+  EXPECT_EQ(Contents(larger), std::vector<std::uint8_t>(4, 1));
   larger = larger;
-  EXPECT_EQ(Bytes(larger), std::vector<std::uint8_t>(4, 1));
+  EXPECT_EQ(Contents(larger), std::vector<std::uint8_t>(4, 1));
 
   const CZelMem copy(four);
   EXPECT_NE(copy.GetPtr(), four.GetPtr());
-  EXPECT_EQ(Bytes(copy), Bytes(four));
+  EXPECT_EQ(Contents(copy), Contents(four));
   const CZelMem empty;
   EXPECT_EQ(empty.GetPtr(), nullptr);
   EXPECT_EQ(empty.GetSize(), 0u);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "StrTestUtil.h"
+#include "tests/support/StrBytes.h"
 #include "base/file/SplitString.h"
 #include "base/file/ZelPath.h"
 

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/support/StrBytes.h"
+
 namespace {
 
 // The test program doubles as the child under test: started with this first
@@ -103,8 +105,6 @@ int WaitExit(zel::ProcessHandle process) {
   return code;
 }
 
-std::string Str(const zelstr::CZelStr& s) { return std::string(s.c_str(), static_cast<std::size_t>(s.Length())); }
-
 bool IsOpen(int fd) { return fcntl(fd, F_GETFD) != -1; }
 
 TEST(CommandLineTest, SplitsByTheRulesOfTheCRunTime) {
@@ -132,7 +132,7 @@ TEST(CommandLineTest, SplitsByTheRulesOfTheCRunTime) {
   for (const auto& c : cases) {
     const std::vector<zelstr::CZelStr> got = zel::SplitCommandLine(c.line);
     std::vector<std::string> texts;
-    for (const auto& arg : got) texts.push_back(Str(arg));
+    for (const auto& arg : got) texts.push_back(Bytes(arg));
     EXPECT_EQ(texts, c.args) << c.line;
   }
   EXPECT_TRUE(zel::SplitCommandLine(nullptr).empty());

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "StrTestUtil.h"
+#include "tests/support/StrBytes.h"
 #include "base/string/CodeConv.h"
 #include "base/string/ZelStr.h"
 #include "system/AnsiString.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "base/string/OsPath.h"
-#include "StrTestUtil.h"
+#include "tests/support/StrBytes.h"
 #include "base/string/ZelStr.h"
 
 using zelstr::CZelStr;

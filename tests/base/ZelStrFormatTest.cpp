@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "StrTestUtil.h"
+#include "tests/support/StrBytes.h"
 #include "base/string/ZelStr.h"
 
 using zelstr::CZelStr;

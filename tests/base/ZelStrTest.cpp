@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "StrTestUtil.h"
+#include "tests/support/StrBytes.h"
 #include "base/string/ZelStr.h"
 
 using zelstr::CZelStr;

@@ -24,7 +24,7 @@ namespace {
 const char kLongName[] = "とても長いアクション状態の名前は箱の幅で折り返される①";
 
 // A row of the nine shapes at top; the sized ones at their smallest or larger.
-std::vector<TUML::CDrawColorObject*> AddRow(CShapeScreen& s, int top, bool larger, bool colored) {
+std::vector<TUML::CDrawColorObject*> AddActivityRow(CShapeScreen& s, int top, bool larger, bool colored) {
   auto* activity = s.Add(new TUML::CDrawActivity);
   activity->SetText(kLongName);
   auto* send = s.Add(new TUML::CDrawSendSig);
@@ -63,10 +63,10 @@ std::vector<TUML::CDrawColorObject*> AddRow(CShapeScreen& s, int top, bool large
 
 TEST(ActivityShapesGalleryTest, EveryShapeSelectedAndNotAtTwoSizesInTwoColouringsAndTwoZooms) {
   CShapeScreen s;
-  AddRow(s, 500, false, false);
-  AddRow(s, 10000, true, false);
-  AddRow(s, 20000, false, true);
-  const auto selected = AddRow(s, 30000, true, true);
+  AddActivityRow(s, 500, false, false);
+  AddActivityRow(s, 10000, true, false);
+  AddActivityRow(s, 20000, false, true);
+  const auto selected = AddActivityRow(s, 30000, true, true);
   s.screen->SetSelectedList(TUML::CDrawObjectList(selected.begin(), selected.end()));
   const TRect area(0, 0, 99999, 39999);
   const QImage at100 = s.Render(100, area);

@@ -38,7 +38,7 @@ Rows Picture(const TBitmap& bitmap) {
   return rows;
 }
 
-void Save(const TBitmap& bitmap, const std::string& name) {
+void KeepFigures(const TBitmap& bitmap, const std::string& name) {
   testsupport::KeepPicture(bitmap.QtImage(), "zelmo-figure-pictures", name, 8);
 }
 
@@ -53,7 +53,7 @@ std::vector<Rows> DrawAtTwoOrigins(TUML::CDrawObject& figure, int width, int hei
     figure.Draw(bitmap.GetCanvas(), origin, TRect());
     EXPECT_EQ(clGreen, bitmap.GetCanvas()->GetBrush()->GetColor());
     EXPECT_EQ(clBlue, bitmap.GetCanvas()->GetPen()->GetColor());
-    Save(bitmap, std::string(name) + (pictures.empty() ? "-0.png" : "-1.png"));
+    KeepFigures(bitmap, std::string(name) + (pictures.empty() ? "-0.png" : "-1.png"));
     pictures.push_back(Picture(bitmap));
   }
   return pictures;

@@ -15,6 +15,9 @@
 #include "drawing/shapes/DrawingObjectsClass.h"
 
 using shapetest::Configure;
+using shapetest::Join;
+using shapetest::kBase;
+using shapetest::kFont;
 using shapetest::Saved;
 using namespace storedlist;
 using TUML::CDrawClass;
@@ -22,17 +25,6 @@ using TUML::CDrawClassObject;
 using TUML::CDrawPackage;
 
 namespace {
-
-const std::vector<std::string> kBase = {"ObjectID", "ObjectType",        "x",             "y",
-                                        "Selected", "Locked",            "CnnPntDrawFlag", "Comment",
-                                        "HierarchyParentID", "InnerColorRGB", "OuterColorRGB"};
-const std::vector<std::string> kFont = {"Font", "FontName", "FontSize", "FontColor"};
-
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
 
 void ConfigureFont(TUML::CDrawTextObjectImpl& font) {
   font.Font()->SetName("Noto Serif CJK JP");

@@ -34,6 +34,15 @@ inline std::string Key(const TUML::CPrjDataID& id) {
 
 // The diagram the tests work on, and a command aimed at it.
 inline TUML::CPrjDataID Diagram() { return TUML::CPrjDataID("P", "D", "CUmlClassDgm"); }
+
+// An attribute type with its implementation name and comment.
+inline TUML::CUmlAttType AttType(const char* name, const char* impName = "", const char* comment = "") {
+  TUML::CUmlAttType type;
+  type.SetName(name);
+  type._impName = impName;
+  type._comment = comment;
+  return type;
+}
 inline const char* const kDiagram = "P/CUmlClassDgm/D";
 
 template <class Command>

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "GpdPropertyText.h"
+
 namespace dgmtext {
 
 // Stands for the path the file lies at until a test puts it in.
@@ -48,9 +50,7 @@ inline std::string InfoItems(const TInfo& i) {
          Item("ExportEmfFilePath", i.emf);
 }
 
-inline std::string P(const std::string& name, const std::string& data) {
-  return "<gpdProperty Name=\"" + name + "\"><dpdData Data=\"" + data + "\"/></gpdProperty>";
-}
+using gpdtext::P;
 
 // The property data of an initial node, a final node or a rounded
 // rectangle, every key its kind writes.

@@ -90,14 +90,6 @@ std::unique_ptr<TUML::CAppCommand> On(const TUML::CPrjDataID& id, std::function<
   return command;
 }
 
-TUML::CUmlAttType Type(const char* name, const char* imp = "", const char* comment = "") {
-  TUML::CUmlAttType type;
-  type.SetName(name);
-  type._impName = imp;
-  type._comment = comment;
-  return type;
-}
-
 // One command that runs the position step first: its call, and the message
 // its failing call shows.
 struct SteppedCase {
@@ -113,35 +105,44 @@ std::vector<SteppedCase> SteppedCases() {
   using namespace TUML;
   return {
       {"rename", [] { return On<CAppCommandSetDiagramName>(Diagram(), [](auto& c) { c.m_sNewDgmName = "E"; }); },
-       "ChangeProjectDataName", kDiagram, "ChangeProjectDataName(P/CUmlClassDgm/D, E)", "ダイアグラム名の変更に失敗した"},
+       "ChangeProjectDataName", kDiagram, "ChangeProjectDataName(P/CUmlClassDgm/D, E)",
+       "ダイアグラム名の変更に失敗した"},
       {"package",
        [] { return On<CAppCommandSetDiagramPackageName>(Diagram(), [](auto& c) { c.m_sPackageName = "a::b"; }); },
-       "SetDiagramPackageName", kDiagram, "SetDiagramPackageName(P/CUmlClassDgm/D, a::b)", "パッケージ名の変更に失敗した"},
+       "SetDiagramPackageName", kDiagram, "SetDiagramPackageName(P/CUmlClassDgm/D, a::b)",
+       "パッケージ名の変更に失敗した"},
       {"dpi", [] { return On<CAppCommandSetDiagramDPI>(Diagram(), [](auto& c) { c.m_iDPI = 96; }); }, "SetDiagramDPI",
        kDiagram, "SetDiagramDPI(P/CUmlClassDgm/D, 96)", "DPIの変更に失敗した"},
       {"size",
-       [] {
-         return On<CAppCommandSetDiagramSize>(Diagram(), [](auto& c) { c.m_iWidth = 800, c.m_iHeight = 600; });
-       },
-       "SetDiagramSize", kDiagram, "SetDiagramSize(P/CUmlClassDgm/D, 800, 600)", "ダイアグラムのサイズの変更に失敗しました"},
+       [] { return On<CAppCommandSetDiagramSize>(Diagram(), [](auto& c) { c.m_iWidth = 800, c.m_iHeight = 600; }); },
+       "SetDiagramSize", kDiagram, "SetDiagramSize(P/CUmlClassDgm/D, 800, 600)",
+       "ダイアグラムのサイズの変更に失敗しました"},
       {"picture path",
        [] { return On<CAppCommandSetDiagramBmpFilePath>(Diagram(), [](auto& c) { c.m_sBmpFilePath = "/d/図.bmp"; }); },
        "SetDiagramBmpFilePath", kDiagram, "SetDiagramBmpFilePath(P/CUmlClassDgm/D, /d/図.bmp)",
        "ダイアグラムの画像ファイルパスの記録に失敗しました"},
-      {"add type", [] { return On<CAppCommandAddAttType>(kTypes, [](auto& c) { c.m_AttType = Type("int", "int32_t", "整数"); }); },
+      {"add type",
+       [] {
+         return On<CAppCommandAddAttType>(kTypes, [](auto& c) { c.m_AttType = AttType("int", "int32_t", "整数"); });
+       },
        "AddAttType", "P/CUmlAttTypeList/型", "AddAttType(P/型, int, int32_t, 整数)", "属性タイプの追加に失敗しました"},
       {"language", [] { return On<CAppCommandSetDicLanguage>(kClasses, [](auto& c) { c.m_sLanguage = "C++"; }); },
        "SetDicLanguage", "P/CUmlClassDictionary/辞書", "SetDicLanguage(P/CUmlClassDictionary/辞書, C++)",
        "ディクショナリの言語の変更に失敗しました"},
       {"note", [] { return On<CAppCommandSetDicNote>(kClasses, [](auto& c) { c.m_sNote = "備考"; }); }, "SetDicNote",
-       "P/CUmlClassDictionary/辞書", "SetDicNote(P/CUmlClassDictionary/辞書, 備考)", "ディクショナリの備考の変更に失敗しました"},
-      {"inputs", [] { return On<CAppCommandSetDicInputList>(kClasses, [](auto& c) { c.m_InputList = {"a.h", "b.h"}; }); },
+       "P/CUmlClassDictionary/辞書", "SetDicNote(P/CUmlClassDictionary/辞書, 備考)",
+       "ディクショナリの備考の変更に失敗しました"},
+      {"inputs",
+       [] { return On<CAppCommandSetDicInputList>(kClasses, [](auto& c) {
+              c.m_InputList = {"a.h", "b.h"};
+            }); },
        "UpdateClassDictionaryInputList", "P/CUmlClassDictionary/辞書",
        "UpdateClassDictionaryInputList(P/辞書, [a.h b.h])", "ディクショナリの入力ファイルの変更に失敗しました"},
       {"no inputs", [] { return On<CAppCommandSetDicInputList>(kClasses, [](auto&) {}); },
        "UpdateClassDictionaryInputList", "P/CUmlClassDictionary/辞書", "UpdateClassDictionaryInputList(P/辞書, [])",
        "ディクショナリの入力ファイルの変更に失敗しました"},
-      {"includes", [] { return On<CAppCommandSetDicIncludeList>(kClasses, [](auto& c) { c.m_IncludeList = {"/inc"}; }); },
+      {"includes",
+       [] { return On<CAppCommandSetDicIncludeList>(kClasses, [](auto& c) { c.m_IncludeList = {"/inc"}; }); },
        "SetDicIncludeList", "P/CUmlClassDictionary/辞書", "SetDicIncludeList(P/辞書, [/inc])",
        "ディクショナリのインクルードパスの変更に失敗しました"},
       {"add class",
@@ -154,7 +155,8 @@ std::vector<SteppedCase> SteppedCases() {
        "UpdateClassModel", "P/CUmlClassDictionary/辞書", "UpdateClassModel(P/辞書, a::Old, a::New)",
        "クラス・モデルの追加／更新に失敗"},
       {"delete class", [] { return On<CAppCommandDeleteClassModel>(kClasses, [](auto& c) { c.m_sUMLObj = "a::C"; }); },
-       "DeleteClassModel", "P/CUmlClassDictionary/辞書", "DeleteClassModel(P/辞書, a::C)", "クラス・モデルの削除に失敗"},
+       "DeleteClassModel", "P/CUmlClassDictionary/辞書", "DeleteClassModel(P/辞書, a::C)",
+       "クラス・モデルの削除に失敗"},
       {"add association",
        [] { return On<CAppCommandAddAssociationModel>(kRelations, [](auto& c) { c.m_sUMLObj = "A.0.B"; }); },
        "UpdateAssociationModel", "P/CUmlAssociationDictionary/関連", "UpdateAssociationModel(P/関連, A.0.B, )",
@@ -409,7 +411,7 @@ TEST(TypeAndDictionaryComposites, AppendAddressedChildrenAndStopAtAFailure) {
   modeltest::CUserDouble user(0);
   CApp a;
   TUML::CAppCommandListAttType types;
-  types.AppendAddAttType(TUML::CPrjDataNameID("P", "型"), Type("long", "int64_t"));
+  types.AppendAddAttType(TUML::CPrjDataNameID("P", "型"), AttType("long", "int64_t"));
   types.AppendDeleteAttType(TUML::CPrjDataNameID("P", "型"), "short");
   EXPECT_TRUE(types.Execute());
   EXPECT_EQ((Texts{"AddAttType(P/型, long, int64_t, )", "DeleteAttType(P/型, short)"}), a.app.Operations());

@@ -15,7 +15,7 @@ namespace {
 
 using painttest::Prepare;
 
-void Save(const TBitmap& bitmap, const std::string& name) {
+void KeepArrows(const TBitmap& bitmap, const std::string& name) {
   testsupport::KeepPicture(bitmap.QtImage(), "zelmo-arrow-pictures", name, 8);
 }
 
@@ -46,7 +46,7 @@ TEST(DrawArrowLinePaintTest, NineHeadsAtBothEndsOfADiagonal) {
     EXPECT_EQ(1, canvas->GetPen()->GetWidth());
     EXPECT_EQ(psSolid, canvas->GetPen()->GetStyle());
   }
-  Save(bitmap, "heads.png");
+  KeepArrows(bitmap, "heads.png");
   // One pixel inside each head near the end (45, 45), on the line's axis.
   const struct {
     int type;
@@ -69,7 +69,7 @@ TEST(DrawArrowLinePaintTest, TheBrushColourIsLeftAsTheLastHeadSetIt) {
   EXPECT_EQ(clRed, Pixel(bitmap, 30, 10));
   EXPECT_EQ(clRed, canvas->GetBrush()->GetColor());
   EXPECT_EQ(bsSolid, canvas->GetBrush()->GetStyle());
-  Save(bitmap, "brush-left.png");
+  KeepArrows(bitmap, "brush-left.png");
 }
 
 TEST(DrawArrowLinePaintTest, EveryLineTypeAndTheDashesOfType1) {
@@ -85,7 +85,7 @@ TEST(DrawArrowLinePaintTest, EveryLineTypeAndTheDashesOfType1) {
   wide.SetLineWidth(3);
   wide.Draw(canvas, TPoint(0, 0), TRect());
   EXPECT_EQ(1, canvas->GetPen()->GetWidth());
-  Save(bitmap, "line-types.png");
+  KeepArrows(bitmap, "line-types.png");
   // Type 1 at row 7: four pixels on, seven off, the end pixel left out.
   std::string row;
   std::string expected;

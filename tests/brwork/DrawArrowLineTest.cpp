@@ -31,7 +31,7 @@ CDrawArrowLine Line(TPoint start, TPoint end, std::uint8_t startArrow, std::uint
   return line;
 }
 
-std::string End(const char* key, const std::string& x, const std::string& y, const std::string& type) {
+std::string ArrowEnd(const char* key, const std::string& x, const std::string& y, const std::string& type) {
   return S(key, Entry(P("x", x) + P("y", y) + P("Type", type)));
 }
 
@@ -177,8 +177,8 @@ TEST(DrawArrowLineTest, TwoHandlesAndNoOthers) {
 }
 
 TEST(DrawArrowLineTest, RestoreNeedsBothEndsAndDefaultsTheRest) {
-  const std::string start = End("StartArrow", "1000", "1000", "1");
-  const std::string end = End("EndArrow", "5000", "1000", "260");
+  const std::string start = ArrowEnd("StartArrow", "1000", "1000", "1");
+  const std::string end = ArrowEnd("EndArrow", "5000", "1000", "260");
   CDrawArrowLine line;
   line.SetLineType(3);
   TZelPropertyDataList minimal = List(Item(Common("7", "7") + start + end));

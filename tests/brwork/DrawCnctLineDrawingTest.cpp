@@ -24,8 +24,8 @@ constexpr int kWidth = 400, kHeight = 250;
 
 // Two 40 x 40 pixel figures "A" and "B" with one connection point each and
 // the line "L" between them, on a screen of 96 DPI, and a white picture.
-struct CScene {
-  CScene(TPoint a, TPoint aPoint, TPoint b, TPoint bPoint)
+struct CLineScene {
+  CLineScene(TPoint a, TPoint aPoint, TPoint b, TPoint bPoint)
       : figureA("A", a.x, a.y, 4000, 4000, {aPoint}), figureB("B", b.x, b.y, 4000, 4000, {bPoint}) {
     screen.SetDPI(96);
     line.SetID("L");
@@ -46,7 +46,7 @@ struct CScene {
     bitmap.GetCanvas()->GetBrush()->SetColor(clWhite);
     bitmap.GetCanvas()->FillRect(TRect(0, 0, kWidth, kHeight));
   }
-  ~CScene() {
+  ~CLineScene() {
     for (TUML::CDrawObject* o : {static_cast<TUML::CDrawObject*>(&line), static_cast<TUML::CDrawObject*>(&figureA),
                                  static_cast<TUML::CDrawObject*>(&figureB)})
       o->umlScreen_ = nullptr;
@@ -73,13 +73,13 @@ struct CScene {
 };
 
 // A horizontal line from the right side of A (60, 80) to the left side of B (300, 80), in pixels.
-struct CHorizontal : CScene {
-  CHorizontal() : CScene({2000, 6000}, {3999, 2000}, {30000, 6000}, {0, 2000}) {}
+struct CHorizontal : CLineScene {
+  CHorizontal() : CLineScene({2000, 6000}, {3999, 2000}, {30000, 6000}, {0, 2000}) {}
 };
 
 // A vertical line from the bottom of A (120, 60) down to the top of B (120, 160).
-struct CVertical : CScene {
-  CVertical() : CScene({10000, 2000}, {2000, 3999}, {10000, 16000}, {2000, 0}) {}
+struct CVertical : CLineScene {
+  CVertical() : CLineScene({10000, 2000}, {2000, 3999}, {10000, 16000}, {2000, 0}) {}
 };
 
 }  // namespace
@@ -165,7 +165,7 @@ TEST(DrawCnctLineDrawingTest, MiddleLabelsMoveWithWhatTheyShow) {
     SCOPED_TRACE(c.what);
     CHorizontal h;
     CVertical v;
-    CScene& s = c.vertical ? static_cast<CScene&>(v) : h;
+    CLineScene& s = c.vertical ? static_cast<CLineScene&>(v) : h;
     s.line.SetAssociationName(c.name);
     s.line.SetStereotype(c.stereotype);
     s.Draw();

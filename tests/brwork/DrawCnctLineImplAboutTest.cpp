@@ -3,12 +3,12 @@
 // move of middle points, and a line whose end figure went away.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Graphics.h"
+#include "ModelTestSupport.h"
 #include "PaintTestSupport.h"
 #include "RoutingTestSupport.h"
 #include "base/geometry/ZelGeometry.h"
@@ -16,6 +16,7 @@
 #include "tests/support/Pictures.h"
 #include "ui/canvas/DrawCnctInfo.h"
 
+using modeltest::ExpectThrow;
 using routingtest::CBoxFigure;
 using routingtest::CScreen;
 using Strings = std::vector<std::string>;
@@ -24,10 +25,10 @@ using TUML::CDrawCnctLineImplAbout;
 
 namespace {
 
-const TPoint kUnset(CDrawCnctLineImplAbout::Unset, CDrawCnctLineImplAbout::Unset);
+const TPoint kAboutUnset(CDrawCnctLineImplAbout::Unset, CDrawCnctLineImplAbout::Unset);
 
 // A route from (0, 0) over (10000, 0) to (10000, 10000), without figures.
-CDrawCnctLineImplAbout Corner() {
+CDrawCnctLineImplAbout AboutCorner() {
   CDrawCnctLineImplAbout route;
   route.SetStartPoint(0, 0);
   route.SetEndPoint(10000, 10000);
@@ -51,21 +52,11 @@ struct CAnchored : CScreen {
   CDrawCnctLineImplAbout route;
 };
 
-template <typename E>
-void ExpectThrows(const std::function<void()>& call, const char* text) {
-  try {
-    call();
-    ADD_FAILURE() << "no exception: " << text;
-  } catch (const E& e) {
-    EXPECT_STREQ(text, e.what());
-  }
-}
-
 }  // namespace
 
 TEST(DrawCnctLineImplAboutTest, MiddlePointsAreInsertedMovedAndDeletedByIndex) {
   CDrawCnctLineImplAbout route;
-  EXPECT_EQ(kUnset, route.StartPoint());
+  EXPECT_EQ(kAboutUnset, route.StartPoint());
   EXPECT_EQ(0, route.MiddlePointCount());
   EXPECT_EQ(2, route.ResizePntCnt());
   EXPECT_EQ(TUML::CDrawObject::FreeEnd, route.ResizePntType(0));
@@ -92,18 +83,18 @@ TEST(DrawCnctLineImplAboutTest, MiddlePointsAreInsertedMovedAndDeletedByIndex) {
   EXPECT_NO_THROW(route.SelectResizePnt(3));
 
   using Error = std::invalid_argument;
-  ExpectThrows<Error>([&] { route.InsertMiddlePoint(3, TPoint()); },
+  ExpectThrow<Error>([&] { route.InsertMiddlePoint(3, TPoint()); },
                       "CDrawCnctLineImplAbout::InsertMiddlePoint : 引数idxが範囲外");
-  ExpectThrows<Error>([&] { route.SetMiddlePoint(2, TPoint()); },
+  ExpectThrow<Error>([&] { route.SetMiddlePoint(2, TPoint()); },
                       "CDrawCnctLineImplAbout::SetMiddlePoint : 引数idxが範囲外");
-  ExpectThrows<Error>([&] { route.MiddlePoint(-1); }, "CDrawCnctLineImplAbout::MiddlePoint 引数idxが範囲外");
-  ExpectThrows<Error>([&] { route.ResizePnt(5); }, "CDrawCnctLineImplAbout::MiddlePoint 引数idxが範囲外");
-  ExpectThrows<Error>([&] { route.SelectResizePnt(4); }, "CDrawCnctLineImplAbout::SelectResizePnt");
-  ExpectThrows<std::out_of_range>([&] { route.DoResize(0, 1, 1, 100); }, "CDrawCnctLineImplAbout::DoResize");
-  ExpectThrows<std::out_of_range>([&] { route.DoResize(4, 1, 1, 100); }, "CDrawCnctLineImplAbout::DoResize");
+  ExpectThrow<Error>([&] { route.MiddlePoint(-1); }, "CDrawCnctLineImplAbout::MiddlePoint 引数idxが範囲外");
+  ExpectThrow<Error>([&] { route.ResizePnt(5); }, "CDrawCnctLineImplAbout::MiddlePoint 引数idxが範囲外");
+  ExpectThrow<Error>([&] { route.SelectResizePnt(4); }, "CDrawCnctLineImplAbout::SelectResizePnt");
+  ExpectThrow<std::out_of_range>([&] { route.DoResize(0, 1, 1, 100); }, "CDrawCnctLineImplAbout::DoResize");
+  ExpectThrow<std::out_of_range>([&] { route.DoResize(4, 1, 1, 100); }, "CDrawCnctLineImplAbout::DoResize");
   route.DeleteMiddlePoint(0);
   route.DeleteMiddlePoint(0);
-  ExpectThrows<Error>([&] { route.DeleteMiddlePoint(0); },
+  ExpectThrow<Error>([&] { route.DeleteMiddlePoint(0); },
                       "CDrawCnctLineImplAbout::DeleteMiddlePoint : 引数idxが範囲外");
 }
 
@@ -134,17 +125,17 @@ TEST(DrawCnctLineImplAboutTest, AFreePositionEndIsDrawnFromItsFiguresBorder) {
   // The angle is that of the stored segment.
   EXPECT_DOUBLE_EQ(3 * zel::PI / 2, s.route.CnctAngle(0));
 
-  ExpectThrows<std::invalid_argument>([&] { s.route.VisibleTermPos(2); },
+  ExpectThrow<std::invalid_argument>([&] { s.route.VisibleTermPos(2); },
                                       "CDrawCnctLineImplAbout::VisibleTermPos 引数idxが不正");
-  ExpectThrows<std::invalid_argument>([&] { s.route.TerminalPoint(0, nullptr); },
+  ExpectThrow<std::invalid_argument>([&] { s.route.TerminalPoint(0, nullptr); },
                                       "CDrawCnctLineImplAbout::TerminalPoint pnt == NULL");
   CDrawCnctLineImplAbout loose;
-  ExpectThrows<std::runtime_error>([&] { loose.TerminalPoint(0, &anchor); },
+  ExpectThrow<std::runtime_error>([&] { loose.TerminalPoint(0, &anchor); },
                                    "存在しない接続ポイントの座標を取得しようとしました");
 }
 
 TEST(DrawCnctLineImplAboutTest, LengthsCentreAnglesAndPositionsAlongTheDrawnSegments) {
-  CDrawCnctLineImplAbout route = Corner();
+  CDrawCnctLineImplAbout route = AboutCorner();
   EXPECT_EQ(0, route.SumLinesLength(0));
   EXPECT_EQ(20000, route.SumLinesLength(2));
   EXPECT_EQ(0, route.IndexAt(10000));
@@ -176,10 +167,10 @@ TEST(DrawCnctLineImplAboutTest, LengthsCentreAnglesAndPositionsAlongTheDrawnSegm
   EXPECT_EQ(7, index) << "nothing written without a hit";
 
   using Error = std::invalid_argument;
-  ExpectThrows<Error>([&] { route.SumLinesLength(3); }, "CDrawCnctLineImplAbout::SumLinesLength");
-  ExpectThrows<Error>([&] { route.IndexAt(20001); }, "CDrawCnctLineImplAbout::IndexAt");
-  ExpectThrows<Error>([&] { route.PointAt(20001); }, "CDrawCnctLineImplAbout::PointAt");
-  ExpectThrows<Error>([&] { route.CnctPoint(2); }, "CDrawCnctLineImplAbout::CnctPoint");
+  ExpectThrow<Error>([&] { route.SumLinesLength(3); }, "CDrawCnctLineImplAbout::SumLinesLength");
+  ExpectThrow<Error>([&] { route.IndexAt(20001); }, "CDrawCnctLineImplAbout::IndexAt");
+  ExpectThrow<Error>([&] { route.PointAt(20001); }, "CDrawCnctLineImplAbout::PointAt");
+  ExpectThrow<Error>([&] { route.CnctPoint(2); }, "CDrawCnctLineImplAbout::CnctPoint");
   EXPECT_THROW(route.CnctAngle(3), Error);
 }
 
@@ -241,9 +232,9 @@ TEST(DrawCnctLineImplAboutTest, DraggedEndsKeepTheirKindAndRenamesFollow) {
   ASSERT_TRUE(s.route.CnctPnt(7, &stored)) << "ids above 1 mean 1";
   EXPECT_EQ(CDrawCnctInfo("R", TPoint(100, 200)), stored);
 
-  ExpectThrows<std::out_of_range>([&] { s.route.DoResizeEx(1, &r, dragged, 100); },
+  ExpectThrow<std::out_of_range>([&] { s.route.DoResizeEx(1, &r, dragged, 100); },
                                   "CDrawCnctLineImplAbout::DoResizeEx 中間点に対して接続先を変更しようとしました");
-  ExpectThrows<std::out_of_range>([&] { s.route.DoResizeEx(3, &r, dragged, 100); },
+  ExpectThrow<std::out_of_range>([&] { s.route.DoResizeEx(3, &r, dragged, 100); },
                                   "CDrawCnctLineImplAbout::DoResizeEx 引数か不正");
   EXPECT_NO_THROW(s.route.DoResizeEx(3, nullptr, dragged, 100));
 

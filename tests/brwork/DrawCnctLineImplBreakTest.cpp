@@ -21,10 +21,10 @@ using TUML::CDrawCnctLineImplBreak;
 
 namespace {
 
-const TPoint kUnset(CDrawCnctLineImplBreak::Unset, CDrawCnctLineImplBreak::Unset);
+const TPoint kBreakUnset(CDrawCnctLineImplBreak::Unset, CDrawCnctLineImplBreak::Unset);
 
 // A route from (0, 0) over (10000, 0) to (10000, 10000).
-CDrawCnctLineImplBreak Corner() {
+CDrawCnctLineImplBreak BreakCorner() {
   CDrawCnctLineImplBreak route;
   route.SetStartPoint(0, 0);
   route.SetMiddlePoint(0, TPoint(10000, 0));
@@ -36,10 +36,10 @@ CDrawCnctLineImplBreak Corner() {
 
 TEST(DrawCnctLineImplBreakTest, AFreshRouteIsUnset) {
   const CDrawCnctLineImplBreak route;
-  EXPECT_EQ(kUnset, route.StartPoint());
-  EXPECT_EQ(kUnset, route.EndPoint());
+  EXPECT_EQ(kBreakUnset, route.StartPoint());
+  EXPECT_EQ(kBreakUnset, route.EndPoint());
   EXPECT_EQ(1, route.MiddlePointCount());
-  EXPECT_EQ(kUnset, route.MiddlePoint(0));
+  EXPECT_EQ(kBreakUnset, route.MiddlePoint(0));
   EXPECT_EQ(TUML::CDrawObject::Corner, route.ResizePntType(2));
   EXPECT_EQ(TUML::CDrawObject::CnctEnd, route.ResizePntType(0));
 }
@@ -129,7 +129,7 @@ TEST(DrawCnctLineImplBreakTest, DraggingAnEndKeepsTheBreakPointAndTellsTheMediat
 }
 
 TEST(DrawCnctLineImplBreakTest, LengthsCentreAnglesAndPositions) {
-  CDrawCnctLineImplBreak route = Corner();
+  CDrawCnctLineImplBreak route = BreakCorner();
   EXPECT_EQ(0, route.SumLinesLength(0));
   EXPECT_EQ(20000, route.SumLinesLength(2));
   EXPECT_EQ(TPoint(10000, 0), route.CenterPoint());
@@ -152,7 +152,7 @@ TEST(DrawCnctLineImplBreakTest, LengthsCentreAnglesAndPositions) {
 }
 
 TEST(DrawCnctLineImplBreakTest, ErrorsCarryTheirTexts) {
-  CDrawCnctLineImplBreak route = Corner();
+  CDrawCnctLineImplBreak route = BreakCorner();
   CDrawCnctInfo end("A", 0);
   const struct {
     const char* text;

@@ -2,12 +2,12 @@
 // along the route, label anchors, re-attached ends and the drawn route.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Graphics.h"
+#include "ModelTestSupport.h"
 #include "PaintTestSupport.h"
 #include "RoutingTestSupport.h"
 #include "base/geometry/ZelGeometry.h"
@@ -15,6 +15,7 @@
 #include "tests/support/Pictures.h"
 #include "ui/canvas/DrawCnctInfo.h"
 
+using modeltest::ExpectThrow;
 using routingtest::CBoxFigure;
 using routingtest::CScreen;
 using Strings = std::vector<std::string>;
@@ -37,16 +38,6 @@ struct CCorner : CScreen {
   CBoxFigure q{"Q", -10000, 1501, 40001, 28500, {TPoint(20000, 8499)}};
   CDrawCnctLineImplSmart route;
 };
-
-template <typename E>
-void ExpectThrows(const std::function<void()>& call, const char* text) {
-  try {
-    call();
-    ADD_FAILURE() << "no exception: " << text;
-  } catch (const E& e) {
-    EXPECT_STREQ(text, e.what());
-  }
-}
 
 }  // namespace
 
@@ -79,11 +70,11 @@ TEST(DrawCnctLineImplSmartPathTest, LengthsPositionsAndLabelAnchorsAlongTheRoute
   EXPECT_FALSE(s.route.HitTest(5000, 5000));
 
   using Error = std::invalid_argument;
-  ExpectThrows<Error>([&] { route.SumLinesLength(3); }, "CDrawCnctLineImplSmart::SumLinesLength");
-  ExpectThrows<Error>([&] { route.IndexAt(20001); }, "CDrawCnctLineImplSmart::IndexAt");
-  ExpectThrows<Error>([&] { route.PointAt(20001); }, "CDrawCnctLineImplSmart::PointAt");
-  ExpectThrows<Error>([&] { route.CnctPoint(2); }, "CDrawCnctLineImplSmart::CnctPoint");
-  ExpectThrows<std::out_of_range>([&] { route.ResizePnt(2); }, "CDrawCnctLineImplSmart::ResizePnt");
+  ExpectThrow<Error>([&] { route.SumLinesLength(3); }, "CDrawCnctLineImplSmart::SumLinesLength");
+  ExpectThrow<Error>([&] { route.IndexAt(20001); }, "CDrawCnctLineImplSmart::IndexAt");
+  ExpectThrow<Error>([&] { route.PointAt(20001); }, "CDrawCnctLineImplSmart::PointAt");
+  ExpectThrow<Error>([&] { route.CnctPoint(2); }, "CDrawCnctLineImplSmart::CnctPoint");
+  ExpectThrow<std::out_of_range>([&] { route.ResizePnt(2); }, "CDrawCnctLineImplSmart::ResizePnt");
   EXPECT_THROW(route.CnctAngle(3), Error);
   EXPECT_EQ(TUML::CDrawObject::CnctEnd, route.ResizePntType(0));
 
@@ -123,7 +114,7 @@ TEST(DrawCnctLineImplSmartPathTest, DraggedEndsAndRenamedFiguresKeepTheRelations
   CDrawCnctInfo end("ignored", TPoint(3, 3));
   route.DoResizeEx(1, nullptr, end, 100);
   EXPECT_EQ(before, route.Points());
-  ExpectThrows<std::out_of_range>([&] { route.DoResizeEx(2, &y, end, 100); }, "CDrawCnctLineImplSmart::DoResize");
+  ExpectThrow<std::out_of_range>([&] { route.DoResizeEx(2, &y, end, 100); }, "CDrawCnctLineImplSmart::DoResize");
 
   // Both ends were on X: X keeps its relation to the line.
   route.DoResizeEx(1, &y, end, 100);

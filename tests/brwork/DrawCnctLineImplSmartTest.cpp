@@ -25,7 +25,7 @@ using TUML::CSmartVector;
 
 namespace {
 
-const TPoint kUnset(CDrawCnctLineImplSmart::Unset, CDrawCnctLineImplSmart::Unset);
+const TPoint kSmartUnset(CDrawCnctLineImplSmart::Unset, CDrawCnctLineImplSmart::Unset);
 
 struct TBox {
   int left, top, width, height;
@@ -239,10 +239,10 @@ TEST(DrawCnctLineImplSmartTest, ALineLogsEachReasonToFallBackOnce) {
 
 TEST(DrawCnctLineImplSmartTest, UnsetEndsAreNotRouted) {
   CDrawCnctLineImplSmart route;
-  EXPECT_EQ((Points{kUnset, kUnset}), route.Points());
-  EXPECT_EQ(kUnset, route.StartPoint());
+  EXPECT_EQ((Points{kSmartUnset, kSmartUnset}), route.Points());
+  EXPECT_EQ(kSmartUnset, route.StartPoint());
   route.SetStartPoint(0, 0);
-  EXPECT_EQ((Points{kUnset, kUnset}), route.Points());
+  EXPECT_EQ((Points{kSmartUnset, kSmartUnset}), route.Points());
   route.SetEndPoint(-65536, 7);  // one coordinate alone is a place
   EXPECT_EQ((Points{{0, 0}, {-65536, 7}}), route.Points());
 }

@@ -38,7 +38,7 @@ std::string SavedFile(CDrawCnctLine& line, const std::string& path) {
   return modeltest::ReadFile(path);
 }
 
-std::string Saved(CDrawCnctLine& line) {
+std::string SavedLine(CDrawCnctLine& line) {
   TUML::CDrawSerializeIF::TPropertyListHandle list = line.SaveInstance();
   EXPECT_NE(nullptr, list.Get());
   return list.Get() ? figuretest::Text(*list.Get()) : std::string();
@@ -51,7 +51,8 @@ std::string Head(const std::string& kind, const std::string& lineKind) {
          P("RerationshipKind", kind) + P("LineKind", lineKind) + P("AssociationName", "n");
 }
 
-std::string End(const std::string& id, const std::string& object, const std::string& extra = P("ConnectPointNumber", "2")) {
+std::string EndEntry(const std::string& id, const std::string& object,
+                     const std::string& extra = P("ConnectPointNumber", "2")) {
   return Entry(P("CnctID", id) + P("ObjectName", object) + extra + P("MultiplicityFrom", "f" + id) +
                P("MultiplicityTo", "t" + id) + P("Role", "r" + id));
 }
@@ -151,11 +152,11 @@ TEST(DrawCnctLineSavingTest, MiddlePointsAreWrittenAndReadAsTheRoutingHoldsThem)
     SCOPED_TRACE(c.what);
     const std::string kind = std::to_string(c.lineKind);
     const TZelPropertyDataList list = figuretest::List(
-        figuretest::Item(Head("0", kind) + S("ObjectInfo", End("0", "A") + End("1", "B")) + c.middle + tail));
+        figuretest::Item(Head("0", kind) + S("ObjectInfo", EndEntry("0", "A") + EndEntry("1", "B")) + c.middle + tail));
     CDrawCnctLine line;
     ASSERT_TRUE(line.RestoreInstance(&list));
     EXPECT_EQ(c.lineKind, line.LineKind());
-    const std::string saved = Saved(line);
+    const std::string saved = SavedLine(line);
     const std::size_t from = saved.find("<gpdProperty Name=\"MiddlePoint\"");
     const std::size_t to = saved.find("<gpdProperty Name=\"Font\"");
     EXPECT_EQ(c.expected, from == std::string::npos ? std::string() : saved.substr(from, to - from));
@@ -169,14 +170,15 @@ TEST(DrawCnctLineSavingTest, EndsOnConnectionPointsAndFreePositionsComeBackAsThe
     std::string expected;
   } cases[] = {
       {"no ends", S("ObjectInfo", ""), ""},
-      {"two connection points", S("ObjectInfo", End("0", "A") + End("1", "B")), "0:A#2 1:B#2 "},
+      {"two connection points", S("ObjectInfo", EndEntry("0", "A") + EndEntry("1", "B")), "0:A#2 1:B#2 "},
       {"a free position",
-       S("ObjectInfo", End("1", "B", S("AboutTerminalPos", Entry(P("AboutTerminalX", "40") + P("AboutTerminalY", "-7"))))),
+       S("ObjectInfo",
+         EndEntry("1", "B", S("AboutTerminalPos", Entry(P("AboutTerminalX", "40") + P("AboutTerminalY", "-7"))))),
        "1:B@40,-7 "},
-      {"neither point nor position: the corner", S("ObjectInfo", End("0", "A", "")), "0:A@0,0 "},
+      {"neither point nor position: the corner", S("ObjectInfo", EndEntry("0", "A", "")), "0:A@0,0 "},
       {"an entry without a role is skipped",
        S("ObjectInfo", Entry(P("CnctID", "0") + P("ObjectName", "A") + P("MultiplicityFrom", "1") +
-                             P("MultiplicityTo", "2")) + End("1", "B")),
+                             P("MultiplicityTo", "2")) + EndEntry("1", "B")),
        "1:B#2 "},
   };
   for (const auto& c : cases) {
@@ -188,12 +190,13 @@ TEST(DrawCnctLineSavingTest, EndsOnConnectionPointsAndFreePositionsComeBackAsThe
     EXPECT_EQ(c.expected, Ends(line));
     // Saved again: a point end has no position and a position end no point.
     CDrawCnctLine again;
-    const TZelPropertyDataList saved = figuretest::List(Saved(line));
+    const TZelPropertyDataList saved = figuretest::List(SavedLine(line));
     ASSERT_TRUE(again.RestoreInstance(&saved));
     EXPECT_EQ(c.expected, Ends(again));
   }
   // The per-end data follow the point id: 0 the start, any other the end.
-  const TZelPropertyDataList list = figuretest::List(figuretest::Item(Head("0", "0") + S("ObjectInfo", End("7", "B"))));
+  const TZelPropertyDataList list =
+      figuretest::List(figuretest::Item(Head("0", "0") + S("ObjectInfo", EndEntry("7", "B"))));
   CDrawCnctLine line;
   ASSERT_TRUE(line.RestoreInstance(&list));
   EXPECT_EQ("f7", std::string(line.Multiplicity(1, 0).c_str()));
@@ -211,7 +214,7 @@ TEST(DrawCnctLineSavingTest, MissingOptionalKeysTakeTheirDefaults) {
   EXPECT_EQ("", std::string(line.Stereotype().c_str()));
   EXPECT_EQ("n", std::string(line.AssociationName().c_str()));
   // Groups are written even when empty.
-  const std::string saved = Saved(line);
+  const std::string saved = SavedLine(line);
   for (const char* group : {"ObjectInfo", "LabelInfo", "TemplateArgValList"})
     EXPECT_NE(std::string::npos, saved.find(S(group, ""))) << group;
 }
@@ -276,7 +279,7 @@ TEST(DrawCnctLineSavingTest, LabelEntriesSetTextAndOffsetOnlyForTheSixLabels) {
     EXPECT_EQ(offsets[i], line.LabelOffset(i)) << i;
   }
   // Only labels with text are written, in index order.
-  const std::string saved = Saved(line);
+  const std::string saved = SavedLine(line);
   EXPECT_NE(std::string::npos,
             saved.find(S("LabelInfo", label("2", "two", "20") + label("5", "five", "50"))));
 }

@@ -59,7 +59,7 @@ struct CLineScreen {
   CDrawCnctLine line;
 };
 
-CDrawCnctInfo End(const CDrawCnctLine& line, int id) {
+CDrawCnctInfo EndInfo(const CDrawCnctLine& line, int id) {
   CDrawCnctInfo info;
   EXPECT_TRUE(line.CnctPnt(id, &info)) << id;
   return info;
@@ -194,8 +194,8 @@ TEST(DrawCnctLineTest, ChangingTheRoutingCarriesTheEndsOver) {
     s.line.SetLineKind(c.to);
     EXPECT_EQ(c.to, s.line.LineKind());
     EXPECT_EQ(&s.line, s.line.Impl()->ParentObject());
-    EXPECT_EQ(c.startAfter, Describe(End(s.line, 0)));
-    EXPECT_EQ(c.endAfter, Describe(End(s.line, 1)));
+    EXPECT_EQ(c.startAfter, Describe(EndInfo(s.line, 0)));
+    EXPECT_EQ(c.endAfter, Describe(EndInfo(s.line, 1)));
   }
   // Back and forth: connection points 3 and 5, centres, then point 0.
   CLineScreen s;
@@ -203,8 +203,8 @@ TEST(DrawCnctLineTest, ChangingTheRoutingCarriesTheEndsOver) {
   s.line.ChangeCnctPnt(1, CDrawCnctInfo("B", 5));
   s.line.SetLineKind(CDrawCnctLine::lkAbout);
   s.line.SetLineKind(CDrawCnctLine::lkShortest);
-  EXPECT_EQ("A#0", Describe(End(s.line, 0)));
-  EXPECT_EQ("B#0", Describe(End(s.line, 1)));
+  EXPECT_EQ("A#0", Describe(EndInfo(s.line, 0)));
+  EXPECT_EQ("B#0", Describe(EndInfo(s.line, 1)));
   EXPECT_EQ(TPoint(5000, 3000), s.line.ResizePnt(1));
 }
 
@@ -298,8 +298,8 @@ TEST(DrawCnctLineTest, ACopyCarriesEverythingARestoreSets) {
   EXPECT_EQ(CDrawCnctLine::lkBreak, copy.LineKind());
   EXPECT_EQ(4, copy.RerationshipKind());
   EXPECT_EQ(7, copy.Impl()->EndArrowType());
-  EXPECT_EQ("A#1", Describe(End(copy, 0)));
-  EXPECT_EQ("B#2", Describe(End(copy, 1)));
+  EXPECT_EQ("A#1", Describe(EndInfo(copy, 0)));
+  EXPECT_EQ("B#2", Describe(EndInfo(copy, 1)));
   EXPECT_EQ(TPoint(900, 4400), copy.MiddlePoint(0));
   EXPECT_EQ(AnsiString("L"), copy.ID());
   EXPECT_EQ(clYellow, copy.InnerColor());

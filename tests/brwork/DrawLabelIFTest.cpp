@@ -24,8 +24,8 @@ namespace {
 // A coloured figure carrying labels, on a screen of 96 DPI.
 class COwner : public figuretest::CPlainFigure, public CDrawLabelIF {};
 
-struct CScene {
-  CScene() {
+struct CLabelScene {
+  CLabelScene() {
     screen.SetDPI(96);
     owner.umlScreen_ = &screen;
     bitmap.SetSize(200, 100);
@@ -54,7 +54,7 @@ struct CScene {
   TBitmap bitmap;
 };
 
-std::string Texts(const CDrawLabelIF& labels) {
+std::string LabelTexts(const CDrawLabelIF& labels) {
   std::string texts;
   for (int i = 0; i < labels.LabelCount(); ++i) texts += labels.LabelString(i).c_str();
   return texts;
@@ -69,11 +69,11 @@ TEST(DrawLabelIFTest, InsertingAndDeletingKeepLabelsAndOffsetsTogether) {
   labels.InsertLabel(0, "A");
   labels.InsertLabel(1, "B");
   labels.InsertLabel(1, "C");
-  EXPECT_EQ("ACB", Texts(labels));
+  EXPECT_EQ("ACB", LabelTexts(labels));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(TPoint(0, 0), labels.LabelOffset(i));
   labels.SetLabelOffset(2, TPoint(7, 8));
   labels.DeleteLabel(1);
-  EXPECT_EQ("AB", Texts(labels));
+  EXPECT_EQ("AB", LabelTexts(labels));
   EXPECT_EQ(TPoint(7, 8), labels.LabelOffset(1));
   EXPECT_THROW(labels.LabelOffset(2), std::out_of_range);
 }
@@ -124,7 +124,7 @@ TEST(DrawLabelIFTest, TheRectangleOfAllLabelsUnitesThoseWithAText) {
 }
 
 TEST(DrawLabelIFTest, FittingSizesEachLabelToItsTextWithAPixelToSpare) {
-  CScene scene;
+  CLabelScene scene;
   CDrawLabelIF labels;
   labels.InsertLabel(0, "Wide text");
   labels.InsertLabel(1, "");
@@ -165,12 +165,12 @@ TEST(DrawLabelIFTest, AnIndexOutsideTheListChangesNothing) {
       {"DeleteLabel", [&] { labels.DeleteLabel(6); }},
   };
   for (const auto& [name, call] : guarded) EXPECT_THROW(call(), std::out_of_range) << name;
-  EXPECT_EQ("tttttt", Texts(labels));
+  EXPECT_EQ("tttttt", LabelTexts(labels));
 }
 
 TEST(DrawLabelIFTest, DrawingABadIndexIsLoggedAndRefused) {
   logtest::LogToTempFile log;
-  CScene scene;
+  CLabelScene scene;
   for (int i = 0; i < 6; ++i) scene.owner.InsertLabel(i, "t");
   for (const int index : {6, -2}) {
     SCOPED_TRACE(index);
@@ -188,7 +188,7 @@ TEST(DrawLabelIFTest, DrawingABadIndexIsLoggedAndRefused) {
 }
 
 TEST(DrawLabelIFTest, LabelsDrawOnTheOwnersScreenInItsColoursWhereTheyMeetTheArea) {
-  CScene scene;
+  CLabelScene scene;
   scene.owner.SetInnerColor(clYellow);
   scene.owner.InsertLabel(0, "Label");
   // The owner's inner colour fills the character cells.
@@ -215,7 +215,7 @@ TEST(DrawLabelIFTest, LabelsDrawOnTheOwnersScreenInItsColoursWhereTheyMeetTheAre
   EXPECT_EQ(TPoint(5000, 3000), scene.owner.LabelPosition(0));
   EXPECT_EQ(nullptr, scene.owner.Label(0)->UmlScreen());
 
-  CScene apart;
+  CLabelScene apart;
   apart.owner.InsertLabel(0, "Label");
   apart.owner.FitLabels(apart.canvas(), &apart.screen);
   apart.owner.SetLabelPosition(0, TPoint(5000, 3000));
@@ -226,12 +226,12 @@ TEST(DrawLabelIFTest, LabelsDrawOnTheOwnersScreenInItsColoursWhereTheyMeetTheAre
 }
 
 TEST(DrawLabelIFTest, ACopyDrawsTheSameAndIsIndependent) {
-  CScene first;
+  CLabelScene first;
   first.owner.InsertLabel(0, "Copied");
   first.owner.FitLabels(first.canvas(), &first.screen);
   first.owner.SetLabelPosition(0, TPoint(1000, 1000));
   first.owner.SetLabelOffset(0, TPoint(500, 0));
-  CScene second;
+  CLabelScene second;
   COwner copy(first.owner);
   copy.umlScreen_ = &second.screen;
   first.owner.DrawLabels(first.canvas(), TPoint(), kEverywhere, -1);

@@ -17,9 +17,9 @@ using TUML::CDrawTextObjectImpl;
 
 namespace {
 
-std::string Font(const std::string& members) { return Item(S("Font", Entry(members))); }
+std::string FontItem(const std::string& members) { return Item(S("Font", Entry(members))); }
 
-std::string Saved(const CDrawTextObjectImpl& holder, bool withStyle) {
+std::string SavedFont(const CDrawTextObjectImpl& holder, bool withStyle) {
   TZelPropertyDataList list;
   EXPECT_TRUE(holder.SaveFont(&list, withStyle));
   return Text(list);
@@ -61,17 +61,17 @@ TEST(DrawTextObjectImplTest, RestoringResetsFirstAndReadsWhatTheGroupHolds) {
     const char* font;
   } cases[] = {
       {"no group", Item(P("x", "1")), "Noto Sans CJK JP/9/0/"},
-      {"empty group", Font(""), "Noto Sans CJK JP/9/0/"},
-      {"all", Font(P("FontName", "IPAGothic") + P("FontSize", "12") + P("FontColor", "0x000000FF")),
+      {"empty group", FontItem(""), "Noto Sans CJK JP/9/0/"},
+      {"all", FontItem(P("FontName", "IPAGothic") + P("FontSize", "12") + P("FontColor", "0x000000FF")),
        "IPAGothic/12/255/"},
-      {"only bold", Font(bold), "Noto Sans CJK JP/9/0/B"},
-      {"style flags without their group", Font(P("FontAttrItalic", "true")), "Noto Sans CJK JP/9/0/"},
-      {"every flag", Font(S("FontAttr", Entry(P("FontAttrBold", "false") + P("FontAttrItalic", "true") +
+      {"only bold", FontItem(bold), "Noto Sans CJK JP/9/0/B"},
+      {"style flags without their group", FontItem(P("FontAttrItalic", "true")), "Noto Sans CJK JP/9/0/"},
+      {"every flag", FontItem(S("FontAttr", Entry(P("FontAttrBold", "false") + P("FontAttrItalic", "true") +
                                               P("FontAttrUnderline", "true") + P("FontAttrStrikeOut", "true")))),
        "Noto Sans CJK JP/9/0/IUS"},
-      {"octal size, system colour", Font(P("FontSize", "010") + P("FontColor", "0x8000000F")),
+      {"octal size, system colour", FontItem(P("FontSize", "010") + P("FontColor", "0x8000000F")),
        "Noto Sans CJK JP/8/2147483663/"},
-      {"no numbers", Font(P("FontSize", "big") + P("FontColor", "red")), "Noto Sans CJK JP/0/0/"},
+      {"no numbers", FontItem(P("FontSize", "big") + P("FontColor", "red")), "Noto Sans CJK JP/0/0/"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -91,10 +91,10 @@ TEST(DrawTextObjectImplTest, TheStyleIsWrittenOnlyWhenAskedAndComesBack) {
   h.Font()->SetColor(TColor(0x000000FF));
   h.Font()->SetStyle(TFontStyles() << fsBold << fsUnderline);
   const std::string plain = P("FontName", "Noto&#32;Sans&#32;CJK&#32;JP") + P("FontSize", "9") + P("FontColor", "0x000000FF");
-  EXPECT_EQ(Font(plain), Saved(h, false));
-  EXPECT_EQ(Font(plain + S("FontAttr", Entry(P("FontAttrBold", "true") + P("FontAttrItalic", "false") +
+  EXPECT_EQ(FontItem(plain), SavedFont(h, false));
+  EXPECT_EQ(FontItem(plain + S("FontAttr", Entry(P("FontAttrBold", "true") + P("FontAttrItalic", "false") +
                                              P("FontAttrUnderline", "true") + P("FontAttrStrikeOut", "false")))),
-            Saved(h, true));
+            SavedFont(h, true));
   for (const bool withStyle : {false, true}) {
     TZelPropertyDataList list;
     h.SaveFont(&list, withStyle);

@@ -26,6 +26,9 @@ using logtest::WriteFile;
 
 inline std::string Bytes(const AnsiString& text) { return std::string(text.c_str(), text.Length()); }
 
+// The declaration the model's stored documents begin with.
+inline const std::string kDocumentHead = "<?xml version=\"1.0\" encoding=\"Shift_jis\"?>";
+
 // A named item of the given class; no document of its own.
 class CItem : public TUML::CUmlObject {
  public:

@@ -6,15 +6,14 @@
 
 #include <string>
 
+#include "GpdPropertyText.h"
 #include "base/refcnt/SerializeIF.h"
 #include "base/string/ZelStr.h"
 #include "xml/dom/CXmlElement.h"
 
 namespace modeltest {
 
-inline std::string P(const std::string& name, const std::string& data) {
-  return "<gpdProperty Name=\"" + name + "\"><dpdData Data=\"" + data + "\"/></gpdProperty>";
-}
+using gpdtext::P;
 inline std::string Entry(const std::string& properties) {
   return properties.empty() ? "<dpdData/>" : "<dpdData>" + properties + "</dpdData>";
 }

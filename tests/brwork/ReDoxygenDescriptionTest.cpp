@@ -13,12 +13,17 @@
 #include "xml/parser/CParse.h"
 #include "xml/parser/CParseErrorList.h"
 
+#include "tests/brwork/ModelTestSupport.h"
+#include "tests/support/StrBytes.h"
+
 namespace {
 
+// Named here so that another source's using-declaration in the same batch
+// does not hide it.
+using ::Bytes;
 using TUML::CUmlClassCommentModel;
 
-std::string Bytes(const zelstr::CZelStr& text) { return std::string(text.c_str(), text.Length()); }
-std::string Bytes(const AnsiString& text) { return std::string(text.c_str(), text.Length()); }
+using modeltest::Bytes;
 
 // The line ends made "\r\n" first, as the reader does with every file.
 std::unique_ptr<zx::CXmlDocument> Prepared(zx::CXmlDocument* document) {

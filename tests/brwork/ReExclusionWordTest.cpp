@@ -7,12 +7,16 @@
 
 #include "reverse/UseDoxygen.h"
 
+#include "tests/support/StrBytes.h"
+
 namespace {
 
+// Named here so that another source's using-declaration in the same batch
+// does not hide it.
+using ::Bytes;
 using TUML::re::UseDoxygen;
 using zelstr::CZelStr;
 
-std::string Bytes(const CZelStr& text) { return std::string(text.c_str(), text.Length()); }
 
 TEST(ReExclusionWordTest, OnlyTheFirstFreeStandingOccurrenceGoes) {
   const struct {

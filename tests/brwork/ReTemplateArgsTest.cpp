@@ -8,8 +8,13 @@
 
 #include "reverse/ParseTemplateArgs.h"
 
+#include "tests/support/StrBytes.h"
+
 namespace {
 
+// Named here so that another source's using-declaration in the same batch
+// does not hide it.
+using ::Bytes;
 using TUML::re::CParseTemplateArgsInfo;
 using TUML::re::CTemplateArg;
 using TUML::re::parseMain;
@@ -18,7 +23,6 @@ using TUML::re::parseMainTemplateArgs2;
 
 const char* const kEnded = "解析途中で文字列が終了した";
 
-std::string Bytes(const zelstr::CZelStr& text) { return std::string(text.c_str(), text.Length()); }
 std::wstring Wide(const zelstr::CZelStrW& text) { return std::wstring(text.c_str(), text.Length()); }
 
 std::vector<std::wstring> Texts(const CParseTemplateArgsInfo& info) {

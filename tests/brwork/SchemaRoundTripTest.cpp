@@ -36,7 +36,7 @@ std::string Base(const std::string& kind) {
 
 std::string Size() { return P("Width", "9000") + P("Height", "4000"); }
 
-std::string Font(bool attrs = false) {
+std::string FontGroup(bool attrs = false) {
   std::string members = P("FontName", "ＭＳ&#32;Ｐゴシック") + P("FontSize", "9") + P("FontColor", "0x00000000");
   if (attrs)
     members += S("FontAttr", Entry(P("FontAttrBold", "true") + P("FontAttrItalic", "false") +
@@ -46,7 +46,7 @@ std::string Font(bool attrs = false) {
 
 std::string Align() { return P("AlignHolizon", "1") + P("AlignVertical", "0"); }
 
-std::string End(const std::string& id, const std::string& object, const std::string& place) {
+std::string LineEnd(const std::string& id, const std::string& object, const std::string& place) {
   return Entry(P("CnctID", id) + P("ObjectName", object) + place + P("MultiplicityFrom", "0") +
                P("MultiplicityTo", "*") + P("Role", kName));
 }
@@ -64,28 +64,29 @@ struct TCase {
 
 std::vector<TCase> Cases() {
   return {
-      {"actor", Base("CDrawActor") + Size() + P("ActorName", kName) + Font()},
-      {"system boundary", Base("CDrawActorBox") + P("ActorBoxName", kLines) + Size() + Align() + Font()},
-      {"use case", Base("CDrawService") + Size() + P("ServiceName", kLines) + Font()},
-      {"memo", Base("CDrawMemo") + Size() + P("MemoContent", kLines) + Align() + Font(true)},
+      {"actor", Base("CDrawActor") + Size() + P("ActorName", kName) + FontGroup()},
+      {"system boundary", Base("CDrawActorBox") + P("ActorBoxName", kLines) + Size() + Align() + FontGroup()},
+      {"use case", Base("CDrawService") + Size() + P("ServiceName", kLines) + FontGroup()},
+      {"memo", Base("CDrawMemo") + Size() + P("MemoContent", kLines) + Align() + FontGroup(true)},
       {"shortest line",
        Base("CDrawCnctLine") + P("RerationshipKind", "0") + P("LineKind", "0") + P("AssociationName", "") +
-           P("Stereotype", "") + P("Visibility", "+") + S("ObjectInfo", "") + Font() + S("LabelInfo", "") +
+           P("Stereotype", "") + P("Visibility", "+") + S("ObjectInfo", "") + FontGroup() + S("LabelInfo", "") +
            S("TemplateArgValList", "")},
       {"about line",
        Base("CDrawCnctLine") + P("RerationshipKind", "3") + P("LineKind", "3") + P("AssociationName", kName) +
            P("Stereotype", "interface") + P("Visibility", "#") +
-           S("ObjectInfo", End("0", "Class&#32;1", P("ConnectPointNumber", "2")) +
-                               End("1", "Class&#32;2",
-                                   S("AboutTerminalPos", Entry(P("AboutTerminalX", "50") + P("AboutTerminalY", "70"))))) +
-           S("MiddlePoint", Point("300", "400") + Point("500", "400") + Point("500", "900")) + Font() +
+           S("ObjectInfo",
+             LineEnd("0", "Class&#32;1", P("ConnectPointNumber", "2")) +
+                 LineEnd("1", "Class&#32;2",
+                         S("AboutTerminalPos", Entry(P("AboutTerminalX", "50") + P("AboutTerminalY", "70"))))) +
+           S("MiddlePoint", Point("300", "400") + Point("500", "400") + Point("500", "900")) + FontGroup() +
            S("LabelInfo", Entry(P("LabelID", "0") + P("LabelString", kName) + P("LabelRevisionX", "-10") +
                                 P("LabelRevisionY", "20"))) +
            S("TemplateArgValList", Entry(P("TemplateArgVal", "int")) + Entry(P("TemplateArgVal", kName)))},
       {"break line",
        Base("CDrawCnctLine") + P("RerationshipKind", "8") + P("LineKind", "2") + P("AssociationName", "") +
            P("Stereotype", "") + P("Visibility", "+") + S("ObjectInfo", "") +
-           S("MiddlePoint", Point("10", "20")) + Font() + S("LabelInfo", "") + S("TemplateArgValList", "")},
+           S("MiddlePoint", Point("10", "20")) + FontGroup() + S("LabelInfo", "") + S("TemplateArgValList", "")},
       {"text box",
        Base("CDrawBoxStr") + P("FillBG", "true") + Size() + P("String", kLines) +
            S("Font", Entry(P("Name", "ＭＳ&#32;ゴシック") + P("Size", "10.5"))) + P("AlignH", "2") + P("AlignV", "1")},
@@ -97,21 +98,21 @@ std::vector<TCase> Cases() {
        Base("CDrawClass") + P("ClassName", kName) + P("PackageName", "") + Size() + P("Stereotype", "") +
            S("ViewFlags", Entry(P("ViewPackage", "true") + P("ViewAttr", "true") + P("ViewAttrType", "false") +
                                 P("ViewOper", "true") + P("ViewOperArg", "false") + P("ViewOperRet", "true"))) +
-           Font()},
+           FontGroup()},
       {"package",
        Base("CDrawPackage") + P("PackageName", kName) + Size() + S("ViewFlags", Entry(P("ViewPackagePos", "false"))) +
-           Font()},
-      {"action state", Base("CDrawActivity") + P("ActivityName", kLines) + Size() + Font()},
+           FontGroup()},
+      {"action state", Base("CDrawActivity") + P("ActivityName", kLines) + Size() + FontGroup()},
       {"decision", Base("CDrawDecision")},
-      {"receive signal", Base("CDrawRecvSig") + P("SignalName", kName) + Size() + Font()},
-      {"send signal", Base("CDrawSendSig") + P("SignalName", "") + Size() + Font()},
+      {"receive signal", Base("CDrawRecvSig") + P("SignalName", kName) + Size() + FontGroup()},
+      {"send signal", Base("CDrawSendSig") + P("SignalName", "") + Size() + FontGroup()},
       {"horizontal bar", Base("CDrawSyncBarH") + P("Width", "4000")},
       {"vertical bar", Base("CDrawSyncBarV") + P("Height", "4000")},
       {"initial node", Base("CDrawStart")},
       {"final node", Base("CDrawEnd")},
       {"object",
        Base("CDrawClassObject") + P("ClassName", kName) + P("ObjectName", "obj") + P("StateName", "") + Size() +
-           Font()},
+           FontGroup()},
       {"plain class model",
        P("ObjectID", "::Point") + P("ObjectType", "CUmlClassModel") + P("ClassName", "Point") + P("Visibility", "+") +
            S("MethodList", "") + S("AttrList", "") + S("TemplateArgList", "") + S("TypedefList", "")},
@@ -151,8 +152,8 @@ std::vector<TCase> Cases() {
            S("ObjectInfo_2", Entry(P("ObjectName", "::B") + P("MultiplicityFrom", "") + P("MultiplicityTo", "") +
                                    P("Role", ""))) +
            S("TemplateArgValList", "")},
-      {"free text", Base("CDrawTextArea") + Size() + P("Text", kLines) + Align() + Font(true)},
-      {"swimlane", Base("CDrawSwimlane") + P("SwimlaneName", kName) + Size() + Align() + Font()},
+      {"free text", Base("CDrawTextArea") + Size() + P("Text", kLines) + Align() + FontGroup(true)},
+      {"swimlane", Base("CDrawSwimlane") + P("SwimlaneName", kName) + Size() + Align() + FontGroup()},
       {"free line",
        Base("CDrawLine") + P("LineType", "1") + Arrow("StartArrow", "0") + Arrow("EndArrow", "4") +
            P("LineWidth", "2")},

@@ -249,4 +249,17 @@ inline const std::vector<TShapeKind>& ShapeKinds() {
   return kinds;
 }
 
+// The keys every shape stores first, and those of its font group.
+inline const std::vector<std::string> kBase = {"ObjectID", "ObjectType", "x", "y", "Selected", "Locked",
+                                               "CnnPntDrawFlag", "Comment", "HierarchyParentID",
+                                               "InnerColorRGB", "OuterColorRGB"};
+inline const std::vector<std::string> kFont = {"Font", "FontName", "FontSize", "FontColor"};
+
+// The lists one after the other.
+inline std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
 }  // namespace shapetest

@@ -11,6 +11,9 @@
 #include "ShapeKinds.h"
 #include "StoredListText.h"
 
+using shapetest::Join;
+using shapetest::kBase;
+using shapetest::kFont;
 using shapetest::Saved;
 using shapetest::ShapeKinds;
 using shapetest::TShapeKind;
@@ -18,18 +21,8 @@ using namespace storedlist;
 
 namespace {
 
-const std::vector<std::string> kBase = {"ObjectID", "ObjectType",        "x",             "y",
-                                        "Selected", "Locked",            "CnnPntDrawFlag", "Comment",
-                                        "HierarchyParentID", "InnerColorRGB", "OuterColorRGB"};
-const std::vector<std::string> kFont = {"Font", "FontName", "FontSize", "FontColor"};
 const std::vector<std::string> kStyle = {"FontAttr", "FontAttrBold", "FontAttrItalic", "FontAttrUnderline",
                                          "FontAttrStrikeOut"};
-
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
 
 }  // namespace
 

@@ -19,21 +19,14 @@
 #include "model/UmlProject.h"
 
 using namespace TUML;
+using cmdtest::AttType;
 using modeltest::Bytes;
 using modeltest::ExpectThrow;
 using modeltest::LogToTempFile;
 
 namespace {
 
-using Names = std::vector<std::string>;
-
-CUmlAttType Type(const char* name, const char* impName = "", const char* comment = "") {
-  CUmlAttType type;
-  type.SetName(name);
-  type._impName = impName;
-  type._comment = comment;
-  return type;
-}
+using NameList = std::vector<std::string>;
 
 CUmlAttTypeList TypeList(const char* name, const std::vector<CUmlAttType>& types) {
   CUmlAttTypeList list;
@@ -43,13 +36,13 @@ CUmlAttTypeList TypeList(const char* name, const std::vector<CUmlAttType>& types
 }
 
 // P: L1 (int, long) and L2 (char); Bare: no type lists.
-CUmlProject Project(const char* name, bool withLists) {
+CUmlProject TypeListProject(const char* name, bool withLists) {
   CUmlProject project;
   project.SetName(name);
   if (withLists) {
     CUmlObjectContainer& lists = *project.GetContainer("CUmlAttTypeList");
-    lists.Add(TypeList("L1", {Type("int", "int32_t"), Type("long")}));
-    lists.Add(TypeList("L2", {Type("char")}));
+    lists.Add(TypeList("L1", {AttType("int", "int32_t"), AttType("long")}));
+    lists.Add(TypeList("L2", {AttType("char")}));
   }
   return project;
 }
@@ -57,14 +50,14 @@ CUmlProject Project(const char* name, bool withLists) {
 class UmlAppAttTypesTest : public ::testing::Test {
  protected:
   UmlAppAttTypesTest() {
-    EXPECT_TRUE(app.AddProject("P", Project("P", true), 0));
-    EXPECT_TRUE(app.AddProject("Bare", Project("Bare", false), 1));
+    EXPECT_TRUE(app.AddProject("P", TypeListProject("P", true), 0));
+    EXPECT_TRUE(app.AddProject("Bare", TypeListProject("Bare", false), 1));
   }
 
-  Names Types(const char* list) {
+  NameList Types(const char* list) {
     std::deque<AnsiString> names;
     app.AttTypeList(CPrjDataNameID("P", list))->_types.GetNameList(names);
-    Names out;
+    NameList out;
     for (const AnsiString& name : names) out.push_back(Bytes(name));
     return out;
   }
@@ -93,9 +86,9 @@ TEST_F(UmlAppAttTypesTest, TheFlatViewCountsOverTheListsInTheirOrder) {
   EXPECT_EQ("L1", Bytes(app.AttTypeListName("P", 0)));
   EXPECT_EQ("L2", Bytes(app.AttTypeListName("P", 1)));
   EXPECT_EQ(3, app.AttTypeCount("P"));
-  Names names;
+  NameList names;
   for (int i = 0; i < 3; ++i) names.push_back(Bytes(app.AttTypeName("P", i)));
-  EXPECT_EQ((Names{"int", "long", "char"}), names);
+  EXPECT_EQ((NameList{"int", "long", "char"}), names);
   EXPECT_TRUE(app.ExistsAttTypeName("P", "char"));
   EXPECT_FALSE(app.ExistsAttTypeName("P", "short"));
   EXPECT_FALSE(app.ExistsAttTypeName("P", "Char"));
@@ -144,9 +137,9 @@ TEST_F(UmlAppAttTypesTest, MissingListsGiveNullWithALogLine) {
   EXPECT_EQ(nullptr, app.AttType(L1, "char"));
   AnsiString name = "short";
   EXPECT_FALSE(app.AddNewAttType(CPrjDataNameID("P", "L9"), name));
-  EXPECT_FALSE(app.AddAttType(CPrjDataNameID("P", "L9"), Type("short")));
+  EXPECT_FALSE(app.AddAttType(CPrjDataNameID("P", "L9"), AttType("short")));
   EXPECT_FALSE(app.DeleteAttType(CPrjDataNameID("Q", "L1"), "int"));
-  EXPECT_EQ((Names{"int", "long"}), Types("L1"));
+  EXPECT_EQ((NameList{"int", "long"}), Types("L1"));
 }
 
 TEST_F(UmlAppAttTypesTest, NewTypesAreTrimmedNamedTypeWhenBlankAndMadeUnique) {
@@ -159,56 +152,56 @@ TEST_F(UmlAppAttTypesTest, NewTypesAreTrimmedNamedTypeWhenBlankAndMadeUnique) {
     EXPECT_TRUE(app.AddNewAttType(L1, name));
     EXPECT_EQ(c.used, Bytes(name));
   }
-  EXPECT_EQ((Names{"int", "long", "Type", "Type 1", "short", "int 1", "Type 2"}), Types("L1"));
+  EXPECT_EQ((NameList{"int", "long", "Type", "Type 1", "short", "int 1", "Type 2"}), Types("L1"));
   EXPECT_TRUE(app.AttTypeList(L1)->IsModified());
 }
 
 TEST_F(UmlAppAttTypesTest, AddingTypesWithoutAWindow) {
-  EXPECT_TRUE(app.AddAttType(L1, Type("short", "int16_t", "small")));
-  EXPECT_EQ((Names{"int", "long", "short"}), Types("L1"));
+  EXPECT_TRUE(app.AddAttType(L1, AttType("short", "int16_t", "small")));
+  EXPECT_EQ((NameList{"int", "long", "short"}), Types("L1"));
   EXPECT_EQ("int16_t", Bytes(app.AttType(L1, "short")->_impName));
   EXPECT_EQ("small", Bytes(app.AttType(L1, "short")->_comment));
-  EXPECT_FALSE(app.AddAttType(L1, Type("")));
+  EXPECT_FALSE(app.AddAttType(L1, AttType("")));
   EXPECT_EQ(4, app.AttTypeCount("P"));
 }
 
 TEST_F(UmlAppAttTypesWindowTest, ReplacingATypeKeepsItsPlaceAndRefreshesItsRow) {
   app.AttTypeList(L1)->SetModified(false);
-  EXPECT_TRUE(app.AddAttType(L1, Type("int", "std::int32_t", "whole")));
-  EXPECT_EQ((Names{"int", "long"}), Types("L1"));
+  EXPECT_TRUE(app.AddAttType(L1, AttType("int", "std::int32_t", "whole")));
+  EXPECT_EQ((NameList{"int", "long"}), Types("L1"));
   EXPECT_EQ("std::int32_t", Bytes(app.AttType(L1, "int")->_impName));
   EXPECT_EQ("whole", Bytes(app.AttType(L1, "int")->_comment));
   EXPECT_FALSE(app.AttTypeList(L1)->IsModified());
-  EXPECT_EQ((Names{"UpdateTypeItem int"}), window.Calls);
+  EXPECT_EQ((NameList{"UpdateTypeItem int"}), window.Calls);
   EXPECT_EQ("std::int32_t", window.Rows[0].impName);
 }
 
 TEST_F(UmlAppAttTypesWindowTest, NewTypesGetARowInTheOpenWindowOfTheirListOnly) {
-  EXPECT_TRUE(app.AddAttType(L1, Type("bool", "bool", "flag")));
+  EXPECT_TRUE(app.AddAttType(L1, AttType("bool", "bool", "flag")));
   AnsiString blank = " ";
   EXPECT_TRUE(app.AddNewAttType(L1, blank));
-  EXPECT_TRUE(app.AddAttType(CPrjDataNameID("P", "L2"), Type("short")));
-  EXPECT_EQ((Names{"Type", "bool", "int", "long"}), window.Captions());
+  EXPECT_TRUE(app.AddAttType(CPrjDataNameID("P", "L2"), AttType("short")));
+  EXPECT_EQ((NameList{"Type", "bool", "int", "long"}), window.Captions());
   EXPECT_EQ("flag", window.Rows[1].comment);
 }
 
 TEST_F(UmlAppAttTypesWindowTest, ANameThatTrimmingChangesAddsNothing) {
-  EXPECT_FALSE(app.AddAttType(L1, Type(" short")));
-  EXPECT_FALSE(app.AddAttType(L1, Type("short ")));
-  EXPECT_EQ((Names{"int", "long"}), Types("L1"));
+  EXPECT_FALSE(app.AddAttType(L1, AttType(" short")));
+  EXPECT_FALSE(app.AddAttType(L1, AttType("short ")));
+  EXPECT_EQ((NameList{"int", "long"}), Types("L1"));
   EXPECT_TRUE(window.Calls.empty());
 }
 
 TEST_F(UmlAppAttTypesWindowTest, DeletingRemovesTheRowAndSortsAgain) {
   EXPECT_TRUE(app.DeleteAttType(L1, "int"));
-  EXPECT_EQ((Names{"long"}), Types("L1"));
-  EXPECT_EQ((Names{"long"}), window.Captions());
-  EXPECT_EQ((Names{"DeleteTypeRow int", "AlphaSort"}), window.Calls);
+  EXPECT_EQ((NameList{"long"}), Types("L1"));
+  EXPECT_EQ((NameList{"long"}), window.Captions());
+  EXPECT_EQ((NameList{"DeleteTypeRow int", "AlphaSort"}), window.Calls);
 
   window.Calls.clear();
   EXPECT_TRUE(app.DeleteAttType(L1, "short"));
-  EXPECT_EQ((Names{"long"}), Types("L1"));
-  EXPECT_EQ((Names{"AlphaSort"}), window.Calls);
+  EXPECT_EQ((NameList{"long"}), Types("L1"));
+  EXPECT_EQ((NameList{"AlphaSort"}), window.Calls);
 }
 
 }  // namespace

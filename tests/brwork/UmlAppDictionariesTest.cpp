@@ -44,7 +44,7 @@ class UmlAppDictionariesTest : public ::testing::Test, public CAppWithWindows {
   CRecordingUpdater recorder;
 };
 
-std::vector<std::string> Texts(const std::deque<AnsiString>& list) {
+std::vector<std::string> ListTexts(const std::deque<AnsiString>& list) {
   std::vector<std::string> out;
   for (const AnsiString& text : list) out.push_back(Bytes(text));
   return out;
@@ -129,8 +129,8 @@ TEST_F(UmlAppDictionariesTest, PathListsAreReplacedInOrderWithDuplicates) {
   ASSERT_TRUE(app.UpdateClassDictionaryInputList(id, inputs));
   ASSERT_TRUE(app.SetDicIncludeList(id, includes));
   ASSERT_TRUE(app.UpdateClassDictionaryInputList(id, inputs));
-  EXPECT_EQ((std::vector<std::string>{"b.h", "a.h", "b.h"}), Texts(Classes()._inputList));
-  EXPECT_EQ((std::vector<std::string>{"inc", "../lib"}), Texts(Classes()._includeList));
+  EXPECT_EQ((std::vector<std::string>{"b.h", "a.h", "b.h"}), ListTexts(Classes()._inputList));
+  EXPECT_EQ((std::vector<std::string>{"inc", "../lib"}), ListTexts(Classes()._includeList));
 
   // An empty list empties the dictionary's and still marks it modified.
   Classes().SetModified(false);

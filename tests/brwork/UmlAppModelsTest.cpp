@@ -27,7 +27,7 @@ using modeltest::LogToTempFile;
 
 namespace {
 
-using Names = std::vector<std::string>;
+using NameList = std::vector<std::string>;
 
 CUmlClassModel Class(const char* package, const char* name, const char* attribute = nullptr) {
   CUmlClassModel model;
@@ -61,7 +61,7 @@ Dictionary Filled(const char* name, const std::vector<Model>& models) {
 // D1: a::Shape, ::Shape, a::b::Shape; D2: a::Shape (another one), x::Other.
 // R1: ::Circle and ::Square generalize a::Shape, ::Circle owns a::b::Shape;
 // R2: ::Circle generalizes a::Shape once more.
-CUmlProject Project(const char* name, bool withDictionaries = true) {
+CUmlProject DictionaryProject(const char* name, bool withDictionaries = true) {
   CUmlProject project;
   project.SetName(name);
   if (!withDictionaries) return project;
@@ -79,13 +79,13 @@ CUmlProject Project(const char* name, bool withDictionaries = true) {
   return project;
 }
 
-Names Strings(const std::deque<AnsiString>& list) {
-  Names out;
+NameList Strings(const std::deque<AnsiString>& list) {
+  NameList out;
   for (const AnsiString& s : list) out.push_back(Bytes(s));
   return out;
 }
 
-Names ItemNames(const CUmlDictionaryBase& dictionary) {
+NameList ItemNames(const CUmlDictionaryBase& dictionary) {
   std::deque<AnsiString> names;
   dictionary._items.GetNameList(names);
   return Strings(names);
@@ -94,8 +94,8 @@ Names ItemNames(const CUmlDictionaryBase& dictionary) {
 class UmlAppModelsTest : public ::testing::Test {
  protected:
   UmlAppModelsTest() {
-    EXPECT_TRUE(app.AddProject("P", Project("P"), 0));
-    EXPECT_TRUE(app.AddProject("Empty", Project("Empty", false), 1));
+    EXPECT_TRUE(app.AddProject("P", DictionaryProject("P"), 0));
+    EXPECT_TRUE(app.AddProject("Empty", DictionaryProject("Empty", false), 1));
     app.AddScreenUpdater(&recorder);
   }
   ~UmlAppModelsTest() override { app.RemoveScreenUpdater(&recorder); }
@@ -155,7 +155,7 @@ TEST_F(UmlAppModelsTest, ClassNameListsFollowTheFilterAndListEachEntryOnce) {
     const char* dictionary;
     const AnsiString* filter;
     bool qualified;
-    Names expected;
+    NameList expected;
   } cases[] = {
       {"", nullptr, false, {"Shape", "Other"}},
       {"", nullptr, true, {"a::Shape", "::Shape", "a::b::Shape", "x::Other"}},
@@ -177,9 +177,9 @@ TEST_F(UmlAppModelsTest, ClassNameListsFollowTheFilterAndListEachEntryOnce) {
 
   std::deque<AnsiString> packages = {"stale"};
   app.ClassModelPackageList(CPrjDataNameID("P", ""), &packages);
-  EXPECT_EQ((Names{"a", "", "a::b", "x"}), Strings(packages));
+  EXPECT_EQ((NameList{"a", "", "a::b", "x"}), Strings(packages));
   app.ClassModelPackageList(CPrjDataNameID("P", "D2"), &packages);
-  EXPECT_EQ((Names{"a", "x"}), Strings(packages));
+  EXPECT_EQ((NameList{"a", "x"}), Strings(packages));
 }
 
 TEST_F(UmlAppModelsTest, MissingOutListsThrowWithTheirTexts) {
@@ -204,9 +204,9 @@ TEST_F(UmlAppModelsTest, AssociationWalksAppendDirectRelationsOnly) {
   std::vector<CUmlAssociation*> found;
   EXPECT_TRUE(app.GetAssociationListForClass("P", "::Circle", "", &found));
   EXPECT_TRUE(app.GetAssociationListForClass("P", "a::Shape", "::Circle", &found));
-  Names names;
+  NameList names;
   for (CUmlAssociation* a : found) names.push_back(Bytes(a->GetOwner()->GetName()) + ":" + Bytes(a->GetName()));
-  EXPECT_EQ((Names{"R1:::Circle.3.a::Shape", "R1:::Circle.4.a::b::Shape", "R2:::Circle.3.a::Shape",
+  EXPECT_EQ((NameList{"R1:::Circle.3.a::Shape", "R1:::Circle.4.a::b::Shape", "R2:::Circle.3.a::Shape",
                    "R1:::Circle.3.a::Shape", "R2:::Circle.3.a::Shape"}),
             names);
   EXPECT_EQ(R("R1")._items.Find("::Circle.3.a::Shape"), found[0]);
@@ -214,10 +214,10 @@ TEST_F(UmlAppModelsTest, AssociationWalksAppendDirectRelationsOnly) {
 
   std::deque<AnsiString> bases = {"kept"};
   EXPECT_TRUE(app.GetBasedClassList("P", "::Circle", &bases));
-  EXPECT_EQ((Names{"kept", "a::Shape", "a::Shape"}), Strings(bases));
+  EXPECT_EQ((NameList{"kept", "a::Shape", "a::Shape"}), Strings(bases));
   std::deque<AnsiString> derived;
   EXPECT_TRUE(app.GetDelivedClassList("P", "a::Shape", &derived));
-  EXPECT_EQ((Names{"::Circle", "::Square", "::Circle"}), Strings(derived));
+  EXPECT_EQ((NameList{"::Circle", "::Square", "::Circle"}), Strings(derived));
   derived.clear();
   EXPECT_TRUE(app.GetDelivedClassList("P", "a::b::Shape", &derived));
   EXPECT_TRUE(derived.empty());
@@ -230,13 +230,13 @@ TEST_F(UmlAppModelsTest, ReplacingKeepsThePlaceAndStoresACopy) {
   changed._attributes[0]._name = "caller's";
   EXPECT_EQ("changed", Attribute(app.GetClassModel(CPrjDataNameID("P", "D1"), "a::Shape")));
   EXPECT_EQ("second", Attribute(app.GetClassModel(CPrjDataNameID("P", "D2"), "a::Shape")));
-  EXPECT_EQ((Names{"a::Shape", "::Shape", "a::b::Shape"}), ItemNames(D("D1")));
+  EXPECT_EQ((NameList{"a::Shape", "::Shape", "a::b::Shape"}), ItemNames(D("D1")));
   EXPECT_EQ((std::vector<std::string>{"OnUpdateDicData P/CUmlClassDictionary/D1 a::Shape"}), recorder.Lines);
 }
 
 TEST_F(UmlAppModelsTest, RenamingMovesTheModelToTheEndWithThreeNotifications) {
   EXPECT_TRUE(app.UpdateClassModel(CPrjDataNameID("P", ""), "a::Shape", Class("a", "Circle")));
-  EXPECT_EQ((Names{"::Shape", "a::b::Shape", "a::Circle"}), ItemNames(D("D1")));
+  EXPECT_EQ((NameList{"::Shape", "a::b::Shape", "a::Circle"}), ItemNames(D("D1")));
   EXPECT_EQ((std::vector<std::string>{"OnDeleteDicData P/CUmlClassDictionary/D1 a::Shape",
                                       "OnDeleteDicData P/CUmlClassDictionary/D1 a::Shape",
                                       "OnAddDicData P/CUmlClassDictionary/D1 a::Circle"}),
@@ -247,13 +247,13 @@ TEST_F(UmlAppModelsTest, RenamingMovesTheModelToTheEndWithThreeNotifications) {
 
 TEST_F(UmlAppModelsTest, RenameClashesOnlyWithinTheModelsOwnDictionary) {
   EXPECT_FALSE(app.UpdateClassModel(CPrjDataNameID("P", "D1"), "a::Shape", Class("", "Shape")));
-  EXPECT_EQ((Names{"a::Shape", "::Shape", "a::b::Shape"}), ItemNames(D("D1")));
+  EXPECT_EQ((NameList{"a::Shape", "::Shape", "a::b::Shape"}), ItemNames(D("D1")));
   EXPECT_EQ((std::vector<std::string>{"UmlAppModels.cpp: CUmlApp::UpdateClassModel: 既に同名のクラスが存在する"}), Log());
   EXPECT_TRUE(recorder.Lines.empty());
 
   EXPECT_TRUE(app.UpdateClassModel(CPrjDataNameID("P", "D1"), "a::Shape", Class("x", "Other")));
-  EXPECT_EQ((Names{"::Shape", "a::b::Shape", "x::Other"}), ItemNames(D("D1")));
-  EXPECT_EQ((Names{"a::Shape", "x::Other"}), ItemNames(D("D2")));
+  EXPECT_EQ((NameList{"::Shape", "a::b::Shape", "x::Other"}), ItemNames(D("D1")));
+  EXPECT_EQ((NameList{"a::Shape", "x::Other"}), ItemNames(D("D2")));
 
   EXPECT_FALSE(app.UpdateAssociationModel(CPrjDataNameID("P", "R1"), "::Circle.3.a::Shape",
                                           Relation("::Square", 3, "a::Shape")));
@@ -264,8 +264,8 @@ TEST_F(UmlAppModelsTest, NewModelsGoToTheNamedOrTheFirstDictionary) {
   EXPECT_TRUE(app.UpdateClassModel(CPrjDataNameID("P", "D2"), "", Class("y", "New")));
   EXPECT_TRUE(app.UpdateClassModel(CPrjDataNameID("P", ""), "", Class("y", "Newer")));
   EXPECT_TRUE(app.UpdateClassModel(CPrjDataNameID("P", "D9"), "", Class("y", "Newest")));
-  EXPECT_EQ((Names{"a::Shape", "x::Other", "y::New"}), ItemNames(D("D2")));
-  EXPECT_EQ((Names{"a::Shape", "::Shape", "a::b::Shape", "y::Newer", "y::Newest"}), ItemNames(D("D1")));
+  EXPECT_EQ((NameList{"a::Shape", "x::Other", "y::New"}), ItemNames(D("D2")));
+  EXPECT_EQ((NameList{"a::Shape", "::Shape", "a::b::Shape", "y::Newer", "y::Newest"}), ItemNames(D("D1")));
   EXPECT_EQ((std::vector<std::string>{"OnAddDicData P/CUmlClassDictionary/D2 y::New",
                                       "OnAddDicData P/CUmlClassDictionary/D1 y::Newer",
                                       "OnAddDicData P/CUmlClassDictionary/D1 y::Newest"}),
@@ -292,7 +292,7 @@ TEST_F(UmlAppModelsTest, AddingANameTheTargetHoldsIsRefusedByItsContainer) {
       [&] { app.UpdateClassModel(CPrjDataNameID("P", ""), "nope", Class("a", "Shape", "clash")); },
       "既に同名のオブジェクトが存在しています");
   EXPECT_EQ("first", Attribute(app.GetClassModel(CPrjDataNameID("P", "D1"), "a::Shape")));
-  EXPECT_EQ((Names{"a::Shape", "::Shape", "a::b::Shape"}), ItemNames(D("D1")));
+  EXPECT_EQ((NameList{"a::Shape", "::Shape", "a::b::Shape"}), ItemNames(D("D1")));
   EXPECT_TRUE(recorder.Lines.empty());
 }
 
@@ -302,8 +302,8 @@ TEST_F(UmlAppModelsTest, DeletingTellsTheDictionaryNameTheCallerGave) {
   EXPECT_TRUE(D("D1").IsModified());
   EXPECT_TRUE(app.DeleteClassModel(CPrjDataNameID("P", "D2"), "a::Shape"));
   EXPECT_TRUE(app.DeleteAssociationModel(CPrjDataNameID("P", "R2"), "::Circle.3.a::Shape"));
-  EXPECT_EQ((Names{"::Shape", "a::b::Shape"}), ItemNames(D("D1")));
-  EXPECT_EQ((Names{"x::Other"}), ItemNames(D("D2")));
+  EXPECT_EQ((NameList{"::Shape", "a::b::Shape"}), ItemNames(D("D1")));
+  EXPECT_EQ((NameList{"x::Other"}), ItemNames(D("D2")));
   EXPECT_TRUE(ItemNames(R("R2")).empty());
   EXPECT_EQ((std::vector<std::string>{"OnDeleteDicData P/CUmlClassDictionary/ a::Shape",
                                       "OnDeleteDicData P/CUmlClassDictionary/D2 a::Shape",

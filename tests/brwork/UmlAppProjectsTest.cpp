@@ -39,7 +39,7 @@ class CUnsavable : public TUML::CDrawStart {
   bool OnSaveInstance(TZelPropertyDataList*) override { return false; }
 };
 
-const char* const kRecent = "最近使用したファイル";
+const char* const kRecentFilesGroup = "最近使用したファイル";
 
 // The main window whose class view and recent-files menu write into the
 // journal the recording updater keeps, so the order of both shows.
@@ -157,8 +157,8 @@ class CWorld {
   }
   static Texts Recent() {
     Texts out;
-    for (int i = 0; i < g_AppSetting->ValueCount(kRecent, "ファイル"); ++i)
-      out.push_back(Bytes(g_AppSetting->ValueStr(kRecent, "ファイル", i)));
+    for (int i = 0; i < g_AppSetting->ValueCount(kRecentFilesGroup, "ファイル"); ++i)
+      out.push_back(Bytes(g_AppSetting->ValueStr(kRecentFilesGroup, "ファイル", i)));
     return out;
   }
   Texts& Journal() { return recorder.Lines; }

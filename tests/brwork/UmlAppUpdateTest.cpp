@@ -18,7 +18,7 @@ namespace {
 
 // Project "P": class diagram "Class" (start S1, end E1 whose container
 // "Gone" is not in the diagram) and type list "Types".
-TUML::CUmlProject ProjectP() {
+TUML::CUmlProject ProjectWithOrphan() {
   auto orphan = Figure<TUML::CDrawEnd>("E1", 4000);
   orphan->hierarchyParentID_ = "Gone";
   CDiagramBuilder<TUML::CUmlClassDgm> diagram("Class");
@@ -46,7 +46,7 @@ std::string ErrorText(const std::function<void()>& call) {
 
 class AppUpdateTest : public ::testing::Test {
  protected:
-  void SetUp() override { w.Open(ProjectP()); }
+  void SetUp() override { w.Open(ProjectWithOrphan()); }
 
   logtest::LogToTempFile log;
   CAppWithWindows w;

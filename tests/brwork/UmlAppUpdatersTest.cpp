@@ -19,7 +19,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const TUML::CPrjDataID kDiagram("P", "D", "CUmlClassDgm");
+const TUML::CPrjDataID kClassDiagram("P", "D", "CUmlClassDgm");
 
 // Records as the recording updater and then runs an action, which may
 // change the registrations or throw.
@@ -125,7 +125,7 @@ TEST(UmlAppUpdaters, DeliveryFollowsTheRegistrationsAsTheyStandWhenEachUpdaterIs
     c.setUp(updaters, a, b, third);
     bool threw = false;
     try {
-      updaters.OnAddDgmData(kDiagram, "X");
+      updaters.OnAddDgmData(kClassDiagram, "X");
     } catch (const std::runtime_error& e) {
       threw = std::string(e.what()) == "inconsistent";
     }
@@ -142,9 +142,9 @@ TEST(UmlAppUpdaters, TheRecordingUpdaterWritesEveryNotificationAsOneLine) {
   updaters.AddScreenUpdater(&u);
   updaters.BeginUpdate();
   updaters.OnAddProject(TUML::CPrjID("P"));
-  updaters.OnDeleteProjectData(kDiagram);
+  updaters.OnDeleteProjectData(kClassDiagram);
   updaters.OnUpdateDicData(TUML::CPrjDataID("P", "Dic", "CUmlClassDictionary"), "pkg::A");
-  updaters.OnSelectedDgmData(kDiagram, "");
+  updaters.OnSelectedDgmData(kClassDiagram, "");
   updaters.EndUpdate();
   EXPECT_EQ((Lines{"BeginUpdate", "OnAddProject P", "OnDeleteProjectData P/CUmlClassDgm/D",
                    "OnUpdateDicData P/CUmlClassDictionary/Dic pkg::A", "OnSelectedDgmData P/CUmlClassDgm/D ",
@@ -216,14 +216,14 @@ TEST(UmlAppUpdaters, IsTargetByMDIChildComparesWithTheActiveDocumentWindow) {
   CActiveWindowFacade facade;
   CRecordingUpdater u;
   EXPECT_FALSE(u.IsTargetByMDIChild(TUML::CPrjID("P")));
-  EXPECT_FALSE(u.IsTargetByMDIChild(kDiagram));
+  EXPECT_FALSE(u.IsTargetByMDIChild(kClassDiagram));
 
   facade.HasActive = true;
-  facade.Active = kDiagram;
+  facade.Active = kClassDiagram;
   struct {
     TUML::CPrjDataID document;
     bool target;
-  } const documents[] = {{kDiagram, true},
+  } const documents[] = {{kClassDiagram, true},
                          {TUML::CPrjDataID("p", "D", "CUmlClassDgm"), false},
                          {TUML::CPrjDataID("P", "E", "CUmlClassDgm"), false},
                          {TUML::CPrjDataID("P", "D", "CUmlUseCaseDgm"), false}};
@@ -243,7 +243,7 @@ TEST(UmlAppUpdaters, IsTargetByMDIChildWithoutAFacadeLogsAndThrows) {
       if (i == 0)
         u.IsTargetByMDIChild(TUML::CPrjID("P"));
       else
-        u.IsTargetByMDIChild(kDiagram);
+        u.IsTargetByMDIChild(kClassDiagram);
       ADD_FAILURE() << "no exception";
     } catch (const std::runtime_error& e) {
       EXPECT_STREQ("", e.what());
@@ -264,9 +264,9 @@ TEST(UmlAppUpdaters, TheApplicationObjectRegistersUpdatersWithItsCollection) {
   app.AddScreenUpdater(&a);
   app.AddScreenUpdater(nullptr);
   app.AddScreenUpdater(&b);
-  app.GetUpdaters()->OnAddProjectData(kDiagram);
+  app.GetUpdaters()->OnAddProjectData(kClassDiagram);
   app.RemoveScreenUpdater(&a);
-  app.GetUpdaters()->OnDeleteProjectData(kDiagram);
+  app.GetUpdaters()->OnDeleteProjectData(kClassDiagram);
   EXPECT_EQ((Lines{"OnAddProjectData P/CUmlClassDgm/D"}), a.Lines);
   EXPECT_EQ((Lines{"OnAddProjectData P/CUmlClassDgm/D", "OnDeleteProjectData P/CUmlClassDgm/D"}), b.Lines);
   // At shut-down the collection closes the windows and allows the close.

@@ -18,7 +18,7 @@ namespace {
 // B "Beta", line L from A to B), "Class2" (class shape C "Gamma") and
 // "Nested" (E0, the box P1 holding N1 listed after it, E1), use case diagram
 // "UseCase" (start S, end E) and type list "Types".
-TUML::CUmlProject ProjectP() {
+TUML::CUmlProject ProjectOfFourDiagrams() {
   CDiagramBuilder<TUML::CUmlClassDgm> first("Class");
   first.Add(*Figure<TUML::CDrawStart>("S1"))
       .Add(*ClassShape("A", "Alpha"))
@@ -40,7 +40,7 @@ TUML::CUmlProject ProjectP() {
 
 class AppWindowsTest : public ::testing::Test {
  protected:
-  void SetUp() override { w.Open(ProjectP()); }
+  void SetUp() override { w.Open(ProjectOfFourDiagrams()); }
 
   logtest::LogToTempFile log;
   CAppWithWindows w;

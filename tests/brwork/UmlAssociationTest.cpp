@@ -21,7 +21,8 @@ using TUML::CUmlAssociation;
 
 namespace {
 
-std::string End(const std::string& name, const std::string& from, const std::string& to, const std::string& role) {
+std::string AssociationEnd(const std::string& name, const std::string& from, const std::string& to,
+                           const std::string& role) {
   return Entry(P("ObjectName", name) + P("MultiplicityFrom", from) + P("MultiplicityTo", to) + P("Role", role));
 }
 
@@ -46,8 +47,8 @@ CUmlAssociation Owning() {
 const std::string kOwning =
     Item(P("ObjectID", "::Point.4.geo::Shape") + P("ObjectType", "CUmlAssociation") + P("RerationshipKind", "4") +
          P("AssociationName", "所有") + P("Stereotype", "use") + P("Visibility", "#") +
-         P("Comment", "一行目&#13;&#10;二行目") + S("ObjectInfo_1", End("::Point", "1", "", "")) +
-         S("ObjectInfo_2", End("geo::Shape", "0", "*", "部品")) +
+         P("Comment", "一行目&#13;&#10;二行目") + S("ObjectInfo_1", AssociationEnd("::Point", "1", "", "")) +
+         S("ObjectInfo_2", AssociationEnd("geo::Shape", "0", "*", "部品")) +
          S("TemplateArgValList",
            Entry(P("TemplateArgVal", "int")) + Entry(P("TemplateArgVal", "T")) + Entry(P("TemplateArgVal", ""))));
 
@@ -124,7 +125,7 @@ TEST(UmlAssociation, TheItemAsWholeTextAndBack) {
   CUmlAssociation plain;
   EXPECT_EQ(Item(P("ObjectID", "") + P("ObjectType", "CUmlAssociation") + P("RerationshipKind", "0") +
                  P("AssociationName", "") + P("Stereotype", "") + P("Visibility", "+") + P("Comment", "") +
-                 S("ObjectInfo_1", End("", "", "", "")) + S("ObjectInfo_2", End("", "", "", "")) +
+                 S("ObjectInfo_1", AssociationEnd("", "", "", "")) + S("ObjectInfo_2", AssociationEnd("", "", "", "")) +
                  S("TemplateArgValList", "")),
             Written(plain));
 }
@@ -144,8 +145,9 @@ TEST(UmlAssociation, ReadingKindsEndsAndValues) {
          EXPECT_EQ("+", Bytes(a._visibility));
          EXPECT_TRUE(a._templateArgs.empty());
        }},
-      {"object id disagrees", Item(P("ObjectID", "x.1.y") + kKindOnly + S("ObjectInfo_1", End("::A", "", "", ""))),
-       true, [](const CUmlAssociation& a) { EXPECT_EQ("::A.3.", Bytes(a.GetName())); }},
+      {"object id disagrees",
+       Item(P("ObjectID", "x.1.y") + kKindOnly + S("ObjectInfo_1", AssociationEnd("::A", "", "", ""))), true,
+       [](const CUmlAssociation& a) { EXPECT_EQ("::A.3.", Bytes(a.GetName())); }},
       {"kind 8", Item(P("RerationshipKind", "8")), true,
        [](const CUmlAssociation& a) { EXPECT_EQ(8, a._rerationshipKind); }},
       {"partial ends",

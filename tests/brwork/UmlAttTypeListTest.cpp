@@ -17,9 +17,9 @@ namespace {
 // 髙 and ⅰ in the code page's IBM rows, ① and ～ from its own rows, and 表
 // and ソ, whose trail byte is a backslash; "<", "&", quotes, blanks, tabs
 // and line ends as the writer escapes them.
-const std::string kName = "型\xFB\xFC\xFA\x40①～表ソ";
+const std::string kListName = "型\xFB\xFC\xFA\x40①～表ソ";
 const std::string kTypesKwl = TypeListFile(
-    kName, Type("int", "int32_t", "") +
+    kListName, Type("int", "int32_t", "") +
                Type("表示", "ソ&#32;表", "一行目&#13;&#10;二行目\xFB\xFC&#9;end") +
                Type("map&#60;K,V>", "std::map&#60;K,&#32;V>", "a&#38;b&#32;&#34;q&#34;&#32;'s'") + Type("", "", ""));
 
@@ -42,7 +42,7 @@ TEST(UmlAttTypeList, AFileOpenedAndSavedInPlaceComesBackByteForByte) {
   AnsiString error;
   ASSERT_TRUE(list.LoadFromFile(path.c_str(), error)) << Bytes(error);
   EXPECT_FALSE(list.IsModified());
-  EXPECT_EQ(kName, Bytes(list.GetName()));
+  EXPECT_EQ(kListName, Bytes(list.GetName()));
   EXPECT_EQ(path, Bytes(list.GetFileName()));
   ASSERT_EQ(4, list._types.Count());
   EXPECT_EQ("ソ 表", Bytes(TypeAt(list, "表示")._impName));

@@ -150,10 +150,8 @@ void ExpectRefused(const Refusal& row) {
   }
 }
 
-const std::string kHead = "<?xml version=\"1.0\" encoding=\"Shift_jis\"?>";
-
 std::string Document(const std::string& attributes, const std::string& body) {
-  return kHead + "<UmlDictionary Name=\"New\" " + attributes + ">" + body + "</UmlDictionary>";
+  return kDocumentHead + "<UmlDictionary Name=\"New\" " + attributes + ">" + body + "</UmlDictionary>";
 }
 
 std::string Version(const std::string& ver) {
@@ -167,7 +165,7 @@ const std::string kClassA =
     "<ModelData><GeneralPropertyData><gpdProperty Name=\"ClassName\"><dpdData Data=\"A\"/></gpdProperty>"
     "</GeneralPropertyData></ModelData>";
 
-std::string Association(const std::string& kindProperty) {
+std::string AssociationModelData(const std::string& kindProperty) {
   return "<ModelData><GeneralPropertyData>" + kindProperty +
          "<gpdProperty Name=\"ObjectInfo_1\"><dpdData><gpdProperty Name=\"ObjectName\"><dpdData Data=\"::A\"/>"
          "</gpdProperty></dpdData></gpdProperty></GeneralPropertyData></ModelData>";
@@ -182,10 +180,10 @@ std::string Kind(const std::string& kind) {
 TEST(UmlDictionaryRefusal, ClassDictionary) {
   const Refusal rows[] = {
       // The parser stops one column past the end of the text.
-      {"unclosed root", kHead + "<UmlDictionary Name=\"New\" " + kClassFile + ">",
+      {"unclosed root", kDocumentHead + "<UmlDictionary Name=\"New\" " + kClassFile + ">",
        "(1,106):開始エレメント名と終了エレメント名が異なります。", "", {}, {}, {}},
       // The root is looked at before the version.
-      {"root name", kHead + "<Other Name=\"New\" Ver=\"9\" Type=\"CUmlClassDictionary\"/>",
+      {"root name", kDocumentHead + "<Other Name=\"New\" Ver=\"9\" Type=\"CUmlClassDictionary\"/>",
        "ルートエレメントの名称が不正です(Other)", "", {}, {}, {}},
       {"version 1.2", Document("Ver=\"1.2\" Type=\"CUmlClassDictionary\"", kClassA), Version("1.2"), "", {}, {}, {}},
       {"version 1.10", Document("Ver=\"1.10\" Type=\"CUmlClassDictionary\"", kClassA), Version("1.10"), "", {}, {}, {}},
@@ -218,7 +216,7 @@ TEST(UmlDictionaryRefusal, ClassDictionary) {
 }
 
 TEST(UmlDictionaryRefusal, AssociationDictionary) {
-  const std::string a = Association(Kind("1"));
+  const std::string a = AssociationModelData(Kind("1"));
   const Refusal rows[] = {
       // A class dictionary's version is above the association dictionary's.
       {"class dictionary file", Document(kClassFile, ""), Version("1.1"), "", {}, {}, {}},
@@ -226,13 +224,13 @@ TEST(UmlDictionaryRefusal, AssociationDictionary) {
        {}, {}},
       {"class type", Document("Ver=\"1.0\" Type=\"CUmlClassDictionary\"", ""),
        "ディクショナリのクラス名が不正です(CUmlClassDictionary)", "", {}, {}, {}},
-      {"item without kind", Document(kAssociationFile, a + Association("")), "モデルデータのシリアライズに失敗", "New",
+      {"item without kind", Document(kAssociationFile, a + AssociationModelData("")), "モデルデータのシリアライズに失敗", "New",
        {"::A.1."}, {}, {}},
-      {"kind 9", Document(kAssociationFile, a + Association(Kind("9"))), "モデルデータのシリアライズに失敗", "New",
+      {"kind 9", Document(kAssociationFile, a + AssociationModelData(Kind("9"))), "モデルデータのシリアライズに失敗", "New",
        {"::A.1."}, {}, {}},
-      {"kind 300", Document(kAssociationFile, a + Association(Kind("300"))), "モデルデータのシリアライズに失敗",
+      {"kind 300", Document(kAssociationFile, a + AssociationModelData(Kind("300"))), "モデルデータのシリアライズに失敗",
        "New", {"::A.1."}, {}, {}},
-      {"kind -1", Document(kAssociationFile, a + Association(Kind("-1"))), "モデルデータのシリアライズに失敗", "New",
+      {"kind -1", Document(kAssociationFile, a + AssociationModelData(Kind("-1"))), "モデルデータのシリアライズに失敗", "New",
        {"::A.1."}, {}, {}},
       {"same association twice", Document(kAssociationFile, a + a), "既に同名のオブジェクトが存在しています", "New",
        {"::A.1."}, {}, {}},

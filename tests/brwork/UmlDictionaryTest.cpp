@@ -25,7 +25,7 @@ using TUML::CUmlClassModel;
 
 namespace {
 
-CUmlClassModel Class(const char* package, const char* name) {
+CUmlClassModel DictionaryClass(const char* package, const char* name) {
   CUmlClassModel model;
   model.SetPackageName(package);
   model.SetClassName(name);
@@ -41,10 +41,8 @@ std::string SaveText(TUML::CUmlDictionaryBase& d) {
 
 zelstr::CZelStrW Wide(const std::string& text) { return zelstr::CZelStrW(zelstr::CZelStr(text.c_str())); }
 
-const std::string kHead = "<?xml version=\"1.0\" encoding=\"Shift_jis\"?>";
-
 std::string Root(const std::string& attributes, const std::string& body) {
-  return kHead + "<UmlDictionary " + attributes + ">" + body + "</UmlDictionary>";
+  return kDocumentHead + "<UmlDictionary " + attributes + ">" + body + "</UmlDictionary>";
 }
 
 }  // namespace
@@ -70,9 +68,9 @@ TEST(UmlDictionary, EmptyDictionariesWriteTheirKindAndReadBack) {
 TEST(UmlDictionary, ItemsListsAndNoteRoundTripInOrder) {
   CUmlClassDictionary d;
   d.SetName("Dic");
-  d._items.Add(Class("", "Point"));
-  d._items.Add(Class("geo", "Shape"));
-  d._items.Add(Class("", "Alpha"));
+  d._items.Add(DictionaryClass("", "Point"));
+  d._items.Add(DictionaryClass("geo", "Shape"));
+  d._items.Add(DictionaryClass("", "Alpha"));
   d._inputList = {"src", "", "a\\b.h"};
   d._includeList = {"include"};
   d._noOutputClassList = {"Detail"};
@@ -132,7 +130,7 @@ TEST(UmlDictionary, ClearAllAndAddAllTellTheWindowsOneItemAtATime) {
   TUML::ScreenUpdaterCollection updaters;
   facade.Updaters = &updaters;
   CUmlClassDictionary d;
-  for (const char* name : {"C", "A", "B"}) d._items.Add(Class("", name));
+  for (const char* name : {"C", "A", "B"}) d._items.Add(DictionaryClass("", name));
   CRecordingUpdater recorder(&d._items);
   updaters.AddScreenUpdater(&recorder);
   const TUML::CPrjDataID id("P", "Dic", "CUmlClassDictionary");
@@ -147,7 +145,7 @@ TEST(UmlDictionary, ClearAllAndAddAllTellTheWindowsOneItemAtATime) {
 TEST(UmlDictionary, AClassModelFindsTheDictionaryHoldingIt) {
   CUmlClassDictionary d;
   d.SetName("Shapes");
-  const CUmlClassModel free = Class("geo", "Shape");
+  const CUmlClassModel free = DictionaryClass("geo", "Shape");
   EXPECT_EQ(nullptr, free.GetDictionary());
   EXPECT_EQ("", Bytes(free.GetDictionaryName()));
   auto* pHeld = dynamic_cast<CUmlClassModel*>(d._items.Add(free));

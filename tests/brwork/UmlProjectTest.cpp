@@ -26,7 +26,7 @@ namespace {
 const char* const kKindNames[] = {"CUmlAssociationDictionary", "CUmlClassDictionary", "CUmlAttTypeList",
                                   "CUmlUseCaseDgm",            "CUmlClassDgm",        "CUmlActivityDgm"};
 
-std::string Diagram(const std::string& type, const std::string& name) {
+std::string DiagramFile(const std::string& type, const std::string& name) {
   const char* version = type == "ClassDgm" ? "1.03" : "1.02";
   dgmtext::TInfo info;
   info.fileName = "C:\\old\\place.kwd";
@@ -42,10 +42,10 @@ struct TProjectTree {
       {"prj/assoc.kad", AssociationDictionaryFile("関連①")},
       {"prj/dict/classes.kcd", ClassDictionaryFile("辞書～")},
       {"prj/types.kwl", TypeListFile("型\xFB\xFC", Type("int", "", ""))},
-      {"prj/sub dir/usecase.kwd", Diagram("UseCaseDgm", "ユースケース")},
-      {"prj/表示/class 1.kwd", Diagram("ClassDgm", "クラス\xFA\x40")},
-      {"prj/class2.kwd", Diagram("ClassDgm", "ソ表")},
-      {"side/activity.kwd", Diagram("ActivityDgm", "活動")},
+      {"prj/sub dir/usecase.kwd", DiagramFile("UseCaseDgm", "ユースケース")},
+      {"prj/表示/class 1.kwd", DiagramFile("ClassDgm", "クラス\xFA\x40")},
+      {"prj/class2.kwd", DiagramFile("ClassDgm", "ソ表")},
+      {"side/activity.kwd", DiagramFile("ActivityDgm", "活動")},
   };
   const std::string projectFile = "prj/ソ表 project.kwp";
   const std::string kwp = ProjectFile("プロジェクト①～\xFB\xFC\xFA\x40ソ&#32;A&#38;B&#60;&#34;>",
@@ -156,7 +156,7 @@ TEST(UmlProject, VersionsAndRootNames) {
       {"1.00", "Projectfile", "ルートエレメントの名称が不正です(Projectfile)"},
   };
   CFileTree tree;
-  tree.Write("c.kwd", Diagram("ClassDgm", "C"));
+  tree.Write("c.kwd", DiagramFile("ClassDgm", "C"));
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.root) + " " + (c.version ? c.version : "(none)"));
     tree.Write("p.kwp", ProjectFile("P", Entry("ClassDgm", "c.kwd"), c.version, c.root));
@@ -191,7 +191,7 @@ TEST(UmlProject, AListedDocumentThatCannotBeReadIsShownAndItsEntryKept) {
                                                Entry("ClassDgm", "表示\\class&#32;1.kwd") + foreign +
                                                Entry("ActivityDgm", "..\\side\\activity.kwd"));
   t.tree.Write("prj/p.kwp", kwp);
-  t.tree.Write("prj/D:/data/a.kwd", Diagram("ActivityDgm", "glued"));
+  t.tree.Write("prj/D:/data/a.kwd", DiagramFile("ActivityDgm", "glued"));
   CUserDouble user(IDOK);
   TUML::CUmlProject project;
   AnsiString error;
@@ -244,10 +244,10 @@ TEST(UmlProject, ManyDocumentsThatCannotBeReadAreToldInOneMessage) {
 
 TEST(UmlProject, TwoDiagramsOfOneNameAreTold1And2Apart) {
   CFileTree tree;
-  tree.Write("a.kwd", Diagram("ClassDgm", "Class"));
-  tree.Write("b.kwd", Diagram("ClassDgm", "Class"));
-  tree.Write("c.kwd", Diagram("ClassDgm", "Class"));
-  tree.Write("u.kwd", Diagram("UseCaseDgm", "Class"));
+  tree.Write("a.kwd", DiagramFile("ClassDgm", "Class"));
+  tree.Write("b.kwd", DiagramFile("ClassDgm", "Class"));
+  tree.Write("c.kwd", DiagramFile("ClassDgm", "Class"));
+  tree.Write("u.kwd", DiagramFile("UseCaseDgm", "Class"));
   const std::string kwp = ProjectFile("P", Entry("UseCaseDgm", "u.kwd") + Entry("ClassDgm", "a.kwd") +
                                                Entry("ClassDgm", "b.kwd") + Entry("ClassDgm", "c.kwd"));
   tree.Write("p.kwp", kwp);

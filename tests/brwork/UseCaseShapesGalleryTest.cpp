@@ -24,7 +24,7 @@ const char kLongMemo[] =
     "メモの長い文章は箱の幅で折り返され、二バイト文字は決して途中で割られない。①②③ ABC def\r\n二段落目";
 
 // A row of the six shapes at top, at their default or their smallest size.
-void AddRow(CShapeScreen& s, int top, bool smallest, bool selected) {
+void AddUseCaseRow(CShapeScreen& s, int top, bool smallest, bool selected) {
   auto* actor = s.Add(new TUML::CDrawActor);
   actor->SetName("とても長い名前の利用者①");
   auto* useCase = s.Add(new TUML::CDrawService);
@@ -65,9 +65,9 @@ void AddRow(CShapeScreen& s, int top, bool smallest, bool selected) {
 
 TEST(UseCaseShapesGalleryTest, EveryShapeSelectedAndNotAtTwoSizesAndTwoZooms) {
   CShapeScreen s;
-  AddRow(s, 500, false, false);
-  AddRow(s, 17000, true, false);
-  AddRow(s, 30000, false, true);
+  AddUseCaseRow(s, 500, false, false);
+  AddUseCaseRow(s, 17000, true, false);
+  AddUseCaseRow(s, 30000, false, true);
   // A memo wrapping a long text from its top.
   auto* memo = s.Add(new TUML::CDrawMemo);
   memo->SetLeft(500);

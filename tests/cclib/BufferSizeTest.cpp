@@ -11,9 +11,7 @@
 namespace {
 
 using cclibtest::Convert;
-
-const int32_t kAllTypes[] = {zcc::ctShiftJIS, zcc::ctEucJp, zcc::ctIso2022Jp, zcc::ctWide,
-                             zcc::ctUcs4,     zcc::ctUtf8,  zcc::ctMS932};
+using cclibtest::kAllTypes;
 
 TEST(TermCharSize, IsTheUnitOfEachCode) {
   const struct {

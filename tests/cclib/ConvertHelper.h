@@ -6,7 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/cclib/ZelmoCCLIB.h"
+
 namespace cclibtest {
+
+// Every code type the library converts.
+inline constexpr int32_t kAllTypes[] = {zcc::ctShiftJIS, zcc::ctEucJp, zcc::ctIso2022Jp, zcc::ctWide,
+                                        zcc::ctUcs4,     zcc::ctUtf8,  zcc::ctMS932};
 
 // The converted bytes, or nothing when either call answers false.
 std::optional<std::string> Convert(const std::string& src, int32_t srcType, int32_t dstType);

@@ -11,9 +11,7 @@ namespace {
 using cclibtest::Convert;
 using cclibtest::FromWide;
 using cclibtest::ToWide;
-
-const int32_t kAllTypes[] = {zcc::ctShiftJIS, zcc::ctEucJp, zcc::ctIso2022Jp, zcc::ctWide,
-                             zcc::ctUcs4,     zcc::ctUtf8,  zcc::ctMS932};
+using cclibtest::kAllTypes;
 
 constexpr unsigned Bit(int32_t type) { return 1u << type; }
 constexpr unsigned kEveryCode = 0x7F;

@@ -19,12 +19,12 @@ using zel::al::ALPointType;
 using zel::al::ALRectType;
 using zel::al::CNode;
 
-constexpr double kRound = 1e-12;
+constexpr double kPointRound = 1e-12;
 
 void ExpectPoint(const ALPointType& p, double x, double y)
 {
-    EXPECT_NEAR(p.x, x, kRound);
-    EXPECT_NEAR(p.y, y, kRound);
+    EXPECT_NEAR(p.x, x, kPointRound);
+    EXPECT_NEAR(p.y, y, kPointRound);
 }
 
 void ExpectRect(const ALRectType& r, double left, double top, double right, double bottom)
@@ -193,7 +193,7 @@ TEST(LayoutListTest, OverlappingNodesTakeTheFallbackSegment)
         EXPECT_TRUE(fallback);
         ExpectPoint(sp, c.spx, c.spy);
         ExpectPoint(ep, c.epx, c.epy);
-        EXPECT_NEAR(zel::Distance(sp.x, sp.y, ep.x, ep.y), 2 * pi, kRound);
+        EXPECT_NEAR(zel::Distance(sp.x, sp.y, ep.x, ep.y), 2 * pi, kPointRound);
     }
 }
 

@@ -13,7 +13,7 @@ using namespace proptest;
 
 namespace {
 
-const char kDecl[] = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n";
+const char kDeclLine[] = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n";
 
 const char kSchema[] =
     "<GeneralPropertySchema>"
@@ -45,8 +45,8 @@ const char kData[] =
 class GeneralPropertyManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteFile(m_dir / "schema.xml", std::string(kDecl) + kSchema);
-    WriteFile(m_dir / "data.xml", std::string(kDecl) + kData);
+    WriteFile(m_dir / "schema.xml", std::string(kDeclLine) + kSchema);
+    WriteFile(m_dir / "data.xml", std::string(kDeclLine) + kData);
     ASSERT_TRUE(m_store.LoadFromFile((m_dir / "data.xml").c_str()));
   }
 

@@ -14,7 +14,7 @@ namespace {
 
 zelstr::CZelStrW Name(int i) { return zelstr::CZelStrW((L"p" + std::to_wstring(i)).c_str()); }
 
-std::wstring DataOf(const zx::CXmlElement* pProp) {
+std::wstring PropertyData(const zx::CXmlElement* pProp) {
   if (!pProp) return L"(null)";
   const zelstr::CZelStrW data = pProp->GetAttValue(L"Data");
   return std::wstring(data.c_str(), data.Length());
@@ -28,9 +28,9 @@ TEST(PropertyIndex, FindsTheFirstOfEachNameAndOnlyProperties) {
       L"<gpdProperty Name='a' Data='2'/><gpdProperty Name='ab' Data='3'/><gpdProperty Data='4'/>"
       L"</GeneralPropertyData>");
   CPropertyIndex index(*parent.Get());
-  EXPECT_EQ(L"1", DataOf(index.Find(L"a")));
-  EXPECT_EQ(L"3", DataOf(index.Find(L"ab")));
-  EXPECT_EQ(L"4", DataOf(index.Find(L"")));
+  EXPECT_EQ(L"1", PropertyData(index.Find(L"a")));
+  EXPECT_EQ(L"3", PropertyData(index.Find(L"ab")));
+  EXPECT_EQ(L"4", PropertyData(index.Find(L"")));
   EXPECT_EQ(nullptr, index.Find(L"b"));
   EXPECT_EQ(nullptr, index.Find(L"A"));
 }
@@ -47,7 +47,7 @@ TEST(PropertyIndex, AppendsEachMissingNameOnceWhileGrowing) {
     if (i >= 40) pProp->SetAttValue(L"Data", L"new");
     EXPECT_EQ(pProp, index.FindOrAppend(*parent.Get(), Name(i)));
   }
-  for (int i = 0; i < 300; ++i) EXPECT_EQ(i < 40 ? L"old" : L"new", DataOf(index.Find(Name(i)))) << i;
+  for (int i = 0; i < 300; ++i) EXPECT_EQ(i < 40 ? L"old" : L"new", PropertyData(index.Find(Name(i)))) << i;
   EXPECT_EQ(300, parent->GetElementCount(L"gpdProperty"));
   // Appended behind the parent's own, in the order asked.
   const zx::CXmlElement* pChild = parent->GetFirstChildElement();

@@ -58,4 +58,7 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// The declaration and empty line a property data file begins with.
+inline const std::string kDecl = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n\r\n";
+
 }  // namespace proptest

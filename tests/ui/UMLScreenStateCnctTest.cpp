@@ -10,10 +10,6 @@ namespace {
 
 using TUML::CUmlScreenModel;
 
-const TShiftState kNone;
-const TShiftState kLeft = TShiftState() << ssLeft;
-const TShiftState kAlt = TShiftState() << ssAlt;
-
 // Removes the figure A ('x' is no pointer event).
 Step RemoveA() { return {'x', 0, 0, kNone}; }
 
@@ -63,7 +59,7 @@ struct CnctScreen : StateScreen {
   }
 };
 
-struct Case {
+struct CnctCase {
   const char* name;
   bool grid;
   std::vector<Step> steps;
@@ -71,8 +67,8 @@ struct Case {
   TCursor cursor;
 };
 
-void RunCases(CUmlScreenModel::RunModeType rm, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
+void RunCases(CUmlScreenModel::RunModeType rm, const std::vector<CnctCase>& cases) {
+  for (const CnctCase& c : cases) {
     SCOPED_TRACE(c.name);
     CnctScreen s(rm, c.grid);
     s.Run(c.steps);

@@ -10,7 +10,7 @@
 // Pictures of gestures in progress, left in zelmo-screen-pictures/.
 namespace {
 
-const TRect kArea(0, 0, 9999, 8999);
+const TRect kGestureArea(0, 0, 9999, 8999);
 
 void AddFigures(StateScreen& s) {
   s.Add("A", clRed, 1000, 1000, 2000, 2000);
@@ -36,9 +36,9 @@ State* Current(StateScreen& s) {
 // drawing it once more takes it away again. Answers where it shows.
 QRect ExpectFeedback(StateScreen& s, bool& active, int zoom, const std::string& name, bool restores = true) {
   active = false;
-  const QImage without = s.form.Render(zoom, kArea);
+  const QImage without = s.form.Render(zoom, kGestureArea);
   active = true;
-  const QImage with = s.form.Render(zoom, kArea);
+  const QImage with = s.form.Render(zoom, kGestureArea);
   KeepPicture(with, name + "-" + std::to_string(zoom) + ".png");
   const QRect shown = Difference(without, with);
   EXPECT_FALSE(shown.isEmpty());
@@ -49,9 +49,9 @@ QRect ExpectFeedback(StateScreen& s, bool& active, int zoom, const std::string& 
     for (int i = 0; i < extra; ++i) s.screen->ScreenContext()->OnDraw(canvas, origin, r);
   };
   extra = 1;
-  EXPECT_EQ(s.form.Render(zoom, kArea), without);
+  EXPECT_EQ(s.form.Render(zoom, kGestureArea), without);
   extra = 2;
-  EXPECT_EQ(s.form.Render(zoom, kArea), with);
+  EXPECT_EQ(s.form.Render(zoom, kGestureArea), with);
   s.screen->OnDrawImage = nullptr;
   return shown;
 }
@@ -82,10 +82,10 @@ TEST(UMLScreenStatePicture, AMoveOverAContainerHatchesItAndAResizeShowsTheHandle
   s.Down(20, 20);
   s.Move(40, 60);
   ASSERT_NE(s.screen->ScreenContext()->GetHierarchyParentCandidate(), nullptr);
-  const QImage moving = s.form.Render(100, kArea);
+  const QImage moving = s.form.Render(100, kGestureArea);
   KeepPicture(moving, "move-over-container.png");
   s.Up(40, 60);
-  const QImage dropped = s.form.Render(100, kArea);
+  const QImage dropped = s.form.Render(100, kGestureArea);
   EXPECT_NE(moving, dropped);
   // The hatching lies inside C only.
   EXPECT_TRUE(QRect(10, 50, 80, 30).contains(Difference(moving, dropped)));
@@ -93,7 +93,7 @@ TEST(UMLScreenStatePicture, AMoveOverAContainerHatchesItAndAResizeShowsTheHandle
   // A is selected now; its bottom-right handle drags its corner.
   s.Down(50, 70);
   s.Move(65, 82);
-  KeepPicture(s.form.Render(100, kArea), "resize-with-handles.png");
+  KeepPicture(s.form.Render(100, kGestureArea), "resize-with-handles.png");
   s.Up(65, 82);
   EXPECT_EQ(s.events.back(), "resized A handle 7 was 3000,5000,4999,6999 at 4999,6999");
 }
@@ -140,10 +140,10 @@ TEST(UMLScreenStatePicture, TheMiddlePointFeedbackIsBlueWhileItBendsAndARedSegme
   s.screen->MiddlePntAfter = TPoint(9000, 6000);
   s.screen->SetRunMode(CUmlScreenModel::rmSelectMiddlePnt);
   s.Run({D(50, 60), M(50, 20)});
-  const QImage bent = s.form.Render(100, kArea);
+  const QImage bent = s.form.Render(100, kGestureArea);
   KeepPicture(bent, "middle-point-bent.png");
   s.Run({M(50, 62)});
-  const QImage straight = s.form.Render(100, kArea);
+  const QImage straight = s.form.Render(100, kGestureArea);
   KeepPicture(straight, "middle-point-straight.png");
   const QRgb blue = qRgb(0, 0, 255), red = qRgb(255, 0, 0);
   EXPECT_GE(count(bent, blue), 80);

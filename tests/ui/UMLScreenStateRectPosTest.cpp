@@ -8,10 +8,6 @@ namespace {
 
 using TUML::CUmlScreenModel;
 
-const TShiftState kNone;
-const TShiftState kAlt = TShiftState() << ssAlt;
-
-
 // Run mode 2 on a screen at zoom 100 (a client pixel is 100 units); the
 // grid is 16 pixels wide, so aligned points are multiples of 1600.
 struct LocationScreen : StateScreen {
@@ -38,7 +34,7 @@ struct LocationScreen : StateScreen {
   }
 };
 
-struct Case {
+struct RectPosCase {
   const char* name;
   bool grid;
   std::vector<Step> steps;
@@ -47,7 +43,7 @@ struct Case {
 };
 
 TEST(UMLScreenStateRectPos, GesturesReportTheirPointsOrTheirAbortAndKeepRunModeTwo) {
-  const Case cases[] = {
+  const RectPosCase cases[] = {
       {"a drag reports press and release point", false, {D(10, 20), M(30, 25), U(40, 50)},
        {"location 1000,2000 4000,5000"}, crDefault},
       {"a click reports two equal points", false, {D(10, 20), U(10, 20)}, {"location 1000,2000 1000,2000"},
@@ -75,7 +71,7 @@ TEST(UMLScreenStateRectPos, GesturesReportTheirPointsOrTheirAbortAndKeepRunModeT
       {"a second left press drops the band and starts anew", false, {D(10, 20), M(30, 30), D(50, 60), U(70, 80)},
        {"location 5000,6000 7000,8000"}, crDefault},
   };
-  for (const Case& c : cases) {
+  for (const RectPosCase& c : cases) {
     SCOPED_TRACE(c.name);
     LocationScreen s(c.grid);
     s.Run(c.steps);

@@ -10,10 +10,6 @@ namespace {
 
 using TUML::CUmlScreenModel;
 
-const TShiftState kNone;
-const TShiftState kLeft = TShiftState() << ssLeft;
-const TShiftState kAlt = TShiftState() << ssAlt;
-
 // A line through its three handles; the middle one is a bend.
 class BentLine : public PaintedFigure {
  public:
@@ -52,7 +48,7 @@ struct MiddleScreen : StateScreen {
   }
 };
 
-struct Case {
+struct MiddlePntCase {
   const char* name;
   TPoint before, after;
   bool grid;
@@ -63,7 +59,7 @@ struct Case {
 
 TEST(UMLScreenStateSelectMiddlePnt, TheReleaseReportsThePointAndWhetherItLiesOnTheSegment) {
   const TPoint a(1000, 2000), b(5000, 2000), a1(1000, 2001), b1(5000, 2001);
-  const Case cases[] = {
+  const MiddlePntCase cases[] = {
       {"500 units from the segment bends", a, b, false, {D(20, 20), M(25, 24), U(30, 25)}, {"end 3000,2500 bent"},
        crDefault},
       {"499 units from the segment is straight", a1, b1, false, {D(20, 20), M(25, 24), U(30, 25)},
@@ -88,7 +84,7 @@ TEST(UMLScreenStateSelectMiddlePnt, TheReleaseReportsThePointAndWhetherItLiesOnT
       {"a right press while dragging drops the drag", a, b, false,
        {D(30, 25), M(35, 30), D(35, 30, kLeft, mbRight), U(35, 30, kNone, mbRight), U(35, 30)}, {}, crDefault},
   };
-  for (const Case& c : cases) {
+  for (const MiddlePntCase& c : cases) {
     SCOPED_TRACE(c.name);
     MiddleScreen s(c.before, c.after, c.grid);
     s.Run(c.steps);

@@ -8,9 +8,7 @@ namespace {
 
 using TUML::CUmlScreenModel;
 
-const TShiftState kNone;
 const TShiftState kShift = TShiftState() << ssShift;
-
 
 struct Gesture {
   const char* name;

@@ -66,6 +66,11 @@ inline Step M(int x, int y, TShiftState s = TShiftState()) { return {'m', x, y, 
 inline Step H(int x, int y, TShiftState s = TShiftState()) { return {'m', x, y, s}; }
 inline Step U(int x, int y, TShiftState s = TShiftState(), TMouseButton b = mbLeft) { return {'u', x, y, s, b}; }
 
+// The shift states the gestures are made with.
+inline const TShiftState kNone;
+inline const TShiftState kLeft = TShiftState() << ssLeft;
+inline const TShiftState kAlt = TShiftState() << ssAlt;
+
 // A real screen with the interaction context, driven through its image
 // control's mouse events; the screen's events are written down in order.
 class StateScreen {

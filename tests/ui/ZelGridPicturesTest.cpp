@@ -13,7 +13,7 @@ namespace {
 using namespace gridtest;
 using T = TZelGrid;
 
-void Keep(const QImage& image, const char* name) {
+void KeepGrid(const QImage& image, const char* name) {
   testsupport::KeepPicture(image, "zelmo-grid-pictures", std::string(name) + ".png");
 }
 
@@ -52,7 +52,7 @@ TEST_F(ZelGridPictures, EveryCellTypeAndAnOpenColourList) {
   grid->SetCellComboBoxItemList(1, 6, 0, &colours);
   grid->SetBounds(0, 0, 300, 9 * (grid->GetDefaultRowHeight() + 1));
   const QImage cells = grid->Widget()->grab().toImage();
-  Keep(cells, "cell-types");
+  KeepGrid(cells, "cell-types");
   const TRect colour = grid->CellRect(1, 6);
   EXPECT_EQ(cells.pixelColor(colour.Left + 5, colour.Top + 3), QColor(Qt::red));
   const TRect check = grid->CellRect(1, 7);
@@ -67,7 +67,7 @@ TEST_F(ZelGridPictures, EveryCellTypeAndAnOpenColourList) {
   ASSERT_NE(combo, nullptr);
   combo->showPopup();
   const QImage list = combo->view()->grab().toImage();
-  Keep(list, "colour-list");
+  KeepGrid(list, "colour-list");
   EXPECT_EQ(list.pixelColor(list.width() / 2, combo->view()->visualRect(combo->model()->index(2, 0)).center().y()),
             QColor(Qt::blue));
   combo->hidePopup();
@@ -77,7 +77,7 @@ TEST(Pictures, MemoWindowAndLabels) {
   TfrmMemoWnd memo(nullptr);
   memo.memText->SetText("一行目のテキスト\r\nsecond line");
   memo.Show();
-  Keep(memo.Widget()->grab().toImage(), "memo-window");
+  KeepGrid(memo.Widget()->grab().toImage(), "memo-window");
   EXPECT_EQ(memo.GetClientWidth(), 458);
 
   TForm form(nullptr);
@@ -105,7 +105,7 @@ TEST(Pictures, MemoWindowAndLabels) {
     top += 40;
   }
   form.Show();
-  Keep(form.Widget()->grab().toImage(), "labels");
+  KeepGrid(form.Widget()->grab().toImage(), "labels");
 }
 
 }  // namespace

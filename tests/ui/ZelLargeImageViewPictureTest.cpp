@@ -64,20 +64,20 @@ struct TPictureView {
   TZelLargeImageView* view;
 };
 
-void Keep(const QImage& image, const std::string& name) {
+void KeepView(const QImage& image, const std::string& name) {
   testsupport::KeepPicture(image, "zelmo-view-pictures", name);
 }
 
-const TRect kArea(0, 0, 63999, 47999);
+const TRect kViewArea(0, 0, 63999, 47999);
 
 TEST(ZelLargeImageViewPicture, FiguresAtThreeZooms) {
   TPictureView p;
-  const QImage at50 = testsupport::RenderArea(*p.view, 50, kArea);
-  const QImage at100 = testsupport::RenderArea(*p.view, 100, kArea);
-  const QImage at200 = testsupport::RenderArea(*p.view, 200, kArea);
-  Keep(at50, "zoom50.png");
-  Keep(at100, "zoom100.png");
-  Keep(at200, "zoom200.png");
+  const QImage at50 = testsupport::RenderArea(*p.view, 50, kViewArea);
+  const QImage at100 = testsupport::RenderArea(*p.view, 100, kViewArea);
+  const QImage at200 = testsupport::RenderArea(*p.view, 200, kViewArea);
+  KeepView(at50, "zoom50.png");
+  KeepView(at100, "zoom100.png");
+  KeepView(at200, "zoom200.png");
   EXPECT_EQ(at50.size(), QSize(320, 240));
   EXPECT_EQ(at100.size(), QSize(640, 480));
   EXPECT_EQ(at200.size(), QSize(1280, 960));
@@ -107,9 +107,9 @@ TEST(ZelLargeImageViewPicture, FiguresAtThreeZooms) {
 
 TEST(ZelLargeImageViewPicture, ViewWithoutRoomStillRendersAtTheZoom) {
   TPictureView p;
-  const QImage sized = testsupport::RenderArea(*p.view, 200, kArea);
+  const QImage sized = testsupport::RenderArea(*p.view, 200, kViewArea);
   p.view->SetBounds(0, 0, 0, 0);
-  EXPECT_EQ(testsupport::RenderArea(*p.view, 200, kArea), sized);
+  EXPECT_EQ(testsupport::RenderArea(*p.view, 200, kViewArea), sized);
 }
 
 TEST(ZelLargeImageViewPicture, PictureOfAnAreaDoesNotDependOnScrolling) {
@@ -140,7 +140,7 @@ TEST(ZelLargeImageViewPicture, ScreenShowsWhatAPictureOfTheVisibleAreaShows) {
     ASSERT_NE(image, nullptr);
     const QImage shown = image->GetPicture()->GetBitmap()->QtImage().copy(0, 0, 600, 400);
     const QImage picture = bitmap.QtImage().copy(0, 0, 600, 400);
-    if (zoom == 200) Keep(shown, "screen200.png");
+    if (zoom == 200) KeepView(shown, "screen200.png");
     EXPECT_EQ(shown, picture);
   }
 }

@@ -26,7 +26,7 @@ const wchar_t kSample[] =
     L"</gpdProperty>"
     L"</GeneralPropertyData>";
 
-std::wstring DataOf(const zx::CXmlElement* pValue) {
+std::wstring ValueData(const zx::CXmlElement* pValue) {
   return pValue ? std::wstring(pValue->GetAttValue(L"Data").c_str()) : L"(null)";
 }
 
@@ -55,11 +55,11 @@ TEST(ZelPropertyDataListNew, StartsWithTwoEmptyRoots) {
 }
 
 TEST_F(ZelPropertyDataListTest, LookupsTakeTheFirstOfANameAndCountOnlyValues) {
-  EXPECT_EQ(L"1", DataOf(m_list.FindPropDataElement("a")));
-  EXPECT_EQ(L"1", DataOf(m_list.FindPropDataElement(0, "a")));
+  EXPECT_EQ(L"1", ValueData(m_list.FindPropDataElement("a")));
+  EXPECT_EQ(L"1", ValueData(m_list.FindPropDataElement(0, "a")));
   EXPECT_EQ(nullptr, m_list.FindPropDataElement(1, "a"));
   EXPECT_EQ(2, m_list.ArrayCount("arr"));
-  EXPECT_EQ(L"x1", DataOf(m_list.FindPropDataElement(1, "arr")));
+  EXPECT_EQ(L"x1", ValueData(m_list.FindPropDataElement(1, "arr")));
   EXPECT_EQ(nullptr, m_list.FindPropDataElement(2, "arr"));
   EXPECT_EQ(nullptr, m_list.FindPropDataElement(-1, "arr"));
   EXPECT_EQ(nullptr, m_list.FindPropElement("A"));
@@ -69,11 +69,11 @@ TEST_F(ZelPropertyDataListTest, LookupsTakeTheFirstOfANameAndCountOnlyValues) {
 TEST_F(ZelPropertyDataListTest, MembersAreFoundOnlyBelowTheirStructureValue) {
   EXPECT_EQ(nullptr, m_list.FindPropElement("m"));
   zx::CXmlElement* pSecond = m_list.FindPropDataElement(1, "s");
-  EXPECT_EQ(L"m1", DataOf(m_list.FindPropDataElement("m", pSecond)));
+  EXPECT_EQ(L"m1", ValueData(m_list.FindPropDataElement("m", pSecond)));
 
   const TZelPropertyDataList& constList = m_list;
   const zx::CXmlElement* pFirst = constList.FindPropDataElement("s");
-  EXPECT_EQ(L"m0", DataOf(constList.FindPropDataElement("m", pFirst)));
+  EXPECT_EQ(L"m0", ValueData(constList.FindPropDataElement("m", pFirst)));
 }
 
 TEST_F(ZelPropertyDataListTest, FindOrCreateAppendsOnceAndSetDataWritesTheFirstValue) {
@@ -84,7 +84,7 @@ TEST_F(ZelPropertyDataListTest, FindOrCreateAppendsOnceAndSetDataWritesTheFirstV
   zx::CXmlAttribute att;
   att.FromString("9");
   m_list.SetData("a", att);
-  EXPECT_EQ(L"9", DataOf(m_list.FindPropDataElement("a")));
+  EXPECT_EQ(L"9", ValueData(m_list.FindPropDataElement("a")));
   EXPECT_EQ(L"<gpdProperty Name=\"a\"><dpdData Data=\"2\"/></gpdProperty>",
             Xml(m_list.FindPropElement("a")->GetNextElement(L"gpdProperty")));
 
@@ -106,7 +106,7 @@ TEST(ZelPropertyDataListLookup, OnlyPropertiesAnswerToTheirName) {
   } cases[] = {{"p", L"p"}, {"", L"unnamed"}, {"other", L"(null)"}, {"P", L"(null)"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.data, DataOf(list.FindPropDataElement(c.name)));
+    EXPECT_EQ(c.data, ValueData(list.FindPropDataElement(c.name)));
   }
   zx::CXmlElement* pFound = list.FindPropElement("p");
   EXPECT_EQ(pFound, list.FindPropElementEx(zelstr::CZelStrW(L"p")));

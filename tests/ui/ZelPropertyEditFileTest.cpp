@@ -3,10 +3,9 @@
 namespace {
 
 using namespace propedittest;
+using proptest::kDecl;
 using proptest::ReadFile;
 using proptest::WriteFile;
-
-const std::string kDecl = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n\r\n";
 
 std::string Property(const std::string& name, const std::string& values) {
   return "  <gpdProperty Name=\"" + name + "\">" + values + "</gpdProperty>\r\n";
@@ -15,7 +14,7 @@ std::string Property(const std::string& name, const std::string& values) {
 std::string Value(const std::string& data) { return "<dpdData Data=\"" + data + "\"/>"; }
 
 // The data file with the given Title, Shown and Files values and what follows the last property.
-std::string DataFile(const std::string& title, const std::string& shown, const std::string& files,
+std::string EditorDataFile(const std::string& title, const std::string& shown, const std::string& files,
                      const std::string& tail = "") {
   return kDecl + "<GeneralPropertyData SchemaFile=\"schema.xml\">\r\n" + Property("Title", Value(title)) +
          Property("Kind", Value("a")) + Property("Font", Value("mono")) + Property("Colour", Value("0x0000FF00")) +
@@ -58,13 +57,13 @@ class ZelPropertyEditFile : public EditorFixture {
 };
 
 TEST_F(ZelPropertyEditFile, ShownAndCopiedOutIsByteIdentical) {
-  const std::string input = DataFile("Doc", "yes", Value("A") + Value("B"));
+  const std::string input = EditorDataFile("Doc", "yes", Value("A") + Value("B"));
   LoadFile(input);
   EXPECT_EQ(SavedCopy(), input);
 }
 
 TEST_F(ZelPropertyEditFile, EditsAndArrayOperationsGiveTheExpectedFile) {
-  LoadFile(DataFile("Doc", "yes", Value("A") + Value("B")));
+  LoadFile(EditorDataFile("Doc", "yes", Value("A") + Value("B")));
   Click(2, 1);
   gridtest::Type("new");
   grid->EndInput();
@@ -73,7 +72,7 @@ TEST_F(ZelPropertyEditFile, EditsAndArrayOperationsGiveTheExpectedFile) {
   Press(3, 11);  // add on the Files add row
   Press(3, grid->GetRowCount() - 1);  // add the missing Extra
   const std::string expected =
-      DataFile("new", "no", Value("B") + Value("f"),
+      EditorDataFile("new", "no", Value("B") + Value("f"),
                "<gpdProperty Name=\"Extra\"><dpdData Data=\"\"/></gpdProperty>");
   EXPECT_EQ(SavedCopy(), expected);
 }

@@ -5,7 +5,7 @@ namespace {
 
 using namespace propedittest;
 
-std::string Value(const zx::CXmlAttribute& att) { return S(zel::proptext::ToAnsi(att.GetValue())); }
+std::string ValueText(const zx::CXmlAttribute& att) { return S(zel::proptext::ToAnsi(att.GetValue())); }
 
 class ZelPropertyEditRows : public EditorFixture {};
 
@@ -53,16 +53,16 @@ TEST_F(ZelPropertyEditRows, RowAccessorsAnswerInsideAndEmptyOutside) {
                         {count, "", "", true, -1},      {-3, "", "", true, -1}};
   for (const Case& c : cases) {
     EXPECT_EQ(S(edit->PropertyName(c.row)), c.name) << c.row;
-    EXPECT_EQ(Value(edit->PropertyValue(c.row)), c.value) << c.row;
+    EXPECT_EQ(ValueText(edit->PropertyValue(c.row)), c.value) << c.row;
     EXPECT_EQ(edit->IsElementDummyRow(c.row), c.dummy) << c.row;
     EXPECT_EQ(edit->ElementIndex(c.row), c.index) << c.row;
   }
-  EXPECT_EQ(Value(edit->PropertyAtt(9, "ext_ObjID")), "true");
-  EXPECT_EQ(Value(edit->PropertyAtt(9, "Missing")), "");
-  EXPECT_EQ(Value(edit->PropertyAtt(count, "Name")), "");
-  EXPECT_EQ(Value(edit->OtherPropertyValue(14, "Host")), "srv");
-  EXPECT_EQ(Value(edit->OtherPropertyValue(15, "Nope")), "");
-  EXPECT_EQ(Value(edit->OtherPropertyValue(1, "Kind")), "");  // top level: no holder
+  EXPECT_EQ(ValueText(edit->PropertyAtt(9, "ext_ObjID")), "true");
+  EXPECT_EQ(ValueText(edit->PropertyAtt(9, "Missing")), "");
+  EXPECT_EQ(ValueText(edit->PropertyAtt(count, "Name")), "");
+  EXPECT_EQ(ValueText(edit->OtherPropertyValue(14, "Host")), "srv");
+  EXPECT_EQ(ValueText(edit->OtherPropertyValue(15, "Nope")), "");
+  EXPECT_EQ(ValueText(edit->OtherPropertyValue(1, "Kind")), "");  // top level: no holder
 }
 
 TEST_F(ZelPropertyEditRows, EmptyEditorShowsOneDeadBlankRow) {

@@ -13,8 +13,6 @@ using namespace proptest;
 
 namespace {
 
-const std::string kDecl = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n\r\n";
-
 std::string DataFile(const std::string& schemaFile, const std::string& body = "") {
   return kDecl + "<GeneralPropertyData SchemaFile=\"" + schemaFile + "\">" + body + "</GeneralPropertyData>";
 }

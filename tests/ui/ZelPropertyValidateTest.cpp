@@ -10,7 +10,7 @@ using namespace proptest;
 
 namespace {
 
-struct Case {
+struct ValidateCase {
   const wchar_t* definition;  // attributes of a "gpsDataType"
   const char* value;
   const char* message;  // null: accepted
@@ -18,10 +18,10 @@ struct Case {
 
 // Runs each case against a definition parsed from its attributes; a refusal
 // must carry the message, an acceptance must leave the message untouched.
-void Check(const Case* cases, std::size_t count) {
+void Check(const ValidateCase* cases, std::size_t count) {
   TZelPropertyDataList list;
   for (std::size_t i = 0; i < count; ++i) {
-    const Case& c = cases[i];
+    const ValidateCase& c = cases[i];
     Handle def = Tree((std::wstring(L"<gpsDataType ") + c.definition + L"/>").c_str());
     AnsiString message = "before";
     const bool ok = list.Validate(c.value, def.Get(), message);
@@ -42,7 +42,7 @@ const char kNotReal[] = " は実数ではありません";
 }  // namespace
 
 TEST(ZelPropertyValidate, Integers) {
-  const Case cases[] = {
+  const ValidateCase cases[] = {
       {L"Type='int'", "-2147483648", nullptr},
       {L"Type='int'", "2147483647", nullptr},
       {L"Type='int'", "2147483648", "-2147483648 から 2147483647 の間の値でなければなりません"},
@@ -70,7 +70,7 @@ TEST(ZelPropertyValidate, Integers) {
 }
 
 TEST(ZelPropertyValidate, Doubles) {
-  const Case cases[] = {
+  const ValidateCase cases[] = {
       {L"Type='double'", "0", nullptr},
       {L"Type='double'", "-1.5", nullptr},
       {L"Type='double'", "1e300", nullptr},
@@ -89,7 +89,7 @@ TEST(ZelPropertyValidate, Doubles) {
 }
 
 TEST(ZelPropertyValidate, StringsInCheckOrder) {
-  const Case cases[] = {
+  const ValidateCase cases[] = {
       {L"Type='string'", "", nullptr},
       {L"Type='string' NotNull='true' MaxLen='-1'", "", "必須項目です。空文字列は入力できません。"},
       {L"Type='string' NotNull='True'", "", nullptr},
@@ -113,7 +113,7 @@ TEST(ZelPropertyValidate, StringsInCheckOrder) {
 
 TEST(ZelPropertyValidate, PatternsMustCoverTheWholeValue) {
   const char kDigitsMismatch[] = "入力された値は正規表現 [0-9][0-9]* に一致しません";
-  const Case cases[] = {
+  const ValidateCase cases[] = {
       {L"Type='string' RegularExpression='[0-9][0-9]*'", "123", nullptr},
       {L"Type='string' RegularExpression='[0-9][0-9]*'", "123a", kDigitsMismatch},
       {L"Type='string' RegularExpression='[0-9][0-9]*'", "a123", kDigitsMismatch},
@@ -144,7 +144,7 @@ TEST(ZelPropertyValidate, APatternThatDoesNotCompileSaysWhy) {
 }
 
 TEST(ZelPropertyValidate, StructuresAndUnknownTypesNeverPass) {
-  const Case cases[] = {
+  const ValidateCase cases[] = {
       {L"Type='struct'", "", "struct 型を検査しようとしました"},
       {L"Type='struct'", "1", "struct 型を検査しようとしました"},
       {L"Name='x'", "1", "未知の型を検査しようとしました"},
@@ -163,7 +163,7 @@ TEST(ZelPropertyValidate, StructuresAndUnknownTypesNeverPass) {
 TEST(ZelPropertyValidate, PatternsSeeBytesWhateverTheProgramLocale) {
   const std::string previous = setlocale(LC_ALL, nullptr);
   if (!setlocale(LC_ALL, "C.UTF-8")) GTEST_SKIP() << "no C.UTF-8 locale";
-  const Case cases[] = {
+  const ValidateCase cases[] = {
       {L"Type='string' RegularExpression='..'", "あ", nullptr},
       {L"Type='string' RegularExpression='.'", "あ", "入力された値は正規表現 . に一致しません"},
   };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Forms.h"
+#include "tests/support/TreeNodeText.h"
 #include "tests/support/MouseInput.h"
 #include "tests/support/Pictures.h"
 #include "ui/docking/ZelTreeListView.h"
@@ -20,7 +21,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-std::string Text(const TTreeNode* node) { return node ? node->GetText().c_str() : "null"; }
+using treetest::Text;
 
 // The children of a node as "a b c".
 std::string Children(const TTreeNode* parent) {

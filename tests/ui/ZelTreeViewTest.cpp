@@ -15,6 +15,7 @@
 #include "Forms.h"
 #include "ImgList.h"
 #include "SysUtils.h"
+#include "tests/support/TreeNodeText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MouseInput.h"
 #include "ui/docking/ZelTreeView.h"
@@ -23,7 +24,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-std::string Text(const TTreeNode* node) { return node ? node->GetText().c_str() : "null"; }
+using treetest::Text;
 
 TZelTreeNode* Zel(TTreeNode* node) { return dynamic_cast<TZelTreeNode*>(node); }
 

@@ -15,7 +15,7 @@ using TUML::CDrawObject;
 namespace {
 
 // Pictures of 60 x 40 pixels at zoom 100, inside the image, without the grid.
-const TRect kArea(0, 0, 5999, 3999);
+const TRect kMarksArea(0, 0, 5999, 3999);
 
 void PointAt(ScreenOnForm& s, const TPoint& client) {
   const TPoint pointer = s.screen->Image()->ClientToScreen(client);
@@ -96,7 +96,7 @@ TEST(ZelUmlScreenMarks, ConnectionGesturesShowPointsOrInvertedFrames) {
       m.context->dragObject = m.l;
       m.context->resizePnt = 0;
     }
-    const QImage picture = s.Render(100, kArea);
+    const QImage picture = s.Render(100, kMarksArea);
     KeepPicture(picture, std::string("marks-") + c.name + ".png", 8);
     EXPECT_EQ(Codes(picture), c.expected.rows);
   }
@@ -108,7 +108,7 @@ TEST(ZelUmlScreenMarks, TheConnectionPointNearThePointerIsYellow) {
   s.screen->SetRunMode(TUML::CUmlScreenModel::rmCnct);
   // The pointer over virtual (1100, 1300), 141 units from C's first point.
   PointAt(s, TPoint(11, 13));
-  const QImage picture = s.Render(100, kArea);
+  const QImage picture = s.Render(100, kMarksArea);
   KeepPicture(picture, "marks-near.png", 8);
   Sketch expected = Points();
   expected.Box(6, 10, 13, 17, 'y');
@@ -121,7 +121,7 @@ TEST(ZelUmlScreenMarks, AContainerAboutToTakeDraggedObjectsIsHatchedUnderThemInv
   RecordingContext* context = s.UseContext();
   s.Add(new PaintedFigure("K", clBlue, 2000, 1600, 800, 600));
   context->candidate = s.Add(new PaintedFigure("P", clLime, 1000, 1000, 2000, 1400));
-  const QImage picture = s.Render(100, kArea);
+  const QImage picture = s.Render(100, kMarksArea);
   KeepPicture(picture, "hatch.png", 8);
   Sketch expected(60, 40);
   expected.Box(10, 10, 29, 23, 'l');
@@ -135,7 +135,7 @@ TEST(ZelUmlScreenMarks, AContainerAboutToTakeDraggedObjectsIsHatchedUnderThemInv
   Sketch plain(60, 40);
   plain.Box(10, 10, 29, 23, 'l');
   plain.Box(20, 16, 27, 21, 'b');
-  EXPECT_EQ(Codes(s.Render(100, kArea)), plain.rows);
+  EXPECT_EQ(Codes(s.Render(100, kMarksArea)), plain.rows);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct Scene {
 };
 
 // The area of the scene's pictures: 120 x 80 pixels at zoom 100, across both bands.
-const TRect kArea(0, 0, 11999, 7999);
+const TRect kSceneArea(0, 0, 11999, 7999);
 
 // The scene at zoom 100 as the rules place it.
 Sketch SceneSketch() {
@@ -48,7 +48,7 @@ Sketch SceneSketch() {
 TEST(ZelUmlScreenPicture, LayersAtZoomHundredToThePixel) {
   ScreenOnForm s;
   Scene scene(s);
-  const QImage picture = s.Render(100, kArea);
+  const QImage picture = s.Render(100, kSceneArea);
   KeepPicture(picture, "scene-100.png", 4);
   EXPECT_EQ(Codes(picture), SceneSketch().rows);
 }
@@ -56,9 +56,9 @@ TEST(ZelUmlScreenPicture, LayersAtZoomHundredToThePixel) {
 TEST(ZelUmlScreenPicture, EnlargedAndReducedTheCanvasPixelsGrowAndShrink) {
   ScreenOnForm s;
   Scene scene(s);
-  const Rows at100 = Codes(s.Render(100, kArea));
-  const QImage at200 = s.Render(200, kArea);
-  const QImage at50 = s.Render(50, kArea);
+  const Rows at100 = Codes(s.Render(100, kSceneArea));
+  const QImage at200 = s.Render(200, kSceneArea);
+  const QImage at50 = s.Render(50, kSceneArea);
   KeepPicture(at200, "scene-200.png", 2);
   KeepPicture(at50, "scene-50.png", 8);
   ASSERT_EQ(at200.size(), QSize(240, 160));
@@ -100,7 +100,7 @@ TEST(ZelUmlScreenPicture, GridStepBelowOnePaintsNoGridAndIsKept) {
     ScreenOnForm s;
     Scene scene(s);
     s.screen->SetGridWidth(width);
-    Rows picture = Codes(s.Render(100, kArea));
+    Rows picture = Codes(s.Render(100, kSceneArea));
     EXPECT_EQ(s.screen->GetGridWidth(), width);
     Sketch expected = SceneSketch();
     // The scene without its grid: what lay under the lines shows.
@@ -124,13 +124,13 @@ TEST(ZelUmlScreenPicture, TheOverlayOfTheGestureIsPaintedLastWithTheOriginAndAre
     canvas->MoveTo(30, 25);
     canvas->LineTo(45, 25);
   };
-  const Rows at100 = Codes(s.Render(100, kArea));
+  const Rows at100 = Codes(s.Render(100, kSceneArea));
   EXPECT_EQ(at100[25].substr(30, 15), std::string(15, 'r'));
   ASSERT_FALSE(context->overlays.empty());
   EXPECT_EQ(context->overlays.back().origin, TPoint(0, 0));
-  EXPECT_EQ(context->overlays.back().area, kArea);
+  EXPECT_EQ(context->overlays.back().area, kSceneArea);
   // Above zoom 100 the area reaches back over the pixels cut by the zoom.
-  s.Render(200, kArea);
+  s.Render(200, kSceneArea);
   EXPECT_EQ(context->overlays.back().origin, TPoint(0, 0));
   EXPECT_EQ(context->overlays.back().area, TRect(-200, -200, 11999, 7999));
 }
@@ -210,7 +210,7 @@ TEST(ZelUmlScreenPicture, MetafileHoldsTheFiguresOnlyAndLeavesTheSelection) {
   std::vector<bool> selectedWhileDrawn;
   scene.b->onDraw = [&] { selectedWhileDrawn.push_back(scene.b->selected_); };
   TMetafile metafile;
-  s.screen->DrawToBuf(&metafile, &kArea);
+  s.screen->DrawToBuf(&metafile, &kSceneArea);
   // B then A, back to front; no background, bands, grid, handles or overlay.
   EXPECT_EQ(Drawn(metafile), (std::vector<std::string>{"rectangle 36,26,70,52", "rectangle 15,15,47,35"}));
   EXPECT_TRUE(context->overlays.empty());
@@ -219,7 +219,7 @@ TEST(ZelUmlScreenPicture, MetafileHoldsTheFiguresOnlyAndLeavesTheSelection) {
   // A figure failing in the metafile still keeps its selection.
   scene.b->onDraw = [] { throw std::runtime_error("broken figure"); };
   TMetafile broken;
-  s.screen->DrawToBuf(&broken, &kArea);
+  s.screen->DrawToBuf(&broken, &kSceneArea);
   EXPECT_TRUE(scene.b->selected_);
 }
 

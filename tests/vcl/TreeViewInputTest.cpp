@@ -15,6 +15,7 @@
 #include "Forms.h"
 #include "ImgList.h"
 #include "tests/support/MouseInput.h"
+#include "tests/support/TreeNodeText.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using testsupport::Click;
 using testsupport::Press;
 using testsupport::Release;
 
-std::string Text(const TTreeNode* node) { return node ? node->GetText().c_str() : "null"; }
+using treetest::Text;
 
 // Three rows on a shown form: a, its child b, and c.
 class TreeInput : public ::testing::Test {

@@ -9,12 +9,13 @@
 #include "ComCtrls.h"
 #include "Forms.h"
 #include "SysUtils.h"
+#include "tests/support/TreeNodeText.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
 
-std::string Text(const TTreeNode* node) { return node ? node->GetText().c_str() : "null"; }
+using treetest::Text;
 
 // The tree as "a(b c) d": every node in order, children in brackets.
 std::string Shape(const TTreeNode* first) {

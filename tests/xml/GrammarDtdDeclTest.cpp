@@ -13,6 +13,7 @@
 
 using namespace zx;
 using parsetest::CRun;
+using parsetest::Repeat;
 using parsetest::W;
 using Errors = std::vector<std::string>;
 
@@ -27,12 +28,6 @@ std::vector<std::wstring> Texts(const zel::CSmallVector<zelstr::CZelStrW>& texts
 std::vector<std::wstring> Names(const zel::CSmallVector<CParseName>& names) {
   std::vector<std::wstring> out;
   for (const CParseName& name : names) out.push_back(W(name.GetName()));
-  return out;
-}
-
-std::wstring Repeat(const wchar_t* text, int count) {
-  std::wstring out;
-  for (int i = 0; i < count; ++i) out += text;
   return out;
 }
 

@@ -29,7 +29,7 @@ std::vector<int> ItemTypes(const CParseContent* pContent) {
   return types;
 }
 
-std::wstring Nested(int depth) {
+std::wstring NestedElements(int depth) {
   std::wstring text;
   for (int i = 0; i < depth; ++i) text += L"<a>";
   for (int i = 0; i < depth; ++i) text += L"</a>";
@@ -182,7 +182,7 @@ TEST(GrammarElementTest, CopyingAnItemContentCannotHoldThrows) {
 }
 
 TEST(GrammarElementTest, NestingIsLimited) {
-  const std::wstring deepest = Nested(CParse::kMaxElementDepth);
+  const std::wstring deepest = NestedElements(CParse::kMaxElementDepth);
   CRun<CParseElement> allowed(deepest.c_str());
   EXPECT_TRUE(allowed.ok);
   EXPECT_EQ(static_cast<int>(deepest.size()), allowed.end);
@@ -190,7 +190,7 @@ TEST(GrammarElementTest, NestingIsLimited) {
 
   // One level more is refused where the deepest start tag stands; the
   // enclosing elements then miss their end tags.
-  const std::wstring tooDeep = Nested(CParse::kMaxElementDepth + 1);
+  const std::wstring tooDeep = NestedElements(CParse::kMaxElementDepth + 1);
   CRun<CParseElement> refused(tooDeep.c_str());
   EXPECT_FALSE(refused.ok);
   ASSERT_FALSE(refused.errors.empty());

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -56,81 +57,107 @@ zelstr::CZelStr Document(const parsetest::CTempFolder& folder, const std::string
   return folder.Write("doc.xml", kDeclaration + body);
 }
 
-TEST(HostileFileTest, EachIsRefusedOrReadAsExpected) {
-  const int kMany = 40000;
-  const std::string manyAttributes = Attributes(kMany);
-  // Nodes made by references count against the expansion bound as well as
-  // their characters: this many empty or one-character references pass it.
-  const int kTooManyReferences = static_cast<int>(CParse::kMaxEntityExpansion / CParse::kExpansionPerNode) + 1;
-
-  const CHostileCase cases[] = {
-      {"40,000 attributes, read in their order",
-       [&](const parsetest::CTempFolder& f) { return Document(f, "<r" + manyAttributes + "/>"); },
-       {},
-       [&](const CXmlDocument& doc) {
-         const CXmlElement& root = doc.m_root;
-         ASSERT_EQ(static_cast<unsigned>(kMany), root.m_attList.size());
-         EXPECT_EQ(L"a0", W(root.m_attList[0].m_name));
-         EXPECT_EQ(L"a39999", W(root.m_attList[kMany - 1].m_name));
-         EXPECT_EQ(&root, root.m_attList[kMany - 1].GetParent());
-       }},
-      {"a name repeated after 40,000 attributes, refused where it ends",
-       [&](const parsetest::CTempFolder& f) { return Document(f, "<r" + manyAttributes + " a17='w'/>"); },
-       {"17@1:" + std::to_string(std::string(kDeclaration).size() + 2 + manyAttributes.size() + 9)},
-       nullptr},
-      {"empty entity references beyond the bound",
-       [&](const parsetest::CTempFolder& f) {
-         return Document(f, "<!DOCTYPE r [<!ENTITY e ''>]><r>" + Repeat("&e;", kTooManyReferences) + "</r>");
-       },
-       {"5"},
-       [](const CXmlDocument& doc) {
-         EXPECT_EQ(L"サポートしない機能を使用しました。(&e;)", W(doc.GetErrList().GetAt(0).MakeErrMsg()));
-       }},
-      {"predefined references beyond the bound",
-       [&](const parsetest::CTempFolder& f) { return Document(f, "<r>" + Repeat("&lt;", kTooManyReferences) + "</r>"); },
-       {"5"},
-       nullptr},
-      {"predefined references within the bound",
-       [&](const parsetest::CTempFolder& f) { return Document(f, "<r>" + Repeat("&lt;", 1000) + "</r>"); },
-       {},
-       [](const CXmlDocument& doc) { EXPECT_EQ(1000u, doc.m_root.m_childList.m_list.size()); }},
-      {"a FIFO named as the document, refused at once",
-       [](const parsetest::CTempFolder& f) {
-         EXPECT_EQ(0, ::mkfifo((f.Dir() + "/fifo.xml").c_str(), 0600));
-         return f.PathOf("fifo.xml");
-       },
-       {"2"},
-       nullptr},
-      {"a folder named as the document",
-       [](const parsetest::CTempFolder& f) {
-         fs::create_directory(f.Dir() + "/folder.xml");
-         return f.PathOf("folder.xml");
-       },
-       {"2"},
-       nullptr},
-      {"a FIFO named as the external subset, refused at once",
-       [](const parsetest::CTempFolder& f) {
-         EXPECT_EQ(0, ::mkfifo((f.Dir() + "/subset.dtd").c_str(), 0600));
-         return Document(f, "<!DOCTYPE r SYSTEM 'subset.dtd'><r/>");
-       },
-       {"5"},
-       nullptr},
-  };
-  for (const CHostileCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    parsetest::CTempFolder folder;
-    const std::unique_ptr<CXmlDocument> doc(CParse::ParseForFile(c.make(folder)));
-    ASSERT_TRUE(doc);
-    const Errors errors = Describe(doc->GetErrList());
-    if (c.firstErrors.empty()) {
-      EXPECT_EQ(Errors{}, errors);
-    } else {
-      ASSERT_GE(errors.size(), c.firstErrors.size());
-      EXPECT_EQ(c.firstErrors, Errors(errors.begin(), errors.begin() + c.firstErrors.size()));
-    }
-    if (c.check) c.check(*doc);
-  }
+// The forty thousand attributes.
+const std::string& ManyAttributes() {
+  static const std::string attributes = Attributes(40000);
+  return attributes;
 }
+
+// Nodes made by references count against the expansion bound as well as
+// their characters: this many empty or one-character references pass it.
+const int kTooManyReferences = static_cast<int>(CParse::kMaxEntityExpansion / CParse::kExpansionPerNode) + 1;
+
+const CHostileCase kHostileCases[] = {
+    {"40,000 attributes, read in their order",
+     [](const parsetest::CTempFolder& f) { return Document(f, "<r" + ManyAttributes() + "/>"); },
+     {},
+     [](const CXmlDocument& doc) {
+       const CXmlElement& root = doc.m_root;
+       ASSERT_EQ(40000u, root.m_attList.size());
+       EXPECT_EQ(L"a0", W(root.m_attList[0].m_name));
+       EXPECT_EQ(L"a39999", W(root.m_attList[39999].m_name));
+       EXPECT_EQ(&root, root.m_attList[39999].GetParent());
+     }},
+    {"a name repeated after 40,000 attributes, refused where it ends",
+     [](const parsetest::CTempFolder& f) { return Document(f, "<r" + ManyAttributes() + " a17='w'/>"); },
+     {"17@1:" + std::to_string(std::string(kDeclaration).size() + 2 + ManyAttributes().size() + 9)},
+     nullptr},
+    {"empty entity references beyond the bound",
+     [](const parsetest::CTempFolder& f) {
+       return Document(f, "<!DOCTYPE r [<!ENTITY e ''>]><r>" + Repeat("&e;", kTooManyReferences) + "</r>");
+     },
+     {"5"},
+     [](const CXmlDocument& doc) {
+       EXPECT_EQ(L"サポートしない機能を使用しました。(&e;)", W(doc.GetErrList().GetAt(0).MakeErrMsg()));
+     }},
+    {"predefined references beyond the bound",
+     [](const parsetest::CTempFolder& f) { return Document(f, "<r>" + Repeat("&lt;", kTooManyReferences) + "</r>"); },
+     {"5"},
+     nullptr},
+    {"predefined references within the bound",
+     [](const parsetest::CTempFolder& f) { return Document(f, "<r>" + Repeat("&lt;", 1000) + "</r>"); },
+     {},
+     [](const CXmlDocument& doc) { EXPECT_EQ(1000u, doc.m_root.m_childList.m_list.size()); }},
+    {"a FIFO named as the document, refused at once",
+     [](const parsetest::CTempFolder& f) {
+       EXPECT_EQ(0, ::mkfifo((f.Dir() + "/fifo.xml").c_str(), 0600));
+       return f.PathOf("fifo.xml");
+     },
+     {"2"},
+     nullptr},
+    {"a folder named as the document",
+     [](const parsetest::CTempFolder& f) {
+       fs::create_directory(f.Dir() + "/folder.xml");
+       return f.PathOf("folder.xml");
+     },
+     {"2"},
+     nullptr},
+    {"a FIFO named as the external subset, refused at once",
+     [](const parsetest::CTempFolder& f) {
+       EXPECT_EQ(0, ::mkfifo((f.Dir() + "/subset.dtd").c_str(), 0600));
+       return Document(f, "<!DOCTYPE r SYSTEM 'subset.dtd'><r/>");
+     },
+     {"5"},
+     nullptr},
+};
+
+// Each case a test of its own, so that the large ones are read side by side.
+class HostileFile : public testing::TestWithParam<CHostileCase> {};
+
+TEST_P(HostileFile, IsRefusedOrReadAsExpected) {
+  const CHostileCase& c = GetParam();
+  parsetest::CTempFolder folder;
+  const std::unique_ptr<CXmlDocument> doc(CParse::ParseForFile(c.make(folder)));
+  ASSERT_TRUE(doc);
+  const Errors errors = Describe(doc->GetErrList());
+  if (c.firstErrors.empty()) {
+    EXPECT_EQ(Errors{}, errors);
+  } else {
+    ASSERT_GE(errors.size(), c.firstErrors.size());
+    EXPECT_EQ(c.firstErrors, Errors(errors.begin(), errors.begin() + c.firstErrors.size()));
+  }
+  if (c.check) c.check(*doc);
+}
+
+void PrintTo(const CHostileCase& c, std::ostream* os) { *os << c.name; }
+
+// The case's name in words run together: "a FIFO named as the document" is
+// "AFIFONamedAsTheDocument".
+std::string TestName(const testing::TestParamInfo<CHostileCase>& info) {
+  std::string out;
+  bool wordStart = true;
+  for (const char* p = info.param.name; *p; ++p) {
+    if (std::isalnum(static_cast<unsigned char>(*p))) {
+      out += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(*p))) : *p;
+      wordStart = false;
+    } else if (*p != ',') {
+      wordStart = true;
+    }
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileFile, testing::ValuesIn(kHostileCases), TestName);
 
 // A document opened by a bare relative name: ".." in its external files
 // climbs from the document's folder, not from a folder without a root.

@@ -19,7 +19,7 @@ std::unique_ptr<CXmlDocument> Parse(const std::wstring& text) {
   return std::unique_ptr<CXmlDocument>(CParse::ParseForBuf(zelstr::CZelStrW(text.c_str())));
 }
 
-std::wstring Nested(int depth) {
+std::wstring NestedDocument(int depth) {
   std::wstring text = L"<?xml version=\"1.0\"?>";
   for (int i = 0; i < depth; ++i) text += L"<a>";
   for (int i = 0; i < depth; ++i) text += L"</a>";
@@ -98,7 +98,7 @@ TEST(ParseDriverTest, MemberFormParsesTextOfAFile) {
 }
 
 TEST(ParseDriverTest, NestingDepthIsLimited) {
-  std::unique_ptr<CXmlDocument> doc = Parse(Nested(CParse::kMaxElementDepth));
+  std::unique_ptr<CXmlDocument> doc = Parse(NestedDocument(CParse::kMaxElementDepth));
   ASSERT_TRUE(doc);
   EXPECT_EQ(0, doc->GetErrList().GetCount());
   // The deepest element is there, and the tree can be written.
@@ -111,7 +111,7 @@ TEST(ParseDriverTest, NestingDepthIsLimited) {
   EXPECT_EQ(CParse::kMaxElementDepth, depth);
   EXPECT_EQ(static_cast<std::size_t>(7 * CParse::kMaxElementDepth - 3), xmltest::Source(doc->m_root).size());
 
-  doc = Parse(Nested(CParse::kMaxElementDepth + 1));
+  doc = Parse(NestedDocument(CParse::kMaxElementDepth + 1));
   ASSERT_TRUE(doc);
   const Errors errors = Describe(doc->GetErrList());
   ASSERT_FALSE(errors.empty());

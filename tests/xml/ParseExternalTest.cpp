@@ -19,6 +19,7 @@ using namespace zx;
 using parsetest::Children;
 using parsetest::Describe;
 using parsetest::Encode;
+using parsetest::Repeat;
 using parsetest::W;
 using Errors = std::vector<std::string>;
 using Files = std::vector<std::pair<std::string, std::string>>;
@@ -33,12 +34,6 @@ std::string Utf8(const std::wstring& text) { return Encode(text, zcc::ctUtf8); }
 
 // A text declaration and the text, as the bytes of an external file.
 std::string External(const std::wstring& text) { return Utf8(L"<?xml version='1.0' encoding='UTF-8'?>" + text); }
-
-std::wstring Repeat(const std::wstring& text, int count) {
-  std::wstring out;
-  for (int i = 0; i < count; ++i) out += text;
-  return out;
-}
 
 // All character data of a list, joined.
 std::wstring TextOf(const CXmlListContainer& list) {

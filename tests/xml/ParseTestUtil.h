@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "XmlTestUtil.h"
 #include "base/string/ZelStr.h"
 #include "platform/cclib/ZelmoCCLIB.h"
 #include "xml/dom/CXmlCDSect.h"
@@ -63,7 +64,14 @@ struct CRun {
   std::vector<std::string> errors;
 };
 
-inline std::wstring W(const zelstr::CZelStrW& s) { return std::wstring(s.c_str(), s.Length()); }
+using xmltest::W;
+
+// The text count times over.
+inline std::wstring Repeat(const std::wstring& text, int count) {
+  std::wstring out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
 
 // The children of a list as "d:text" (character data), "s:text" (CDATA
 // section) or "e:name".

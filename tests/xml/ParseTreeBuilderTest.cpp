@@ -25,7 +25,7 @@ namespace {
 
 const wchar_t kDecl[] = L"<?xml version=\"1.0\"?>";
 
-std::unique_ptr<CXmlDocument> Parse(const std::wstring& body) {
+std::unique_ptr<CXmlDocument> ParseBody(const std::wstring& body) {
   return std::unique_ptr<CXmlDocument>(CParse::ParseForBuf(zelstr::CZelStrW((kDecl + body).c_str())));
 }
 
@@ -66,7 +66,7 @@ TEST(ParseTreeBuilderTest, ContentItemsBecomeNodes) {
       {L"<r><a>1</a><b/>2</r>", {L"e:a", L"e:b", L"d:2"}},
   };
   for (const auto& c : cases) {
-    const std::unique_ptr<CXmlDocument> doc = Parse(c.body);
+    const std::unique_ptr<CXmlDocument> doc = ParseBody(c.body);
     ASSERT_TRUE(doc) << c.body;
     EXPECT_EQ(Errors{}, Describe(doc->GetErrList())) << c.body;
     EXPECT_EQ(L"r", W(doc->m_root.GetName())) << c.body;
@@ -75,7 +75,7 @@ TEST(ParseTreeBuilderTest, ContentItemsBecomeNodes) {
 }
 
 TEST(ParseTreeBuilderTest, AttributesInTagOrder) {
-  const std::unique_ptr<CXmlDocument> doc = Parse(L"<r b='2' a=\"&lt;1&#x1F600;\"><c d=''/></r>");
+  const std::unique_ptr<CXmlDocument> doc = ParseBody(L"<r b='2' a=\"&lt;1&#x1F600;\"><c d=''/></r>");
   ASSERT_TRUE(doc);
   ASSERT_EQ(2u, doc->m_root.m_attList.size());
   EXPECT_EQ(L"b", W(doc->m_root.m_attList[0].GetName()));
@@ -107,7 +107,7 @@ TEST(ParseTreeBuilderTest, DeclarationValuesGoToTheDocument) {
 }
 
 TEST(ParseTreeBuilderTest, UndeclaredEntityFailsEveryEnclosingElement) {
-  const std::unique_ptr<CXmlDocument> doc = Parse(L"<r><a/>x<b>y&undefined;z</b>w</r>");
+  const std::unique_ptr<CXmlDocument> doc = ParseBody(L"<r><a/>x<b>y&undefined;z</b>w</r>");
   ASSERT_TRUE(doc);
   EXPECT_EQ((Errors{"62", "27"}), Describe(doc->GetErrList()));
   // What was built before the reference stays.
@@ -182,7 +182,7 @@ TEST(ParseTreeBuilderTest, ManyChildrenAndLongReferenceRuns) {
   for (int i = 0; i < 50000; ++i) body += (i % 2) ? L"t" : L"<a/>";
   for (int i = 0; i < 20000; ++i) body += L"&#60;";
   body += L"</r>";
-  const std::unique_ptr<CXmlDocument> doc = Parse(body);
+  const std::unique_ptr<CXmlDocument> doc = ParseBody(body);
   ASSERT_TRUE(doc);
   EXPECT_EQ(0, doc->GetErrList().GetCount());
   const CXmlListContainer& list = doc->m_root.m_childList;

@@ -185,8 +185,9 @@ TEST(PlainDocumentReaderTest, AgreesWithTheGrammarOnFixturesAndDiagramFiles) {
 
 // The bounds hold on the one-pass reader too: nesting to the deepest allowed
 // level is read without recursion, one more is the grammar's refusal, and so
-// is one predefined entity more than the expansion bound allows.
-TEST(PlainDocumentReaderTest, KeepsTheNestingAndExpansionBounds) {
+// is one predefined entity more than the expansion bound allows. The three
+// are tests of their own, so that the large texts are read side by side.
+TEST(PlainDocumentReaderTest, KeepsTheNestingBound) {
   const auto nested = [](int depth) {
     std::wstring text;
     for (int i = 0; i < depth; ++i) text += L"<e a='1'>";
@@ -198,13 +199,29 @@ TEST(PlainDocumentReaderTest, KeepsTheNestingAndExpansionBounds) {
   EXPECT_TRUE(plain);
   EXPECT_EQ("", Compare(nested(CParse::kMaxElementDepth + 1), &plain));
   EXPECT_FALSE(plain);
+}
 
+namespace {
+
+// As many predefined entities as the expansion bound allows.
+std::wstring AllowedEntities() {
   const long perEntity = CParse::kExpansionPerNode + 1;
   const long allowed = CParse::kMaxEntityExpansion / perEntity;
   std::wstring entities;
   for (long i = 0; i < allowed; ++i) entities += L"&lt;";
-  EXPECT_EQ("", Compare(L"<r>" + entities + L"</r>", &plain));
+  return entities;
+}
+
+}  // namespace
+
+TEST(PlainDocumentReaderTest, TakesEntitiesUpToTheExpansionBound) {
+  bool plain = false;
+  EXPECT_EQ("", Compare(L"<r>" + AllowedEntities() + L"</r>", &plain));
   EXPECT_TRUE(plain);
-  EXPECT_EQ("", Compare(L"<r>" + entities + L"&gt;</r>", &plain));
+}
+
+TEST(PlainDocumentReaderTest, LeavesOneEntityBeyondTheExpansionBoundToTheGrammar) {
+  bool plain = true;
+  EXPECT_EQ("", Compare(L"<r>" + AllowedEntities() + L"&gt;</r>", &plain));
   EXPECT_FALSE(plain);
 }

@@ -6,6 +6,7 @@
 #include "xml/dom/CXmlCData.h"
 #include "xml/dom/CXmlDocument.h"
 
+using xmltest::ExpectOutOfRange;
 using xmltest::Source;
 using xmltest::W;
 using namespace zx;
@@ -21,16 +22,6 @@ class CCountedEntity : public CXmlParsedEntity {
  private:
   int* m_pDeleted;
 };
-
-template <class F>
-void ExpectOutOfRange(F f, const char* what) {
-  try {
-    f();
-    FAIL() << "no exception, expected " << what;
-  } catch (const std::out_of_range& e) {
-    EXPECT_STREQ(what, e.what());
-  }
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "xml/dom/CXmlElement.h"
 #include "xml/dom/CXmlEntity.h"
 
+using xmltest::Element;
 using xmltest::Source;
 using xmltest::W;
 using namespace zx;
@@ -19,12 +20,6 @@ CXmlAttribute Att(const wchar_t* value) {
   CXmlAttribute att(nullptr);
   att.m_value = value;
   return att;
-}
-
-CXmlElement Element(const wchar_t* name) {
-  CXmlElement node(nullptr);
-  node.SetName(name);
-  return node;
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "xml/dom/CXmlElement.h"
 #include "xml/dom/CXmlEntity.h"
 
+using xmltest::Element;
+using xmltest::ExpectOutOfRange;
 using xmltest::Source;
 using xmltest::W;
 using namespace zx;
@@ -24,24 +26,8 @@ CXmlCData Text(const wchar_t* text) {
   return node;
 }
 
-CXmlElement Element(const wchar_t* name) {
-  CXmlElement node(nullptr);
-  node.SetName(name);
-  return node;
-}
-
 // The list written out: each child's XML text in order.
 std::wstring Children(const CXmlListContainer& list) { return Source(list); }
-
-template <class F>
-void ExpectOutOfRange(F f, const char* what) {
-  try {
-    f();
-    FAIL() << "no exception, expected " << what;
-  } catch (const std::out_of_range& e) {
-    EXPECT_STREQ(what, e.what());
-  }
-}
 
 }  // namespace
 

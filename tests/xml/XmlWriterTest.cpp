@@ -9,16 +9,11 @@
 #include "xml/dom/CXmlEntity.h"
 #include "xml/dom/CXmlParsedEntity.h"
 
+using xmltest::Element;
 using xmltest::Source;
 using namespace zx;
 
 namespace {
-
-CXmlElement Element(const wchar_t* name) {
-  CXmlElement node(nullptr);
-  node.SetName(name);
-  return node;
-}
 
 CXmlDocument MainProgramDocument() {
   CXmlDocument doc(nullptr);

@@ -17,4 +17,9 @@ inline TRect UnionRect(const TRect& a, const TRect& b) {
 // Grows r to hold p.
 inline void Widen(TRect& r, const TPoint& p) { r = UnionRect(r, TRect(p.x, p.y, p.x, p.y)); }
 
+// The rectangle with a and b as opposite corners.
+inline TRect Spanned(const TPoint& a, const TPoint& b) {
+  return TRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
 }  // namespace TUML

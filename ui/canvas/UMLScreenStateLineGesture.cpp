@@ -1,7 +1,5 @@
 #include "ui/canvas/UMLScreenStateLineGesture.h"
 
-#include <algorithm>
-
 #include "base/log/ZelGuard.h"
 #include "ui/canvas/DrawObject.h"
 #include "ui/canvas/UMLScreenContext.h"
@@ -10,10 +8,6 @@
 namespace TUML {
 
 namespace {
-
-TRect Spanned(const TPoint& a, const TPoint& b) {
-  return TRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
-}
 
 // Where an end lies on its figure: a connection point, or an offset from the top-left corner.
 TPoint EndPoint(const CDrawObject* obj, const CDrawCnctInfo& ci) {

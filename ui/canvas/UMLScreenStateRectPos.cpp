@@ -1,20 +1,10 @@
 #include "ui/canvas/UMLScreenStateRectPos.h"
 
-#include <algorithm>
-
 #include "base/log/ZelGuard.h"
 #include "ui/canvas/UMLScreenContext.h"
 #include "ui/canvas/ZelUmlScreen.h"
 
 namespace TUML {
-
-namespace {
-
-TRect Spanned(const TPoint& a, const TPoint& b) {
-  return TRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
-}
-
-}  // namespace
 
 CUMLScreenStateRectPos::~CUMLScreenStateRectPos() { Clear(); }
 
