@@ -23,7 +23,7 @@ using dockingtest::TToolWindow;
 
 class DockSites : public DockHost {};
 
-std::string Bytes(TMemoryStream& stream) {
+std::string DockStreamBytes(TMemoryStream& stream) {
   return std::string(static_cast<const char*>(stream.GetMemory()), static_cast<std::size_t>(stream.GetSize()));
 }
 
@@ -52,7 +52,7 @@ TEST_F(DockSites, PageControlAutoHideEventsAndStream) {
   b->Hide();
   TMemoryStream stream;
   pc->SerializeOnlyDockManager()->SaveToStream(&stream);
-  EXPECT_EQ(Bytes(stream), std::string("\x02\0\0\0\x05\0\0\0toolA\x01\0\0\0\0\0", 19));
+  EXPECT_EQ(DockStreamBytes(stream), std::string("\x02\0\0\0\x05\0\0\0toolA\x01\0\0\0\0\0", 19));
   b->Show();
 
   a->ManualFloat(TRect(1500, 100, 1700, 300));
@@ -176,7 +176,7 @@ TEST_F(DockSites, TabSetsRecordTheirWindowsAndHide) {
   a->SetUndockWidth(222);
   a->SetUndockHeight(333);
   tabsRight->SaveTo(&saved);
-  EXPECT_EQ(Bytes(saved), std::string("\x01\0\0\0\x01\x05\0\0\0toolA\xde\0\0\0\x4d\x01\0\0", 22));
+  EXPECT_EQ(DockStreamBytes(saved), std::string("\x01\0\0\0\x01\x05\0\0\0toolA\xde\0\0\0\x4d\x01\0\0", 22));
 
   // Choosing the tab shows the window in the panel; the tab goes.
   QTabBar* bar = tabsRight->TabBar();
