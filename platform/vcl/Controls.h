@@ -7,6 +7,8 @@
 #include "controls/TControl.h"
 #include "controls/TControlCanvas.h"
 #include "controls/TCustomControl.h"
+#include "controls/TDockTree.h"
+#include "controls/TDragDockObject.h"
 #include "controls/TGraphicControl.h"
 #include "controls/TMouse.h"
 #include "controls/TWinControl.h"

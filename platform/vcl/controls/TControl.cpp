@@ -137,8 +137,11 @@ void TControl::SetVisible(bool visible) {
   m_Visible = visible;
   UpdateWidgetVisibility();
   Messages::TMessage message{Messages::CM_VISIBLECHANGED, visible ? 1 : 0, 0, 0};
+  const auto life = LifeToken();
   CMVisibleChanged(message);
+  if (life.expired()) return;
   if (m_Parent && m_Align != alNone) m_Parent->Realign();
+  if (m_HostDockSite) m_HostDockSite->DockClientChanged(this);
 }
 
 bool TControl::CanShowWidget() const { return m_Visible && m_Parent && m_Parent->ClientWidget(); }

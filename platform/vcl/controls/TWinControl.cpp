@@ -9,6 +9,8 @@
 
 #include "bridge/QtInput.h"
 #include "classes/ClassesErrors.h"
+#include "controls/TDockTree.h"
+#include "controls/WinDocking.h"
 #include "controls/VirtualKeys.h"
 #include "forms/TApplication.h"
 #include "forms/TCustomForm.h"
@@ -17,7 +19,8 @@
 
 namespace Controls {
 
-TWinControl::TWinControl(Classes::TComponent* AOwner, QWidget* widget) : TControl(AOwner, widget) {
+TWinControl::TWinControl(Classes::TComponent* AOwner, QWidget* widget)
+    : TControl(AOwner, widget), m_Docking(std::make_unique<TWinDocking>()) {
   widget->setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -26,6 +29,7 @@ TWinControl::~TWinControl() { BeforeDestruction(); }
 void TWinControl::Dismantle() {
   // Children go first, while this window still stands, whoever owns them.
   while (!m_Controls.empty()) m_Controls.back()->Free();
+  ForgetDockClients();
   TControl::Dismantle();
 }
 
@@ -129,7 +133,7 @@ void TWinControl::ChildWidgetsMoved() {
 void TWinControl::AlignControls() {
   if (m_Aligning) return;
   m_Aligning = true;
-  TRect area = GetAlignRect();
+  TRect area = ReserveDockCaption(GetAlignRect());
   const TAlign order[] = {alTop, alBottom, alLeft, alRight, alClient};
   for (const TAlign align : order) {
     std::vector<TControl*> list;
@@ -172,6 +176,7 @@ void TWinControl::AlignControls() {
     }
   }
   AlignedRestChanged(area);
+  if (TDockTree* manager = GetDockManager()) manager->ResetBounds(area);
   const TSize client(GetClientWidth(), GetClientHeight());
   for (TControl* c : m_Controls) c->AnchorTo(client);
   m_Aligning = false;

@@ -1,9 +1,13 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "controls/TControl.h"
 
 namespace Controls {
+
+class TDockTree;
+struct TWinDocking;
 
 // A control that holds other controls, takes the keyboard focus and keeps a
 // tab order. Its children are laid out by their Align and Anchors whenever
@@ -38,6 +42,37 @@ class TWinControl : public TControl {
 
   bool WidgetEvent(QWidget* widget, QEvent* event) override;
 
+  // Docking (TWinControlDocking.cpp). A dock site takes controls dragged
+  // onto it; with UseDockManager the layer's dock manager stacks them, each
+  // under a caption bar, along the site's long side.
+  bool GetDockSite() const;
+  void SetDockSite(bool dockSite);
+  bool GetUseDockManager() const;
+  void SetUseDockManager(bool useDockManager);
+  // Null unless the control is a dock site with UseDockManager.
+  TDockTree* GetDockManager() const;
+  // The docked controls, in the order they docked.
+  int GetDockClientCount() const;
+  TControl* GetDockClients(int index) const;
+  // Where a dock drag of Client may drop: the site counts when MousePos
+  // (screen) lies in InfluenceRect (screen, borders included) and CanDock
+  // holds. The base: the site's area grown by 10 pixels, and OnGetSiteInfo.
+  virtual void GetSiteInfo(TControl* Client, TRect& InfluenceRect, TPoint MousePos, bool& CanDock);
+  // A dock drag over the site (X, Y client coordinates): the base sets the
+  // outline (DockRect) and accepts, then asks OnDockOver.
+  virtual void DockOver(TDragDockObject* Source, int X, int Y, TDragState State, bool& Accept);
+  // Docks the carried control here, then OnDockDrop.
+  virtual void DockDrop(TDragDockObject* Source, int X, int Y);
+  // Client is about to leave for NewTarget (null: floating); false keeps it.
+  virtual bool DoUnDock(TWinControl* NewTarget, TControl* Client);
+  // Client has left the site.
+  virtual void DoRemoveDockClient(TControl* Client);
+
+  TGetSiteInfoEvent OnGetSiteInfo;
+  TDockOverEvent OnDockOver;
+  TDockDropEvent OnDockDrop;
+  TUnDockEvent OnUnDock;
+
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
   TKeyEvent OnKeyDown;
@@ -70,6 +105,11 @@ class TWinControl : public TControl {
   void Dismantle() override;
   // ClientWidget changed: the children's widgets move into the new one.
   void ChildWidgetsMoved();
+  // Places a docked client (client coordinates); the base makes it a child.
+  virtual void DoAddDockClient(TControl* Client, const TRect& ARect);
+  // A docked client was shown, hidden or renamed.
+  virtual void DockClientChanged(TControl* Client);
+  void DockStateChanged() override;
 
  private:
   friend class TControl;
@@ -82,6 +122,10 @@ class TWinControl : public TControl {
   // around it, of the form, or of the program's main form: it ran.
   bool IsMenuKey(Word Key, Classes::TShiftState Shift);
   void ApplyTabOrder();
+  // The align area less a floating dock form's caption strip, which is placed.
+  TRect ReserveDockCaption(const TRect& area);
+  // Lets go of the docked controls still pointing here.
+  void ForgetDockClients();
 
   std::vector<TControl*> m_Controls;
   std::vector<TWinControl*> m_TabList;
@@ -89,6 +133,7 @@ class TWinControl : public TControl {
   bool m_Aligning = false;
   int m_AlignLevel = 0;
   bool m_AlignNeeded = false;
+  std::unique_ptr<TWinDocking> m_Docking;
 };
 
 }  // namespace Controls

@@ -58,6 +58,9 @@ class TCustomForm : public Controls::TWinControl {
 
   AnsiString GetText() const override;
   void SetText(const AnsiString& text) override;
+  // A form docked into a site is a child there; out of it, a window again
+  // with its own frame and flags (TCustomFormDocking.cpp).
+  void SetParent(Controls::TWinControl* parent) override;
   void SetVisible(bool visible) override;
   // Kept within Constraints.
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
