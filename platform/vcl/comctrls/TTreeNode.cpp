@@ -11,6 +11,7 @@
 #include "comctrls/TTreeNodes.h"
 #include "comctrls/TTreeView.h"
 #include "comctrls/TreeWidget.h"
+#include "sysutils/TextCollation.h"
 
 namespace Comctrls {
 
@@ -34,7 +35,13 @@ TTreeView* TTreeNode::GetTreeView() const { return m_Owner->GetOwner(); }
 void TTreeNode::SetText(const AnsiString& text) {
   m_Text = text;
   m_Item->setText(0, Vcl::ToQString(text));
+  m_SortKey.reset();
   Unplace();
+}
+
+const Sysutils::TCollationKey& TTreeNode::SortKey() const {
+  if (!m_SortKey) m_SortKey = std::make_unique<Sysutils::TCollationKey>(m_Item->text(0));
+  return *m_SortKey;
 }
 
 void TTreeNode::SetImageIndex(int index) {

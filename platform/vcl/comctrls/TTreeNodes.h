@@ -1,9 +1,12 @@
 #pragma once
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "classes/TPersistent.h"
 #include "system/AnsiString.h"
+
+class QTreeWidgetItem;
 
 namespace Comctrls {
 
@@ -58,7 +61,12 @@ class TTreeNodes : public Classes::TPersistent {
   // far as nodes were moved or renamed since the last sort.
   void AlphaSort(bool Recurse);
   void SortSiblings(TTreeNode* parent, std::vector<TTreeNode*> moved);
-  static bool TextBefore(const TTreeNode* a, const TTreeNode* b);
+  // Few moved among many: the others are in order, and each moved node
+  // goes by binary search where a stable sort of the whole list puts it.
+  static void PlaceMoved(std::vector<TTreeNode*>& list, QTreeWidgetItem* parentItem,
+                         const std::vector<TTreeNode*>& moved,
+                         std::vector<std::pair<QTreeWidgetItem*, bool>>& expanded);
+  static int CompareTexts(const TTreeNode* a, const TTreeNode* b);
 
   TTreeView* m_Owner;
   std::vector<TTreeNode*> m_Roots;
