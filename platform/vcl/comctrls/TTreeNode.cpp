@@ -33,10 +33,14 @@ TTreeNode::~TTreeNode() {
 TTreeView* TTreeNode::GetTreeView() const { return m_Owner->GetOwner(); }
 
 void TTreeNode::SetText(const AnsiString& text) {
+  ShowText(text);
+  Unplace();
+}
+
+void TTreeNode::ShowText(const AnsiString& text) {
   m_Text = text;
   m_Item->setText(0, Vcl::ToQString(text));
   m_SortKey.reset();
-  Unplace();
 }
 
 const Sysutils::TCollationKey& TTreeNode::SortKey() const {
@@ -210,12 +214,12 @@ void TTreeNode::DeleteChildren() {
   GetTreeView()->DeleteBranches(std::vector<TTreeNode*>(m_Children.begin(), m_Children.end()));
 }
 
-void TTreeNode::Attach(TTreeNode* parent, int index) {
+void TTreeNode::Attach(TTreeNode* parent, int index, bool placed) {
   m_Parent = parent;
   std::vector<TTreeNode*>& siblings = Siblings();
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
-  Unplace();
+  if (!placed) Unplace();
   QTreeWidget* tree = GetTreeView()->Tree();
   // Without the widget, a top-level node keeps its item to itself.
   QTreeWidgetItem* parentItem = parent ? parent->m_Item : tree ? tree->invisibleRootItem() : nullptr;

@@ -101,9 +101,12 @@ class TTreeNode : public Classes::TPersistent {
   friend class TTreeNodes;
   friend class TTreeView;
   std::vector<TTreeNode*>& Siblings() const;
-  // Hooks the node in under parent (null: top level) at index, and out.
-  void Attach(TTreeNode* parent, int index);
+  // Hooks the node in under parent (null: top level) at index, and out;
+  // placed: the index is where a sort puts it.
+  void Attach(TTreeNode* parent, int index, bool placed = false);
   void Detach();
+  // The text, shown, without a word to the sort.
+  void ShowText(const AnsiString& text);
   // The node's place among its siblings may no longer be sorted.
   void Unplace();
   // The tree shows the node again.

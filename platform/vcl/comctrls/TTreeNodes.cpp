@@ -28,6 +28,22 @@ void KeepExpansion(TTreeNode* node, std::vector<std::pair<QTreeWidgetItem*, bool
 
 }  // namespace
 
+template <typename IndexBefore>
+int TTreeNodes::SortedPlace(const std::vector<TTreeNode*>& list, const TTreeNode* node, int at,
+                            IndexBefore indexBefore) {
+  int low = 0;
+  int high = static_cast<int>(list.size());
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    const int order = CompareTexts(list[static_cast<std::size_t>(middle)], node);
+    if (order < 0 || (order == 0 && indexBefore(middle) < at))
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low;
+}
+
 int TTreeNodes::CompareTexts(const TTreeNode* a, const TTreeNode* b) {
   return Sysutils::AnsiCompareStr(a->m_Text, a->SortKey(), b->m_Text, b->SortKey());
 }
@@ -49,11 +65,20 @@ TTreeNode* TTreeNodes::GetItem(int index) const {
   return node;
 }
 
-TTreeNode* TTreeNodes::AddNode(TTreeNode* parent, int index, const AnsiString& S, void* Ptr) {
+TTreeNode* TTreeNodes::AddNode(TTreeNode* parent, int index, const AnsiString& S, void* Ptr, bool place) {
   TTreeNode* node = m_Owner->CreateNode();
   node->SetData(Ptr);
-  node->Attach(parent, index);
-  node->SetText(S);
+  // The item goes in with its text: Qt hears of it once.
+  node->ShowText(S);
+  const TSortType sortType = m_Owner->GetSortType();
+  // Among siblings in order a sorting tree puts the node straight where
+  // its next sort would; with others still to sort, that sort places it.
+  if (place && (sortType == stText || sortType == stBoth) && m_Unplaced.find(parent) == m_Unplaced.end()) {
+    const std::vector<TTreeNode*>& list = parent ? parent->m_Children : m_Roots;
+    node->Attach(parent, SortedPlace(list, node, index, [](int i) { return i; }), true);
+  } else {
+    node->Attach(parent, index);
+  }
   return node;
 }
 
@@ -121,7 +146,7 @@ void TTreeNodes::Assign(Classes::TPersistent* Source) {
 
 void TTreeNodes::CopyBranch(const TTreeNode* source, TTreeNode* parent) {
   TTreeNode* node = AddNode(parent, parent ? parent->GetCount() : static_cast<int>(m_Roots.size()), source->m_Text,
-                            source->m_Data);
+                            source->m_Data, false);
   // The platform's part only, as the VCL streams nodes over.
   node->TTreeNode::Assign(const_cast<TTreeNode*>(source));
   for (const TTreeNode* child : source->m_Children) CopyBranch(child, node);
@@ -193,21 +218,7 @@ void TTreeNodes::PlaceMoved(std::vector<TTreeNode*>& list, QTreeWidgetItem* pare
   const auto indexBefore = [&gaps](int i) {
     return i + static_cast<int>(std::upper_bound(gaps.begin(), gaps.end(), i) - gaps.begin());
   };
-  // The others are in order: a binary search finds the place a stable sort
-  // gives, after the lower texts and the equal ones that stood before.
-  for (Moved& m : out) {
-    int low = 0;
-    int high = static_cast<int>(list.size());
-    while (low < high) {
-      const int middle = low + (high - low) / 2;
-      const int order = CompareTexts(list[static_cast<std::size_t>(middle)], m.node);
-      if (order < 0 || (order == 0 && indexBefore(middle) < m.at))
-        low = middle + 1;
-      else
-        high = middle;
-    }
-    m.others = low;
-  }
+  for (Moved& m : out) m.others = SortedPlace(list, m.node, m.at, indexBefore);
   // Among themselves by the same rule: equal texts keep their order.
   std::stable_sort(out.begin(), out.end(), [](const Moved& a, const Moved& b) {
     return a.others != b.others ? a.others < b.others : CompareTexts(a.node, b.node) < 0;
