@@ -11,6 +11,7 @@
 #include "comctrls/TTreeNodes.h"
 #include "comctrls/TTreeView.h"
 #include "comctrls/TreeWidget.h"
+#include "sysutils/TextCollation.h"
 
 namespace Comctrls {
 
@@ -32,9 +33,19 @@ TTreeNode::~TTreeNode() {
 TTreeView* TTreeNode::GetTreeView() const { return m_Owner->GetOwner(); }
 
 void TTreeNode::SetText(const AnsiString& text) {
+  ShowText(text);
+  Unplace();
+}
+
+void TTreeNode::ShowText(const AnsiString& text) {
   m_Text = text;
   m_Item->setText(0, Vcl::ToQString(text));
-  Unplace();
+  m_SortKey.reset();
+}
+
+const Sysutils::TCollationKey& TTreeNode::SortKey() const {
+  if (!m_SortKey) m_SortKey = std::make_unique<Sysutils::TCollationKey>(m_Item->text(0));
+  return *m_SortKey;
 }
 
 void TTreeNode::SetImageIndex(int index) {
@@ -203,12 +214,12 @@ void TTreeNode::DeleteChildren() {
   GetTreeView()->DeleteBranches(std::vector<TTreeNode*>(m_Children.begin(), m_Children.end()));
 }
 
-void TTreeNode::Attach(TTreeNode* parent, int index) {
+void TTreeNode::Attach(TTreeNode* parent, int index, bool placed) {
   m_Parent = parent;
   std::vector<TTreeNode*>& siblings = Siblings();
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
-  Unplace();
+  if (!placed) Unplace();
   QTreeWidget* tree = GetTreeView()->Tree();
   // Without the widget, a top-level node keeps its item to itself.
   QTreeWidgetItem* parentItem = parent ? parent->m_Item : tree ? tree->invisibleRootItem() : nullptr;

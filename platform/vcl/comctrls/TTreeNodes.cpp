@@ -14,8 +14,6 @@
 namespace Comctrls {
 namespace {
 
-
-
 // Below this share of moved nodes, each finds its place by binary search
 // among the others, which are in order already.
 constexpr std::size_t kFewMovedShare = 16;
@@ -30,9 +28,24 @@ void KeepExpansion(TTreeNode* node, std::vector<std::pair<QTreeWidgetItem*, bool
 
 }  // namespace
 
-bool TTreeNodes::TextBefore(const TTreeNode* a, const TTreeNode* b) {
-  // The items hold the texts converted: a sort compares each many times.
-  return Sysutils::AnsiCompareStr(a->m_Text, a->m_Item->text(0), b->m_Text, b->m_Item->text(0)) < 0;
+template <typename IndexBefore>
+int TTreeNodes::SortedPlace(const std::vector<TTreeNode*>& list, const TTreeNode* node, int at,
+                            IndexBefore indexBefore) {
+  int low = 0;
+  int high = static_cast<int>(list.size());
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    const int order = CompareTexts(list[static_cast<std::size_t>(middle)], node);
+    if (order < 0 || (order == 0 && indexBefore(middle) < at))
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low;
+}
+
+int TTreeNodes::CompareTexts(const TTreeNode* a, const TTreeNode* b) {
+  return Sysutils::AnsiCompareStr(a->m_Text, a->SortKey(), b->m_Text, b->SortKey());
 }
 
 TTreeNodes::TTreeNodes(TTreeView* owner) : m_Owner(owner) {}
@@ -52,11 +65,20 @@ TTreeNode* TTreeNodes::GetItem(int index) const {
   return node;
 }
 
-TTreeNode* TTreeNodes::AddNode(TTreeNode* parent, int index, const AnsiString& S, void* Ptr) {
+TTreeNode* TTreeNodes::AddNode(TTreeNode* parent, int index, const AnsiString& S, void* Ptr, bool place) {
   TTreeNode* node = m_Owner->CreateNode();
   node->SetData(Ptr);
-  node->Attach(parent, index);
-  node->SetText(S);
+  // The item goes in with its text: Qt hears of it once.
+  node->ShowText(S);
+  const TSortType sortType = m_Owner->GetSortType();
+  // Among siblings in order a sorting tree puts the node straight where
+  // its next sort would; with others still to sort, that sort places it.
+  if (place && (sortType == stText || sortType == stBoth) && m_Unplaced.find(parent) == m_Unplaced.end()) {
+    const std::vector<TTreeNode*>& list = parent ? parent->m_Children : m_Roots;
+    node->Attach(parent, SortedPlace(list, node, index, [](int i) { return i; }), true);
+  } else {
+    node->Attach(parent, index);
+  }
   return node;
 }
 
@@ -124,7 +146,7 @@ void TTreeNodes::Assign(Classes::TPersistent* Source) {
 
 void TTreeNodes::CopyBranch(const TTreeNode* source, TTreeNode* parent) {
   TTreeNode* node = AddNode(parent, parent ? parent->GetCount() : static_cast<int>(m_Roots.size()), source->m_Text,
-                            source->m_Data);
+                            source->m_Data, false);
   // The platform's part only, as the VCL streams nodes over.
   node->TTreeNode::Assign(const_cast<TTreeNode*>(source));
   for (const TTreeNode* child : source->m_Children) CopyBranch(child, node);
@@ -154,29 +176,10 @@ void TTreeNodes::SortSiblings(TTreeNode* parent, std::vector<TTreeNode*> moved) 
   QTreeWidgetItem* current = tree ? tree->currentItem() : nullptr;
   std::vector<std::pair<QTreeWidgetItem*, bool>> expanded;
   if (moved.size() * kFewMovedShare < list.size()) {
-    // The nodes not moved are in order among themselves: the moved ones
-    // come out, from the back, and find their places by binary search.
-    std::vector<int> movedAt;
-    for (TTreeNode* n : moved)
-      movedAt.push_back(static_cast<int>(std::find(list.rbegin(), list.rend(), n).base() - list.begin()) - 1);
-    std::sort(movedAt.begin(), movedAt.end());
-    for (auto it = movedAt.rbegin(); it != movedAt.rend(); ++it) {
-      list.erase(list.begin() + *it);
-      if (parentItem) parentItem->takeChild(*it);
-    }
-    for (TTreeNode* n : moved) {
-      KeepExpansion(n, expanded);
-      list.insert(std::upper_bound(list.begin(), list.end(), n, TextBefore), n);
-    }
-    // In again from the front, each at its place in the final order.
-    std::vector<std::pair<int, TTreeNode*>> places;
-    for (TTreeNode* n : moved)
-      places.emplace_back(static_cast<int>(std::find(list.begin(), list.end(), n) - list.begin()), n);
-    std::sort(places.begin(), places.end());
-    if (parentItem)
-      for (const auto& [index, node] : places) parentItem->insertChild(index, node->QtItem());
+    PlaceMoved(list, parentItem, moved, expanded);
   } else {
-    std::stable_sort(list.begin(), list.end(), TextBefore);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const TTreeNode* a, const TTreeNode* b) { return CompareTexts(a, b) < 0; });
     if (parentItem) {
       for (TTreeNode* n : list) KeepExpansion(n, expanded);
       parentItem->takeChildren();
@@ -188,6 +191,44 @@ void TTreeNodes::SortSiblings(TTreeNode* parent, std::vector<TTreeNode*> moved) 
   }
   for (const auto& [item, isExpanded] : expanded) item->setExpanded(isExpanded);
   if (tree) tree->setCurrentItem(current);
+}
+
+void TTreeNodes::PlaceMoved(std::vector<TTreeNode*>& list, QTreeWidgetItem* parentItem,
+                            const std::vector<TTreeNode*>& moved,
+                            std::vector<std::pair<QTreeWidgetItem*, bool>>& expanded) {
+  struct Moved {
+    int at;      // its index before the sort
+    TTreeNode* node;
+    int others;  // how many of the nodes not moved come before it after the sort
+  };
+  std::vector<Moved> out;
+  for (TTreeNode* n : moved) {
+    KeepExpansion(n, expanded);
+    out.push_back({static_cast<int>(std::find(list.rbegin(), list.rend(), n).base() - list.begin()) - 1, n, 0});
+  }
+  std::sort(out.begin(), out.end(), [](const Moved& a, const Moved& b) { return a.at < b.at; });
+  for (auto it = out.rbegin(); it != out.rend(); ++it) {
+    list.erase(list.begin() + it->at);
+    if (parentItem) parentItem->takeChild(it->at);
+  }
+  // The index before the sort of the node now at i of the others: i plus
+  // the moved nodes that stood before it.
+  std::vector<int> gaps;
+  for (std::size_t k = 0; k < out.size(); ++k) gaps.push_back(out[k].at - static_cast<int>(k));
+  const auto indexBefore = [&gaps](int i) {
+    return i + static_cast<int>(std::upper_bound(gaps.begin(), gaps.end(), i) - gaps.begin());
+  };
+  for (Moved& m : out) m.others = SortedPlace(list, m.node, m.at, indexBefore);
+  // Among themselves by the same rule: equal texts keep their order.
+  std::stable_sort(out.begin(), out.end(), [](const Moved& a, const Moved& b) {
+    return a.others != b.others ? a.others < b.others : CompareTexts(a.node, b.node) < 0;
+  });
+  // In again from the front, each at its place in the final order.
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    const int index = out[k].others + static_cast<int>(k);
+    list.insert(list.begin() + index, out[k].node);
+    if (parentItem) parentItem->insertChild(index, out[k].node->QtItem());
+  }
 }
 
 void TTreeNodes::BeginUpdate() {

@@ -1,9 +1,12 @@
 #pragma once
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "classes/TPersistent.h"
 #include "system/AnsiString.h"
+
+class QTreeWidgetItem;
 
 namespace Comctrls {
 
@@ -52,13 +55,24 @@ class TTreeNodes : public Classes::TPersistent {
  private:
   friend class TTreeNode;
   friend class TTreeView;
-  TTreeNode* AddNode(TTreeNode* parent, int index, const AnsiString& S, void* Ptr);
+  // place: a tree sorting by text puts the node where its next sort would.
+  TTreeNode* AddNode(TTreeNode* parent, int index, const AnsiString& S, void* Ptr, bool place = true);
   void CopyBranch(const TTreeNode* source, TTreeNode* parent);
   // Sorts the top level, with Recurse every list of children, by text, as
   // far as nodes were moved or renamed since the last sort.
   void AlphaSort(bool Recurse);
   void SortSiblings(TTreeNode* parent, std::vector<TTreeNode*> moved);
-  static bool TextBefore(const TTreeNode* a, const TTreeNode* b);
+  // Few moved among many: the others are in order, and each moved node
+  // goes by binary search where a stable sort of the whole list puts it.
+  static void PlaceMoved(std::vector<TTreeNode*>& list, QTreeWidgetItem* parentItem,
+                         const std::vector<TTreeNode*>& moved,
+                         std::vector<std::pair<QTreeWidgetItem*, bool>>& expanded);
+  // Where a stable sort puts node, standing at index at, among the nodes
+  // of list, which are in order; indexBefore gives their indexes before it.
+  template <typename IndexBefore>
+  static int SortedPlace(const std::vector<TTreeNode*>& list, const TTreeNode* node, int at,
+                         IndexBefore indexBefore);
+  static int CompareTexts(const TTreeNode* a, const TTreeNode* b);
 
   TTreeView* m_Owner;
   std::vector<TTreeNode*> m_Roots;

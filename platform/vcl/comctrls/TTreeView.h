@@ -73,7 +73,8 @@ class TTreeView : public Controls::TWinControl {
   // Whether a node's text that does not fit shows whole under the mouse.
   bool GetToolTips() const { return m_ToolTips; }
   void SetToolTips(bool toolTips) { m_ToolTips = toolTips; }
-  // stText and stBoth sort the nodes by text (AlphaSort); stData would sort
+  // stText and stBoth sort the nodes by text (AlphaSort), and a node added
+  // among siblings in order goes straight to its place; stData would sort
   // through a comparison event, which this tree has not.
   TSortType GetSortType() const { return m_SortType; }
   void SetSortType(TSortType sortType);
