@@ -1,13 +1,9 @@
 #pragma once
-// Pictures of views, and pictures left for a person to look at after the
-// run, each set in a folder of its own under the system's temporary folder.
-#include <QtCore/QDir>
-#include <QtCore/QString>
+// Pictures of views (those left for a person to look at: KeepPicture.h).
 #include <QtGui/QImage>
 
-#include <string>
-
 #include "Graphics.h"
+#include "tests/support/KeepPicture.h"
 #include "ui/canvas/ZelLargeImageView.h"
 
 namespace testsupport {
@@ -18,15 +14,6 @@ inline QImage RenderArea(TZelLargeImageView& view, int zoom, const TRect& area) 
   TBitmap bitmap;
   view.DrawToBuf(&bitmap, &area);
   return bitmap.QtImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Saves image as folder/name; a scale above 1 makes each pixel a square of
-// that size, so single pixels can be seen.
-inline void KeepPicture(const QImage& image, const std::string& folder, const std::string& name, int scale = 1) {
-  const QString path = QDir::temp().filePath(QString::fromStdString(folder));
-  QDir().mkpath(path);
-  const QImage shown = scale > 1 ? image.scaled(image.size() * scale) : image;
-  shown.save(path + QLatin1Char('/') + QString::fromStdString(name));
 }
 
 }  // namespace testsupport

@@ -224,9 +224,13 @@ TEST_F(TabBar, PicturesOfAFrameWithThreeWindowsInEachStyle) {
     QCoreApplication::processEvents();
     testsupport::KeepPicture(frame->Widget()->grab().toImage(), "zelmo-tabbar-pictures",
                              "mdi-frame-style-" + std::to_string(static_cast<int>(style)) + ".png");
-    // Every tab shows its whole caption.
-    for (int i = 0; i < Strip()->count(); ++i)
-      EXPECT_GE(Strip()->tabRect(i).width(), Strip()->fontMetrics().horizontalAdvance(Strip()->tabText(i)));
+    // Every tab shows its whole caption, inside the bar the font sized.
+    for (int i = 0; i < Strip()->count(); ++i) {
+      const QRect tab = Strip()->tabRect(i);
+      EXPECT_GE(tab.width(), Strip()->fontMetrics().horizontalAdvance(Strip()->tabText(i)));
+      EXPECT_LE(tab.bottom(), Strip()->height() - 1) << i;
+      EXPECT_GE(tab.height(), Strip()->fontMetrics().height()) << i;
+    }
   }
 }
 

@@ -43,10 +43,10 @@ class TreeList : public ::testing::Test {
     list->SetHeaderString(1, "ファイルパス");
     list->SetHeaderWidth(0, 150);
     list->SetHeaderWidth(1, 200);
-    project = list->AddObject(nullptr, "設計プロジェクト", &form, "C:\\\\work\\\\設計\\\\設計プロジェクト.KWP");
+    project = list->AddObject(nullptr, "設計プロジェクト", &form, "C:\\work\\設計\\設計プロジェクト.KWP");
     diagram = list->AddChildObject(project, "クラス図", nullptr,
-                                   "C:\\\\work\\\\設計\\\\とても長い名前のフォルダ\\\\さらに深いフォルダ\\\\クラス図.KWD");
-    types = list->AddChild(project, "型リスト", "C:\\\\work\\\\設計\\\\型リスト.KWL");
+                                   "C:\\work\\設計\\とても長い名前のフォルダ\\さらに深いフォルダ\\クラス図.KWD");
+    types = list->AddChild(project, "型リスト", "C:\\work\\設計\\型リスト.KWL");
     project->Expand(false);
     form.Show();
     Settle();
@@ -179,7 +179,7 @@ TEST_F(TreeList, AddsSortAgainUnderTheTreesSortType) {
 
 TEST_F(TreeList, NodesKeepListTextsAndPointerSizedDataAndForeignNodesHaveNone) {
   EXPECT_EQ(list->GetListData(project), &form);
-  EXPECT_EQ(list->GetListStr(types), AnsiString("C:\\\\work\\\\設計\\\\型リスト.KWL"));
+  EXPECT_EQ(list->GetListStr(types), AnsiString("C:\\work\\設計\\型リスト.KWL"));
   // A pointer above 32 bits comes back whole.
   const auto high = reinterpret_cast<void*>(static_cast<std::uintptr_t>(0x7FFF12345678ull));
   list->SetListData(diagram, high);

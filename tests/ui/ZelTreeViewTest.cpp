@@ -1,14 +1,17 @@
 // The tree view of the tool windows: its node class, its copies, values
-// that stay with the nodes when the window moves, its guarded deletion and
-// drags from its nodes.
+// that stay with the nodes when the window moves, its guarded deletion,
+// drags from its nodes and a picture of a class view.
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeWidget>
 
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ExtCtrls.h"
@@ -18,6 +21,7 @@
 #include "tests/support/TreeNodeText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MouseInput.h"
+#include "tests/support/Pictures.h"
 #include "ui/docking/ZelTreeView.h"
 
 namespace {
@@ -185,6 +189,55 @@ TEST(ZelTreeView, ANodeDraggedFromTheTreeDropsOnAControlThatAcceptsIt) {
   testsupport::Release(rows, onTarget);
   EXPECT_EQ(log, (Log{"drop クラス図 at 30,40", "end on target"}));
   EXPECT_EQ(tree->GetSelected(), dragged);
+}
+
+TEST(ZelTreeView, PictureOfAClassViewWithImagesAndASelectedRow) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 260, 200);
+  auto* tree = new TZelTreeView(&form);
+  tree->SetParent(&form);
+  tree->SetAlign(alClient);
+  TImageList images(nullptr);
+  const TColor colours[] = {clNavy, clGreen, clMaroon};
+  for (const TColor colour : colours) {
+    TBitmap bitmap;
+    bitmap.SetSize(16, 16);
+    bitmap.GetCanvas()->GetBrush()->SetColor(clFuchsia);
+    bitmap.GetCanvas()->FillRect(TRect(0, 0, 16, 16));
+    bitmap.GetCanvas()->GetBrush()->SetColor(colour);
+    bitmap.GetCanvas()->Ellipse(2, 2, 14, 14);
+    images.AddMasked(&bitmap, clFuchsia);
+  }
+  tree->SetImages(&images);
+  TTreeNodes* nodes = tree->GetItems();
+  TTreeNode* package = nodes->Add(nullptr, "パッケージ（設計）");
+  TTreeNode* klass = nodes->AddChild(package, "顧客クラス");
+  const std::vector<TTreeNode*> members = {nodes->AddChild(klass, "氏名 : 文字列"),
+                                           nodes->AddChild(klass, "注文する(商品 : 商品クラス) : 真偽値")};
+  const std::vector<std::pair<TTreeNode*, int>> imageOf = {{package, 0}, {klass, 1}, {members[0], 2}, {members[1], 2}};
+  for (const auto& [node, image] : imageOf) {
+    node->SetImageIndex(image);
+    node->SetSelectedIndex(image);
+  }
+  package->Expand(true);
+  tree->SetSelected(klass);
+  form.Show();
+  Application->ProcessMessages();
+  const QImage picture = tree->Tree()->viewport()->grab().toImage();
+  testsupport::KeepPicture(tree->Widget()->grab().toImage(), "zelmo-treelist-pictures", "class-view.png", 2);
+  // Each row shows its image just before its text, and a label too long
+  // for the view is whole, the view scrolling across it.
+  const QFontMetrics metrics(tree->Tree()->font());
+  for (const auto& [node, image] : imageOf) {
+    SCOPED_TRACE(Text(node));
+    const TRect text = node->DisplayRect(true);
+    EXPECT_GE(text.Bottom - text.Top, metrics.height());
+    EXPECT_GE(tree->Tree()->header()->sectionSize(0) - text.Left, metrics.horizontalAdvance(node->QtItem()->text(0)));
+    const int rgb = ColorToRGB(colours[image]);
+    EXPECT_EQ(picture.pixelColor(text.Left - 10, (text.Top + text.Bottom) / 2),
+              QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
+  }
+  EXPECT_TRUE(tree->Tree()->horizontalScrollBar()->isVisible());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
+#include "tests/support/KeyInput.h"
 
 namespace {
 
@@ -25,12 +26,7 @@ void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoin
   QCoreApplication::sendEvent(widget, &event);
 }
 
-void SendKey(QWidget* widget, int key, const QString& text = QString()) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QCoreApplication::sendEvent(widget, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QCoreApplication::sendEvent(widget, &release);
-}
+using testsupport::SendKey;
 
 // A control that paints a red square and counts its paints.
 class TSquare : public TCustomControl {
@@ -176,6 +172,76 @@ TEST_F(ControlTest, AlignedControlsShareTheClientAreaAndAnchorsFollowResizes) {
   EXPECT_EQ(left->GetBoundsRect(), TRect(0, 0, 50, 240));
 }
 
+// A panel that counts how often it lays out its children.
+class TCountingPanel : public TPanel {
+ public:
+  using TPanel::TPanel;
+  int layouts = 0;
+
+ protected:
+  void AlignControls() override {
+    ++layouts;
+    TPanel::AlignControls();
+  }
+};
+
+TEST_F(ControlTest, SuspendedAlignmentLaysOutOnceWhenTheLastSuspensionEnds) {
+  auto* host = new TCountingPanel(&form);
+  host->SetParent(&form);
+  host->SetBevelOuter(bvNone);
+  host->SetBounds(0, 0, 300, 200);
+  auto* left = new TPanel(&form);
+  left->SetParent(host);
+  left->SetBounds(0, 0, 50, 10);
+  left->SetAlign(alLeft);
+  auto* client = new TPanel(&form);
+  client->SetParent(host);
+  client->SetAlign(alClient);
+  host->layouts = 0;
+  host->DisableAlign();
+  host->DisableAlign();
+  left->SetWidth(80);
+  left->SetVisible(false);
+  left->SetVisible(true);
+  EXPECT_EQ(host->layouts, 0);
+  EXPECT_EQ(client->GetLeft(), 50);
+  host->EnableAlign();
+  EXPECT_EQ(host->layouts, 0);
+  host->EnableAlign();
+  EXPECT_EQ(host->layouts, 1);
+  EXPECT_EQ(client->GetBoundsRect(), TRect(80, 0, 300, 200));
+  // Nothing asked meanwhile: nothing to lay out; an EnableAlign too many is ignored.
+  host->DisableAlign();
+  host->EnableAlign();
+  host->EnableAlign();
+  EXPECT_EQ(host->layouts, 1);
+  left->SetWidth(60);
+  EXPECT_EQ(host->layouts, 2);
+}
+
+TEST_F(ControlTest, AnAutoSizePanelFitsItsVisibleChildren) {
+  auto* panel = new TPanel(&form);
+  panel->SetParent(&form);
+  panel->SetBevelOuter(bvNone);
+  panel->SetBorderWidth(3);
+  panel->SetBounds(10, 10, 200, 150);
+  TPanel* bars[2];
+  for (TPanel*& bar : bars) {
+    bar = new TPanel(&form);
+    bar->SetParent(panel);
+    bar->SetBounds(0, 200, 10, 20);
+    bar->SetAlign(alTop);
+  }
+  bars[1]->SetHeight(30);
+  panel->SetAutoSize(true);
+  EXPECT_EQ(panel->GetBoundsRect(), TRect(10, 10, 210, 66));  // 3 + 20 + 30 + 3
+  bars[1]->SetVisible(false);
+  EXPECT_EQ(panel->GetHeight(), 26);
+  panel->SetAutoSize(false);
+  bars[1]->SetVisible(true);
+  EXPECT_EQ(panel->GetHeight(), 26);
+}
+
 TEST_F(ControlTest, ParentMovesTheWidgetAndDeletesItsChildren) {
   auto* panel = new TPanel(&form);
   panel->SetParent(&form);
@@ -222,9 +288,9 @@ TEST_F(ControlTest, KeysGoToKeyPreviewThenTheControlThenTheDialogButtons) {
   Application->ProcessMessages();
   ASSERT_TRUE(edit->Focused());
   SendKey(edit->Widget(), Qt::Key_F5);
-  SendKey(edit->Widget(), Qt::Key_A, QStringLiteral("a"));
-  SendKey(edit->Widget(), Qt::Key_X, QStringLiteral("x"));
-  SendKey(edit->Widget(), Qt::Key_Return, QStringLiteral("\r"));
+  SendKey(edit->Widget(), Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  SendKey(edit->Widget(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+  SendKey(edit->Widget(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   SendKey(edit->Widget(), Qt::Key_Escape);
   EXPECT_EQ(log, (Log{"form 116", "form 65", "edit 65", "press a", "form 88", "edit 88", "press x",
                       "form 13", "edit 13", "ok", "form 27", "edit 27", "cancel"}));

@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "StdCtrls.h"
 #include "bridge/QtGraphics.h"
+#include "tests/support/KeepPicture.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST(FormPicture, ControlsOfAJapaneseDialog) {
   Application->ProcessMessages();
   const QImage shot = form.Widget()->grab().toImage();
   EXPECT_EQ(shot.size(), QSize(420, 300));
-  shot.save(QStringLiteral("japanese-dialog.png"));
+  testsupport::KeepPicture(shot, "zelmo-vcl-pictures", "japanese-dialog.png");
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
 #include <string>
 #include <vector>
 
+#include "ActnList.h"
 #include "Forms.h"
+#include "Menus.h"
 #include "dialogs/MessageBoxFlags.h"
 #include "dialogs/ModalHook.h"
 
@@ -193,6 +197,7 @@ TEST(Form, StylePositionAndCoordinates) {
   EXPECT_EQ(form.ScreenToClient(onScreen), TPoint(5, 7));
 }
 
+// The one test that runs the message loop: a process has but one.
 TEST(Application, CreateFormMakesTheMainFormAndRunEndsOnTerminate) {
   Log log;
   TForm* main = nullptr;
@@ -201,15 +206,43 @@ TEST(Application, CreateFormMakesTheMainFormAndRunEndsOnTerminate) {
   TForm* second = nullptr;
   Application->CreateForm(second);
   EXPECT_EQ(Application->GetMainForm(), main);
+  // The main form's menu: a top item and an entry below it, each with an
+  // action that counts its updates.
+  auto* menu = new TMainMenu(main);
+  auto* top = new TMenuItem(main);
+  auto* entry = new TMenuItem(main);
+  menu->GetItems()->Add(top);
+  top->Add(entry);
+  int topUpdates = 0;
+  int entryUpdates = 0;
+  auto* topAction = new TAction(main);
+  topAction->OnUpdate = [&](TObject*) { ++topUpdates; };
+  auto* entryAction = new TAction(main);
+  entryAction->OnUpdate = [&](TObject*) { ++entryUpdates; };
+  top->SetAction(topAction);
+  entry->SetAction(entryAction);
+  main->SetMenu(menu);
   int idle = 0;
   Application->OnIdle = [&](TObject*, bool& done) {
+    // The first round leaves Done set, so the actions update after it; the
+    // timer brings the loop back.
+    if (++idle == 1) {
+      QTimer::singleShot(0, [] {});
+      return;
+    }
     done = false;  // asks to be called again at once
-    if (++idle == 3) main->Close();  // closing the main form ends the program
+    if (idle == 3) main->Close();  // closing the main form ends the program
   };
   Application->Run();
   Application->OnIdle = nullptr;
   EXPECT_EQ(idle, 3);
   EXPECT_TRUE(Application->GetTerminated());
+  // The shown top item's action was updated when the program went idle;
+  // the entry's waits until its menu opens.
+  EXPECT_EQ(topUpdates, 1);
+  EXPECT_EQ(entryUpdates, 0);
+  top->QtAction()->menu()->popup(QPoint(0, 0));
+  EXPECT_EQ(entryUpdates, 1);
   delete second;
   delete main;
   EXPECT_EQ(Application->GetMainForm(), nullptr);

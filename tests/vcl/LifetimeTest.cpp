@@ -4,48 +4,49 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QWidget>
 
-#include <functional>
 #include <string>
-#include <vector>
 
+#include "ActnList.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "Grids.h"
+#include "Menus.h"
 #include "StdCtrls.h"
+#include "dialogs/ModalHook.h"
+#include "tests/support/LifetimeTable.h"
 #include "tests/support/MouseInput.h"
 
 namespace {
 
-using Log = std::vector<std::string>;
+using Log = testsupport::LifetimeLog;
+using testsupport::Lifetime;
+using testsupport::LifetimeCase;
+using testsupport::TLogged;
 
-// A component that logs its end.
-class TLoggedComponent : public TComponent {
+// A form with a main menu of one top item and one entry, each logging its end.
+class TMenuForm : public TForm {
  public:
-  TLoggedComponent(TComponent* owner, Log& log, std::string name) : TComponent(owner), m_Log(log), m_Name(name) {}
-  ~TLoggedComponent() override { m_Log.push_back("~" + m_Name); }
-
- private:
-  Log& m_Log;
-  std::string m_Name;
-};
-
-// A panel that logs its end.
-class TLoggedPanel : public TPanel {
- public:
-  TLoggedPanel(TComponent* owner, Log& log) : TPanel(owner), m_Log(log) {}
-  ~TLoggedPanel() override { m_Log.push_back("~panel"); }
-
- private:
-  Log& m_Log;
+  TMenuForm(TComponent* owner, Log& log) : TForm(owner) {
+    auto* menu = new TMainMenu(this);
+    auto* top = new TLogged<TMenuItem>(this, log, "top");
+    top->SetCaption("ファイル(&F)");
+    menu->GetItems()->Add(top);
+    top->Add(new TLogged<TMenuItem>(this, log, "entry"));
+    SetMenu(menu);
+    auto* panel = new TLogged<TPanel>(this, log, "panel");
+    panel->SetParent(this);
+    panel->SetAlign(alClient);
+    Show();
+  }
 };
 
 // A form of the program: its OnDestroy, its child panel and its owned
@@ -53,9 +54,9 @@ class TLoggedPanel : public TPanel {
 class TMemberForm : public TForm {
  public:
   TMemberForm(TComponent* owner, Log& log) : TForm(owner), m_Log(log) {
-    auto* panel = new TLoggedPanel(this, log);
+    auto* panel = new TLogged<TPanel>(this, log, "panel");
     panel->SetParent(this);
-    new TLoggedComponent(this, log, "component");
+    new TLogged<TComponent>(this, log, "component");
     OnDestroy = [this](TObject*) { m_Log.push_back("OnDestroy " + m_Member); };
     AfterConstruction();
   }
@@ -72,26 +73,6 @@ class TSelfEndingForm : public TMemberForm {
  public:
   using TMemberForm::TMemberForm;
   ~TSelfEndingForm() override { BeforeDestruction(); }
-};
-
-void Click(QWidget* widget) {
-  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent event(type, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-  }
-}
-
-// A control of the given class that logs its end.
-template <class TBase>
-class TLogged : public TBase {
- public:
-  TLogged(TComponent* owner, Log& log, std::string name) : TBase(owner), m_Log(log), m_Name(std::move(name)) {}
-  ~TLogged() override { m_Log.push_back("~" + m_Name); }
-
- private:
-  Log& m_Log;
-  std::string m_Name;
 };
 
 // A control on a shown form, bounds set, with its handler that frees it.
@@ -118,13 +99,20 @@ TTreeView* SelfFreeingTree(TForm& form, Log& log) {
   return tree;
 }
 
-struct LifetimeCase {
-  const char* name;
-  std::function<void(Log& log)> run;
-  Log expected;
-};
+// The main form as a shown MDI frame, and a child of it that logs its end.
+TForm* ShownMdiFrame() {
+  TForm* frame = nullptr;
+  Application->CreateForm(frame);
+  frame->SetFormStyle(fsMDIForm);
+  frame->Show();
+  return frame;
+}
 
-void PrintTo(const LifetimeCase& c, std::ostream* os) { *os << c.name; }
+TForm* MdiChild(Log& log) {
+  auto* child = new TLogged<TForm>(nullptr, log, "child");
+  child->SetFormStyle(fsMDIChild);
+  return child;
+}
 
 // A form of the program ends whole, whichever way it goes.
 const Log kWholeEnd{"OnDestroy whole", "~panel", "~component", "~form"};
@@ -150,7 +138,7 @@ const LifetimeCase kCases[] = {
      kWholeEnd},
     {"ReleaseOfAComponentFreedMeanwhileDoesNothing",
      [](Log& log) {
-       auto* component = new TLoggedComponent(nullptr, log, "component");
+       auto* component = new TLogged<TComponent>(nullptr, log, "component");
        component->Release();
        component->Free();
        QCoreApplication::processEvents();
@@ -182,7 +170,7 @@ const LifetimeCase kCases[] = {
     {"ClickHandlerThatFreesItsControlEndsTheEvent",
      [](Log& log) {
        TForm form(nullptr);
-       auto* panel = new TLoggedPanel(&form, log);
+       auto* panel = new TLogged<TPanel>(&form, log, "panel");
        panel->SetParent(&form);
        panel->SetBounds(0, 0, 50, 50);
        panel->OnClick = [&log](TObject* sender) {
@@ -190,11 +178,90 @@ const LifetimeCase kCases[] = {
          delete static_cast<TPanel*>(sender);
        };
        panel->OnMouseUp = [&log](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("up"); };
-       Click(panel->Widget());
+       testsupport::Click(panel->Widget(), QPoint(5, 5));
        QCoreApplication::processEvents();
        log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
      },
      Log{"click", "~panel", "gone"}},
+    // Menus: an item whose click frees it (a list of recent files that
+    // rebuilds itself), the forms that show a main menu, popups and actions
+    // that end inside their own events.
+    {"MenuItemWhoseClickFreesItEndsTheEvent",
+     [](Log& log) {
+       TPopupMenu menu(nullptr);
+       auto* item = new TLogged<TMenuItem>(&menu, log, "item");
+       menu.GetItems()->Add(item);
+       item->OnClick = [&log, &menu](TObject*) {
+         log.push_back("click");
+         menu.GetItems()->Clear();
+       };
+       item->QtAction()->trigger();
+       QCoreApplication::processEvents();
+       log.push_back(menu.GetItems()->GetCount() == 0 ? "gone" : "still there");
+     },
+     Log{"click", "~item", "gone"}},
+    {"FormWithAMainMenuEndsWholeWithItsOwner",
+     [](Log& log) {
+       auto* owner = new TComponent(nullptr);
+       new TMenuForm(owner, log);
+       delete owner;
+     },
+     Log{"~panel", "~entry", "~top"}},
+    {"ReleasedFormWithAMainMenuEndsAfterTheEvent",
+     [](Log& log) {
+       (new TMenuForm(nullptr, log))->Release();
+       log.push_back("released");
+       QCoreApplication::processEvents();
+     },
+     Log{"released", "~panel", "~entry", "~top"}},
+    {"FormWhoseWindowQtDeletedKeepsItsMenuAsAnEmptyShell",
+     [](Log& log) {
+       auto* form = new TMenuForm(nullptr, log);
+       delete form->Widget();
+       log.push_back(form->GetClientHeight() == form->GetHeight() ? "no bar" : "bar");
+       form->GetMenu()->GetItems()->GetItems(0)->SetCaption("編集(&E)");
+       form->SetMenu(nullptr);
+       delete form;
+     },
+     Log{"no bar", "~panel", "~entry", "~top"}},
+    {"MainMenuEndedBeforeItsFormLeavesTheFormWithoutABar",
+     [](Log& log) {
+       TMenuForm form(nullptr, log);
+       delete form.GetMenu();
+       log.push_back(form.GetMenu() == nullptr && form.GetClientHeight() == form.GetHeight() ? "no menu" : "menu");
+     },
+     Log{"~entry", "~top", "no menu", "~panel"}},
+    {"PopupMenuFreedByItsOwnOnPopupShowsNothing",
+     [](Log& log) {
+       auto* menu = new TPopupMenu(nullptr);
+       menu->GetItems()->Add(new TLogged<TMenuItem>(menu, log, "item"));
+       menu->OnPopup = [&log, menu](TObject*) {
+         log.push_back("popup");
+         delete menu;
+       };
+       const auto hook = Vcl::SetModalHook([&log](Vcl::TModalRequest&) {
+         log.push_back("asked");
+         return 0;
+       });
+       menu->Popup(0, 0);
+       Vcl::SetModalHook(hook);
+     },
+     Log{"popup", "~item"}},
+    {"ActionFreedByItsOwnExecuteEndsTheClick",
+     [](Log& log) {
+       TPopupMenu menu(nullptr);
+       auto* item = new TLogged<TMenuItem>(&menu, log, "item");
+       menu.GetItems()->Add(item);
+       auto* action = new TAction(nullptr);
+       action->OnExecute = [&log, action](TObject*) {
+         log.push_back("execute");
+         delete action;
+       };
+       item->SetAction(action);
+       item->Click();
+       log.push_back(item->GetAction() == nullptr ? "no action" : "action");
+     },
+     Log{"execute", "no action", "~item"}},
     {"TreeViewFreedByItsChangeHandlerFromAClick",
      [](Log& log) {
        TForm form(nullptr);
@@ -277,12 +344,8 @@ const LifetimeCase kCases[] = {
      Log{"top row 2", "~grid", "gone"}},
     {"MdiChildFreedByItsActivateHandler",
      [](Log& log) {
-       TForm* frame = nullptr;
-       Application->CreateForm(frame);
-       frame->SetFormStyle(fsMDIForm);
-       frame->Show();
-       auto* child = new TLogged<TForm>(nullptr, log, "child");
-       child->SetFormStyle(fsMDIChild);
+       TForm* frame = ShownMdiFrame();
+       TForm* child = MdiChild(log);
        child->OnActivate = [&log](TObject* sender) {
          log.push_back("activate");
          delete static_cast<TForm*>(sender);
@@ -295,12 +358,8 @@ const LifetimeCase kCases[] = {
      Log{"activate", "~child", "0 children"}},
     {"MdiChildrenOutliveTheirFrame",
      [](Log& log) {
-       TForm* frame = nullptr;
-       Application->CreateForm(frame);
-       frame->SetFormStyle(fsMDIForm);
-       frame->Show();
-       auto* child = new TLogged<TForm>(nullptr, log, "child");
-       child->SetFormStyle(fsMDIChild);
+       TForm* frame = ShownMdiFrame();
+       TForm* child = MdiChild(log);
        child->Show();
        delete frame;
        log.push_back(child->Widget() ? "widget kept" : "widget lost");
@@ -309,16 +368,6 @@ const LifetimeCase kCases[] = {
      Log{"widget kept", "~child"}},
 };
 
-class Lifetime : public testing::TestWithParam<LifetimeCase> {};
-
-TEST_P(Lifetime, EndsAsTheVclDoes) {
-  Application->Initialize();
-  Log log;
-  GetParam().run(log);
-  EXPECT_EQ(log, GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Components, Lifetime, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<LifetimeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Components, Lifetime, testing::ValuesIn(kCases), testsupport::LifetimeCaseName);
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenuBar>
 
 #include <string>
 #include <vector>
 
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "Menus.h"
 
 namespace {
 
@@ -128,6 +130,41 @@ TEST_F(MdiForms, AFrameThatEndsFirstGivesItsChildrenTheirWidgetsBack) {
   TForm orphan(nullptr);
   EXPECT_THROW(orphan.SetFormStyle(fsMDIChild), EInvalidOperation);
   EXPECT_EQ(orphan.GetFormStyle(), fsNormal);
+}
+
+TEST_F(MdiForms, AMainMenuPutsTheBarAboveTheAlignedControlsAndTheChildren) {
+  // The frame of the fixture got its style before its menu; a second one
+  // gets them the other way round.
+  TForm second(nullptr);
+  second.SetBounds(0, 0, 600, 400);
+  TMainMenu* menus[] = {new TMainMenu(frame), new TMainMenu(&second)};
+  for (TMainMenu* menu : menus) {
+    auto* top = new TMenuItem(menu);
+    top->SetCaption("ファイル(&F)");
+    menu->GetItems()->Add(top);
+  }
+  frame->SetMenu(menus[0]);
+  second.SetMenu(menus[1]);
+  second.SetFormStyle(fsMDIForm);
+  auto* secondBar = new TPanel(&second);
+  secondBar->SetParent(&second);
+  secondBar->SetHeight(30);
+  secondBar->SetAlign(alTop);
+  second.Show();
+  for (TForm* form : {frame, &second}) {
+    SCOPED_TRACE(form == frame ? "style first" : "menu first");
+    const QMenuBar* menuBar = form->Widget()->findChild<QMenuBar*>();
+    const QMdiArea* area = form->Widget()->findChild<QMdiArea*>();
+    ASSERT_NE(menuBar, nullptr);
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(menuBar->isVisible());
+    const int below = menuBar->geometry().bottom() + 1;
+    EXPECT_EQ(area->mapTo(form->Widget(), QPoint(0, 0)), QPoint(0, below + 30));
+    EXPECT_EQ(area->size(), QSize(600, 400 - below - 30));
+    EXPECT_EQ(form->GetClientHeight(), 400 - below);
+  }
+  for (TForm* child : children) child->Show();
+  EXPECT_TRUE(Area()->subWindowList().at(0)->isVisible());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Graphics.h"
 #include "PixelPicture.h"
+#include "tests/support/KeepPicture.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(TextDrawing, JapaneseTextIsDrawnFromItsTopLeftCorner) {
   EXPECT_LE(box.Right, 10 + extent.cx + 1);
   EXPECT_LE(box.Bottom, 10 + extent.cy);
   EXPECT_GT(box.Width(), extent.cx / 2);
-  bitmap.QtImage().save(QStringLiteral("japanese-text.png"));
+  testsupport::KeepPicture(bitmap.QtImage(), "zelmo-vcl-pictures", "japanese-text.png");
 }
 
 TEST(TextDrawing, OpaqueTextFillsItsBoxAndTextRectStaysInsideItsRectangle) {
@@ -66,7 +67,7 @@ TEST(TextDrawing, OpaqueTextFillsItsBoxAndTextRectStaysInsideItsRectangle) {
     EXPECT_EQ(canvas->GetPixels(99, y), clWhite);
     EXPECT_EQ(canvas->GetPixels(130, y), clWhite);
   }
-  bitmap.QtImage().save(QStringLiteral("opaque-text.png"));
+  testsupport::KeepPicture(bitmap.QtImage(), "zelmo-vcl-pictures", "opaque-text.png");
 }
 
 TEST(TextDrawing, DrawTextWithASolidBrushFillsTheCharacterCellsOnly) {

@@ -2,6 +2,8 @@
 
 #include <QtWidgets/QTreeWidget>
 
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -295,3 +297,68 @@ TEST(TreeViewSorting, AlphaSortOrdersByTheCollationAndKeepsEqualTextsInTheirOrde
 }
 
 }  // namespace
+
+// Many siblings, so that a sort moves only the nodes out of place, among
+// equal texts; each node's tag (its data) follows its text.
+TEST(TreeViewSorting, FewNodesOutOfPlaceGoWhereAStableSortOfAllPutsThem) {
+  struct Case {
+    const char* action;
+    std::function<void(TTreeNodes*, TTreeNode* parent)> act;
+    const char* order;
+  };
+  const auto tagged = [](TTreeNode* node, std::intptr_t tag) { node->SetData(reinterpret_cast<void*>(tag)); };
+  const auto node = [](TTreeNode* parent, int index) { return parent->GetItem(index); };
+  const Case cases[] = {
+      {"nothing", [](TTreeNodes*, TTreeNode*) {}, "b1(q) b2 b3 z"},
+      {"add last", [&](TTreeNodes* n, TTreeNode* p) { tagged(n->AddChild(p, "b"), 4); }, "b1(q) b2 b3 b4 z"},
+      {"add first", [&](TTreeNodes* n, TTreeNode* p) { tagged(n->AddChildFirst(p, "b"), 4); }, "b4 b1(q) b2 b3 z"},
+      {"insert", [&](TTreeNodes* n, TTreeNode* p) { tagged(n->Insert(node(p, 2), "b"), 4); }, "b1(q) b2 b4 b3 z"},
+      {"add lower", [&](TTreeNodes* n, TTreeNode* p) { tagged(n->AddChild(p, "a"), 4); }, "a4 b1(q) b2 b3 z"},
+      {"rename to the same", [&](TTreeNodes*, TTreeNode* p) { node(p, 0)->SetText("b"); }, "b1(q) b2 b3 z"},
+      {"rename higher", [&](TTreeNodes*, TTreeNode* p) { node(p, 0)->SetText("c"); }, "b2 b3 c1(q) z"},
+      {"rename a filler",
+       [&](TTreeNodes*, TTreeNode* p) {
+         tagged(node(p, 3), 5);
+         node(p, 3)->SetText("b");
+       },
+       "b1(q) b2 b3 b5 z"},
+      {"rename, then add",
+       [&](TTreeNodes* n, TTreeNode* p) {
+         node(p, 1)->SetText("b");
+         tagged(n->AddChild(p, "b"), 4);
+         // Not placed while an older change waits for the sort.
+         EXPECT_EQ(node(p, p->GetCount() - 1)->GetData(), reinterpret_cast<void*>(4));
+       },
+       "b1(q) b2 b3 b4 z"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.action);
+    TForm form(nullptr);
+    auto* tree = new TTreeView(&form);
+    tree->SetParent(&form);
+    TTreeNodes* nodes = tree->GetItems();
+    TTreeNode* parent = nodes->Add(nullptr, "p");
+    for (int i = 0; i < 16; ++i) nodes->AddChild(parent, "z");
+    for (std::intptr_t tag = 1; tag <= 3; ++tag) tagged(nodes->AddChild(parent, "b"), tag);
+    TTreeNode* first = parent->GetItem(16);
+    nodes->AddChild(first, "q");
+    first->Expand(false);
+    parent->Expand(false);
+    // Sorting comes after the adds.
+    tree->SetSortType(stText);
+    test.act(nodes, parent);
+    tree->AlphaSort();
+    std::string order;
+    for (int i = 0; i < parent->GetCount(); ++i) {
+      const TTreeNode* n = parent->GetItem(i);
+      const auto tag = reinterpret_cast<std::intptr_t>(n->GetData());
+      EXPECT_EQ(TTreeView::NodeOf(parent->QtItem()->child(i)), n) << i;
+      // The fillers show as one "z".
+      if (!tag && !order.empty() && order.back() == 'z') continue;
+      order += (order.empty() ? "" : " ") + Text(n) + (tag ? std::to_string(tag) : "");
+      if (n->GetHasChildren()) order += "(" + Shape(n->getFirstChild()) + ")";
+    }
+    EXPECT_EQ(order, test.order);
+    EXPECT_TRUE(first->GetExpanded());
+  }
+}

@@ -6,6 +6,7 @@
 #include <QtWidgets/QStylePainter>
 #include <QtWidgets/QTabBar>
 
+#include <algorithm>
 #include <vector>
 
 #include "bridge/EventGuard.h"
@@ -26,6 +27,14 @@ class TTabBarWidget : public QTabBar {
   TTabStyle style = tsTabs;
 
  protected:
+  // The program sizes the control from its font's character height, as the
+  // native tabs need; Qt's tabs reckon with the whole line spacing and
+  // would reach below the control, cutting their labels. They fit it.
+  QSize tabSizeHint(int index) const override {
+    QSize size = QTabBar::tabSizeHint(index);
+    if (height() > 0) size.setHeight(std::min(size.height(), height()));
+    return size;
+  }
   void paintEvent(QPaintEvent* event) override {
     if (style == tsTabs) {
       QTabBar::paintEvent(event);

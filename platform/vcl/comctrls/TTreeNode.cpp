@@ -11,6 +11,7 @@
 #include "comctrls/TTreeNodes.h"
 #include "comctrls/TTreeView.h"
 #include "comctrls/TreeWidget.h"
+#include "sysutils/TextCollation.h"
 
 namespace Comctrls {
 
@@ -24,7 +25,7 @@ TTreeNode::TTreeNode(TTreeNodes* owner) : m_Owner(owner), m_Item(new QTreeWidget
 // (TTreeView::DeleteBranches): the nodes only go.
 TTreeNode::~TTreeNode() {
   while (!m_Children.empty()) delete m_Children.back();
-  m_Owner->m_Unsorted.erase(this);
+  m_Owner->m_Unplaced.erase(this);
   Detach();
   delete m_Item;
 }
@@ -32,9 +33,19 @@ TTreeNode::~TTreeNode() {
 TTreeView* TTreeNode::GetTreeView() const { return m_Owner->GetOwner(); }
 
 void TTreeNode::SetText(const AnsiString& text) {
+  ShowText(text);
+  Unplace();
+}
+
+void TTreeNode::ShowText(const AnsiString& text) {
   m_Text = text;
   m_Item->setText(0, Vcl::ToQString(text));
-  Unplace();
+  m_SortKey.reset();
+}
+
+const Sysutils::TCollationKey& TTreeNode::SortKey() const {
+  if (!m_SortKey) m_SortKey = std::make_unique<Sysutils::TCollationKey>(m_Item->text(0));
+  return *m_SortKey;
 }
 
 void TTreeNode::SetImageIndex(int index) {
@@ -78,8 +89,9 @@ void TTreeNode::AssignTo(Classes::TPersistent* Dest) {
 }
 
 void TTreeNode::Unplace() {
-  m_Placed = false;
-  m_Owner->m_Unsorted.insert(m_Parent);
+  if (m_Unplaced) return;
+  m_Unplaced = true;
+  m_Owner->m_Unplaced[m_Parent].push_back(this);
 }
 
 TTreeNode* TTreeNode::GetItem(int index) const {
@@ -202,12 +214,12 @@ void TTreeNode::DeleteChildren() {
   GetTreeView()->DeleteBranches(std::vector<TTreeNode*>(m_Children.begin(), m_Children.end()));
 }
 
-void TTreeNode::Attach(TTreeNode* parent, int index) {
+void TTreeNode::Attach(TTreeNode* parent, int index, bool placed) {
   m_Parent = parent;
   std::vector<TTreeNode*>& siblings = Siblings();
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
-  Unplace();
+  if (!placed) Unplace();
   QTreeWidget* tree = GetTreeView()->Tree();
   // Without the widget, a top-level node keeps its item to itself.
   QTreeWidgetItem* parentItem = parent ? parent->m_Item : tree ? tree->invisibleRootItem() : nullptr;
@@ -215,6 +227,16 @@ void TTreeNode::Attach(TTreeNode* parent, int index) {
 }
 
 void TTreeNode::Detach() {
+  if (m_Unplaced) {
+    // The list left behind stays in order without it.
+    const auto list = m_Owner->m_Unplaced.find(m_Parent);
+    if (list != m_Owner->m_Unplaced.end()) {
+      std::vector<TTreeNode*>& moved = list->second;
+      moved.erase(std::find(moved.begin(), moved.end(), this));
+      if (moved.empty()) m_Owner->m_Unplaced.erase(list);
+    }
+    m_Unplaced = false;
+  }
   // From the end: branches go last child first. The items are in the
   // nodes' order, so the node's index is its item's.
   std::vector<TTreeNode*>& siblings = Siblings();

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "classes/TPersistent.h"
@@ -6,6 +7,10 @@
 #include "system/AnsiString.h"
 
 class QTreeWidgetItem;
+
+namespace Sysutils {
+class TCollationKey;
+}
 
 namespace Comctrls {
 
@@ -96,25 +101,31 @@ class TTreeNode : public Classes::TPersistent {
   friend class TTreeNodes;
   friend class TTreeView;
   std::vector<TTreeNode*>& Siblings() const;
-  // Hooks the node in under parent (null: top level) at index, and out.
-  void Attach(TTreeNode* parent, int index);
+  // Hooks the node in under parent (null: top level) at index, and out;
+  // placed: the index is where a sort puts it.
+  void Attach(TTreeNode* parent, int index, bool placed = false);
   void Detach();
+  // The text, shown, without a word to the sort.
+  void ShowText(const AnsiString& text);
   // The node's place among its siblings may no longer be sorted.
   void Unplace();
   // The tree shows the node again.
   void Changed() const;
+  // The text's collation key, made when a sort first asks for it.
+  const Sysutils::TCollationKey& SortKey() const;
 
   TTreeNodes* m_Owner;
   TTreeNode* m_Parent = nullptr;
   std::vector<TTreeNode*> m_Children;
   QTreeWidgetItem* m_Item;
   AnsiString m_Text;
+  mutable std::unique_ptr<Sysutils::TCollationKey> m_SortKey;
   void* m_Data = nullptr;
   int m_ImageIndex = -1;
   int m_SelectedIndex = -1;
   int m_StateIndex = -1;
-  // Put in its place by the last sort, and not moved or renamed since.
-  bool m_Placed = false;
+  // Moved or renamed since the last sort (its owner keeps it in a list).
+  bool m_Unplaced = false;
 };
 
 }  // namespace Comctrls

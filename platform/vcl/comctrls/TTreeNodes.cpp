@@ -9,12 +9,10 @@
 #include "classes/ClassesErrors.h"
 #include "comctrls/TTreeNode.h"
 #include "comctrls/TTreeView.h"
-#include "sysutils/SysUtilsText.h"
+#include "sysutils/TextCollation.h"
 
 namespace Comctrls {
 namespace {
-
-bool TextBefore(const TTreeNode* a, const TTreeNode* b) { return Sysutils::AnsiCompareStr(a->GetText(), b->GetText()) < 0; }
 
 // Below this share of moved nodes, each finds its place by binary search
 // among the others, which are in order already.
@@ -29,6 +27,26 @@ void KeepExpansion(TTreeNode* node, std::vector<std::pair<QTreeWidgetItem*, bool
 }
 
 }  // namespace
+
+template <typename IndexBefore>
+int TTreeNodes::SortedPlace(const std::vector<TTreeNode*>& list, const TTreeNode* node, int at,
+                            IndexBefore indexBefore) {
+  int low = 0;
+  int high = static_cast<int>(list.size());
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    const int order = CompareTexts(list[static_cast<std::size_t>(middle)], node);
+    if (order < 0 || (order == 0 && indexBefore(middle) < at))
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low;
+}
+
+int TTreeNodes::CompareTexts(const TTreeNode* a, const TTreeNode* b) {
+  return Sysutils::AnsiCompareStr(a->m_Text, a->SortKey(), b->m_Text, b->SortKey());
+}
 
 TTreeNodes::TTreeNodes(TTreeView* owner) : m_Owner(owner) {}
 
@@ -47,11 +65,20 @@ TTreeNode* TTreeNodes::GetItem(int index) const {
   return node;
 }
 
-TTreeNode* TTreeNodes::AddNode(TTreeNode* parent, int index, const AnsiString& S, void* Ptr) {
+TTreeNode* TTreeNodes::AddNode(TTreeNode* parent, int index, const AnsiString& S, void* Ptr, bool place) {
   TTreeNode* node = m_Owner->CreateNode();
   node->SetData(Ptr);
-  node->Attach(parent, index);
-  node->SetText(S);
+  // The item goes in with its text: Qt hears of it once.
+  node->ShowText(S);
+  const TSortType sortType = m_Owner->GetSortType();
+  // Among siblings in order a sorting tree puts the node straight where
+  // its next sort would; with others still to sort, that sort places it.
+  if (place && (sortType == stText || sortType == stBoth) && m_Unplaced.find(parent) == m_Unplaced.end()) {
+    const std::vector<TTreeNode*>& list = parent ? parent->m_Children : m_Roots;
+    node->Attach(parent, SortedPlace(list, node, index, [](int i) { return i; }), true);
+  } else {
+    node->Attach(parent, index);
+  }
   return node;
 }
 
@@ -119,7 +146,7 @@ void TTreeNodes::Assign(Classes::TPersistent* Source) {
 
 void TTreeNodes::CopyBranch(const TTreeNode* source, TTreeNode* parent) {
   TTreeNode* node = AddNode(parent, parent ? parent->GetCount() : static_cast<int>(m_Roots.size()), source->m_Text,
-                            source->m_Data);
+                            source->m_Data, false);
   // The platform's part only, as the VCL streams nodes over.
   node->TTreeNode::Assign(const_cast<TTreeNode*>(source));
   for (const TTreeNode* child : source->m_Children) CopyBranch(child, node);
@@ -127,60 +154,81 @@ void TTreeNodes::CopyBranch(const TTreeNode* source, TTreeNode* parent) {
 
 void TTreeNodes::AlphaSort(bool Recurse) {
   if (!Recurse) {
-    if (m_Unsorted.erase(nullptr)) SortSiblings(nullptr);
+    const auto top = m_Unplaced.find(nullptr);
+    if (top == m_Unplaced.end()) return;
+    std::vector<TTreeNode*> moved = std::move(top->second);
+    m_Unplaced.erase(top);
+    SortSiblings(nullptr, std::move(moved));
     return;
   }
-  const std::set<TTreeNode*> lists = std::move(m_Unsorted);
-  m_Unsorted.clear();
-  for (TTreeNode* parent : lists) SortSiblings(parent);
+  std::map<TTreeNode*, std::vector<TTreeNode*>> lists;
+  lists.swap(m_Unplaced);
+  for (auto& [parent, moved] : lists) SortSiblings(parent, std::move(moved));
 }
 
-void TTreeNodes::SortSiblings(TTreeNode* parent) {
+void TTreeNodes::SortSiblings(TTreeNode* parent, std::vector<TTreeNode*> moved) {
+  for (TTreeNode* n : moved) n->m_Unplaced = false;
   std::vector<TTreeNode*>& list = parent ? parent->m_Children : m_Roots;
-  // The nodes not moved since the last sort are in order among themselves.
-  std::vector<TTreeNode*> order;
-  std::vector<int> movedAt;
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i]->m_Placed)
-      order.push_back(list[i]);
-    else
-      movedAt.push_back(static_cast<int>(i));
-  if (movedAt.empty()) return;
-  std::vector<TTreeNode*> moved;
-  for (const int i : movedAt) moved.push_back(list[static_cast<std::size_t>(i)]);
-  const bool few = moved.size() * kFewMovedShare < list.size();
-  if (few) {
-    for (TTreeNode* n : moved) order.insert(std::upper_bound(order.begin(), order.end(), n, TextBefore), n);
-  } else {
-    order = list;
-    std::stable_sort(order.begin(), order.end(), TextBefore);
-  }
-  for (TTreeNode* n : list) n->m_Placed = true;
-  list = order;
   QTreeWidget* tree = m_Owner->Tree();
   QTreeWidgetItem* parentItem = parent ? parent->QtItem() : tree ? tree->invisibleRootItem() : nullptr;
-  if (!parentItem) return;
   // Qt forgets the expansion and selection of items taken out: keep them.
   const QSignalBlocker blocker(tree);
   QTreeWidgetItem* current = tree ? tree->currentItem() : nullptr;
   std::vector<std::pair<QTreeWidgetItem*, bool>> expanded;
-  for (TTreeNode* n : few ? moved : order) KeepExpansion(n, expanded);
-  if (few) {
-    // Out from the back, so that the indexes hold; in again from the front.
-    for (auto it = movedAt.rbegin(); it != movedAt.rend(); ++it) parentItem->takeChild(*it);
-    std::sort(moved.begin(), moved.end());
-    for (std::size_t i = 0; i < order.size(); ++i)
-      if (std::binary_search(moved.begin(), moved.end(), order[i]))
-        parentItem->insertChild(static_cast<int>(i), order[i]->QtItem());
+  if (moved.size() * kFewMovedShare < list.size()) {
+    PlaceMoved(list, parentItem, moved, expanded);
   } else {
-    parentItem->takeChildren();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<int>(order.size()));
-    for (TTreeNode* n : order) items.append(n->QtItem());
-    parentItem->insertChildren(0, items);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const TTreeNode* a, const TTreeNode* b) { return CompareTexts(a, b) < 0; });
+    if (parentItem) {
+      for (TTreeNode* n : list) KeepExpansion(n, expanded);
+      parentItem->takeChildren();
+      QList<QTreeWidgetItem*> items;
+      items.reserve(static_cast<int>(list.size()));
+      for (TTreeNode* n : list) items.append(n->QtItem());
+      parentItem->insertChildren(0, items);
+    }
   }
   for (const auto& [item, isExpanded] : expanded) item->setExpanded(isExpanded);
   if (tree) tree->setCurrentItem(current);
+}
+
+void TTreeNodes::PlaceMoved(std::vector<TTreeNode*>& list, QTreeWidgetItem* parentItem,
+                            const std::vector<TTreeNode*>& moved,
+                            std::vector<std::pair<QTreeWidgetItem*, bool>>& expanded) {
+  struct Moved {
+    int at;      // its index before the sort
+    TTreeNode* node;
+    int others;  // how many of the nodes not moved come before it after the sort
+  };
+  std::vector<Moved> out;
+  for (TTreeNode* n : moved) {
+    KeepExpansion(n, expanded);
+    out.push_back({static_cast<int>(std::find(list.rbegin(), list.rend(), n).base() - list.begin()) - 1, n, 0});
+  }
+  std::sort(out.begin(), out.end(), [](const Moved& a, const Moved& b) { return a.at < b.at; });
+  for (auto it = out.rbegin(); it != out.rend(); ++it) {
+    list.erase(list.begin() + it->at);
+    if (parentItem) parentItem->takeChild(it->at);
+  }
+  // The index before the sort of the node now at i of the others: i plus
+  // the moved nodes that stood before it.
+  std::vector<int> gaps;
+  for (std::size_t k = 0; k < out.size(); ++k) gaps.push_back(out[k].at - static_cast<int>(k));
+  const auto indexBefore = [&gaps](int i) {
+    return i + static_cast<int>(std::upper_bound(gaps.begin(), gaps.end(), i) - gaps.begin());
+  };
+  for (Moved& m : out) m.others = SortedPlace(list, m.node, m.at, indexBefore);
+  // Among themselves by the same rule: equal texts keep their order.
+  std::stable_sort(out.begin(), out.end(), [](const Moved& a, const Moved& b) {
+    return a.others != b.others ? a.others < b.others : CompareTexts(a.node, b.node) < 0;
+  });
+  // In again from the front, each at its place in the final order.
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    const int index = out[k].others + static_cast<int>(k);
+    list.insert(list.begin() + index, out[k].node);
+    if (parentItem) parentItem->insertChild(index, out[k].node->QtItem());
+  }
 }
 
 void TTreeNodes::BeginUpdate() {

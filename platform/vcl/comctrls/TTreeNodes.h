@@ -1,9 +1,12 @@
 #pragma once
-#include <set>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "classes/TPersistent.h"
 #include "system/AnsiString.h"
+
+class QTreeWidgetItem;
 
 namespace Comctrls {
 
@@ -52,17 +55,30 @@ class TTreeNodes : public Classes::TPersistent {
  private:
   friend class TTreeNode;
   friend class TTreeView;
-  TTreeNode* AddNode(TTreeNode* parent, int index, const AnsiString& S, void* Ptr);
+  // place: a tree sorting by text puts the node where its next sort would.
+  TTreeNode* AddNode(TTreeNode* parent, int index, const AnsiString& S, void* Ptr, bool place = true);
   void CopyBranch(const TTreeNode* source, TTreeNode* parent);
-  // Sorts the children of parent (null: the top level) by text, as far as
-  // they may be out of order; Recurse: every such list of the tree.
+  // Sorts the top level, with Recurse every list of children, by text, as
+  // far as nodes were moved or renamed since the last sort.
   void AlphaSort(bool Recurse);
-  void SortSiblings(TTreeNode* parent);
+  void SortSiblings(TTreeNode* parent, std::vector<TTreeNode*> moved);
+  // Few moved among many: the others are in order, and each moved node
+  // goes by binary search where a stable sort of the whole list puts it.
+  static void PlaceMoved(std::vector<TTreeNode*>& list, QTreeWidgetItem* parentItem,
+                         const std::vector<TTreeNode*>& moved,
+                         std::vector<std::pair<QTreeWidgetItem*, bool>>& expanded);
+  // Where a stable sort puts node, standing at index at, among the nodes
+  // of list, which are in order; indexBefore gives their indexes before it.
+  template <typename IndexBefore>
+  static int SortedPlace(const std::vector<TTreeNode*>& list, const TTreeNode* node, int at,
+                         IndexBefore indexBefore);
+  static int CompareTexts(const TTreeNode* a, const TTreeNode* b);
 
   TTreeView* m_Owner;
   std::vector<TTreeNode*> m_Roots;
-  // The parents (null: the top level) whose children may be out of order.
-  std::set<TTreeNode*> m_Unsorted;
+  // The children moved or renamed since the last sort, by parent (null:
+  // the top level); the others are in order among themselves.
+  std::map<TTreeNode*, std::vector<TTreeNode*>> m_Unplaced;
   int m_UpdateCount = 0;
 };
 

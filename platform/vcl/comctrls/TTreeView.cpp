@@ -51,6 +51,7 @@ TTreeView::TTreeView(Classes::TComponent* AOwner)
   tree->setUniformRowHeights(true);
   tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
   tree->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  TreeWidget()->FitColumnToContents(true);
   // The rows' events come to the view first (ViewportEvent).
   Vcl::AttachEventSink(tree->viewport(), this);
   QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
@@ -129,20 +130,23 @@ void TTreeView::FullCollapse() {
   for (TTreeNode* n = m_Items->GetFirstNode(); n; n = n->getNextSibling()) n->Collapse(true);
 }
 
-void TTreeView::SetImages(Imglist::TCustomImageList* images) { LinkImages(m_Images, images); }
+void TTreeView::SetImages(Imglist::TCustomImageList* images) { LinkImages(m_Images, *m_ImageLink, images); }
 
-void TTreeView::SetStateImages(Imglist::TCustomImageList* images) { LinkImages(m_StateImages, images); }
+void TTreeView::SetStateImages(Imglist::TCustomImageList* images) {
+  LinkImages(m_StateImages, *m_StateImageLink, images);
+}
 
-void TTreeView::LinkImages(Imglist::TCustomImageList*& member, Imglist::TCustomImageList* images) {
+void TTreeView::LinkImages(Imglist::TCustomImageList*& member, Imglist::TChangeLink& link,
+                           Imglist::TCustomImageList* images) {
   if (images == member) return;
-  Imglist::TChangeLink* link = &member == &m_Images ? m_ImageLink.get() : m_StateImageLink.get();
   if (member) {
-    member->UnRegisterChanges(link);
-    if (member != (&member == &m_Images ? m_StateImages : m_Images)) member->RemoveFreeNotification(this);
+    member->UnRegisterChanges(&link);
+    // One list may serve as both: it stays watched for the other.
+    if (m_Images != m_StateImages) member->RemoveFreeNotification(this);
   }
   member = images;
   if (images) {
-    images->RegisterChanges(link);
+    images->RegisterChanges(&link);
     images->FreeNotification(this);
   }
   ImagesChanged();
@@ -211,11 +215,13 @@ void TTreeView::SetBorderStyle(Controls::TBorderStyle style) {
 }
 
 void TTreeView::SetContentWidth(int Width) {
-  m_ContentWidth = std::max(Width, 0);
+  Width = std::max(Width, 0);
+  if (Width == m_ContentWidth) return;
+  m_ContentWidth = Width;
   TTreeWidget* tree = TreeWidget();
   if (!tree) return;
   const bool fixed = m_ContentWidth > 0;
-  tree->header()->setStretchLastSection(!fixed);
+  tree->FitColumnToContents(!fixed);
   if (fixed) tree->header()->resizeSection(0, m_ContentWidth);
   tree->setHorizontalScrollBarPolicy(fixed ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
   // Qt ranges its bars later; the program may scroll at once.
@@ -225,7 +231,7 @@ void TTreeView::SetContentWidth(int Width) {
 int TTreeView::GetScrollLeft() const { return Tree() ? Tree()->horizontalScrollBar()->value() : 0; }
 
 void TTreeView::SetScrollLeft(int Left) {
-  if (!TreeWidget()) return;
+  if (!TreeWidget() || Left == GetScrollLeft()) return;
   TreeWidget()->UpdateGeometries();
   Tree()->horizontalScrollBar()->setValue(Left);
 }

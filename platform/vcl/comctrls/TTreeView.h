@@ -73,7 +73,8 @@ class TTreeView : public Controls::TWinControl {
   // Whether a node's text that does not fit shows whole under the mouse.
   bool GetToolTips() const { return m_ToolTips; }
   void SetToolTips(bool toolTips) { m_ToolTips = toolTips; }
-  // stText and stBoth sort the nodes by text (AlphaSort); stData would sort
+  // stText and stBoth sort the nodes by text (AlphaSort), and a node added
+  // among siblings in order goes straight to its place; stData would sort
   // through a comparison event, which this tree has not.
   TSortType GetSortType() const { return m_SortType; }
   void SetSortType(TSortType sortType);
@@ -156,7 +157,7 @@ class TTreeView : public Controls::TWinControl {
   void Edited(TTreeNode* node, const AnsiString& text);
   void AskImageIndexes(TTreeNode* node);
   void ApplySelectionColors();
-  void LinkImages(Imglist::TCustomImageList*& member, Imglist::TCustomImageList* images);
+  void LinkImages(Imglist::TCustomImageList*& member, Imglist::TChangeLink& link, Imglist::TCustomImageList* images);
   void ImagesChanged();
 
   std::unique_ptr<TTreeNodes> m_Items;

@@ -2,6 +2,7 @@
 
 #include <QtGui/QHelpEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolTip>
 
@@ -68,6 +69,20 @@ QRect TTreeWidget::TextRect(QTreeWidgetItem* item) const {
   QRect text = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
   text.setWidth(option.fontMetrics.horizontalAdvance(option.text) + 2 * TextMargin(this));
   return text;
+}
+
+void TTreeWidget::FitColumnToContents(bool fit) {
+  m_FitColumn = fit;
+  // Labels are never cut short: a native tree scrolls across long ones.
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(0, fit ? QHeaderView::ResizeToContents : QHeaderView::Interactive);
+  header()->setMinimumSectionSize(fit ? viewport()->width() : 0);
+}
+
+void TTreeWidget::resizeEvent(QResizeEvent* event) {
+  QTreeWidget::resizeEvent(event);
+  // The rows' band reaches across the view however short the labels.
+  if (m_FitColumn) header()->setMinimumSectionSize(viewport()->width());
 }
 
 void TTreeWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

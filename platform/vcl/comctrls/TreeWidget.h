@@ -25,6 +25,9 @@ class TTreeWidget : public QTreeWidget {
   bool DefaultViewportEvent(QEvent* event) { return QTreeWidget::viewportEvent(event); }
   // The scroll bars' ranges now, not at Qt's next layout.
   void UpdateGeometries() { updateGeometries(); }
+  // fit: the column is as wide as the widest row, at least the view's
+  // width, and the view scrolls across it; else its width is the caller's.
+  void FitColumnToContents(bool fit);
   // Where the item's text lies, in viewport coordinates, as the delegate
   // lays it out: the text's own width with the margins around it.
   QRect TextRect(QTreeWidgetItem* item) const;
@@ -32,9 +35,11 @@ class TTreeWidget : public QTreeWidget {
  protected:
   void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   TTreeView* m_View;
+  bool m_FitColumn = false;
 };
 
 // Gives each row the images of its node (asking the view's image events)

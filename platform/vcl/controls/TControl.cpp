@@ -16,6 +16,7 @@
 #include "controls/TWinControl.h"
 #include "forms/TScreen.h"
 #include "graphics/TFont.h"
+#include "menus/TPopupMenu.h"
 
 namespace Controls {
 
@@ -77,7 +78,7 @@ void TControl::ChangeBounds(const TRect& bounds, bool byLayout) {
   }
   if (!byLayout) UpdateAnchorRules();
   if (resized) {
-    if (auto* self = dynamic_cast<TWinControl*>(this)) self->AlignControls();
+    if (auto* self = dynamic_cast<TWinControl*>(this)) self->Realign();
     Resize();
   }
   if (!byLayout && m_Parent && m_Align != alNone) m_Parent->Realign();
@@ -136,8 +137,11 @@ void TControl::SetVisible(bool visible) {
   m_Visible = visible;
   UpdateWidgetVisibility();
   Messages::TMessage message{Messages::CM_VISIBLECHANGED, visible ? 1 : 0, 0, 0};
+  const auto life = LifeToken();
   CMVisibleChanged(message);
+  if (life.expired()) return;
   if (m_Parent && m_Align != alNone) m_Parent->Realign();
+  if (m_HostDockSite) m_HostDockSite->DockClientChanged(this);
 }
 
 bool TControl::CanShowWidget() const { return m_Visible && m_Parent && m_Parent->ClientWidget(); }
@@ -230,13 +234,20 @@ void TControl::SetText(const AnsiString& text) {
   Invalidate();
 }
 
+QWidget* TControl::ClientArea() const {
+  const auto* self = dynamic_cast<const TWinControl*>(this);
+  return self ? self->ClientWidget() : m_Widget;
+}
+
 TPoint TControl::ClientToScreen(const TPoint& point) const {
-  const QPoint p = m_Widget ? m_Widget->mapToGlobal(QPoint(point.x, point.y)) : QPoint(point.x, point.y);
+  const QWidget* area = ClientArea();
+  const QPoint p = area ? area->mapToGlobal(QPoint(point.x, point.y)) : QPoint(point.x, point.y);
   return TPoint(p.x(), p.y());
 }
 
 TPoint TControl::ScreenToClient(const TPoint& point) const {
-  const QPoint p = m_Widget ? m_Widget->mapFromGlobal(QPoint(point.x, point.y)) : QPoint(point.x, point.y);
+  const QWidget* area = ClientArea();
+  const QPoint p = area ? area->mapFromGlobal(QPoint(point.x, point.y)) : QPoint(point.x, point.y);
   return TPoint(p.x(), p.y());
 }
 
@@ -324,8 +335,16 @@ bool TControl::WidgetEvent(QWidget* widget, QEvent* event) {
     case QEvent::ContextMenu: {
       const auto* e = static_cast<QContextMenuEvent*>(event);
       bool handled = false;
+      const auto life = LifeToken();
       DoContextPopup(TPoint(e->pos().x(), e->pos().y()), handled);
-      return handled;
+      if (handled || life.expired()) return true;
+      // Without a menu of its own the control leaves the click to the one
+      // around it.
+      Menus::TPopupMenu* menu = GetPopupMenu();
+      if (!menu || !menu->GetAutoPopup()) return false;
+      menu->SetPopupComponent(this);
+      menu->Popup(e->globalPos().x(), e->globalPos().y());
+      return true;
     }
     case QEvent::Resize:
     case QEvent::Move:

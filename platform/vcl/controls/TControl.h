@@ -6,6 +6,7 @@
 #include "classes/TComponent.h"
 #include "classes/Types.h"
 #include "controls/ControlTypes.h"
+#include "controls/DockTypes.h"
 #include "graphics/TColor.h"
 #include "messages/TMessage.h"
 #include "system/AnsiString.h"
@@ -23,6 +24,7 @@ class TPopupMenu;
 namespace Controls {
 
 class TWinControl;
+class TDragDockObject;
 
 // A visible element of a window. Each control wraps one Qt widget, whose Qt
 // parent follows the control's Parent; the control hears the widget's events
@@ -97,7 +99,8 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   // The control's text: a caption for labels, buttons and forms, the
   // contents for edit boxes.
   AnsiString GetCaption() const { return GetText(); }
-  void SetCaption(const AnsiString& caption) { SetText(caption); }
+  // The dock site shows a docked control's caption (a tab, a caption bar).
+  void SetCaption(const AnsiString& caption);
   virtual AnsiString GetText() const;
   virtual void SetText(const AnsiString& text);
 
@@ -135,6 +138,29 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   // Whether this control is the source of the drag under way.
   bool Dragging() const;
 
+  // Docking (TControlDocking.cpp). With DragKind dkDock a drag of the
+  // control moves it between dock sites, or floats it when it is a form.
+  TDragKind GetDragKind() const { return m_DragKind; }
+  void SetDragKind(TDragKind kind);
+  // The site the control is docked in; null when it floats or never docked.
+  TWinControl* GetHostDockSite() const { return m_HostDockSite; }
+  // A form standing alone as a window of its own.
+  bool GetFloating() const;
+  // The size the control takes when it floats; its size while it never docked.
+  int GetUndockWidth() const;
+  void SetUndockWidth(int width) { m_UndockWidth = width; }
+  int GetUndockHeight() const;
+  void SetUndockHeight(int height) { m_UndockHeight = height; }
+  // Docks the control into a dock site as a drop there does; a null site
+  // floats it. False when the old site refuses to let it go or the new one
+  // is no dock site.
+  bool ManualDock(TWinControl* NewDockSite, TControl* DropControl = nullptr, TAlign ControlSide = alNone);
+  // Floats the control (a form) at the screen rectangle.
+  bool ManualFloat(const TRect& ScreenPos);
+  // Takes Control's place in its dock site, then docks Control into NewDockSite.
+  bool ReplaceDockedControl(TControl* Control, TWinControl* NewDockSite, TControl* DropControl,
+                            TAlign ControlSide);
+
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
   TMouseEvent OnMouseDown;
@@ -146,6 +172,8 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   TDragOverEvent OnDragOver;
   TDragDropEvent OnDragDrop;
   TEndDragEvent OnEndDrag;
+  TStartDockEvent OnStartDock;
+  TEndDockEvent OnEndDock;
 
  protected:
   // widget: the Qt widget the control wraps, taken over by the control.
@@ -166,6 +194,17 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   virtual void DragDrop(System::TObject* Source, int X, int Y);
   // This control's drag ended; Target is null when nothing took the drop.
   virtual void DoEndDrag(System::TObject* Target, int X, int Y);
+  // A dock drag of this control starts and ends; Target is the site that
+  // took it, null when it floated or the drag was cancelled.
+  virtual void DoStartDock(TDragDockObject*& DragObject);
+  virtual void DoEndDock(System::TObject* Target, int X, int Y);
+  // Moves the control into the site (null: out of any) at rect, in the
+  // site's client coordinates; the old site hears of it afterwards.
+  void Dock(TWinControl* NewDockSite, const TRect& ARect);
+  // The control's docking changed: a form shows or hides its caption strip.
+  virtual void DockStateChanged() {}
+  // Leaves the dock site, which hears of it, while the control is still whole.
+  void Dismantle() override;
   // Visible changed (CM_VISIBLECHANGED, WParam the new value).
   virtual void CMVisibleChanged(Messages::TMessage& Message) {}
   void Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) override;
@@ -187,11 +226,15 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   friend class TWinControl;
   friend class TDragSession;
   void SetPopupMenuComponent(Classes::TComponent* menu);
+  // The widget of the client area, which client coordinates refer to.
+  QWidget* ClientArea() const;
   void ApplyParentColor();
   void ApplyParentFont();
   // The parent's client area grew or shrank: follow the anchors.
   void AnchorTo(const TSize& parentClient);
   void ChangeBounds(const TRect& bounds, bool byLayout);
+  // Leaves the host (which may refuse) and docks into Source's target.
+  bool DockWith(TDragDockObject& Source, int X, int Y);
 
   QWidget* m_Widget;
   // Hears the widget's end; goes with the control, and the hearing with it.
@@ -218,6 +261,10 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   bool m_Pressed = false;
   bool m_InLayout = false;
   TDragMode m_DragMode = dmManual;
+  TDragKind m_DragKind = dkDrag;
+  TWinControl* m_HostDockSite = nullptr;
+  int m_UndockWidth = 0;
+  int m_UndockHeight = 0;
 };
 
 }  // namespace Controls

@@ -10,6 +10,7 @@
 
 #include "bridge/EventGuard.h"
 #include "bridge/WidgetEventSink.h"
+#include "controls/DragSessionState.h"
 #include "controls/TControl.h"
 #include "forms/TScreen.h"
 
@@ -70,21 +71,8 @@ TControl* ControlAt(const TPoint& screenPos) {
   return nullptr;
 }
 
-bool Alive(const std::weak_ptr<const void>& life) { return !life.expired(); }
-
 }  // namespace
 
-struct TDragSession::TState {
-  TControl* source = nullptr;
-  std::weak_ptr<const void> sourceLife;
-  bool started = false;
-  TPoint from;
-  int threshold = 0;
-  TControl* target = nullptr;
-  std::weak_ptr<const void> targetLife;
-  bool accepted = false;
-  TPoint at;
-};
 
 std::shared_ptr<TDragSession::TState> TDragSession::s_Current;
 
@@ -102,6 +90,11 @@ void TDragSession::Begin(TControl* source, bool immediate, int threshold) {
   state->from = s_LastPress;
   state->at = s_LastPress;
   state->threshold = threshold >= 0 ? threshold : QApplication::startDragDistance();
+  if (source->GetDragKind() == dkDock) {
+    state->dock = std::make_unique<TDragDockObject>(source);
+    const TPoint origin = source->ClientToScreen(TPoint(0, 0));
+    state->grabOffset = TPoint(s_LastPress.x - origin.x, s_LastPress.y - origin.y);
+  }
   s_Current = state;
   Listen(true);
   if (immediate) Start(state);
@@ -112,6 +105,13 @@ void TDragSession::Start(const std::shared_ptr<TState>& state) {
   // The press that began it is not a click any more.
   state->source->m_Pressed = false;
   QApplication::setOverrideCursor(Forms::Screen->CursorFor(crNoDrop));
+  if (state->dock) {
+    TDragDockObject* object = state->dock.get();
+    TControl* source = state->source;
+    Vcl::CallGuarded([&] { source->DoStartDock(object); });
+    if (s_Current != state) return;
+    state->outline = std::make_unique<TDockOutline>();
+  }
   DragTo(state, state->at);
 }
 
@@ -120,7 +120,7 @@ void TDragSession::End(const TControl* source, bool drop) {
 }
 
 bool TDragSession::IsSource(const TControl* control) {
-  return control && s_Current && s_Current->source == control && Alive(s_Current->sourceLife);
+  return control && s_Current && s_Current->source == control && DragPartAlive(s_Current->sourceLife);
 }
 
 void TDragSession::ControlGone(const TControl* control) {
@@ -139,7 +139,7 @@ bool TDragSession::MouseMoved(const TPoint& screenPos, bool leftHeld) {
   if (!state) return false;
   if (!state->started) {
     // A drag that waits ends with the button, and starts past the threshold.
-    if (!leftHeld || !Alive(state->sourceLife)) {
+    if (!leftHeld || !DragPartAlive(state->sourceLife)) {
       Finish(state, false);
       return false;
     }
@@ -174,7 +174,11 @@ bool TDragSession::EscapePressed() {
 }
 
 void TDragSession::DragTo(const std::shared_ptr<TState>& state, const TPoint& screenPos) {
-  if (!Alive(state->sourceLife)) {
+  if (state->dock) {
+    DockTo(state, screenPos);
+    return;
+  }
+  if (!DragPartAlive(state->sourceLife)) {
     Finish(state, false);
     return;
   }
@@ -187,16 +191,16 @@ void TDragSession::DragTo(const std::shared_ptr<TState>& state, const TPoint& sc
     const auto life = control->LifeToken();
     const TPoint p = control->ScreenToClient(screenPos);
     Vcl::CallGuarded([&] { control->DragOver(source, p.x, p.y, dragState, accept); });
-    return Alive(life) && accept;
+    return DragPartAlive(life) && accept;
   };
-  if (target != state->target || !Alive(state->targetLife)) {
+  if (target != state->target || !DragPartAlive(state->targetLife)) {
     TControl* old = state->target;
-    const bool oldAlive = old && Alive(state->targetLife);
+    const bool oldAlive = old && DragPartAlive(state->targetLife);
     state->target = nullptr;
     state->targetLife.reset();
     state->accepted = false;
     if (oldAlive) over(old, dsDragLeave);
-    if (s_Current != state || !Alive(state->sourceLife)) return;
+    if (s_Current != state || !DragPartAlive(state->sourceLife)) return;
     if (target) {
       state->target = target;
       state->targetLife = target->LifeToken();
@@ -209,7 +213,7 @@ void TDragSession::DragTo(const std::shared_ptr<TState>& state, const TPoint& sc
     if (s_Current != state) return;
     state->accepted = accepted;
   }
-  if (!Alive(state->sourceLife)) {
+  if (!DragPartAlive(state->sourceLife)) {
     Finish(state, false);
     return;
   }
@@ -222,8 +226,12 @@ void TDragSession::Finish(std::shared_ptr<TState> state, bool drop) {
   Listen(false);
   if (!state->started) return;
   QApplication::restoreOverrideCursor();
-  TControl* source = Alive(state->sourceLife) ? state->source : nullptr;
-  TControl* target = state->target && Alive(state->targetLife) ? state->target : nullptr;
+  if (state->dock) {
+    FinishDock(state, drop);
+    return;
+  }
+  TControl* source = DragPartAlive(state->sourceLife) ? state->source : nullptr;
+  TControl* target = state->target && DragPartAlive(state->targetLife) ? state->target : nullptr;
   TPoint p;
   bool accepted = false;
   if (target) {
@@ -231,16 +239,16 @@ void TDragSession::Finish(std::shared_ptr<TState> state, bool drop) {
     p = target->ScreenToClient(state->at);
     bool accept = false;
     Vcl::CallGuarded([&] { target->DragOver(source, p.x, p.y, dsDragLeave, accept); });
-    accepted = drop && accept && source && Alive(state->targetLife);
+    accepted = drop && accept && source && DragPartAlive(state->targetLife);
   }
   if (accepted) {
     Vcl::CallGuarded([&] { target->DragDrop(source, p.x, p.y); });
-    if (!Alive(state->targetLife)) target = nullptr;
+    if (!DragPartAlive(state->targetLife)) target = nullptr;
   } else {
     target = nullptr;
     p = TPoint();
   }
-  if (source && Alive(state->sourceLife)) Vcl::CallGuarded([&] { source->DoEndDrag(target, p.x, p.y); });
+  if (source && DragPartAlive(state->sourceLife)) Vcl::CallGuarded([&] { source->DoEndDrag(target, p.x, p.y); });
 }
 
 }  // namespace Controls

@@ -7,7 +7,8 @@ namespace Controls {
 
 class TControl;
 
-// The one in-program drag under way. It follows the mouse through an
+// The one in-program drag under way; a source with DragKind dkDock docks
+// (TDragSessionDock.cpp) instead of dropping. It follows the mouse through an
 // application-wide event filter while the button is held (Qt's implicit
 // grab keeps the moves and the release coming), finds the control under
 // the pointer as the target, and tells targets and the source through the
@@ -38,6 +39,9 @@ class TDragSession {
   struct TState;
   static void Start(const std::shared_ptr<TState>& state);
   static void DragTo(const std::shared_ptr<TState>& state, const TPoint& screenPos);
+  // A dock drag: the site under the pointer, or floating at the pointer.
+  static void DockTo(const std::shared_ptr<TState>& state, const TPoint& screenPos);
+  static void FinishDock(const std::shared_ptr<TState>& state, bool drop);
   // By value: it clears s_Current, which callers may pass.
   static void Finish(std::shared_ptr<TState> state, bool drop);
   static std::shared_ptr<TState> s_Current;

@@ -9,12 +9,18 @@
 
 #include "bridge/QtInput.h"
 #include "classes/ClassesErrors.h"
+#include "controls/TDockTree.h"
+#include "controls/WinDocking.h"
 #include "controls/VirtualKeys.h"
+#include "forms/TApplication.h"
 #include "forms/TCustomForm.h"
+#include "menus/ShortCuts.h"
+#include "menus/TPopupMenu.h"
 
 namespace Controls {
 
-TWinControl::TWinControl(Classes::TComponent* AOwner, QWidget* widget) : TControl(AOwner, widget) {
+TWinControl::TWinControl(Classes::TComponent* AOwner, QWidget* widget)
+    : TControl(AOwner, widget), m_Docking(std::make_unique<TWinDocking>()) {
   widget->setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -23,6 +29,7 @@ TWinControl::~TWinControl() { BeforeDestruction(); }
 void TWinControl::Dismantle() {
   // Children go first, while this window still stands, whoever owns them.
   while (!m_Controls.empty()) m_Controls.back()->Free();
+  ForgetDockClients();
   TControl::Dismantle();
 }
 
@@ -97,12 +104,36 @@ void TWinControl::RemoveControl(TControl* control) {
   if (control->GetAlign() != alNone) Realign();
 }
 
-void TWinControl::Realign() { AlignControls(); }
+void TWinControl::Realign() {
+  if (m_AlignLevel > 0) {
+    m_AlignNeeded = true;
+    return;
+  }
+  m_AlignNeeded = false;
+  AlignControls();
+}
+
+void TWinControl::DisableAlign() { ++m_AlignLevel; }
+
+void TWinControl::EnableAlign() {
+  if (m_AlignLevel == 0 || --m_AlignLevel > 0 || !m_AlignNeeded) return;
+  Realign();
+}
+
+void TWinControl::ChildWidgetsMoved() {
+  QWidget* client = ClientWidget();
+  for (TControl* c : m_Controls) {
+    if (!c->m_Widget) continue;
+    c->m_Widget->setParent(client, c->m_Widget->windowFlags() & ~Qt::WindowType_Mask);
+    c->m_Widget->setGeometry(c->m_Bounds.Left, c->m_Bounds.Top, c->m_Bounds.Width(), c->m_Bounds.Height());
+    c->UpdateWidgetVisibility();
+  }
+}
 
 void TWinControl::AlignControls() {
   if (m_Aligning) return;
   m_Aligning = true;
-  TRect area = GetAlignRect();
+  TRect area = ReserveDockCaption(GetAlignRect());
   const TAlign order[] = {alTop, alBottom, alLeft, alRight, alClient};
   for (const TAlign align : order) {
     std::vector<TControl*> list;
@@ -145,6 +176,7 @@ void TWinControl::AlignControls() {
     }
   }
   AlignedRestChanged(area);
+  if (TDockTree* manager = GetDockManager()) manager->ResetBounds(area);
   const TSize client(GetClientWidth(), GetClientHeight());
   for (TControl* c : m_Controls) c->AnchorTo(client);
   m_Aligning = false;
@@ -199,6 +231,7 @@ bool TWinControl::KeyEvent(QEvent* event) {
   const auto life = LifeToken();
   const auto formLife = form ? form->LifeToken() : life;
   const auto ended = [&] { return life.expired() || formLife.expired(); };
+  if (event->type() == QEvent::KeyPress && key != 0 && IsMenuKey(key, shift)) return true;
   if (event->type() == QEvent::KeyRelease) {
     if (preview) preview->KeyUp(key, shift);
     if (ended()) return true;
@@ -224,6 +257,17 @@ bool TWinControl::KeyEvent(QEvent* event) {
     if (typed == 0 || ended()) return true;
   }
   return false;
+}
+
+bool TWinControl::IsMenuKey(Word Key, Classes::TShiftState Shift) {
+  const Classes::TShortCut shortCut = Menus::ShortCut(Key, Shift);
+  if (shortCut == Menus::scNone) return false;
+  for (TControl* c = this; c; c = c->GetParent())
+    if (Menus::TPopupMenu* menu = c->GetPopupMenu(); menu && menu->IsShortCut(shortCut)) return true;
+  Forms::TCustomForm* form = Forms::GetParentForm(this);
+  if (form && form->IsShortCut(shortCut)) return true;
+  // The main form has had its turn when the key was pressed in it.
+  return form != Forms::Application->GetMainForm() && Forms::Application->IsShortCut(shortCut);
 }
 
 bool TWinControl::DialogKey(Word Key) {

@@ -12,9 +12,9 @@ namespace Vcl {
 
 // What a modal form or dialog would put before the user.
 struct TModalRequest {
-  enum TKind { mkForm, mkMessage, mkOpenFile, mkSaveFile, mkFolder, mkPrint, mkPrinterSetup, mkPageSetup };
+  enum TKind { mkForm, mkMessage, mkOpenFile, mkSaveFile, mkFolder, mkPrint, mkPrinterSetup, mkPageSetup, mkPopupMenu };
   TKind Kind = mkForm;
-  // The form or dialog object; null for plain message boxes.
+  // The form, dialog or popup menu; null for plain message boxes.
   System::TObject* Source = nullptr;
   // The owner window a folder chooser was given (may be null).
   void* Owner = nullptr;
@@ -30,12 +30,17 @@ struct TModalRequest {
   AnsiString Filter;
   // The user's choice for file and folder dialogs: the chosen names.
   std::vector<AnsiString> Files;
+  // Where a popup menu opens, in screen coordinates.
+  int X = 0;
+  int Y = 0;
+  // The user's choice in a popup menu: the item picked; null when none.
+  System::TObject* Item = nullptr;
 };
 
 // Answers a request as the user would: a modal result for a form (it may
 // also act on the form, as a user clicking its buttons), one of Buttons for
 // a message box, mrOk with Files filled or mrCancel for the file and folder
-// dialogs.
+// dialogs; for a popup menu the answer is Item.
 using TModalHook = std::function<int(TModalRequest& request)>;
 
 // Every modal form and dialog goes through the one hook while it is set,

@@ -3,6 +3,8 @@
 #include "extctrls/Frame3D.h"
 #include "graphics/TCanvas.h"
 
+#include <algorithm>
+
 namespace Extctrls {
 namespace {
 
@@ -49,6 +51,35 @@ void TCustomPanel::SetBorderStyle(Controls::TBorderStyle style) {
 void TCustomPanel::SetAlignment(Classes::TAlignment alignment) {
   m_Alignment = alignment;
   Invalidate();
+}
+
+void TCustomPanel::SetAutoSize(bool autoSize) {
+  if (autoSize == m_AutoSize) return;
+  m_AutoSize = autoSize;
+  // Sized with the next layout of the children (once a suspended alignment resumes).
+  if (autoSize) Realign();
+}
+
+void TCustomPanel::AlignControls() {
+  TCustomControl::AlignControls();
+  AdjustSize();
+}
+
+void TCustomPanel::AdjustSize() {
+  if (!m_AutoSize) return;
+  int right = -1;
+  int bottom = -1;
+  for (int i = 0; i < GetControlCount(); ++i) {
+    const TControl* c = GetControls(i);
+    if (!c->GetVisible()) continue;
+    right = std::max(right, c->GetBoundsRect().Right);
+    bottom = std::max(bottom, c->GetBoundsRect().Bottom);
+  }
+  if (right < 0) return;
+  // The children keep their places: the panel grows or shrinks at its
+  // right and bottom edges.
+  const TRect inside = GetAlignRect();
+  SetBounds(GetLeft(), GetTop(), right + GetWidth() - inside.Right, bottom + GetHeight() - inside.Bottom);
 }
 
 TRect TCustomPanel::GetAlignRect() const {

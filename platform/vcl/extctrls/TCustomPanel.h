@@ -25,13 +25,19 @@ class TCustomPanel : public Controls::TCustomControl {
   void SetBorderStyle(Controls::TBorderStyle style);
   Classes::TAlignment GetAlignment() const { return m_Alignment; }
   void SetAlignment(Classes::TAlignment alignment);
+  // The panel takes the size that its visible children need, inside its
+  // bevels and border, whenever they are laid out.
+  bool GetAutoSize() const { return m_AutoSize; }
+  void SetAutoSize(bool autoSize);
 
  protected:
   void Paint() override;
   TRect GetAlignRect() const override;
+  void AlignControls() override;
 
  private:
   void Changed();
+  void AdjustSize();
 
   TPanelBevel m_BevelOuter = bvRaised;
   TPanelBevel m_BevelInner = bvNone;
@@ -39,6 +45,7 @@ class TCustomPanel : public Controls::TCustomControl {
   int m_BorderWidth = 0;
   Controls::TBorderStyle m_BorderStyle = Controls::bsNone;
   Classes::TAlignment m_Alignment = Classes::taCenter;
+  bool m_AutoSize = false;
 };
 
 }  // namespace Extctrls

@@ -63,6 +63,13 @@ void TMdiClient::SetBounds(const TRect& bounds) {
   if (m_Area) m_Area->setGeometry(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
 }
 
+void TMdiClient::ClientWidgetChanged() {
+  QWidget* client = m_Frame.ClientWidget();
+  if (!m_Area || !client || m_Area->parentWidget() == client) return;
+  m_Area->setParent(client);
+  m_Area->show();
+}
+
 void TMdiClient::Adopt(TCustomForm* child) {
   if (!child || Find(child) != m_Children.end()) return;
   TChild entry{child, nullptr};

@@ -27,6 +27,9 @@ class TMdiClient {
 
   // Where the area lies in the frame's client area.
   void SetBounds(const TRect& bounds);
+  // The frame's client area is another widget now (a menu bar came above
+  // it): the area moves into it.
+  void ClientWidgetChanged();
   // Takes the child in, hidden; Forget lets it go again.
   void Adopt(TCustomForm* child);
   void Forget(TCustomForm* child);

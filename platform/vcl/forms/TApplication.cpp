@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "SysUtils.h"
 #include "bridge/EventGuard.h"
@@ -13,6 +16,7 @@
 #include "bridge/QtText.h"
 #include "dialogs/MessageBox.h"
 #include "forms/TCustomForm.h"
+#include "forms/TScreen.h"
 
 namespace Forms {
 
@@ -66,11 +70,30 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::Idle() {
-  if (!OnIdle || m_Terminated) return;
+  if (m_Terminated) return;
   bool done = true;
-  Vcl::CallGuarded([&] { OnIdle(this, done); });
-  // Wake the loop, so that it comes back here after one more round.
-  if (!done) QTimer::singleShot(0, qApp, [] {});
+  if (OnIdle) Vcl::CallGuarded([&] { OnIdle(this, done); });
+  if (done)
+    DoActionIdle();
+  else
+    // Wake the loop, so that it comes back here after one more round.
+    QTimer::singleShot(0, qApp, [] {});
+}
+
+void TApplication::DoActionIdle() {
+  // While a modal window is open, the windows it blocks wait.
+  const QWidget* modal = QApplication::activeModalWidget();
+  // An update may end forms: look at each one while it lives.
+  std::vector<std::pair<TCustomForm*, std::weak_ptr<const void>>> forms;
+  for (int i = 0; i < Screen->GetFormCount(); ++i) forms.emplace_back(Screen->GetForms(i), Screen->GetForms(i)->LifeToken());
+  for (const auto& [form, life] : forms)
+    if (!life.expired() && form->GetVisible() && form->GetEnabled() && (!modal || form->Widget() == modal))
+      Vcl::CallGuarded([form = form] { form->UpdateActions(); });
+}
+
+bool TApplication::IsShortCut(Classes::TShortCut ShortCut) {
+  if (!m_MainForm || !m_MainForm->GetEnabled() || QApplication::activeModalWidget()) return false;
+  return m_MainForm->IsShortCut(ShortCut);
 }
 
 void TApplication::SetTitle(const AnsiString& title) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "classes/TComponent.h"
+#include "classes/TShortCut.h"
 #include "messages/TMessage.h"
 #include "system/AnsiString.h"
 
@@ -53,6 +54,10 @@ class TApplication : public Classes::TComponent {
   // Shows the exception being handled now; called from a catch block.
   void HandleException(System::TObject* Sender);
 
+  // A shortcut pressed in any window of the program that its own form did
+  // not take: the main form's, unless a modal window is open.
+  bool IsShortCut(Classes::TShortCut ShortCut);
+
   // Hooks hear WM_ACTIVATEAPP when the application becomes active or
   // inactive, in the order they were added. HookMainWindow gives the number
   // that UnhookMainWindow takes.
@@ -60,7 +65,8 @@ class TApplication : public Classes::TComponent {
   void UnhookMainWindow(int Hook);
 
   // Called when the message loop has nothing to do; a handler that sets
-  // Done to false is called again at once.
+  // Done to false is called again at once. When it leaves Done true, the
+  // shown forms then update their actions.
   TIdleEvent OnIdle;
 
  private:
@@ -68,6 +74,7 @@ class TApplication : public Classes::TComponent {
   void FormCreated(TCustomForm* form);
   void FormGone(TCustomForm* form);
   void Idle();
+  void DoActionIdle();
   static void DestroyFormsAtExit();
   void WatchActivation();
   void ActivationChanged(bool active);

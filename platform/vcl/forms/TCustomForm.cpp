@@ -10,15 +10,18 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
 
+#include "actnlist/TCustomActionList.h"
 #include "bridge/EventGuard.h"
 #include "bridge/QtApplication.h"
 #include "bridge/QtText.h"
 #include "classes/ClassesErrors.h"
 #include "dialogs/ModalHook.h"
+#include "forms/FormMenuBar.h"
 #include "forms/MdiClient.h"
 #include "forms/TApplication.h"
 #include "forms/TScreen.h"
 #include "graphics/TIcon.h"
+#include "menus/TMainMenu.h"
 
 namespace Forms {
 namespace {
@@ -46,6 +49,7 @@ TCustomForm::TCustomForm(Classes::TComponent* AOwner)
 
 TCustomForm::~TCustomForm() {
   BeforeDestruction();
+  SetMenu(nullptr);
   Screen->RemoveForm(this);
   if (Application && Application->GetMainForm() == this) Application->FormGone(this);
 }
@@ -268,6 +272,7 @@ void TCustomForm::SetFormStyle(TFormStyle style) {
     }
   }
   ApplyWindowFlags();
+  if (m_MenuBar) MenuBarChanged();
 }
 
 TMdiClient* TCustomForm::FrameClient() const { return m_MdiFrame ? m_MdiFrame->m_MdiClient.get() : nullptr; }
@@ -406,6 +411,62 @@ void TCustomForm::Notification(Classes::TComponent* AComponent, Classes::TOperat
   TWinControl::Notification(AComponent, Operation);
   if (Operation == Classes::opRemove && AComponent == m_ActiveControl) m_ActiveControl = nullptr;
   if (Operation == Classes::opRemove && AComponent == m_MdiFrame) m_MdiFrame = nullptr;
+  if (Operation == Classes::opRemove && AComponent == m_Menu) {
+    m_Menu = nullptr;
+    MenuBarChanged();
+  }
+}
+
+void TCustomForm::SetMenu(Menus::TMainMenu* menu) {
+  if (menu == m_Menu) return;
+  if (m_Menu) {
+    m_Menu->SetBarChanged(nullptr);
+    m_Menu->RemoveFreeNotification(this);
+  }
+  m_Menu = menu;
+  if (menu) {
+    menu->FreeNotification(this);
+    menu->SetBarChanged([this] { MenuBarChanged(); });
+  }
+  MenuBarChanged();
+}
+
+void TCustomForm::MenuBarChanged() {
+  if (!m_MenuBar) {
+    if (!m_Menu || !Widget()) return;
+    // From now on the controls live below the bar.
+    m_MenuBar = std::make_unique<TFormMenuBar>(Widget(), this);
+    ChildWidgetsMoved();
+    if (m_MdiClient) m_MdiClient->ClientWidgetChanged();
+  }
+  m_MenuBar->Show(m_Menu, m_FormStyle != fsMDIChild);
+  if (!GetComponentState().Contains(Classes::csDestroying)) Realign();
+}
+
+QWidget* TCustomForm::ClientWidget() const { return m_MenuBar ? m_MenuBar->Client() : TWinControl::ClientWidget(); }
+
+int TCustomForm::GetClientHeight() const {
+  return TWinControl::GetClientHeight() - (m_MenuBar ? m_MenuBar->Height() : 0);
+}
+
+void TCustomForm::AlignControls() {
+  if (m_MenuBar) m_MenuBar->Layout(GetWidth(), GetHeight());
+  TWinControl::AlignControls();
+}
+
+bool TCustomForm::IsShortCut(Classes::TShortCut ShortCut) {
+  if (m_Menu && m_Menu->IsShortCut(ShortCut)) return true;
+  for (int i = 0; i < GetComponentCount(); ++i)
+    if (auto* list = dynamic_cast<Actnlist::TCustomActionList*>(GetComponents(i)); list && list->IsShortCut(ShortCut))
+      return true;
+  return false;
+}
+
+void TCustomForm::UpdateActions() {
+  if (!GetVisible() || !m_Menu) return;
+  Menus::TMenuItem* items = m_Menu->GetItems();
+  for (int i = 0; i < items->GetCount(); ++i)
+    if (items->GetItems(i)->GetVisible()) items->GetItems(i)->InitiateAction();
 }
 
 TCustomForm* GetParentForm(const Controls::TControl* control) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "classes/TShortCut.h"
 #include "controls/TSizeConstraints.h"
 #include "controls/TWinControl.h"
 #include "system/SysSet.h"
@@ -11,9 +12,13 @@ class QEventLoop;
 namespace Graphics {
 class TIcon;
 }
+namespace Menus {
+class TMainMenu;
+}
 
 namespace Forms {
 
+class TFormMenuBar;
 class TMdiClient;
 
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
@@ -53,6 +58,9 @@ class TCustomForm : public Controls::TWinControl {
 
   AnsiString GetText() const override;
   void SetText(const AnsiString& text) override;
+  // A form docked into a site is a child there; out of it, a window again
+  // with its own frame and flags (TCustomFormDocking.cpp).
+  void SetParent(Controls::TWinControl* parent) override;
   void SetVisible(bool visible) override;
   // Kept within Constraints.
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
@@ -95,6 +103,19 @@ class TCustomForm : public Controls::TWinControl {
   Controls::TWinControl* GetActiveControl() const { return m_ActiveControl; }
   void SetActiveControl(Controls::TWinControl* control);
   bool GetActive() const { return m_Active; }
+  // The main menu, shown as a bar above the client area (not on an MDI
+  // child, whose frame merges it); not owned.
+  Menus::TMainMenu* GetMenu() const { return m_Menu; }
+  void SetMenu(Menus::TMainMenu* menu);
+  // Below the menu bar.
+  int GetClientHeight() const override;
+
+  // Runs what the key combination is the shortcut of: an item of the main
+  // menu, else an action of the form's action lists. True when it ran.
+  bool IsShortCut(Classes::TShortCut ShortCut);
+  // Updates the actions of what the form shows: the top items of its main
+  // menu. The application does it for every shown form when it goes idle.
+  void UpdateActions();
 
   bool WidgetEvent(QWidget* widget, QEvent* event) override;
 
@@ -118,6 +139,9 @@ class TCustomForm : public Controls::TWinControl {
   // child leaves its frame, a frame lets its children go.
   void Dismantle() override;
   void Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) override;
+  QWidget* ClientWidget() const override;
+  // Places the menu bar, then the children.
+  void AlignControls() override;
   void AlignedRestChanged(const TRect& Rest) override;
 
  private:
@@ -134,6 +158,8 @@ class TCustomForm : public Controls::TWinControl {
   void PlaceOnScreen();
   // A modal result is set: close when OnCloseQuery and OnClose agree.
   bool TryCloseModal();
+  // The menu or its items changed, or whether the form shows a bar.
+  void MenuBarChanged();
 
   bool m_Created = false;
   bool m_Modal = false;
@@ -148,6 +174,9 @@ class TCustomForm : public Controls::TWinControl {
   TPosition m_Position = poDefaultPosOnly;
   Controls::TWinControl* m_ActiveControl = nullptr;
   QEventLoop* m_ModalLoop = nullptr;
+  Menus::TMainMenu* m_Menu = nullptr;
+  // Made when the form first gets a menu.
+  std::unique_ptr<TFormMenuBar> m_MenuBar;
   std::unique_ptr<Graphics::TIcon> m_Icon;
   // The client area of a frame; the frame of a child.
   std::unique_ptr<TMdiClient> m_MdiClient;

@@ -26,6 +26,10 @@ void TCustomImageList::Clear() {
   Change();
 }
 
+const QImage* TCustomImageList::QtImage(int Index) const {
+  return Index >= 0 && Index < GetCount() ? m_Images[static_cast<std::size_t>(Index)].get() : nullptr;
+}
+
 void TCustomImageList::SetWidth(int width) {
   if (width == m_Width) return;
   m_Width = width;
@@ -87,17 +91,14 @@ void TCustomImageList::Delete(int Index) {
 }
 
 void TCustomImageList::GetBitmap(int Index, Graphics::TBitmap* Image) const {
-  if (!Image || Index < 0 || Index >= GetCount()) return;
+  const QImage* source = QtImage(Index);
+  if (!Image || !source) return;
   QImage out(m_Width, m_Height, QImage::Format_RGB32);
   out.fill(m_BkColor == Graphics::clNone ? QColor(Qt::white) : Vcl::ToQColor(m_BkColor));
   QPainter painter(&out);
-  painter.drawImage(0, 0, *m_Images[static_cast<std::size_t>(Index)]);
+  painter.drawImage(0, 0, *source);
   painter.end();
   Image->SetQtImage(out);
-}
-
-const QImage* TCustomImageList::QtImage(int Index) const {
-  return Index >= 0 && Index < GetCount() ? m_Images[static_cast<std::size_t>(Index)].get() : nullptr;
 }
 
 void TCustomImageList::RegisterChanges(TChangeLink* Value) {

@@ -17,7 +17,8 @@ struct TMessage {
 constexpr unsigned WM_ACTIVATEAPP = 0x001C;
 
 // The control's Visible changed; WParam is the new value (1 shown, 0 hidden).
-constexpr unsigned CM_VISIBLECHANGED = 0xB000 + 9;
+// The number handlers compare with.
+constexpr unsigned CM_VISIBLECHANGED = 0xB00B;
 
 }  // namespace Messages
 

@@ -4,22 +4,33 @@
 
 #include "bridge/QtText.h"
 #include "sysutils/SysUtilsText.h"
+#include "sysutils/TextCollation.h"
 
 namespace Sysutils {
 namespace {
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
-int Compare(const AnsiString& a, const AnsiString& b, Qt::CaseSensitivity sensitivity) {
+QCollator& Collator(Qt::CaseSensitivity sensitivity) {
   thread_local QCollator collator(QLocale(QLocale::Japanese, QLocale::Japan));
   collator.setCaseSensitivity(sensitivity);
-  const int result = collator.compare(Vcl::ToQString(a), Vcl::ToQString(b));
-  if (result != 0 || sensitivity == Qt::CaseInsensitive) return result;
-  // Texts the collation holds equal are still told apart when case matters.
-  return a < b ? -1 : b < a ? 1 : 0;
+  return collator;
+}
+
+// Texts the collation holds equal are still told apart when case matters.
+int CompareBytes(const AnsiString& a, const AnsiString& b) { return a < b ? -1 : b < a ? 1 : 0; }
+
+int Compare(const AnsiString& a, const AnsiString& b, Qt::CaseSensitivity sensitivity) {
+  const int result = Collator(sensitivity).compare(Vcl::ToQString(a), Vcl::ToQString(b));
+  return result != 0 || sensitivity == Qt::CaseInsensitive ? result : CompareBytes(a, b);
 }
 
 }  // namespace
+
+TCollationKey::TCollationKey(const QString& text) : m_Key(Collator(Qt::CaseSensitive).sortKey(text)) {}
+
+int AnsiCompareStr(const AnsiString& a, const TCollationKey& ka, const AnsiString& b, const TCollationKey& kb) {
+  const int result = ka.Compare(kb);
+  return result != 0 ? result : CompareBytes(a, b);
+}
 
 AnsiString Trim(const AnsiString& text) {
   const char* p = text.c_str();

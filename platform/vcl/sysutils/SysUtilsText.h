@@ -3,6 +3,9 @@
 
 namespace Sysutils {
 
+// The first byte of a double-byte Shift-JIS character.
+inline bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
 // Without the control characters and blanks at both ends.
 AnsiString Trim(const AnsiString& text);
 // "a" to "z" become upper case; the bytes of double-byte characters stay.

@@ -1,38 +1,33 @@
-// How the tool-window components end: by their owner, their parent, Release,
-// Qt deleting their window, and from inside their own handlers. Run under
-// the sanitizers (scripts/sanitize.sh), a fault here reads freed memory.
+// How the package's controls end: the tool windows' trees, the tree list,
+// the MDI tab bar and the dock panels' splitter, through their owner, their
+// parent, Release, Qt deleting the window, or from inside their own events.
+// Run under the sanitizers (scripts/sanitize.sh), a fault here reads freed
+// memory.
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QWidget>
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "dialogs/ModalHook.h"
+#include "tests/support/LifetimeTable.h"
 #include "tests/support/MouseInput.h"
+#include "ui/docking/ZelSplitter.h"
 #include "ui/docking/ZelTagMdiController.h"
 #include "ui/docking/ZelTreeListView.h"
 #include "ui/docking/ZelTreeView.h"
 
 namespace {
 
-using Log = std::vector<std::string>;
-
-// A component of the given class that logs its end.
-template <class TBase>
-class TLogged : public TBase {
- public:
-  TLogged(TComponent* owner, Log& log, std::string name) : TBase(owner), m_Log(log), m_Name(std::move(name)) {}
-  ~TLogged() override { m_Log.push_back("~" + m_Name); }
-
- private:
-  Log& m_Log;
-  std::string m_Name;
-};
+using Log = testsupport::LifetimeLog;
+using testsupport::Lifetime;
+using testsupport::LifetimeCase;
+using testsupport::TLogged;
 
 // A tree list with a node whose deletion the owner hears.
 TZelTreeListView* FilledList(TWinControl* parent, Log& log) {
@@ -61,14 +56,6 @@ TZelTagMdiController* BarWithTab(TWinControl* parent, Log& log, TForm* window) {
   bar->AddTab("", window);
   return bar;
 }
-
-struct LifetimeCase {
-  const char* name;
-  std::function<void(Log& log)> run;
-  Log expected;
-};
-
-void PrintTo(const LifetimeCase& c, std::ostream* os) { *os << c.name; }
 
 const LifetimeCase kCases[] = {
     {"TreeListEndedByItsOwnerTellsOfItsNodes",
@@ -204,17 +191,69 @@ const LifetimeCase kCases[] = {
        log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
      },
      Log{"shown", "~bar", "gone"}},
+    {"SplitterEndsWithItsOwner",
+     [](Log& log) {
+       auto* owner = new TComponent(nullptr);
+       new TLogged<TZelSplitter>(owner, log, "splitter");
+       delete owner;
+     },
+     Log{"~splitter"}},
+    {"SplitterEndsWithItsParentMidDrag",
+     [](Log& log) {
+       auto* form = new TForm(nullptr);
+       auto* splitter = new TLogged<TZelSplitter>(nullptr, log, "splitter");
+       splitter->SetParent(form);
+       testsupport::Press(splitter->Widget(), QPoint(4, 10));
+       form->Free();
+     },
+     Log{"~splitter"}},
+    {"ReleasedSplitterEndsAfterTheEvent",
+     [](Log& log) {
+       auto* splitter = new TLogged<TZelSplitter>(nullptr, log, "splitter");
+       splitter->Release();
+       log.push_back("released");
+       QCoreApplication::processEvents();
+     },
+     Log{"released", "~splitter"}},
+    {"SplitterWhoseOwnMouseMoveFreesItEndsTheMove",
+     [](Log& log) {
+       TForm form(nullptr);
+       auto* panel = new TPanel(&form);
+       panel->SetParent(&form);
+       panel->SetAlign(alLeft);
+       (new TPanel(&form))->SetParent(panel);
+       auto* splitter = new TLogged<TZelSplitter>(&form, log, "splitter");
+       splitter->SetBounds(200, 0, 8, 100);
+       splitter->SetParent(&form);
+       splitter->SetAssociate(panel);
+       splitter->OnMouseMove = [&log](TObject* sender, TShiftState, int, int) {
+         log.push_back("move");
+         delete static_cast<TZelSplitter*>(sender);
+       };
+       QWidget* w = splitter->Widget();
+       testsupport::Press(w, QPoint(4, 10));
+       testsupport::Move(w, QPoint(14, 10), Qt::LeftButton);
+       log.push_back(form.GetControlCount() == 1 ? "gone" : "still there");
+     },
+     Log{"move", "~splitter", "gone"}},
+    {"WindowEndedWhileTheSplittersMessageShowsEndsTheMove",
+     [](Log& log) {
+       auto* form = new TForm(nullptr);
+       auto* splitter = new TLogged<TZelSplitter>(form, log, "splitter");
+       splitter->SetParent(form);
+       const auto hook = Vcl::SetModalHook([&log, form](Vcl::TModalRequest&) {
+         log.push_back("message");
+         form->Free();
+         return mrOk;
+       });
+       QWidget* w = splitter->Widget();
+       testsupport::Press(w, QPoint(4, 10));
+       testsupport::Move(w, QPoint(14, 10), Qt::LeftButton);
+       Vcl::SetModalHook(hook);
+     },
+     Log{"message", "~splitter"}},
 };
 
-class DockingLifetime : public testing::TestWithParam<LifetimeCase> {};
-
-TEST_P(DockingLifetime, EndsAsTheVclDoes) {
-  Log log;
-  GetParam().run(log);
-  EXPECT_EQ(log, GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Components, DockingLifetime, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<LifetimeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DockingControls, Lifetime, testing::ValuesIn(kCases), testsupport::LifetimeCaseName);
 
 }  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+// The VCL's DockTabSet unit.
+#include "Tabs.h"
+#include "tabs/TDockTabSet.h"

@@ -1,0 +1,4 @@
+#pragma once
+// The VCL's Tabs unit.
+#include "Controls.h"
+#include "tabs/TTabSet.h"

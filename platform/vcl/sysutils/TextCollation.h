@@ -1,0 +1,25 @@
+#pragma once
+#include <QtCore/QCollator>
+#include <QtCore/QString>
+
+#include "system/AnsiString.h"
+
+namespace Sysutils {
+
+// A text's place in AnsiCompareStr's order, worked out once: a sort that
+// compares each text many times then converts and collates nothing more.
+class TCollationKey {
+ public:
+  // text as a Qt string.
+  explicit TCollationKey(const QString& text);
+  // Below 0, 0 or above 0 as the collation orders the two texts.
+  int Compare(const TCollationKey& other) const { return m_Key.compare(other.m_Key); }
+
+ private:
+  QCollatorSortKey m_Key;
+};
+
+// AnsiCompareStr of a and b, whose keys the caller holds.
+int AnsiCompareStr(const AnsiString& a, const TCollationKey& ka, const AnsiString& b, const TCollationKey& kb);
+
+}  // namespace Sysutils
