@@ -4,6 +4,7 @@
 #include "Graphics.h"
 #include "controls/ControlTypes.h"
 #include "controls/HintText.h"
+#include "controls/IDockManager.h"
 #include "controls/TControl.h"
 #include "controls/TControlCanvas.h"
 #include "controls/TCustomControl.h"

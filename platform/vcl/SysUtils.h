@@ -1,5 +1,6 @@
 #pragma once
 // The VCL's SysUtils unit.
+#include "sysutils/ERangeError.h"
 #include "sysutils/Exception.h"
 #include "sysutils/SysUtilsFormat.h"
 #include "sysutils/SysUtilsIntegers.h"
