@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "Forms.h"
-#include "ui/docking/DockStreamIO.h"
+#include "Classes.h"
 
 namespace TUML {
 namespace {
@@ -14,11 +14,11 @@ TControl* FirstControl(TTabSheet* page) { return page->GetControlCount() > 0 ? p
 }  // namespace
 
 void TDockManagerPageControlSerializeOnly::SaveToStream(TStream* Stream) {
-  zel::dock::WriteInt32(Stream, m_Owner->GetPageCount());
+  Classes::WriteInt32(Stream, m_Owner->GetPageCount());
   for (int i = 0; i < m_Owner->GetPageCount(); ++i) {
     TControl* client = FirstControl(m_Owner->GetPages(i));
-    zel::dock::WriteText(Stream, client ? client->GetName() : AnsiString());
-    zel::dock::WriteFlag(Stream, client && client->GetVisible());
+    Classes::WriteText(Stream, client ? client->GetName() : AnsiString());
+    Classes::WriteFlag(Stream, client && client->GetVisible());
   }
 }
 
@@ -37,11 +37,11 @@ void TDockManagerPageControlSerializeOnly::LoadFromStream(TStream* Stream) {
   for (TWinControl* p = m_Owner->GetParent(); p && !form; p = p->GetParent()) form = dynamic_cast<TForm*>(p);
   if (!form) throw std::runtime_error("TForm が取得できませんでした");
   std::int32_t count = 0;
-  if (!zel::dock::TryReadInt32(Stream, count)) return;
+  if (!Classes::TryReadInt32(Stream, count)) return;
   for (std::int32_t i = 0; i < count; ++i) {
     AnsiString name;
     bool visible = false;  // read past: the docking decides the visibility
-    if (!zel::dock::TryReadText(Stream, name) || !zel::dock::TryReadFlag(Stream, visible)) return;
+    if (!Classes::TryReadText(Stream, name) || !Classes::TryReadFlag(Stream, visible)) return;
     if (auto* control = dynamic_cast<TWinControl*>(form->FindComponent(name)))
       control->ManualDock(m_Owner, nullptr, alNone);
   }

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include <stdexcept>
+
+#include "Dialogs.h"
+#include "base/log/LogEntry.h"
 #include "base/regex/CommFuncBCB.h"
 #include "ui/docking/ZelDockArea.h"
 #include "ui/docking/ZelDockTabSet.h"
+#include "ui/docking/ZelDockingFormBase.h"
 
 namespace {
 
@@ -25,6 +30,15 @@ bool NameTaken(const TComponent* owner, const AnsiString& name) {
   if (owner && owner->FindComponent(name)) return true;
   return std::any_of(PcList().begin(), PcList().end(),
                      [&](const TfrmZelPageControl* form) { return form->GetName() == name; });
+}
+
+[[noreturn]] void NoPageControlStream(int line, const char* function) {
+  zel::PutLogEntry(__FILE__, line, function, "ms==NULL");
+  throw std::invalid_argument("ms==NULL");
+}
+
+TRect PageControlParking(const TControl* control) {
+  return zel::dock::ParkingRect(control->GetUndockWidth(), control->GetUndockHeight());
 }
 
 }  // namespace
@@ -162,4 +176,67 @@ void TfrmZelPageControl::pcGetSiteInfo(TObject* Sender, TControl*, TRect& Influe
 
 void TfrmZelPageControl::pcDockOver(TObject* Sender, TDragDockObject* Source, int, int, TDragState, bool&) {
   if (auto* control = dynamic_cast<TWinControl*>(Sender)) Source->SetDockRect(DockAreaOf(control));
+}
+
+void TfrmZelPageControl::SaveTo(TStream* ms) {
+  if (!ms) NoPageControlStream(__LINE__, "TfrmZelPageControl::SaveTo");
+  TUML::CPageControlFormRecord record;
+  for (int i = 0; i < pc->GetDockClientCount(); ++i) {
+    TControl* client = pc->GetDockClients(i);
+    record.Clients.push_back({client->GetVisible(), client->GetName(), client->GetUndockWidth(),
+                              client->GetUndockHeight()});
+  }
+  record.Visible = GetVisible();
+  record.UndockWidth = GetUndockWidth();
+  record.UndockHeight = GetUndockHeight();
+  record.Floating = GetFloating();
+  record.Left = GetLeft();
+  record.Top = GetTop();
+  record.Width = GetWidth();
+  record.Height = GetHeight();
+  record.ActivePageIndex = pc->GetActivePageIndex();
+  TUML::WriteRecord(ms, record);
+}
+
+void TfrmZelPageControl::LoadFrom(TStream* ms) {
+  if (!ms) NoPageControlStream(__LINE__, "TfrmZelPageControl::LoadFrom");
+  LoadRecord(TUML::ReadWholeRecord<TUML::CPageControlFormRecord>(ms));
+}
+
+void TfrmZelPageControl::LoadRecord(const TUML::CPageControlFormRecord& record) {
+  const auto life = LifeToken();
+  _loading = true;
+  try {
+    for (const TUML::CDockClientRecord& entry : record.Clients) {
+      TZelDockingFormBase* client = TZelDockingFormBase::FindDockingFormBase(entry.Name);
+      if (!client) {
+        ShowMessage("NG TWinControl");
+        continue;
+      }
+      client->SetVisible(entry.Visible);
+      client->SetUndockHeight(entry.UndockHeight);
+      client->SetUndockWidth(entry.UndockWidth);
+      if (!client->GetFloating()) client->ManualFloat(PageControlParking(client));
+      client->ManualDock(pc, client, alClient);
+      if (life.expired()) return;
+    }
+    SetVisible(false);
+    SetUndockHeight(record.UndockHeight);
+    SetUndockWidth(record.UndockWidth);
+    if (record.Floating) {
+      SetLeft(record.Left);
+      SetTop(record.Top);
+      SetWidth(record.Width);
+      SetHeight(record.Height);
+    } else {
+      ManualFloat(PageControlParking(this));
+    }
+    if (life.expired()) return;
+    pc->SetActivePageIndex(record.ActivePageIndex);
+    SetVisible(record.Visible);
+  } catch (...) {
+    if (!life.expired()) _loading = false;
+    throw;
+  }
+  if (!life.expired()) _loading = false;
 }

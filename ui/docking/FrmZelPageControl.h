@@ -3,6 +3,7 @@
 
 #include "Forms.h"
 #include "ImgList.h"
+#include "ui/docking/DockingLayoutRecords.h"
 #include "ui/docking/ZelPageControl.h"
 
 // The small floating frame that holds tool windows as the pages of one
@@ -28,6 +29,16 @@ class TfrmZelPageControl : public TForm {
   void ResetTabIcons();
   // Set while the layout stream reads the form: windows leaving pc move nothing.
   void SetLoading(bool loading) { _loading = loading; }
+
+  // The form's record of the docking layout stream: its pages' windows,
+  // its place and its active page. A null stream is logged and throws
+  // std::invalid_argument "ms==NULL"; LoadFrom throws EReadError for a
+  // stream that holds no whole record, before anything moves.
+  void SaveTo(TStream* ms);
+  void LoadFrom(TStream* ms);
+  // Docks the record's windows as pages (a name no docking form has shows
+  // "NG TWinControl") and places the form as the record says.
+  void LoadRecord(const TUML::CPageControlFormRecord& record);
 
   void FormClose(TObject* Sender, TCloseAction& Action);
   void pcChange(TObject* Sender);

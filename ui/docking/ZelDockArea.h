@@ -16,4 +16,10 @@ inline bool InDockArea(const TRect& area, const TPoint& p) {
   return area.Left <= p.x && p.x <= area.Right && area.Top <= p.y && p.y <= area.Bottom;
 }
 
+// Where the layout reader parks a form it has not placed yet: far off every
+// screen. A form still at this left or top is not placed.
+constexpr int kParked = -32000;
+
+inline TRect ParkingRect(int width, int height) { return TRect(kParked, kParked, kParked + width, kParked + height); }
+
 }  // namespace zel::dock

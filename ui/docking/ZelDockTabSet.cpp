@@ -4,8 +4,8 @@
 
 #include "Dialogs.h"
 #include "base/log/LogEntry.h"
-#include "ui/docking/DockStreamIO.h"
 #include "ui/docking/FrmZelPageControl.h"
+#include "ui/docking/ZelDockArea.h"
 #include "ui/docking/ZelDockingFormBase.h"
 
 namespace {
@@ -70,42 +70,38 @@ void TZelDockTabSet::DoRemoveDockClient(TControl* Client) {
 
 void TZelDockTabSet::SaveTo(TStream* ms) {
   if (!ms) NoStream(__LINE__, "TZelDockTabSet::SaveTo");
-  std::vector<TForm*> forms;
+  TUML::CTabSetRecord record;
   for (int i = 0; i < GetDockClientCount(); ++i)
-    if (auto* form = dynamic_cast<TForm*>(GetDockClients(i))) forms.push_back(form);
-  zel::dock::WriteInt32(ms, static_cast<std::int32_t>(forms.size()));
-  for (TForm* form : forms) {
-    zel::dock::WriteFlag(ms, true);
-    zel::dock::WriteText(ms, form->GetName());
-    zel::dock::WriteInt32(ms, form->GetUndockWidth());
-    zel::dock::WriteInt32(ms, form->GetUndockHeight());
-  }
+    if (auto* form = dynamic_cast<TForm*>(GetDockClients(i)))
+      record.Clients.push_back({true, form->GetName(), form->GetUndockWidth(), form->GetUndockHeight()});
+  TUML::WriteRecord(ms, record);
 }
 
 void TZelDockTabSet::LoadFrom(TStream* ms) {
   if (!ms) NoStream(__LINE__, "TZelDockTabSet::LoadFrom");
+  LoadRecord(TUML::ReadWholeRecord<TUML::CTabSetRecord>(ms));
+}
+
+void TZelDockTabSet::LoadRecord(const TUML::CTabSetRecord& record) {
+  const auto life = LifeToken();
   try {
-    const std::int32_t count = zel::dock::ReadInt32(ms);
-    for (std::int32_t i = 0; i < count; ++i) {
-      const bool shown = zel::dock::ReadFlag(ms);
-      const AnsiString name = zel::dock::ReadText(ms);
-      const std::int32_t undockWidth = zel::dock::ReadInt32(ms);
-      const std::int32_t undockHeight = zel::dock::ReadInt32(ms);
-      TForm* window = TZelDockingFormBase::FindDockingFormBase(name);
-      if (!window) window = TfrmZelPageControl::FindForm(name);
+    for (const TUML::CDockClientRecord& entry : record.Clients) {
+      TForm* window = TZelDockingFormBase::FindDockingFormBase(entry.Name);
+      if (!window) window = TfrmZelPageControl::FindForm(entry.Name);
       if (!window) {
         ShowMessage("NG TWinControl");
         continue;
       }
-      window->SetUndockHeight(undockHeight);
-      window->SetUndockWidth(undockWidth);
-      window->ManualFloat(TRect(-32000, -32000, -32000 + undockWidth, -32000 + undockHeight));
-      window->SetVisible(shown);
+      window->SetUndockHeight(entry.UndockHeight);
+      window->SetUndockWidth(entry.UndockWidth);
+      window->ManualFloat(zel::dock::ParkingRect(window->GetUndockWidth(), window->GetUndockHeight()));
+      window->SetVisible(entry.Visible);
       window->ManualDock(this, window, alClient);
       window->SetVisible(false);
+      if (life.expired()) return;
     }
   } catch (...) {
-    UpdateAutoHideStatus();
+    if (!life.expired()) UpdateAutoHideStatus();
     throw;
   }
   UpdateAutoHideStatus();

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "DockTabSet.h"
+#include "ui/docking/DockingLayoutRecords.h"
 
 // The strip of tabs at a side of the main window where tool windows are
 // parked. With AutoHide it shows only while it has tabs, outermost at its
@@ -20,8 +21,11 @@ class TZelDockTabSet : public TDockTabSet {
   // The parked forms: int32 count, then per form a shown byte (1), its
   // name, undock width and height. A null stream throws std::invalid_argument.
   void SaveTo(TStream* ms);
-  // Parks the named windows again, hidden; a name no window has shows "NG TWinControl".
+  // Parks the named windows again, hidden; a name no window has shows "NG
+  // TWinControl". A stream that holds no whole record throws EReadError
+  // before anything moves.
   void LoadFrom(TStream* ms);
+  void LoadRecord(const TUML::CTabSetRecord& record);
 
   void DockDrop(TDragDockObject* Source, int X, int Y) override;
   void DoRemoveDockClient(TControl* Client) override;

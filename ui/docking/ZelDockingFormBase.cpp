@@ -74,8 +74,8 @@ void TZelDockingFormBase::DockDrop(TDragDockObject* Source, int X, int Y) {
   TForm::DockDrop(Source, X, Y);
   TControl* dropped = Source->GetControl();
   auto* frame = new TfrmZelPageControl(Application->GetMainForm());
-  frame->SetLeft(-32000);
-  frame->SetTop(-32000);
+  frame->SetLeft(zel::dock::kParked);
+  frame->SetTop(zel::dock::kParked);
   frame->SetVisible(true);
   TZelPageControl* pc = frame->pc;
   if (TZelDockTabSet* tabSet = TZelDockTabSet::FindDockSite(this)) {

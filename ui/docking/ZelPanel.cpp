@@ -1,5 +1,8 @@
 #include "ui/docking/ZelPanel.h"
 
+#include "ui/docking/FrmZelPageControl.h"
+#include "ui/docking/ZelDockingFormBase.h"
+
 namespace {
 
 // Below this a dropped window's size is no size to open a panel to.
@@ -147,4 +150,37 @@ void TZelPanel::DockOver(TDragDockObject* Source, int X, int Y, TDragState State
   const TPoint from = ClientToScreen(TPoint(0, 0));
   const TPoint to = ClientToScreen(corner);
   Source->SetDockRect(TRect(from.x, from.y, to.x, to.y));
+}
+
+TDockTree* TZelPanel::Manager() const {
+  TDockTree* manager = GetDockManager();
+  if (!manager) throw EInvalidOperation(AnsiString("The panel is no dock site with a dock manager"));
+  return manager;
+}
+
+void TZelPanel::SaveToStream(TStream* s) {
+  TDockTree* manager = Manager();
+  WriteFlag(s, GetVisible());
+  WriteInt32(s, GetWidth());
+  WriteInt32(s, GetHeight());
+  manager->SaveToStream(s);
+}
+
+void TZelPanel::LoadFromStream(TStream* s) {
+  Manager();
+  LoadRecord(TUML::ReadWholeRecord<TUML::CPanelRecord>(s));
+}
+
+void TZelPanel::LoadRecord(const TUML::CPanelRecord& record) {
+  const auto life = LifeToken();
+  Manager()->ApplyLayout(record.Layout);
+  if (life.expired()) return;
+  SetVisible(record.Visible);
+  SetWidth(record.Width);
+  SetHeight(record.Height);
+}
+
+void TZelPanel::ReloadDockedControl(const AnsiString& AControlName, TControl*& AControl) {
+  AControl = TZelDockingFormBase::FindDockingFormBase(AControlName);
+  if (!AControl) AControl = TfrmZelPageControl::FindForm(AControlName);
 }

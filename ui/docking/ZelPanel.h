@@ -1,5 +1,6 @@
 #pragma once
 #include "ExtCtrls.h"
+#include "ui/docking/DockingLayoutRecords.h"
 #include "ui/docking/ZelPageControl.h"
 
 // The dock site along an edge of a form. With AutoHide it collapses to a
@@ -20,6 +21,19 @@ class TZelPanel : public TPanel {
   void SetAutoHide(bool autoHide);
   void UpdateAutoHideStatus();
 
+  // The panel's record of the docking layout stream: Visible, Width,
+  // Height, then its dock manager's layout. Without a dock manager both
+  // throw EInvalidOperation; LoadFromStream throws EReadError for a stream
+  // that holds no whole record, before anything moves.
+  void SaveToStream(TStream* s);
+  void LoadFromStream(TStream* s);
+  // Docks the layout's windows again, then takes the record's visibility
+  // and size, in this order: the size holds whatever the layout did.
+  void LoadRecord(const TUML::CPanelRecord& record);
+  // A docked window of a saved layout: a docking form or a page-control
+  // form of that name.
+  void ReloadDockedControl(const AnsiString& AControlName, TControl*& AControl) override;
+
   void DockDrop(TDragDockObject* Source, int X, int Y) override;
   bool DoUnDock(TWinControl* NewTarget, TControl* Client) override;
   void DockOver(TDragDockObject* Source, int X, int Y, TDragState State, bool& Accept) override;
@@ -37,6 +51,7 @@ class TZelPanel : public TPanel {
   bool Sideways() const { return GetAlign() == alLeft || GetAlign() == alRight; }
   int Extent() const { return Sideways() ? GetWidth() : GetHeight(); }
   void SetExtent(int extent);
+  TDockTree* Manager() const;
 
   TWinControl* m_AssociatedSplitter = nullptr;
   TWinControl* m_StackControl = nullptr;

@@ -6,6 +6,7 @@
 
 #include "bridge/QtApplication.h"
 #include "classes/ClassesErrors.h"
+#include "sysutils/SysUtilsText.h"
 
 namespace Classes {
 namespace {
@@ -19,15 +20,6 @@ bool SameName(const AnsiString& a, const AnsiString& b) {
     if (std::toupper(static_cast<unsigned char>(pa[i])) !=
         std::toupper(static_cast<unsigned char>(pb[i])))
       return false;
-  return true;
-}
-
-bool IsIdentifier(const AnsiString& name) {
-  const char* p = name.c_str();
-  if (name.IsEmpty() || !(std::isalpha(static_cast<unsigned char>(p[0])) || p[0] == '_'))
-    return false;
-  for (int i = 1; i < name.Length(); ++i)
-    if (!(std::isalnum(static_cast<unsigned char>(p[i])) || p[i] == '_')) return false;
   return true;
 }
 
@@ -89,7 +81,7 @@ TComponent* TComponent::FindComponent(const AnsiString& name) const {
 
 void TComponent::SetName(const AnsiString& name) {
   if (name == m_Name) return;
-  if (!name.IsEmpty() && !IsIdentifier(name))
+  if (!name.IsEmpty() && !Sysutils::IsValidIdent(name))
     throw EComponentError(Text("'" + std::string(name.c_str()) + "' is not a valid component name"));
   if (m_Owner && !name.IsEmpty()) {
     TComponent* same = m_Owner->FindComponent(name);

@@ -148,9 +148,17 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   bool GetFloating() const;
   // The size the control takes when it floats; its size while it never docked.
   int GetUndockWidth() const;
-  void SetUndockWidth(int width) { m_UndockWidth = width; }
+  // A size given here since the control last floated is kept by its next
+  // dock (a layout being restored); else docking takes the floating size.
+  void SetUndockWidth(int width) {
+    m_UndockWidth = width;
+    m_UndockSizeGiven = true;
+  }
   int GetUndockHeight() const;
-  void SetUndockHeight(int height) { m_UndockHeight = height; }
+  void SetUndockHeight(int height) {
+    m_UndockHeight = height;
+    m_UndockSizeGiven = true;
+  }
   // Docks the control into a dock site as a drop there does; a null site
   // floats it. False when the old site refuses to let it go or the new one
   // is no dock site.
@@ -265,6 +273,7 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   TWinControl* m_HostDockSite = nullptr;
   int m_UndockWidth = 0;
   int m_UndockHeight = 0;
+  bool m_UndockSizeGiven = false;
 };
 
 }  // namespace Controls

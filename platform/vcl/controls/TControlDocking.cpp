@@ -60,7 +60,7 @@ bool TControl::DockWith(TDragDockObject& Source, int X, int Y) {
   const auto siteLife = site->LifeToken();
   if (m_HostDockSite && !m_HostDockSite->DoUnDock(site, this)) return false;
   if (life.expired() || siteLife.expired()) return false;
-  if (GetFloating()) {
+  if (GetFloating() && !m_UndockSizeGiven) {
     // Floating again later brings back this size.
     m_UndockWidth = GetWidth();
     m_UndockHeight = GetHeight();
@@ -120,6 +120,7 @@ void TControl::Dock(TWinControl* NewDockSite, const TRect& ARect) {
   } else {
     SetParent(nullptr);
     SetBoundsRect(ARect);
+    m_UndockSizeGiven = false;
   }
   if (life.expired()) return;
   DockStateChanged();

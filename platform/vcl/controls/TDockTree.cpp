@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "classes/ClassesErrors.h"
+#include "classes/StreamFields.h"
 #include "controls/DockGrabber.h"
 #include "controls/TDragDockObject.h"
 #include "controls/TWinControl.h"
@@ -134,6 +136,65 @@ void TDockTree::PositionDockRect(TDragDockObject* Source, const TPoint& At) cons
   }
   const TPoint topLeft = m_Site->ClientToScreen(TPoint(outline.Left, outline.Top));
   Source->SetDockRect(TRect(topLeft.x, topLeft.y, topLeft.x + outline.Width(), topLeft.y + outline.Height()));
+}
+
+void TDockTree::SaveToStream(Classes::TStream* Stream) {
+  Classes::WriteInt32(Stream, GetZoneCount());
+  for (const auto& zone : m_Zones) {
+    Classes::WriteText(Stream, zone->control->GetName());
+    Classes::WriteFlag(Stream, zone->control->GetVisible());
+    Classes::WriteInt32(Stream, zone->size);
+  }
+}
+
+void TDockTree::LoadFromStream(Classes::TStream* Stream) {
+  std::vector<TDockLayoutEntry> layout;
+  if (!ReadLayout(Stream, layout)) throw Classes::EReadError(AnsiString("Stream read error"));
+  ApplyLayout(layout);
+}
+
+bool TDockTree::ReadLayout(Classes::TStream* Stream, std::vector<TDockLayoutEntry>& Layout) {
+  // An empty name, a flag and an extent: 9 bytes at the least.
+  std::int32_t count = 0;
+  if (!Classes::TryReadCount(Stream, 9, count)) return false;
+  Layout.assign(static_cast<std::size_t>(count), TDockLayoutEntry());
+  for (TDockLayoutEntry& entry : Layout) {
+    std::int32_t extent = 0;
+    if (!Classes::TryReadText(Stream, entry.Name) || !Classes::TryReadFlag(Stream, entry.Visible) ||
+        !Classes::TryReadInt32(Stream, extent))
+      return false;
+    entry.Extent = extent;
+  }
+  return true;
+}
+
+void TDockTree::ApplyLayout(const std::vector<TDockLayoutEntry>& Layout) {
+  TWinControl* site = m_Site;
+  const auto siteLife = site->LifeToken();
+  std::vector<std::pair<TControl*, const TDockLayoutEntry*>> docked;
+  for (const TDockLayoutEntry& entry : Layout) {
+    TControl* control = nullptr;
+    site->ReloadDockedControl(entry.Name, control);
+    if (siteLife.expired()) return;
+    // A control that holds the site cannot go into it.
+    bool holdsSite = false;
+    for (TWinControl* p = site; p && !holdsSite; p = p->GetParent()) holdsSite = p == control;
+    if (!control || holdsSite) continue;
+    control->ManualDock(site, nullptr, alNone);
+    if (siteLife.expired()) return;
+    docked.emplace_back(control, &entry);
+  }
+  // The extents once all are in: each dock lays the zones out anew.
+  TDockTree* manager = site->GetDockManager();
+  for (const auto& [control, entry] : docked) {
+    const int i = manager ? manager->IndexOf(control) : -1;
+    if (i >= 0) manager->m_Zones[static_cast<std::size_t>(i)]->size = entry->Extent;
+  }
+  for (const auto& [control, entry] : docked) {
+    if (control->GetHostDockSite() == site) control->SetVisible(entry->Visible);
+    if (siteLife.expired()) return;
+  }
+  site->Realign();
 }
 
 }  // namespace Controls

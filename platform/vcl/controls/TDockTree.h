@@ -4,6 +4,8 @@
 
 #include "classes/Types.h"
 #include "controls/ControlTypes.h"
+#include "controls/IDockManager.h"
+#include "system/AnsiString.h"
 
 namespace Controls {
 
@@ -12,15 +14,23 @@ class TWinControl;
 class TDragDockObject;
 class TDockGrabber;
 
+// One docked control of a saved layout: its name, whether it showed, and
+// its zone's extent along the stack.
+struct TDockLayoutEntry {
+  AnsiString Name;
+  bool Visible = false;
+  int Extent = 0;
+};
+
 // The layer's dock manager of a site with UseDockManager: the docked
 // controls stand in zones stacked along the site's long side (top to
 // bottom when it is at least as high as wide, else left to right), each
 // under a caption bar. A drop lands before or after the zone under the
 // mouse; a hidden control's zone gives its room to the others.
-class TDockTree {
+class TDockTree : public IDockManager {
  public:
   explicit TDockTree(TWinControl* site);
-  ~TDockTree();
+  ~TDockTree() override;
   TDockTree(const TDockTree&) = delete;
   TDockTree& operator=(const TDockTree&) = delete;
 
@@ -41,6 +51,21 @@ class TDockTree {
   TRect GetZoneRect(const TControl* Control) const;
   bool IsVertical() const;
 
+  // The layout: int32 count, then per zone in order the control's name as
+  // a text (int32 byte count, bytes), its Visible as one byte and the
+  // zone's extent as int32.
+  void SaveToStream(Classes::TStream* Stream) override;
+  // Reads a layout and applies it; EReadError when the stream does not
+  // hold a whole one.
+  void LoadFromStream(Classes::TStream* Stream) override;
+  // One whole layout from the stream's position; false when the bytes left
+  // do not hold one (the position is then anywhere).
+  static bool ReadLayout(Classes::TStream* Stream, std::vector<TDockLayoutEntry>& Layout);
+  // Docks the controls the site finds by name (ReloadDockedControl) again,
+  // in the layout's order, with their visibility and extents; names it
+  // does not find are passed over.
+  void ApplyLayout(const std::vector<TDockLayoutEntry>& Layout);
+
  private:
   struct TZone;
   int IndexOf(const TControl* control) const;
@@ -52,4 +77,5 @@ class TDockTree {
 
 }  // namespace Controls
 
+using Controls::TDockLayoutEntry;
 using Controls::TDockTree;

@@ -65,6 +65,9 @@ class TWinControl : public TControl {
   virtual void DockDrop(TDragDockObject* Source, int X, int Y);
   // Client is about to leave for NewTarget (null: floating); false keeps it.
   virtual bool DoUnDock(TWinControl* NewTarget, TControl* Client);
+  // The control a saved dock layout names: the owner's component of that
+  // name (null when none or not a control).
+  virtual void ReloadDockedControl(const AnsiString& AControlName, TControl*& AControl);
   // Client has left the site.
   virtual void DoRemoveDockClient(TControl* Client);
 

@@ -105,6 +105,10 @@ bool TWinControl::DoUnDock(TWinControl* NewTarget, TControl* Client) {
   return allow;
 }
 
+void TWinControl::ReloadDockedControl(const AnsiString& AControlName, TControl*& AControl) {
+  AControl = GetOwner() ? dynamic_cast<TControl*>(GetOwner()->FindComponent(AControlName)) : nullptr;
+}
+
 void TWinControl::DoRemoveDockClient(TControl*) {}
 
 void TWinControl::DockClientChanged(TControl*) {

@@ -2,6 +2,8 @@
 #include <QtCore/QCollator>
 #include <QtCore/QLocale>
 
+#include <cctype>
+
 #include "bridge/QtText.h"
 #include "sysutils/SysUtilsText.h"
 #include "sysutils/TextCollation.h"
@@ -75,6 +77,14 @@ AnsiString ExtractFileExt(const AnsiString& fileName) {
       dot = i;
   }
   return dot < 0 ? AnsiString() : AnsiString(p + dot, length - dot);
+}
+
+bool IsValidIdent(const AnsiString& text) {
+  const char* p = text.c_str();
+  if (text.IsEmpty() || !(std::isalpha(static_cast<unsigned char>(p[0])) || p[0] == '_')) return false;
+  for (int i = 1; i < text.Length(); ++i)
+    if (!(std::isalnum(static_cast<unsigned char>(p[i])) || p[i] == '_')) return false;
+  return true;
 }
 
 }  // namespace Sysutils

@@ -18,11 +18,15 @@ int AnsiCompareStr(const AnsiString& a, const AnsiString& b);
 // last "/"; empty when there is none. Trail bytes of double-byte characters
 // are never taken for either.
 AnsiString ExtractFileExt(const AnsiString& fileName);
+// A letter or "_", then letters, digits and "_" (ASCII): what a component
+// name may be.
+bool IsValidIdent(const AnsiString& text);
 
 }  // namespace Sysutils
 
 using Sysutils::AnsiCompareStr;
 using Sysutils::AnsiCompareText;
 using Sysutils::ExtractFileExt;
+using Sysutils::IsValidIdent;
 using Sysutils::Trim;
 using Sysutils::UpperCase;

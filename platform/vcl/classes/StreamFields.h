@@ -1,11 +1,12 @@
 #pragma once
 #include <cstdint>
 
-#include "Classes.h"
+#include "classes/TStream.h"
+#include "system/AnsiString.h"
 
-// The docking streams' fields: int32 little-endian, texts as an int32 byte
-// count and the bytes, flags as one byte.
-namespace zel::dock {
+// Fields of the docking streams: int32 little-endian, texts as an int32
+// byte count and the bytes, flags as one byte.
+namespace Classes {
 
 void WriteInt32(TStream* stream, std::int32_t value);
 void WriteText(TStream* stream, const AnsiString& text);
@@ -15,9 +16,12 @@ void WriteFlag(TStream* stream, bool flag);
 bool TryReadInt32(TStream* stream, std::int32_t& value);
 bool TryReadText(TStream* stream, AnsiString& text);
 bool TryReadFlag(TStream* stream, bool& flag);
+// The count of a list whose items take at least leastBytes each: false when
+// it is negative or more than the rest of the stream could hold.
+bool TryReadCount(TStream* stream, std::int64_t leastBytes, std::int32_t& count);
 // The same, throwing EReadError at the end of the stream.
 std::int32_t ReadInt32(TStream* stream);
 AnsiString ReadText(TStream* stream);
 bool ReadFlag(TStream* stream);
 
-}  // namespace zel::dock
+}  // namespace Classes

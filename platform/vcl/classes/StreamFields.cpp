@@ -1,11 +1,13 @@
-#include "ui/docking/DockStreamIO.h"
+#include "classes/StreamFields.h"
 
 #include <string>
 
-namespace zel::dock {
+#include "classes/ClassesErrors.h"
+
+namespace Classes {
 namespace {
 
-void Short() { throw EReadError(AnsiString("Stream read error")); }
+void ThrowShortStream() { throw EReadError(AnsiString("Stream read error")); }
 
 }  // namespace
 
@@ -43,6 +45,11 @@ bool TryReadText(TStream* stream, AnsiString& text) {
   return true;
 }
 
+bool TryReadCount(TStream* stream, std::int64_t leastBytes, std::int32_t& count) {
+  if (!TryReadInt32(stream, count) || count < 0) return false;
+  return leastBytes <= 0 || count <= (stream->GetSize() - stream->GetPosition()) / leastBytes;
+}
+
 bool TryReadFlag(TStream* stream, bool& flag) {
   unsigned char byte = 0;
   if (stream->Read(&byte, 1) != 1) return false;
@@ -52,20 +59,20 @@ bool TryReadFlag(TStream* stream, bool& flag) {
 
 std::int32_t ReadInt32(TStream* stream) {
   std::int32_t value = 0;
-  if (!TryReadInt32(stream, value)) Short();
+  if (!TryReadInt32(stream, value)) ThrowShortStream();
   return value;
 }
 
 AnsiString ReadText(TStream* stream) {
   AnsiString text;
-  if (!TryReadText(stream, text)) Short();
+  if (!TryReadText(stream, text)) ThrowShortStream();
   return text;
 }
 
 bool ReadFlag(TStream* stream) {
   bool flag = false;
-  if (!TryReadFlag(stream, flag)) Short();
+  if (!TryReadFlag(stream, flag)) ThrowShortStream();
   return flag;
 }
 
-}  // namespace zel::dock
+}  // namespace Classes
