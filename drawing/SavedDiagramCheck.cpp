@@ -2,13 +2,17 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/string/ZelStr.h"
 #include "drawing/DrawObjectFactory.h"
 #include "drawing/DrawObjectType.h"
+#include "drawing/DrawRectObjectIF.h"
 #include "drawing/PropertyValue.h"
 #include "ui/property/PropertyTree.h"
 #include "ui/property/ZelPropertyDataList.h"
+#include "xml/dom/CXmlAttribute.h"
 #include "xml/dom/CXmlElement.h"
 
 namespace TUML {
@@ -116,7 +120,79 @@ AnsiString LineFault(const TSavedObject& line, const std::unordered_map<std::str
   return reason;
 }
 
+struct TRange {
+  int min, max;
+};
+
+// The keys of values that are measured, wherever they stand in a list.
+const std::unordered_map<std::wstring_view, TRange>& Ranges() {
+  static const std::unordered_map<std::wstring_view, TRange> ranges = [] {
+    std::unordered_map<std::wstring_view, TRange> made;
+    const TRange coordinate{-kMaxCoordinate, kMaxCoordinate};
+    for (const wchar_t* key :
+         {L"x", L"y", L"Width", L"Height", L"CornerW", L"CornerH", L"AboutTerminalX", L"AboutTerminalY",
+          L"LabelRevisionX", L"LabelRevisionY"})
+      made.emplace(key, coordinate);
+    for (const wchar_t* key : {L"FontSize", L"Size"}) made.emplace(key, TRange{-kMaxFontSize, kMaxFontSize});
+    made.emplace(L"LineWidth", TRange{0, kMaxLineWidth});
+    return made;
+  }();
+  return ranges;
+}
+
+std::wstring_view View(const zelstr::CZelStrW& text) {
+  return std::wstring_view(text.c_str(), static_cast<std::size_t>(text.Length()));
+}
+
+// The fault of one list, or an empty reason. Walked with a stack of its
+// own: groups nest as deep as the file makes them. A connection line saves
+// its unbounded corner as its own x and y.
+AnsiString ValueFault(const TZelPropertyDataList& list, bool unbounded) {
+  const zel::proptree::CTreeNames& names = zel::proptree::TreeNames();
+  const zx::CXmlElement* root = &list.GetDataRoot();
+  std::vector<std::pair<const zx::CXmlElement*, bool>> open{{root, false}};
+  while (!open.empty()) {
+    const auto [element, topLevel] = open.back();
+    open.pop_back();
+    const TRange* range = nullptr;
+    if (element->m_name == names.property) {
+      const zx::CXmlAttribute* key = element->FindAtt(names.name);
+      const auto found = key ? Ranges().find(View(key->m_value)) : Ranges().end();
+      if (found != Ranges().end()) range = &found->second;
+    }
+    for (const zx::CXmlBaseObject* node : element->m_childList.m_list) {
+      if (node->GetClassType() != zx::xctElement) continue;
+      const auto& child = static_cast<const zx::CXmlElement&>(*node);
+      open.emplace_back(&child, element == root);
+      if (!range || !(child.m_name == names.value) || !child.FindAtt(names.data)) continue;
+      const int n = PropertyValue::Int(&child);
+      if (n >= range->min && n <= range->max) continue;
+      const zelstr::CZelStrW& key = element->FindAtt(names.name)->m_value;
+      if (unbounded && topLevel &&
+          ((key == L"x" && n == UnboundedLeft()) || (key == L"y" && n == UnboundedTop())))
+        continue;
+      zelstr::CZelStr text;
+      text.Format("オブジェクトの値が範囲外です(%s=%d)：%d～%d です", zelstr::CZelStr(key).c_str(), n, range->min,
+                  range->max);
+      return AnsiString(text);
+    }
+  }
+  return AnsiString();
+}
+
 }  // namespace
+
+bool FindValueFault(const std::vector<TSavedObject>& objects, TSavedObjectFault& fault) {
+  for (const TSavedObject& object : objects) {
+    const bool line = TextOf(Value(*object.list, Keys().type)) == DrawObjectType::CDrawCnctLine;
+    const AnsiString reason = ValueFault(*object.list, line);
+    if (reason.IsEmpty()) continue;
+    fault.objectID = object.id;
+    fault.reason = reason;
+    return false;
+  }
+  return true;
+}
 
 AnsiString LineKindFault(int kind) {
   return Format("接続線の線の結び方が範囲外です(LineKind=%d)：0～3 のいずれかです", kind);

@@ -24,6 +24,23 @@ struct TSavedObjectFault {
 // chain of its own.
 inline constexpr int kMaxHierarchyDepth = 100;
 
+// The ranges of what a diagram's objects keep. Coordinates and sizes are
+// virtual units (100 to a pixel at zoom 100 %): 100,000 pixels either way,
+// so that the sums the drawing, hit tests, routing and scrolling make of a
+// few of them, and their canvas units at any zoom, stay well inside 32 bits.
+// Font sizes are points (or, negative, pixels) as the font dialog takes
+// them; line widths pixels.
+inline constexpr int kMaxCoordinate = 10000000;
+inline constexpr int kMaxFontSize = 1638;
+inline constexpr int kMaxLineWidth = 100;
+
+// The first value among the objects' lists outside the range its use can
+// take: a coordinate, size, font size or line width, wherever in the list
+// it stands (middle points, line ends and labels included); a connection
+// line's own x and y may also be the unbounded corner it saves. False, with
+// the fault naming the key, the value and the range, when there is one.
+bool FindValueFault(const std::vector<TSavedObject>& objects, TSavedObjectFault& fault);
+
 // The first connection line among the objects (IDs unique) whose kinds are
 // out of range, or one of whose ends names no figure that can take it: the
 // line itself, another line, no object, a figure without connection points

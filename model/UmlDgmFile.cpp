@@ -1,5 +1,6 @@
 // The diagram file (KWD): its writer, its reader and the operations and
 // loaders built on them.
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <stdexcept>
@@ -42,21 +43,24 @@ namespace {
 const wchar_t kDgmRoot[] = L"DgmSaveData";
 const wchar_t kValue[] = L"Value";
 
-// The numeric page-setup items after the two 8-bit ones, in file order.
+// The numeric page-setup items after the two 8-bit ones, in file order,
+// with the range each can take: magnification in percent, sheets across
+// and down, the paper's code (looked up, never computed with), margins in mm.
 const struct {
   const wchar_t* item;
   std::int32_t zel::CPrintPageSetup::*field;
+  std::int32_t min, max;
 } kPageNumbers[] = {
-    {L"PS_Magnification", &zel::CPrintPageSetup::_magnification},
-    {L"PS_PageNumHol", &zel::CPrintPageSetup::_pageNumHol},
-    {L"PS_PageNumVer", &zel::CPrintPageSetup::_pageNumVer},
-    {L"PS_PageSize", &zel::CPrintPageSetup::_pageSize},
-    {L"PS_MarginHeader", &zel::CPrintPageSetup::_marginHeader},
-    {L"PS_MarginFooter", &zel::CPrintPageSetup::_marginFooter},
-    {L"PS_MarginTop", &zel::CPrintPageSetup::_marginTop},
-    {L"PS_MarginBottom", &zel::CPrintPageSetup::_marginBottom},
-    {L"PS_MarginLeft", &zel::CPrintPageSetup::_marginLeft},
-    {L"PS_MarginRight", &zel::CPrintPageSetup::_marginRight},
+    {L"PS_Magnification", &zel::CPrintPageSetup::_magnification, 1, 1000},
+    {L"PS_PageNumHol", &zel::CPrintPageSetup::_pageNumHol, 1, 100},
+    {L"PS_PageNumVer", &zel::CPrintPageSetup::_pageNumVer, 1, 100},
+    {L"PS_PageSize", &zel::CPrintPageSetup::_pageSize, INT32_MIN, INT32_MAX},
+    {L"PS_MarginHeader", &zel::CPrintPageSetup::_marginHeader, 0, 1000},
+    {L"PS_MarginFooter", &zel::CPrintPageSetup::_marginFooter, 0, 1000},
+    {L"PS_MarginTop", &zel::CPrintPageSetup::_marginTop, 0, 1000},
+    {L"PS_MarginBottom", &zel::CPrintPageSetup::_marginBottom, 0, 1000},
+    {L"PS_MarginLeft", &zel::CPrintPageSetup::_marginLeft, 0, 1000},
+    {L"PS_MarginRight", &zel::CPrintPageSetup::_marginRight, 0, 1000},
 };
 
 // The items of the header and footer cells, by what they hold, row
@@ -191,8 +195,9 @@ zx::CXmlElement* TakeOut(zx::CXmlListContainer& list, unsigned index) {
   return pElement;
 }
 
-// Parent loops and chains too deep are cut; a connection line that no
-// screen could rebuild refuses the whole diagram, naming it and the line.
+// Parent loops and chains too deep are cut; a value out of its range or a
+// connection line that no screen could rebuild refuses the whole diagram,
+// naming it and the object.
 void CheckObjects(CUmlObjectContainer& objects, const AnsiString& diagramName, AnsiString& errorText,
                   const char* function) {
   std::vector<TSavedObject> saved;
@@ -205,11 +210,35 @@ void CheckObjects(CUmlObjectContainer& objects, const AnsiString& diagramName, A
     zel::PutLogEntry(__FILE__, __LINE__, function, "親オブジェクトの循環か深すぎる階層を切り離した(DgmName=%s , ObjID=%s)",
                      diagramName.c_str(), id.c_str());
   TSavedObjectFault fault;
-  if (FindConnectionFault(saved, fault)) return;
+  if (FindValueFault(saved, fault) && FindConnectionFault(saved, fault)) return;
   zelstr::CZelStr text;
   text.Format("ダイアグラムを開けません(DgmName=%s , ObjID=%s)\n%s", diagramName.c_str(), fault.objectID.c_str(),
               fault.reason.c_str());
   Fail(errorText, AnsiString(text));
+}
+
+// The diagram's own numbers that reach the screen and the printing, each
+// within the range its use can take: the size in virtual units as the
+// objects' coordinates, the resolution that scales every font, the page
+// setup's numbers and its cells' fonts. The zoom and the grid size reach
+// the screen only through the window's fixed lists, which take any number.
+void CheckInfoRanges(const CUmlDgmBase& diagram, AnsiString& errorText) {
+  const auto check = [&](const zelstr::CZelStrW& item, std::int32_t value, std::int32_t min, std::int32_t max) {
+    if (value >= min && value <= max) return;
+    zelstr::CZelStr text;
+    text.Format("ダイアグラムを開けません(DgmName=%s)\nダイアグラム情報の値が範囲外です(%s=%d)：%d～%d です",
+                diagram.GetName().c_str(), Narrow(item).c_str(), value, min, max);
+    Fail(errorText, AnsiString(text));
+  };
+  check(L"DiagramWidth", diagram.GetDiagramWidth(), 0, kMaxCoordinate);
+  check(L"DiagramHeight", diagram.GetDiagramHeight(), 0, kMaxCoordinate);
+  check(L"DPI", diagram.GetDPI(), 1, 1200);
+  const zel::CPrintPageSetup setup = diagram.GetPrintPageSetup();
+  for (const auto& number : kPageNumbers) check(number.item, setup.*number.field, number.min, number.max);
+  for (int i = 0; i < 3; ++i) {
+    check(CellItem(kCellFontSize, 0, i), setup.Header(i)._fontSize, -kMaxFontSize, kMaxFontSize);
+    check(CellItem(kCellFontSize, 1, i), setup.Footer(i)._fontSize, -kMaxFontSize, kMaxFontSize);
+  }
 }
 
 CUmlDgmBase* NewDiagramOfType(const zelstr::CZelStrW& type) {
@@ -324,6 +353,7 @@ bool CUmlDgmBase::ReadDocument(const zx::CXmlDocument& doc, AnsiString& errorTex
     const zx::CXmlElement& info = Required(root, L"DgmInfo", errorText);
     if (takeObjects) DocumentReading::MakeCrLf(const_cast<zx::CXmlElement&>(info));
     ReadDgmInfo(info);
+    CheckInfoRanges(*this, errorText);
 
     // Walked by position: finding each next element from the last one
     // would search the list for it, once per object of a large diagram.

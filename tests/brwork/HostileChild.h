@@ -9,17 +9,33 @@
 // (VmHWM of /proc/<pid>/status) every 10 ms and ends the child once it
 // passes the limit. The peak is kept by the kernel, so a short burst
 // between two reads still counts.
+//
+// A sanitizer build runs unoptimized and checks every memory access, some
+// five to ten times slower, and keeps freed blocks and the shadow of what
+// it touched resident: it gets more CPU time and memory for the same files.
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace hostile {
 
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitizedBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+inline constexpr bool kSanitizedBuild = true;
+#else
+inline constexpr bool kSanitizedBuild = false;
+#endif
+#else
+inline constexpr bool kSanitizedBuild = false;
+#endif
+
 struct TChildLimits {
-  int cpuSeconds = 10;
-  long long memoryBytes = 2LL << 30;
+  int cpuSeconds = kSanitizedBuild ? 60 : 10;
+  long long memoryBytes = kSanitizedBuild ? 4LL << 30 : 2LL << 30;
   // A child that waits instead of working is ended after this long.
-  int wallSeconds = 120;
+  int wallSeconds = kSanitizedBuild ? 300 : 120;
 };
 
 struct TChildOutcome {

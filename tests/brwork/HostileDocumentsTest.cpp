@@ -1,6 +1,6 @@
 // Damaged and hostile documents, each opened as the program opens it, in a
 // child process of its own limited to 10 s of CPU time and 2 GB of memory
-// (HostileChild.h), which writes "<name>.result" beside the file: "ok" or
+// (more in a sanitizer build: HostileChild.h), which writes "<name>.result" beside the file: "ok" or
 // "refused: " with the message the user was shown. A crash, a sanitizer
 // report, a limit passed or a missing result fails the test. The files are
 // those directly in the folder ZEL_HOSTILE_DOC_DIR names, or else damaged

@@ -47,9 +47,8 @@ inline std::string LineThrough(const std::string& id, const std::string& from, c
   return line.substr(0, begin) + points + line.substr(end);
 }
 
-// A class diagram of the objects.
-inline std::string Diagram(const std::string& objects) {
-  dgmtext::TInfo info;
+// A class diagram of the objects, with the settings given or a new diagram's.
+inline std::string Diagram(const std::string& objects, dgmtext::TInfo info = dgmtext::TInfo()) {
   info.fileName = "";
   return dgmtext::File("ClassDgm", "壊れた図", "1.03", info, objects);
 }

@@ -31,6 +31,23 @@ std::string ShippedSettings() {
 
 std::string Half(const std::string& text) { return text.substr(0, text.size() / 2); }
 
+// A rounded rectangle R with one value in place of what it holds.
+std::string BoxWith(const std::string& key, const std::string& from, const std::string& to) {
+  return Replaced(Figure("CDrawRoundRect", "R"), P(key, from), P(key, to));
+}
+
+// The nodes and a line L between them with one value in place of what it holds.
+std::string LineWith(const std::string& key, const std::string& from, const std::string& to) {
+  return Diagram(kNodes + Replaced(Line("L", "S", "E"), P(key, from), P(key, to)));
+}
+
+// A new diagram's settings with one changed.
+dgmtext::TInfo InfoWith(std::string dgmtext::TInfo::*field, const std::string& value) {
+  dgmtext::TInfo info;
+  info.*field = value;
+  return info;
+}
+
 }  // namespace
 
 std::vector<TDamagedFile> DamagedFiles() {
@@ -57,17 +74,53 @@ std::vector<TDamagedFile> DamagedFiles() {
       {"a line ending on a figure without connection points", "nopoints.kwd",
        Diagram(kNodes + Figure("CDrawRoundRect", "R") + Line("L", "S", "R")),
        u8"接続線の端が接続点のないオブジェクトを指しています(ObjectName=R)"},
-      {"a line ending on a connection point its figure lacks", "point.kwd",
-       Diagram(kNodes + Replaced(Line("L", "S", "E"), P("ConnectPointNumber", "3"), P("ConnectPointNumber", "99"))),
+      {"a line ending on a connection point its figure lacks", "point.kwd", LineWith("ConnectPointNumber", "3", "99"),
        u8"接続点番号が範囲外です(ObjectName=E, ConnectPointNumber=99)"},
       {"a line with a third end", "third.kwd", Diagram(kNodes + withThirdEnd), u8"(CnctID=2)"},
-      {"a line kind outside 0-3", "kind.kwd",
-       Diagram(kNodes + Replaced(Line("L", "S", "E"), P("LineKind", "3"), P("LineKind", "7"))),
+      {"a line kind outside 0-3", "kind.kwd", LineWith("LineKind", "3", "7"),
        u8"接続線の線の結び方が範囲外です(LineKind=7)"},
       {"two objects with one ID", "twice.kwd", Diagram(kNodes + Figure("CDrawEnd", "S")),
        u8"既に同名のオブジェクトが存在しています"},
       {"an object of no known kind", "kind2.kwd", Diagram(kNodes + Figure("CDrawNothing", "N")),
        u8"CUmlDataをXMLから作成できませんでした"},
+      {"a figure at the edge of the coordinates", "far.kwd", Diagram(kNodes + BoxWith("x", "1200", "2147483647")),
+       u8"(DgmName=壊れた図 , ObjID=R)\nオブジェクトの値が範囲外です(x=2147483647)：-10000000～10000000 です"},
+      {"a figure of the most negative size", "size.kwd", Diagram(kNodes + BoxWith("Height", "4000", "-2147483648")),
+       u8"オブジェクトの値が範囲外です(Height=-2147483648)"},
+      {"a figure one past the edge", "edge.kwd", Diagram(kNodes + BoxWith("y", "-340", "-10000001")),
+       u8"オブジェクトの値が範囲外です(y=-10000001)"},
+      {"figures at the edges of the coordinates", "edges.kwd",
+       Diagram(kNodes + BoxWith("x", "1200", "-10000000") +
+               Replaced(Replaced(Replaced(Figure("CDrawRoundRect", "Q"), P("y", "-340"), P("y", "10000000")),
+                                 P("Width", "9000"), P("Width", "10000000")),
+                        P("Height", "4000"), P("Height", "10000000"))),
+       "ok"},
+      {"a middle point beyond the edge", "middle.kwd",
+       Diagram(kNodes + Replaced(LineThrough("L", "S", "E", 1), P("x", "20000"), P("x", "-2147483648"))),
+       u8"(DgmName=壊れた図 , ObjID=L)\nオブジェクトの値が範囲外です(x=-2147483648)"},
+      {"a line's end beyond the edge", "end.kwd", LineWith("AboutTerminalX", "5000", "99999999"),
+       u8"オブジェクトの値が範囲外です(AboutTerminalX=99999999)"},
+      {"a label moved beyond the edge", "label.kwd", LineWith("LabelRevisionX", "300", "2147483647"),
+       u8"オブジェクトの値が範囲外です(LabelRevisionX=2147483647)"},
+      {"a line's own corner other than the unbounded one", "corner.kwd", LineWith("x", "-536870911", "2147483647"),
+       u8"オブジェクトの値が範囲外です(x=2147483647)"},
+      {"a font of the largest size", "font.kwd", LineWith("FontSize", "9", "2147483647"),
+       u8"オブジェクトの値が範囲外です(FontSize=2147483647)：-1638～1638 です"},
+      {"a diagram as wide as the type takes", "wide.kwd",
+       Diagram(kNodes, InfoWith(&dgmtext::TInfo::width, "2147483647")),
+       u8"ダイアグラムを開けません(DgmName=壊れた図)\nダイアグラム情報の値が範囲外です(DiagramWidth=2147483647)：0～10000000 です"},
+      {"a diagram at no resolution", "dpi.kwd", Diagram(kNodes, InfoWith(&dgmtext::TInfo::dpi, "0")),
+       u8"ダイアグラム情報の値が範囲外です(DPI=0)：1～1200 です"},
+      {"a zoom and a grid no list holds", "zoom.kwd",
+       Replaced(Replaced(Diagram(kNodes), "<Zoom Value=\"100\"/>", "<Zoom Value=\"-2147483648\"/>"),
+                "<GridSize Value=\"1\"/>", "<GridSize Value=\"2147483647\"/>"),
+       "ok"},
+      {"a negative print margin", "margin.kwd",
+       Replaced(Diagram(kNodes), "<PS_MarginTop Value=\"5\"/>", "<PS_MarginTop Value=\"-1\"/>"),
+       u8"ダイアグラム情報の値が範囲外です(PS_MarginTop=-1)：0～1000 です"},
+      {"a header font of the largest size", "header.kwd",
+       Replaced(Diagram(kNodes), "<PS_FontSizeHeaderC Value=\"11\"/>", "<PS_FontSizeHeaderC Value=\"2147483647\"/>"),
+       u8"(PS_FontSizeHeaderC=2147483647)"},
       {"a parent loop", "loop.kwd",
        Diagram(Figure("CDrawRoundRect", "A", "C") + Figure("CDrawRoundRect", "B", "A") +
                Figure("CDrawRoundRect", "C", "B") + Figure("CDrawRoundRect", "D", "D")),
