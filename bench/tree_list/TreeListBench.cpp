@@ -2,8 +2,12 @@
 // dictionary window's way, sorting by text, and the project view's, not
 // sorting), beside adding the same texts to a QTreeWidget with its sorting
 // on and off. Target: each within three times its QTreeWidget.
+// A QTreeWidget that sorts puts new items last and sorts them at the next
+// pass of the event loop; the Shown pairs take that pass into the time of
+// both, so the list is sorted and laid out when the clock stops.
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QTreeWidget>
 
 #include <algorithm>
@@ -31,7 +35,7 @@ const std::vector<AnsiString>& Texts() {
   return texts;
 }
 
-void AddToTreeList(benchmark::State& state, TSortType sortType) {
+void AddToTreeList(benchmark::State& state, TSortType sortType, bool shown) {
   const AnsiString comment("一行コメント");
   for (auto _ : state) {
     state.PauseTiming();
@@ -46,8 +50,10 @@ void AddToTreeList(benchmark::State& state, TSortType sortType) {
     TTreeNode* parent = list->Add(nullptr, "パッケージ", "");
     parent->Expand(false);
     form->Show();
+    QCoreApplication::processEvents();
     state.ResumeTiming();
     for (const AnsiString& text : Texts()) list->AddChild(parent, text, comment);
+    if (shown) QCoreApplication::processEvents();
     state.PauseTiming();
     if (parent->GetCount() != kNodes) state.SkipWithError("nodes missing");
     form.reset();
@@ -55,7 +61,7 @@ void AddToTreeList(benchmark::State& state, TSortType sortType) {
   }
 }
 
-void AddToQTreeWidget(benchmark::State& state, bool sorting) {
+void AddToQTreeWidget(benchmark::State& state, bool sorting, bool shown) {
   std::vector<QString> texts;
   for (const AnsiString& text : Texts()) texts.push_back(Vcl::ToQString(text));
   const QString comment = Vcl::ToQString("一行コメント");
@@ -69,8 +75,10 @@ void AddToQTreeWidget(benchmark::State& state, bool sorting) {
     auto* parent = new QTreeWidgetItem(tree.get(), QStringList{Vcl::ToQString("パッケージ")});
     parent->setExpanded(true);
     tree->show();
+    QCoreApplication::processEvents();
     state.ResumeTiming();
     for (const QString& text : texts) new QTreeWidgetItem(parent, QStringList{text, comment});
+    if (shown) QCoreApplication::processEvents();
     state.PauseTiming();
     if (parent->childCount() != kNodes) state.SkipWithError("nodes missing");
     tree.reset();
@@ -78,10 +86,12 @@ void AddToQTreeWidget(benchmark::State& state, bool sorting) {
   }
 }
 
-void TreeListSorted(benchmark::State& state) { AddToTreeList(state, stText); }
-void TreeListUnsorted(benchmark::State& state) { AddToTreeList(state, stNone); }
-void QTreeWidgetSorted(benchmark::State& state) { AddToQTreeWidget(state, true); }
-void QTreeWidgetUnsorted(benchmark::State& state) { AddToQTreeWidget(state, false); }
+void TreeListSorted(benchmark::State& state) { AddToTreeList(state, stText, false); }
+void TreeListUnsorted(benchmark::State& state) { AddToTreeList(state, stNone, false); }
+void QTreeWidgetSorted(benchmark::State& state) { AddToQTreeWidget(state, true, false); }
+void QTreeWidgetUnsorted(benchmark::State& state) { AddToQTreeWidget(state, false, false); }
+void TreeListSortedShown(benchmark::State& state) { AddToTreeList(state, stText, true); }
+void QTreeWidgetSortedShown(benchmark::State& state) { AddToQTreeWidget(state, true, true); }
 
 }  // namespace
 
@@ -89,3 +99,5 @@ BENCHMARK(TreeListSorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(QTreeWidgetSorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(TreeListUnsorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(QTreeWidgetUnsorted)->Unit(benchmark::kMillisecond);
+BENCHMARK(TreeListSortedShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(QTreeWidgetSortedShown)->Unit(benchmark::kMillisecond);

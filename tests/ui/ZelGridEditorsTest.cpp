@@ -3,6 +3,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include "StdCtrls.h"
+#include "MemoRecordScope.h"
 #include "ZelGridTestSupport.h"
 #include "ui/docking/FrmMemoWnd.h"
 
@@ -206,6 +207,8 @@ TEST_F(ZelGridEditors, InplaceEditorCommitsWhenTheFocusLeaves) {
 }
 
 TEST_F(ZelGridEditors, MemoButtonOpensTheMemoWindowAndCommitsOnOk) {
+  // Its OK fills the memo window's record for this test only.
+  const TMemoRecordScope fresh;
   Click(4, 2);
   QWidget* button = QApplication::focusWidget();
   ASSERT_NE(button, nullptr);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "MemoRecordScope.h"
 #include "ZelGridTestSupport.h"
 #include "tests/support/Pictures.h"
 #include "ui/docking/FrmMemoWnd.h"
@@ -74,6 +75,8 @@ TEST_F(ZelGridPictures, EveryCellTypeAndAnOpenColourList) {
 }
 
 TEST(Pictures, MemoWindowAndLabels) {
+  // The designed size: no OK of another test carries over.
+  const TMemoRecordScope fresh;
   TfrmMemoWnd memo(nullptr);
   memo.memText->SetText("一行目のテキスト\r\nsecond line");
   memo.Show();

@@ -13,6 +13,7 @@
 #include "Forms.h"
 #include "StdCtrls.h"
 #include "dialogs/ModalHook.h"
+#include "MemoRecordScope.h"
 #include "ui/docking/FrmMemoWnd.h"
 #include "ui/docking/ZelCheckBox.h"
 #include "ui/docking/ZelColorComboBox.h"
@@ -133,7 +134,7 @@ void ClickOn(TButtonControl* control) { static_cast<QAbstractButton*>(control->W
 
 TEST(MemoWindow, OkKeepsPlaceSizeAndOptionsForTheNextWindowCancelKeepsNothing) {
   // As at the start of a run, whatever other tests of this process confirmed.
-  TfrmMemoWnd::m_bInit = false;
+  const TMemoRecordScope fresh;
   TForm owner(nullptr);
   struct Seen {
     int clientWidth, clientHeight;

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "Classes.h"
+#include "bridge/QtText.h"
 #include "sysutils/SysUtilsText.h"
+#include "sysutils/TextCollation.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -44,6 +46,26 @@ TEST(StringList, JapaneseTextsSortInTheUsersOrder) {
   EXPECT_LT(AnsiCompareText("abc", "ABD"), 0);
   EXPECT_EQ(AnsiCompareText("ＡＢＣ", "ａｂｃ"), 0);
   EXPECT_NE(AnsiCompareStr("abc", "ABC"), 0);
+}
+
+// A sort by kept keys orders texts as the comparison does, long texts
+// (keys of more than a hundred bytes) too.
+TEST(StringList, SortKeysOrderAsTheComparisonDoes) {
+  std::string longText;
+  for (int i = 0; i < 60; ++i) longText += "漢字かなカナ";
+  const std::vector<AnsiString> texts = {
+      "", "abc", "ABC", "abd", "ａｂｃ", "あいう", "アイウ", "ｱｲｳ", "がっこう", "かっこう", "カッコウ", "ー", "漢字",
+      "字漢", "a b", "a-b", "1", "10", "２", AnsiString(longText.c_str()), AnsiString((longText + "あ").c_str()),
+      AnsiString((longText + "ア").c_str())};
+  const auto sign = [](int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; };
+  for (const AnsiString& a : texts) {
+    const Sysutils::TCollationKey ka(Vcl::ToQString(a));
+    for (const AnsiString& b : texts) {
+      const Sysutils::TCollationKey kb(Vcl::ToQString(b));
+      EXPECT_EQ(sign(Sysutils::AnsiCompareStr(a, ka, b, kb)), sign(AnsiCompareStr(a, b)))
+          << a.c_str() << " / " << b.c_str();
+    }
+  }
 }
 
 TEST(StringList, ObjectsTravelWithTheirTexts) {

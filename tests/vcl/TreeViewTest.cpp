@@ -296,6 +296,37 @@ TEST(TreeViewSorting, AlphaSortOrdersByTheCollationAndKeepsEqualTextsInTheirOrde
     EXPECT_EQ(TTreeView::NodeOf(parent->QtItem()->child(i)), parent->GetItem(i)) << i;
 }
 
+// A tree that sorts by text moves a renamed node to its place at once,
+// at the top level and among children, keeping selection and expansion.
+TEST(TreeViewSorting, RenamedNodeGoesStraightToItsPlace) {
+  TForm form(nullptr);
+  auto* tree = new TTreeView(&form);
+  tree->SetParent(&form);
+  tree->SetSortType(stText);
+  TTreeNodes* nodes = tree->GetItems();
+  TTreeNode* parent = nodes->Add(nullptr, "p");
+  nodes->Add(nullptr, "q");
+  for (const char* text : {"c", "a", "b"}) nodes->AddChild(parent, text);
+  TTreeNode* a = parent->GetItem(0);
+  nodes->AddChild(a, "x");
+  a->Expand(false);
+  tree->SetSelected(a);
+  EXPECT_EQ(Shape(nodes->GetFirstNode()), "p(a(x) b c) q");
+  a->SetText("d");
+  EXPECT_EQ(Shape(nodes->GetFirstNode()), "p(b c d(x)) q");
+  parent->SetText("r");
+  EXPECT_EQ(Shape(nodes->GetFirstNode()), "q r(b c d(x))");
+  EXPECT_EQ(tree->GetSelected(), a);
+  EXPECT_TRUE(a->GetExpanded());
+  for (int i = 0; i < parent->GetCount(); ++i)
+    EXPECT_EQ(TTreeView::NodeOf(parent->QtItem()->child(i)), parent->GetItem(i)) << i;
+  EXPECT_EQ(TTreeView::NodeOf(tree->Tree()->topLevelItem(0)), nodes->GetFirstNode());
+  // Without sorting a renamed node stays where it is.
+  tree->SetSortType(stNone);
+  a->SetText("a");
+  EXPECT_EQ(Shape(nodes->GetFirstNode()), "q r(b c a(x))");
+}
+
 }  // namespace
 
 // Many siblings, so that a sort moves only the nodes out of place, among
@@ -322,14 +353,14 @@ TEST(TreeViewSorting, FewNodesOutOfPlaceGoWhereAStableSortOfAllPutsThem) {
          node(p, 3)->SetText("b");
        },
        "b1(q) b2 b3 b5 z"},
-      {"rename, then add",
+      {"move, then add",
        [&](TTreeNodes* n, TTreeNode* p) {
-         node(p, 1)->SetText("b");
+         node(p, 1)->MoveTo(p, naAddChild);
          tagged(n->AddChild(p, "b"), 4);
          // Not placed while an older change waits for the sort.
          EXPECT_EQ(node(p, p->GetCount() - 1)->GetData(), reinterpret_cast<void*>(4));
        },
-       "b1(q) b2 b3 b4 z"},
+       "b1(q) b3 b2 b4 z"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.action);

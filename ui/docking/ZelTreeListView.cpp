@@ -285,11 +285,11 @@ void TZelTreeListView::Redeploy() {
   if (W >= C) {
     HScroll->SetVisible(false);
     TV->SetScrollOffset(0);
-    HScroll->SetPosition(0);
+    if (HScroll->GetPosition() != 0) HScroll->SetPosition(0);
   } else if (!HScroll->GetVisible()) {
     HScroll->SetVisible(true);
     TV->SetScrollOffset(0);
-    HScroll->SetPosition(0);
+    if (HScroll->GetPosition() != 0) HScroll->SetPosition(0);
   } else if (TV->GetScrollOffset() > C - W) {
     TV->SetScrollOffset(C - W);
     HScroll->SetPosition(TV->GetScrollOffset());
@@ -299,13 +299,11 @@ void TZelTreeListView::Redeploy() {
   if (HScroll->GetVisible()) {
     const int v = TV->VertScrollBarWidth();
     HScroll->SetBounds(0, H - bar, W - v, bar);
-    HScroll->SetSmallChange(1);
-    HScroll->SetLargeChange(1);
-    HScroll->SetPageSize(1);
-    HScroll->SetParams(HScroll->GetPosition(), 0, C - 1);
-    HScroll->SetSmallChange((C - 1) / 25 + 1);
-    HScroll->SetLargeChange(W);
-    HScroll->SetPageSize(W);
+    // The range in steps, as each of its limits is checked against the
+    // others; a range already set (every add of a node) needs none.
+    if (HScroll->GetMin() != 0 || HScroll->GetMax() != C - 1 || HScroll->GetPageSize() != W ||
+        HScroll->GetSmallChange() != (C - 1) / 25 + 1 || HScroll->GetLargeChange() != W)
+      SetScrollRange(C, W);
   }
   TV->SetBounds(0, Header->GetHeight(), W, H - Header->GetHeight() - bar);
   TV->SetContentWidth(C);
@@ -313,6 +311,16 @@ void TZelTreeListView::Redeploy() {
   Header->Invalidate();
   TV->Invalidate();
   m_Redeploying = false;
+}
+
+void TZelTreeListView::SetScrollRange(int C, int W) {
+  HScroll->SetSmallChange(1);
+  HScroll->SetLargeChange(1);
+  HScroll->SetPageSize(1);
+  HScroll->SetParams(HScroll->GetPosition(), 0, C - 1);
+  HScroll->SetSmallChange((C - 1) / 25 + 1);
+  HScroll->SetLargeChange(W);
+  HScroll->SetPageSize(W);
 }
 
 void TZelTreeListView::OnAdvDrawItem(TTreeView* Sender, TTreeNode* Node, TCustomDrawState State,

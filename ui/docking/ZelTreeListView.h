@@ -127,6 +127,8 @@ class TZelTreeListView : public TPanel {
   // std::runtime_error with the operation's text.
   TTreeNode* Filled(TTreeNode* node, void* Ptr, const AnsiString& ListStr, const char* error);
   void BindTree();
+  // The bar's range for content width C in client width W.
+  void SetScrollRange(int C, int W);
   void OnHScrollChange(TObject* Sender);
   void OnSectionResize(THeaderControl* HeaderControl, THeaderSection* Section);
   void OnHeaderResize(TObject* Sender);

@@ -15,8 +15,7 @@
 
 namespace Comctrls {
 
-TTreeNode::TTreeNode(TTreeNodes* owner) : m_Owner(owner), m_Item(new QTreeWidgetItem) {
-  m_Item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+TTreeNode::TTreeNode(TTreeNodes* owner) : m_Owner(owner), m_Item(new TNodeItem(this)) {
   // Whether a label may be edited is the tree's to say (ReadOnly, OnEditing).
   m_Item->setFlags(m_Item->flags() | Qt::ItemIsEditable);
 }
@@ -35,6 +34,9 @@ TTreeView* TTreeNode::GetTreeView() const { return m_Owner->GetOwner(); }
 void TTreeNode::SetText(const AnsiString& text) {
   ShowText(text);
   Unplace();
+  // A tree that sorts by text sorts again at once, as the VCL's does.
+  const TSortType sortType = GetTreeView()->GetSortType();
+  if (sortType == stText || sortType == stBoth) m_Owner->SortChildren(m_Parent);
 }
 
 void TTreeNode::ShowText(const AnsiString& text) {
@@ -44,7 +46,7 @@ void TTreeNode::ShowText(const AnsiString& text) {
 }
 
 const Sysutils::TCollationKey& TTreeNode::SortKey() const {
-  if (!m_SortKey) m_SortKey = std::make_unique<Sysutils::TCollationKey>(m_Item->text(0));
+  if (!m_SortKey) m_SortKey.emplace(m_Item->text(0));
   return *m_SortKey;
 }
 

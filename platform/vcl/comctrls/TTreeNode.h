@@ -1,16 +1,13 @@
 #pragma once
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "classes/TPersistent.h"
 #include "classes/Types.h"
+#include "sysutils/TextCollation.h"
 #include "system/AnsiString.h"
 
 class QTreeWidgetItem;
-
-namespace Sysutils {
-class TCollationKey;
-}
 
 namespace Comctrls {
 
@@ -119,7 +116,7 @@ class TTreeNode : public Classes::TPersistent {
   std::vector<TTreeNode*> m_Children;
   QTreeWidgetItem* m_Item;
   AnsiString m_Text;
-  mutable std::unique_ptr<Sysutils::TCollationKey> m_SortKey;
+  mutable std::optional<Sysutils::TCollationKey> m_SortKey;
   void* m_Data = nullptr;
   int m_ImageIndex = -1;
   int m_SelectedIndex = -1;

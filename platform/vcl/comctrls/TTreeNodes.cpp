@@ -154,16 +154,20 @@ void TTreeNodes::CopyBranch(const TTreeNode* source, TTreeNode* parent) {
 
 void TTreeNodes::AlphaSort(bool Recurse) {
   if (!Recurse) {
-    const auto top = m_Unplaced.find(nullptr);
-    if (top == m_Unplaced.end()) return;
-    std::vector<TTreeNode*> moved = std::move(top->second);
-    m_Unplaced.erase(top);
-    SortSiblings(nullptr, std::move(moved));
+    SortChildren(nullptr);
     return;
   }
   std::map<TTreeNode*, std::vector<TTreeNode*>> lists;
   lists.swap(m_Unplaced);
   for (auto& [parent, moved] : lists) SortSiblings(parent, std::move(moved));
+}
+
+void TTreeNodes::SortChildren(TTreeNode* parent) {
+  const auto list = m_Unplaced.find(parent);
+  if (list == m_Unplaced.end()) return;
+  std::vector<TTreeNode*> moved = std::move(list->second);
+  m_Unplaced.erase(list);
+  SortSiblings(parent, std::move(moved));
 }
 
 void TTreeNodes::SortSiblings(TTreeNode* parent, std::vector<TTreeNode*> moved) {

@@ -61,6 +61,9 @@ class TTreeNodes : public Classes::TPersistent {
   // Sorts the top level, with Recurse every list of children, by text, as
   // far as nodes were moved or renamed since the last sort.
   void AlphaSort(bool Recurse);
+  // Sorts the children of parent (null: the top level), as far as nodes
+  // were moved or renamed among them since the last sort.
+  void SortChildren(TTreeNode* parent);
   void SortSiblings(TTreeNode* parent, std::vector<TTreeNode*> moved);
   // Few moved among many: the others are in order, and each moved node
   // goes by binary search where a stable sort of the whole list puts it.

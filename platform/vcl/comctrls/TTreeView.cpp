@@ -90,7 +90,7 @@ QTreeWidget* TTreeView::Tree() const { return static_cast<QTreeWidget*>(Controls
 TTreeWidget* TTreeView::TreeWidget() const { return static_cast<TTreeWidget*>(Controls::TControl::Widget()); }
 
 TTreeNode* TTreeView::NodeOf(const QTreeWidgetItem* item) {
-  return item ? reinterpret_cast<TTreeNode*>(qvariant_cast<quintptr>(item->data(0, Qt::UserRole))) : nullptr;
+  return NodeOfItem(item);
 }
 
 TTreeNode* TTreeView::CreateNode() { return new TTreeNode(m_Items.get()); }

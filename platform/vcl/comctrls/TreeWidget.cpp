@@ -42,9 +42,8 @@ QPixmap Images(const Imglist::TCustomImageList* stateImages, int stateIndex, con
 
 }  // namespace
 
-TTreeNode* NodeOfIndex(const QModelIndex& index) {
-  if (!index.isValid()) return nullptr;
-  return reinterpret_cast<TTreeNode*>(qvariant_cast<quintptr>(index.sibling(index.row(), 0).data(Qt::UserRole)));
+TTreeNode* TTreeWidget::NodeAt(const QModelIndex& index) const {
+  return index.isValid() ? NodeOfItem(itemFromIndex(index)) : nullptr;
 }
 
 TTreeWidget::TTreeWidget(TTreeView* view) : m_View(view) {
@@ -86,7 +85,7 @@ void TTreeWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void TTreeWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  TTreeNode* node = m_View && m_View->OnAdvancedCustomDrawItem ? NodeOfIndex(index) : nullptr;
+  TTreeNode* node = m_View && m_View->OnAdvancedCustomDrawItem ? NodeAt(index) : nullptr;
   if (!node) {
     QTreeWidget::drawRow(painter, option, index);
     return;
@@ -100,7 +99,7 @@ bool TTreeWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
   // Qt calls this for every press too; only a trigger that opens the
   // editor is a request to edit.
   if (m_View && (trigger & editTriggers()) && trigger != QAbstractItemView::AllEditTriggers) {
-    TTreeNode* node = NodeOfIndex(index);
+    TTreeNode* node = NodeAt(index);
     bool allowed = false;
     Vcl::CallGuarded([&] { allowed = node && m_View->CanEdit(node); });
     if (!allowed) return false;
@@ -110,7 +109,7 @@ bool TTreeWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
 
 void TTreeItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
   QStyledItemDelegate::initStyleOption(option, index);
-  TTreeNode* node = NodeOfIndex(index);
+  TTreeNode* node = static_cast<const TTreeWidget*>(parent())->NodeAt(index);
   if (!m_View || !node || index.column() != 0) return;
   Vcl::CallGuarded([&] { m_View->AskImageIndexes(node); });
   const Imglist::TCustomImageList* images = m_View->GetImages();
@@ -128,7 +127,7 @@ void TTreeItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
 
 void TTreeItemDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
   const auto* line = qobject_cast<QLineEdit*>(editor);
-  TTreeNode* node = NodeOfIndex(index);
+  TTreeNode* node = static_cast<const TTreeWidget*>(parent())->NodeAt(index);
   if (!m_View || !line || !node) return;
   const AnsiString text = Vcl::ToAnsiString(line->text());
   Vcl::CallGuarded([&] { m_View->Edited(node, text); });

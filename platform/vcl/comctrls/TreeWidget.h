@@ -31,6 +31,8 @@ class TTreeWidget : public QTreeWidget {
   // Where the item's text lies, in viewport coordinates, as the delegate
   // lays it out: the text's own width with the margins around it.
   QRect TextRect(QTreeWidgetItem* item) const;
+  // The node an index of the model stands for; null when none.
+  TTreeNode* NodeAt(const QModelIndex& index) const;
 
  protected:
   void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -65,7 +67,20 @@ class TRowCanvas : public Graphics::TCanvas {
   void Attach(QImage* image);
 };
 
-// The node an index of the tree's model stands for; null when none.
-TTreeNode* NodeOfIndex(const QModelIndex& index);
+// The item of a node: it knows its node, without a role's data to look up.
+class TNodeItem : public QTreeWidgetItem {
+ public:
+  static constexpr int kType = QTreeWidgetItem::UserType;
+  explicit TNodeItem(TTreeNode* node) : QTreeWidgetItem(kType), m_Node(node) {}
+  TTreeNode* Node() const { return m_Node; }
+
+ private:
+  TTreeNode* m_Node;
+};
+
+// The node of an item; null for none or another item.
+inline TTreeNode* NodeOfItem(const QTreeWidgetItem* item) {
+  return item && item->type() == TNodeItem::kType ? static_cast<const TNodeItem*>(item)->Node() : nullptr;
+}
 
 }  // namespace Comctrls

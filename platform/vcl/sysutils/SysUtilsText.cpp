@@ -1,7 +1,4 @@
 // Text helpers of SysUtils.
-#include <QtCore/QCollator>
-#include <QtCore/QLocale>
-
 #include <cctype>
 
 #include "bridge/QtText.h"
@@ -11,23 +8,15 @@
 namespace Sysutils {
 namespace {
 
-QCollator& Collator(Qt::CaseSensitivity sensitivity) {
-  thread_local QCollator collator(QLocale(QLocale::Japanese, QLocale::Japan));
-  collator.setCaseSensitivity(sensitivity);
-  return collator;
-}
-
 // Texts the collation holds equal are still told apart when case matters.
 int CompareBytes(const AnsiString& a, const AnsiString& b) { return a < b ? -1 : b < a ? 1 : 0; }
 
-int Compare(const AnsiString& a, const AnsiString& b, Qt::CaseSensitivity sensitivity) {
-  const int result = Collator(sensitivity).compare(Vcl::ToQString(a), Vcl::ToQString(b));
-  return result != 0 || sensitivity == Qt::CaseInsensitive ? result : CompareBytes(a, b);
+int Compare(const AnsiString& a, const AnsiString& b, bool caseSensitive) {
+  const int result = Collate(Vcl::ToQString(a), Vcl::ToQString(b), caseSensitive);
+  return result != 0 || !caseSensitive ? result : CompareBytes(a, b);
 }
 
 }  // namespace
-
-TCollationKey::TCollationKey(const QString& text) : m_Key(Collator(Qt::CaseSensitive).sortKey(text)) {}
 
 int AnsiCompareStr(const AnsiString& a, const TCollationKey& ka, const AnsiString& b, const TCollationKey& kb) {
   const int result = ka.Compare(kb);
@@ -56,11 +45,11 @@ AnsiString UpperCase(const AnsiString& text) {
 }
 
 int AnsiCompareText(const AnsiString& a, const AnsiString& b) {
-  return Compare(a, b, Qt::CaseInsensitive);
+  return Compare(a, b, false);
 }
 
 int AnsiCompareStr(const AnsiString& a, const AnsiString& b) {
-  return Compare(a, b, Qt::CaseSensitive);
+  return Compare(a, b, true);
 }
 
 AnsiString ExtractFileExt(const AnsiString& fileName) {

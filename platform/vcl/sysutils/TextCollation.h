@@ -1,10 +1,15 @@
 #pragma once
-#include <QtCore/QCollator>
-#include <QtCore/QString>
+#include <string>
 
 #include "system/AnsiString.h"
 
+class QString;
+
 namespace Sysutils {
+
+// Below 0, 0 or above 0 as the Japanese collation orders the two texts;
+// without case, upper and lower case are the same.
+int Collate(const QString& a, const QString& b, bool caseSensitive);
 
 // A text's place in AnsiCompareStr's order, worked out once: a sort that
 // compares each text many times then converts and collates nothing more.
@@ -16,7 +21,8 @@ class TCollationKey {
   int Compare(const TCollationKey& other) const { return m_Key.compare(other.m_Key); }
 
  private:
-  QCollatorSortKey m_Key;
+  // The collation's sort key: its bytes order as the texts do.
+  std::string m_Key;
 };
 
 // AnsiCompareStr of a and b, whose keys the caller holds.
