@@ -69,6 +69,20 @@ int DocumentPositionOf(const char* function, const CPrjDataID& document) {
 
 void NotFound(const AnsiString& text) { Dialogs::ShowMessage(AnsiString("「") + text + "」が見つかりませんでした。"); }
 
+// The folder of the document's type under its project's node; null, once
+// the user has been told which of the two is missing, when there is none.
+TTreeNode* FolderShown(TZelTreeListView& view, const CPrjDataID& document) {
+  TTreeNode* projectNode = ProjectNode(view, document.GetProjectName());
+  if (!projectNode) {
+    Dialogs::ShowMessage("プロジェクト名が見つかりませんでした。");
+    return nullptr;
+  }
+  const AnsiString label = ProjectViewUpdater::LabelFromDataType(document.GetDataType());
+  TTreeNode* folder = FindChildNodeByText(projectNode, label, false);
+  if (!folder) NotFound(label);
+  return folder;
+}
+
 }  // namespace
 
 TZelTreeListView* ProjectViewUpdater::View() {
@@ -150,17 +164,8 @@ void ProjectViewUpdater::OnAddProjectData(const CPrjDataID& document) {
     throw std::invalid_argument("指定されたプロジェクトデータが存在しない");
   }
   const int position = DocumentPositionOf("ProjectViewUpdater::OnAddProjectData", document);
-  TTreeNode* projectNode = ProjectNode(*view, document.GetProjectName());
-  if (!projectNode) {
-    Dialogs::ShowMessage("プロジェクト名が見つかりませんでした。");
-    return;
-  }
-  const AnsiString label = LabelFromDataType(document.GetDataType());
-  TTreeNode* folder = FindChildNodeByText(projectNode, label, false);
-  if (!folder) {
-    NotFound(label);
-    return;
-  }
+  TTreeNode* folder = FolderShown(*view, document);
+  if (!folder) return;
   TTreeNode* node = FindChildNodeByText(folder, document.GetDataName(), false);
   if (node) {
     view->SetListStr(node, data->GetFileName());
@@ -204,17 +209,8 @@ void ProjectViewUpdater::OnUpdateProjectData(const CPrjDataID& document) {
 void ProjectViewUpdater::OnDeleteProjectData(const CPrjDataID& document) {
   TZelTreeListView* view = View();
   if (!view) return;
-  TTreeNode* projectNode = ProjectNode(*view, document.GetProjectName());
-  if (!projectNode) {
-    Dialogs::ShowMessage("プロジェクト名が見つかりませんでした。");
-    return;
-  }
-  const AnsiString label = LabelFromDataType(document.GetDataType());
-  TTreeNode* folder = FindChildNodeByText(projectNode, label, false);
-  if (!folder) {
-    NotFound(label);
-    return;
-  }
+  TTreeNode* folder = FolderShown(*view, document);
+  if (!folder) return;
   TTreeNode* node = FindChildNodeByText(folder, document.GetDataName(), false);
   if (!node) {
     NotFound(document.GetDataName());
