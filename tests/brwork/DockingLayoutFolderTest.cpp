@@ -15,6 +15,7 @@
 
 #include "AppWindowsTestSupport.h"
 #include "Forms.h"
+#include "tests/support/DockingArea.h"
 #include "ui/docking/FrmZelPageControl.h"
 #include "ui/docking/ZelDockTabSet.h"
 #include "ui/docking/ZelDockingFormBase.h"
@@ -70,34 +71,13 @@ class CDockingArrangement {
 
  private:
   TZelDockTabSet* TabSet(const char* name, TAlign align) {
-    auto* tabs = new TZelDockTabSet(m_Host);
-    tabs->SetName(name);
-    tabs->SetParent(m_Host);
-    tabs->SetAlign(align);
-    tabs->SetWidth(24);
+    TZelDockTabSet* tabs = testsupport::MakeDockTabSet(m_Host, name, align);
     tabs->SetVisible(false);
-    tabs->SetAutoHide(true);
     return tabs;
   }
   TZelPanel* Panel(const char* name, TAlign align, TWinControl* stack) {
-    // A plain panel stands in for the splitter.
-    auto* splitter = new TPanel(m_Host);
-    splitter->SetParent(m_Host);
-    splitter->SetAlign(align);
-    splitter->SetBounds(0, 0, 3, 3);
-    splitter->Hide();
-    auto* panel = new TZelPanel(m_Host);
-    panel->SetName(name);
-    panel->SetParent(m_Host);
-    panel->SetAlign(align);
-    panel->SetBevelOuter(bvNone);
-    panel->SetBounds(0, 0, 1, 1);
-    panel->SetDockSite(true);
-    panel->SetUseDockManager(true);
+    TZelPanel* panel = testsupport::MakeDockPanel(m_Host, name, align, stack);
     panel->SetDockingMinSize(150);
-    panel->SetStackControl(stack);
-    panel->SetAssociatedSplitter(splitter);
-    panel->SetAutoHide(true);
     return panel;
   }
 

@@ -10,6 +10,7 @@
 
 #include "AppWindowsTestSupport.h"
 #include "Forms.h"
+#include "tests/support/DockingArea.h"
 #include "ui/docking/ZelDockTabSet.h"
 #include "ui/docking/ZelDockingFormBase.h"
 #include "ui/docking/ZelPanel.h"
@@ -25,24 +26,12 @@ class DesktopTest : public ::testing::Test {
   void SetUp() override {
     host = new TForm(nullptr);
     host->SetBounds(0, 0, 800, 600);
-    for (TAlign align : {alLeft, alRight}) {
-      auto* tabs = new TZelDockTabSet(host);
-      tabs->SetParent(host);
-      tabs->SetAlign(align);
-      tabs->SetWidth(24);
-      tabs->SetAutoHide(true);
-      w.main.TabSets.push_back(tabs);
-    }
-    for (TAlign align : {alLeft, alRight, alBottom}) {
-      auto* panel = new TZelPanel(host);
-      panel->SetParent(host);
-      panel->SetAlign(align);
-      panel->SetBounds(0, 0, 1, 1);
-      panel->SetDockSite(true);
-      panel->SetUseDockManager(true);
-      panel->SetAutoHide(true);
-      w.main.Panels.push_back(panel);
-    }
+    TZelDockTabSet* tabsLeft = testsupport::MakeDockTabSet(host, "ZelDockTabSetLeft", alLeft);
+    TZelDockTabSet* tabsRight = testsupport::MakeDockTabSet(host, "ZelDockTabSetRight", alRight);
+    w.main.TabSets = {tabsLeft, tabsRight};
+    w.main.Panels = {testsupport::MakeDockPanel(host, "ZelPanelLeft", alLeft, tabsLeft),
+                     testsupport::MakeDockPanel(host, "ZelPanelRight", alRight, tabsRight),
+                     testsupport::MakeDockPanel(host, "ZelPanelBottom", alBottom, nullptr)};
     host->Show();
     tool = new TZelDockingFormBase(host);
     tool->SetName("frmProjectView");
