@@ -215,6 +215,7 @@ TEST_F(LayoutStream, EdgeCasesOfTheReader) {
   page->SetParent(host);
   page->SetBounds(0, 0, 50, 50);
   page->ManualDock(tabsLeft, page, alClient);
+  ASSERT_EQ(page->GetHostDockSite(), tabsLeft);
   std::string told;
   testsupport::TModalScript answer([&](Vcl::TModalRequest& r) {
     told += std::string(r.Text.c_str()) + ";";
