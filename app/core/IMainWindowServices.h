@@ -1,8 +1,12 @@
 #pragma once
+#include <vector>
+
 #include "comctrls/TabStyle.h"
 #include "system/AnsiString.h"
 
 class QWidget;
+class TZelDockTabSet;
+class TZelPanel;
 class TZelPropertyEdit;
 class TZelTreeListView;
 class TZelTreeView;
@@ -98,6 +102,21 @@ class IMainWindowServices {
 
   // The property editor window's grid; null while there is none.
   virtual TZelPropertyEdit* PropertyEditor() = 0;
+
+  // The desktop: the docking area's tab sets (left, right) and panels (left,
+  // right, bottom), always in these orders; the focus; whether the MDI tab
+  // bar shows; the check marks of the actions that show the tool-bar groups
+  // (automatic layout, class view control), and the groups shown or hidden
+  // after them.
+  virtual std::vector<TZelDockTabSet*> DockTabSets() = 0;
+  virtual std::vector<TZelPanel*> DockPanels() = 0;
+  virtual void FocusMainWindow() = 0;
+  virtual bool IsTabBarVisible() = 0;
+  virtual bool ToolbarArrangerChecked() = 0;
+  virtual void SetToolbarArrangerChecked(bool checked) = 0;
+  virtual bool ToolbarClassViewCtrlChecked() = 0;
+  virtual void SetToolbarClassViewCtrlChecked(bool checked) = 0;
+  virtual void UpdateToolbarVisible() = 0;
 
  protected:
   // One per process: a second one throws std::runtime_error

@@ -113,9 +113,30 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   bool LoadDataChildWindow(const CPrjDataID& id);
   // "<baseName> <n>" for the smallest n from 1 that no object of the screen has.
   AnsiString MakeUniqueScreenObjectName(TZelUmlScreen* screen, AnsiString baseName);
-  // The main window's tab bar of document windows.
+  // The main window's tab bar of document windows: its tab control's style
+  // (set only when it differs) and whether it shows (with the check mark of
+  // the action that shows it).
   void SetTMCStyle(TTabStyle style) override;
+  TTabStyle GetTMCStyle() const;
   void SetTMCVisible(bool visible) override;
+  bool IsTMCVisible() const;
+
+  // --- Desktop: the window arrangement kept in the settings ---
+
+  // Puts the desktop into the settings, which reach the file at the end of
+  // the run. Only "Default" is a desktop name: another throws
+  // std::runtime_error, as does a refused copy of the settings; errors of
+  // the settings store pass on.
+  bool SaveDesktop(AnsiString name);
+  // Rebuilds the desktop from the settings. False for a name other than
+  // "Default" and for a layout the reader refuses (shown; nothing else is
+  // restored then); an error on the way is logged and shown, and what was
+  // restored before it stays: false too.
+  bool RestoreDesktop(AnsiString name);
+  // The docking layout stream of the main window's tab sets and panels as
+  // hexadecimal text, and back.
+  AnsiString DockingLayoutToHex();
+  bool RestoreDockingLayoutFromHex(AnsiString hex);
 
   // --- Diagram screens and document windows ---
 

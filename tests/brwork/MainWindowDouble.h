@@ -97,6 +97,15 @@ class CMainWindowDouble : public TUML::IMainWindowServices {
   void SetTabBarVisible(bool visible) override { TabBarVisible = visible; }
   void SetTabBarActionChecked(bool checked) override { TabBarActionChecked = checked; }
   TZelPropertyEdit* PropertyEditor() override { return Editor; }
+  std::vector<TZelDockTabSet*> DockTabSets() override { return TabSets; }
+  std::vector<TZelPanel*> DockPanels() override { return Panels; }
+  void FocusMainWindow() override { ++Focused; }
+  bool IsTabBarVisible() override { return TabBarVisible; }
+  bool ToolbarArrangerChecked() override { return ArrangerChecked; }
+  void SetToolbarArrangerChecked(bool checked) override { ArrangerChecked = checked; }
+  bool ToolbarClassViewCtrlChecked() override { return ClassViewCtrlChecked; }
+  void SetToolbarClassViewCtrlChecked(bool checked) override { ClassViewCtrlChecked = checked; }
+  void UpdateToolbarVisible() override { ++ToolbarUpdates; }
 
   // A window double adds itself when it opens and removes itself when it
   // goes.
@@ -146,6 +155,12 @@ class CMainWindowDouble : public TUML::IMainWindowServices {
   bool TabBarVisible = true;
   bool TabBarActionChecked = true;
   TZelPropertyEdit* Editor = nullptr;
+  std::vector<TZelDockTabSet*> TabSets;
+  std::vector<TZelPanel*> Panels;
+  int Focused = 0;
+  bool ArrangerChecked = true;
+  bool ClassViewCtrlChecked = true;
+  int ToolbarUpdates = 0;
 };
 
 // Answers file dialogs with the file (cancels them when it is empty) and

@@ -16,6 +16,7 @@
 #include "Forms.h"
 #include "controls/DockGrabber.h"
 #include "controls/DockOutline.h"
+#include "tests/support/DockingArea.h"
 #include "ui/docking/FrmZelPageControl.h"
 #include "ui/docking/ZelDockTabSet.h"
 #include "ui/docking/ZelDockingFormBase.h"
@@ -129,36 +130,13 @@ class DockHost : public ::testing::Test {
   }
 
   TZelDockTabSet* TabSet(const char* name, TAlign align, TTabPosition side) {
-    auto* tabs = new TZelDockTabSet(host);
-    tabs->SetName(name);
-    tabs->SetParent(host);
-    tabs->SetAlign(align);
+    TZelDockTabSet* tabs = testsupport::MakeDockTabSet(host, name, align);
     tabs->SetTabPosition(side);
-    tabs->SetWidth(24);
     tabs->SetAutoSelect(true);
-    tabs->SetAutoHide(true);
     return tabs;
   }
   TZelPanel* Panel(const char* name, TAlign align, TWinControl* stack) {
-    auto* splitter = new TPanel(host);
-    splitter->SetParent(host);
-    splitter->SetAlign(align);
-    splitter->SetBevelOuter(bvNone);
-    splitter->SetColor(clGray);
-    splitter->SetBounds(0, 0, 3, 3);
-    splitter->Hide();
-    auto* panel = new TZelPanel(host);
-    panel->SetName(name);
-    panel->SetParent(host);
-    panel->SetAlign(align);
-    panel->SetBevelOuter(bvNone);
-    panel->SetBounds(0, 0, 1, 1);
-    panel->SetDockSite(true);
-    panel->SetUseDockManager(true);
-    panel->SetStackControl(stack);
-    panel->SetAssociatedSplitter(splitter);
-    panel->SetAutoHide(true);
-    return panel;
+    return testsupport::MakeDockPanel(host, name, align, stack);
   }
   // A floating tool window at the screen rectangle, with a small tree.
   TToolWindow* Tool(const char* name, const char* caption, const TRect& bounds) {

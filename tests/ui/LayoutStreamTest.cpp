@@ -2,11 +2,15 @@
 // of site, and streams the reader must refuse whole, with no window moved.
 #include <gtest/gtest.h>
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/KeepPicture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ModalScript.h"
 #include "tests/ui/DockingTestSupport.h"
@@ -161,6 +165,11 @@ TEST_F(LayoutStream, RestoringGivesTheSameBytesBack) {
   Arrange();
   const std::string saved = Save();
   const std::string before = Snapshot(true);
+  // Over the standing arrangement: parking empties the frame, which frees
+  // itself and is made again by name.
+  ASSERT_TRUE(Load(saved));
+  EXPECT_EQ(Save(), saved);
+  EXPECT_EQ(Snapshot(true), before);
   // Everything somewhere else: floating, the frame gone, the panel empty.
   for (TToolWindow* window : windows) window->ManualFloat(TRect(1500, 500, 1700, 700));
   Application->ProcessMessages();
@@ -180,6 +189,23 @@ TEST_F(LayoutStream, RestoringGivesTheSameBytesBack) {
   EXPECT_TRUE(hidden->GetFloating());
 }
 
+// Every kind of site before saving and after restoring: the two pictures
+// must look alike.
+TEST_F(LayoutStream, PicturesBeforeSavingAndAfterRestoring) {
+  Arrange();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  testsupport::KeepPicture(screen->grabWindow(0, 0, 0, 900, 600).toImage(), "zelmo-docking-pictures",
+                           "layout-before-saving.png");
+  const std::string saved = Save();
+  for (TToolWindow* window : windows) window->ManualFloat(TRect(1500, 500, 1700, 700));
+  Application->ProcessMessages();
+  ASSERT_TRUE(Load(saved));
+  Application->ProcessMessages();
+  testsupport::KeepPicture(screen->grabWindow(0, 0, 0, 900, 600).toImage(), "zelmo-docking-pictures",
+                           "layout-after-restoring.png");
+  EXPECT_EQ(Save(), saved);
+}
+
 TEST_F(LayoutStream, EdgeCasesOfTheReader) {
   TToolWindow* a = Tool("toolA", "A", TRect(1000, 100, 1200, 300));
   TToolWindow* b = Tool("toolB", "B", TRect(1300, 100, 1500, 300));
@@ -189,6 +215,7 @@ TEST_F(LayoutStream, EdgeCasesOfTheReader) {
   page->SetParent(host);
   page->SetBounds(0, 0, 50, 50);
   page->ManualDock(tabsLeft, page, alClient);
+  ASSERT_EQ(page->GetHostDockSite(), tabsLeft);
   std::string told;
   testsupport::TModalScript answer([&](Vcl::TModalRequest& r) {
     told += std::string(r.Text.c_str()) + ";";

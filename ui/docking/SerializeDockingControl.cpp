@@ -117,23 +117,23 @@ void PlaceFloatingForms(const std::vector<CFloatingFormRecord>& records) {
 using CParkedForms = std::vector<std::pair<TForm*, TPoint>>;
 
 // Every docking form floats off-screen and shows, so that each section
-// finds it free; pending messages are handled with the main form disabled.
+// finds it free. Pending messages are handled (with the main form disabled)
+// also when there is no main form: a page-control form that closed itself
+// on losing its last page is gone before forms are looked up by name.
 CParkedForms ParkDockingForms() {
   for (TForm* form : TZelDockingFormBase::GetDockingFormList()) {
     form->ManualFloat(zel::dock::ParkingRect(form->GetWidth(), form->GetHeight()));
     form->SetVisible(true);
   }
   TCustomForm* main = Application->GetMainForm();
-  if (main) {
-    main->SetEnabled(false);
-    try {
-      Application->ProcessMessages();
-    } catch (...) {
-      main->SetEnabled(true);
-      throw;
-    }
-    main->SetEnabled(true);
+  if (main) main->SetEnabled(false);
+  try {
+    Application->ProcessMessages();
+  } catch (...) {
+    if (main) main->SetEnabled(true);
+    throw;
   }
+  if (main) main->SetEnabled(true);
   CParkedForms parked;
   for (TForm* form : TZelDockingFormBase::GetDockingFormList())
     parked.emplace_back(form, TPoint(form->GetLeft(), form->GetTop()));

@@ -160,14 +160,14 @@ TDockTree* TZelPanel::Manager() const {
 
 void TZelPanel::SaveToStream(TStream* s) {
   TDockTree* manager = Manager();
-  WriteFlag(s, GetVisible());
-  WriteInt32(s, GetWidth());
-  WriteInt32(s, GetHeight());
+  Classes::WriteFlag(s, GetVisible());
+  Classes::WriteInt32(s, GetWidth());
+  Classes::WriteInt32(s, GetHeight());
   manager->SaveToStream(s);
 }
 
 void TZelPanel::LoadFromStream(TStream* s) {
-  Manager();
+  Manager();  // refused before a byte is read
   LoadRecord(TUML::ReadWholeRecord<TUML::CPanelRecord>(s));
 }
 
