@@ -4,6 +4,7 @@
 
 #include "DiagramRoundTrip.h"
 #include "HostileFileText.h"
+#include "UseCaseShapesFileText.h"
 #include "base/file/ZelPath.h"
 
 namespace hostile {
@@ -39,6 +40,15 @@ std::string BoxWith(const std::string& key, const std::string& from, const std::
 // The nodes and a line L between them with one value in place of what it holds.
 std::string LineWith(const std::string& key, const std::string& from, const std::string& to) {
   return Diagram(kNodes + Replaced(Line("L", "S", "E"), P(key, from), P(key, to)));
+}
+
+// A free line with a head, of that width.
+std::string FreeLine(const std::string& width) {
+  using dgmtext::Group;
+  return Diagram(dgmtext::Data(dgmtext::ShapeBase("CDrawLine", "直線", "1000", "-500", "") + P("LineType", "1") +
+                               Group("StartArrow", P("x", "1000") + P("y", "-500") + P("Type", "1")) +
+                               Group("EndArrow", P("x", "21000") + P("y", "3000") + P("Type", "1")) +
+                               P("LineWidth", width)));
 }
 
 // A new diagram's settings with one changed.
@@ -106,6 +116,8 @@ std::vector<TDamagedFile> DamagedFiles() {
        u8"オブジェクトの値が範囲外です(x=2147483647)"},
       {"a font of the largest size", "font.kwd", LineWith("FontSize", "9", "2147483647"),
        u8"オブジェクトの値が範囲外です(FontSize=2147483647)：-1638～1638 です"},
+      {"a free line as wide as lines go", "width.kwd", FreeLine("100"), "ok"},
+      {"a free line wider", "wider.kwd", FreeLine("101"), u8"オブジェクトの値が範囲外です(LineWidth=101)：0～100 です"},
       {"a diagram as wide as the type takes", "wide.kwd",
        Diagram(kNodes, InfoWith(&dgmtext::TInfo::width, "2147483647")),
        u8"ダイアグラムを開けません(DgmName=壊れた図)\nダイアグラム情報の値が範囲外です(DiagramWidth=2147483647)：0～10000000 です"},
