@@ -51,6 +51,15 @@ std::string FreeLine(const std::string& width) {
                                P("LineWidth", width)));
 }
 
+// A memo of that many lines, drawn only as far as its box shows them.
+std::string LongMemo(int lines) {
+  std::string text;
+  for (int i = 0; i < lines; ++i) text += "ab&#13;&#10;";
+  return Diagram(dgmtext::Data(dgmtext::ShapeBase("CDrawMemo", "メモ", "3000", "15000", "") + P("Width", "12000") +
+                               P("Height", "7000") + P("MemoContent", text) + P("AlignHolizon", "2") +
+                               P("AlignVertical", "2") + dgmtext::ShapeFont(true)));
+}
+
 // A new diagram's settings with one changed.
 dgmtext::TInfo InfoWith(std::string dgmtext::TInfo::*field, const std::string& value) {
   dgmtext::TInfo info;
@@ -120,6 +129,7 @@ std::vector<TDamagedFile> DamagedFiles() {
        Diagram(kNodes + Replaced(Line("L", "S", "E"), P("FontSize", "9"), P("FontSize", "1638")),
                InfoWith(&dgmtext::TInfo::dpi, "1200")),
        "ok"},
+      {"a memo of 200,000 lines", "memo.kwd", LongMemo(200000), "ok"},
       {"a free line as wide as lines go", "width.kwd", FreeLine("100"), "ok"},
       {"a free line wider", "wider.kwd", FreeLine("101"), u8"オブジェクトの値が範囲外です(LineWidth=101)：0～100 です"},
       {"a diagram as wide as the type takes", "wide.kwd",
