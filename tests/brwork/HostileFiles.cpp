@@ -134,7 +134,7 @@ std::vector<TDamagedFile> DamagedFiles() {
       {"a free line wider", "wider.kwd", FreeLine("101"), u8"オブジェクトの値が範囲外です(LineWidth=101)：0～100 です"},
       {"a diagram as wide as the type takes", "wide.kwd",
        Diagram(kNodes, InfoWith(&dgmtext::TInfo::width, "2147483647")),
-       u8"ダイアグラムを開けません(DgmName=壊れた図)\nダイアグラム情報の値が範囲外です(DiagramWidth=2147483647)：0～10000000 です"},
+       u8"ダイアグラムを開けません(DgmName=壊れた図)\nダイアグラム情報の値が範囲外です(DiagramWidth=2147483647)：0～20000000 です"},
       {"a diagram at no resolution", "dpi.kwd", Diagram(kNodes, InfoWith(&dgmtext::TInfo::dpi, "0")),
        u8"ダイアグラム情報の値が範囲外です(DPI=0)：1～1200 です"},
       {"a zoom and a grid no list holds", "zoom.kwd",
