@@ -218,10 +218,11 @@ void CheckObjects(CUmlObjectContainer& objects, const AnsiString& diagramName, A
 }
 
 // The diagram's own numbers that reach the screen and the printing, each
-// within the range its use can take: the size in virtual units as the
-// objects' coordinates, the resolution that scales every font, the page
-// setup's numbers and its cells' fonts. The zoom and the grid size reach
-// the screen only through the window's fixed lists, which take any number.
+// within the range its use can take: the size in virtual units as far as
+// the objects' coordinates and sizes reach, the resolution that scales
+// every font, the page setup's numbers and its cells' fonts. The zoom and
+// the grid size reach the screen only through the window's fixed lists,
+// which take any number.
 void CheckInfoRanges(const CUmlDgmBase& diagram, AnsiString& errorText) {
   const auto check = [&](const zelstr::CZelStrW& item, std::int32_t value, std::int32_t min, std::int32_t max) {
     if (value >= min && value <= max) return;
@@ -230,8 +231,8 @@ void CheckInfoRanges(const CUmlDgmBase& diagram, AnsiString& errorText) {
                 diagram.GetName().c_str(), Narrow(item).c_str(), value, min, max);
     Fail(errorText, AnsiString(text));
   };
-  check(L"DiagramWidth", diagram.GetDiagramWidth(), 0, kMaxCoordinate);
-  check(L"DiagramHeight", diagram.GetDiagramHeight(), 0, kMaxCoordinate);
+  check(L"DiagramWidth", diagram.GetDiagramWidth(), 0, 2 * kMaxCoordinate);
+  check(L"DiagramHeight", diagram.GetDiagramHeight(), 0, 2 * kMaxCoordinate);
   check(L"DPI", diagram.GetDPI(), 1, 1200);
   const zel::CPrintPageSetup setup = diagram.GetPrintPageSetup();
   for (const auto& number : kPageNumbers) check(number.item, setup.*number.field, number.min, number.max);

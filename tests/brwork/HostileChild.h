@@ -10,9 +10,14 @@
 // passes the limit. The peak is kept by the kernel, so a short burst
 // between two reads still counts.
 //
-// A sanitizer build runs unoptimized and checks every memory access, some
-// five to ten times slower, and keeps freed blocks and the shadow of what
-// it touched resident: it gets more CPU time and memory for the same files.
+// A sanitizer build runs unoptimized and checks every memory access: the
+// same document takes some 20 to 30 times the CPU time and 4 times the
+// memory (a project listing one diagram 5,000 times: 2.7 s and 220 MB in
+// the normal build, 56 s and 970 MB in the sanitizer build). It gets 30
+// times the CPU time, so that what passes the normal build's limit passes
+// there too, and twice the memory (four times would not fit three children
+// side by side on a test machine): the normal build's limits are the ones
+// that judge.
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,10 +37,10 @@ inline constexpr bool kSanitizedBuild = false;
 #endif
 
 struct TChildLimits {
-  int cpuSeconds = kSanitizedBuild ? 60 : 10;
+  int cpuSeconds = kSanitizedBuild ? 300 : 10;
   long long memoryBytes = kSanitizedBuild ? 4LL << 30 : 2LL << 30;
   // A child that waits instead of working is ended after this long.
-  int wallSeconds = kSanitizedBuild ? 300 : 120;
+  int wallSeconds = kSanitizedBuild ? 900 : 120;
 };
 
 struct TChildOutcome {

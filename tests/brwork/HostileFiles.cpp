@@ -4,6 +4,7 @@
 
 #include "DiagramRoundTrip.h"
 #include "HostileFileText.h"
+#include "UseCaseShapesFileText.h"
 #include "base/file/ZelPath.h"
 
 namespace hostile {
@@ -39,6 +40,24 @@ std::string BoxWith(const std::string& key, const std::string& from, const std::
 // The nodes and a line L between them with one value in place of what it holds.
 std::string LineWith(const std::string& key, const std::string& from, const std::string& to) {
   return Diagram(kNodes + Replaced(Line("L", "S", "E"), P(key, from), P(key, to)));
+}
+
+// A free line with a head, of that width.
+std::string FreeLine(const std::string& width) {
+  using dgmtext::Group;
+  return Diagram(dgmtext::Data(dgmtext::ShapeBase("CDrawLine", "直線", "1000", "-500", "") + P("LineType", "1") +
+                               Group("StartArrow", P("x", "1000") + P("y", "-500") + P("Type", "1")) +
+                               Group("EndArrow", P("x", "21000") + P("y", "3000") + P("Type", "1")) +
+                               P("LineWidth", width)));
+}
+
+// A memo of that many lines, drawn only as far as its box shows them.
+std::string LongMemo(int lines) {
+  std::string text;
+  for (int i = 0; i < lines; ++i) text += "ab&#13;&#10;";
+  return Diagram(dgmtext::Data(dgmtext::ShapeBase("CDrawMemo", "メモ", "3000", "15000", "") + P("Width", "12000") +
+                               P("Height", "7000") + P("MemoContent", text) + P("AlignHolizon", "2") +
+                               P("AlignVertical", "2") + dgmtext::ShapeFont(true)));
 }
 
 // A new diagram's settings with one changed.
@@ -106,9 +125,16 @@ std::vector<TDamagedFile> DamagedFiles() {
        u8"オブジェクトの値が範囲外です(x=2147483647)"},
       {"a font of the largest size", "font.kwd", LineWith("FontSize", "9", "2147483647"),
        u8"オブジェクトの値が範囲外です(FontSize=2147483647)：-1638～1638 です"},
+      {"labels in the largest font at the highest resolution", "large.kwd",
+       Diagram(kNodes + Replaced(Line("L", "S", "E"), P("FontSize", "9"), P("FontSize", "1638")),
+               InfoWith(&dgmtext::TInfo::dpi, "1200")),
+       "ok"},
+      {"a memo of 200,000 lines", "memo.kwd", LongMemo(200000), "ok"},
+      {"a free line as wide as lines go", "width.kwd", FreeLine("100"), "ok"},
+      {"a free line wider", "wider.kwd", FreeLine("101"), u8"オブジェクトの値が範囲外です(LineWidth=101)：0～100 です"},
       {"a diagram as wide as the type takes", "wide.kwd",
        Diagram(kNodes, InfoWith(&dgmtext::TInfo::width, "2147483647")),
-       u8"ダイアグラムを開けません(DgmName=壊れた図)\nダイアグラム情報の値が範囲外です(DiagramWidth=2147483647)：0～10000000 です"},
+       u8"ダイアグラムを開けません(DgmName=壊れた図)\nダイアグラム情報の値が範囲外です(DiagramWidth=2147483647)：0～20000000 です"},
       {"a diagram at no resolution", "dpi.kwd", Diagram(kNodes, InfoWith(&dgmtext::TInfo::dpi, "0")),
        u8"ダイアグラム情報の値が範囲外です(DPI=0)：1～1200 です"},
       {"a zoom and a grid no list holds", "zoom.kwd",
