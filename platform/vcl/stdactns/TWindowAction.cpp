@@ -28,24 +28,21 @@ bool TWindowAction::Execute() {
   return true;
 }
 
-void TWindowCascade::ExecuteTarget(Forms::TCustomForm* Frame) { Frame->Cascade(); }
-
-void TWindowTileHorizontal::ExecuteTarget(Forms::TCustomForm* Frame) {
-  Frame->SetTileMode(Forms::tbHorizontal);
-  Frame->Tile();
+void TWindowAction::ExecuteTarget(Forms::TCustomForm* frame) const {
+  switch (m_Command) {
+    case wcCascade: frame->Cascade(); break;
+    case wcTileHorizontal:
+    case wcTileVertical:
+      frame->SetTileMode(m_Command == wcTileHorizontal ? Forms::tbHorizontal : Forms::tbVertical);
+      frame->Tile();
+      break;
+    case wcMinimizeAll:
+      // From the back, so that the active one goes last.
+      for (int i = frame->GetMDIChildCount() - 1; i >= 0; --i)
+        if (Forms::TCustomForm* child = frame->GetMDIChildren(i)) child->SetWindowState(Forms::wsMinimized);
+      break;
+    case wcArrange: frame->ArrangeIcons(); break;
+  }
 }
-
-void TWindowTileVertical::ExecuteTarget(Forms::TCustomForm* Frame) {
-  Frame->SetTileMode(Forms::tbVertical);
-  Frame->Tile();
-}
-
-void TWindowMinimizeAll::ExecuteTarget(Forms::TCustomForm* Frame) {
-  // From the back, so that the active one goes last.
-  for (int i = Frame->GetMDIChildCount() - 1; i >= 0; --i)
-    if (Forms::TCustomForm* child = Frame->GetMDIChildren(i)) child->SetWindowState(Forms::wsMinimized);
-}
-
-void TWindowArrange::ExecuteTarget(Forms::TCustomForm* Frame) { Frame->ArrangeIcons(); }
 
 }  // namespace Stdactns

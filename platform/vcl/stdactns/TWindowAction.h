@@ -7,65 +7,41 @@ class TCustomForm;
 
 namespace Stdactns {
 
+// What a standard action of the Window menu does to the frame's children.
+// wcTileHorizontal: one above another, each as wide as the client area;
+// wcArrange: the minimized ones lined up along its bottom.
+enum TWindowCommand { wcCascade, wcTileHorizontal, wcTileVertical, wcMinimizeAll, wcArrange };
+
 // An action on the children of the program's MDI frame (the main form when
 // it is one). Without handlers of the program's own, it is enabled while
-// the frame has children and runs ExecuteTarget on the frame.
+// the frame has children and runs its command on the frame.
 class TWindowAction : public Actnlist::TCustomAction {
  public:
-  explicit TWindowAction(Classes::TComponent* AOwner) : TCustomAction(AOwner) {}
+  TWindowAction(Classes::TComponent* AOwner, TWindowCommand command)
+      : TCustomAction(AOwner), m_Command(command) {}
 
   bool Update() override;
   bool Execute() override;
 
- protected:
-  virtual void ExecuteTarget(Forms::TCustomForm* Frame) = 0;
-
  private:
   static Forms::TCustomForm* Frame();
+  void ExecuteTarget(Forms::TCustomForm* frame) const;
+
+  TWindowCommand m_Command;
 };
 
-class TWindowCascade : public TWindowAction {
+// The VCL's classes of the five actions.
+template <TWindowCommand Command>
+class TStdWindowAction : public TWindowAction {
  public:
-  using TWindowAction::TWindowAction;
-
- protected:
-  void ExecuteTarget(Forms::TCustomForm* Frame) override;
+  explicit TStdWindowAction(Classes::TComponent* AOwner) : TWindowAction(AOwner, Command) {}
 };
 
-// The children one above another, each as wide as the frame's client area.
-class TWindowTileHorizontal : public TWindowAction {
- public:
-  using TWindowAction::TWindowAction;
-
- protected:
-  void ExecuteTarget(Forms::TCustomForm* Frame) override;
-};
-
-// The children side by side.
-class TWindowTileVertical : public TWindowAction {
- public:
-  using TWindowAction::TWindowAction;
-
- protected:
-  void ExecuteTarget(Forms::TCustomForm* Frame) override;
-};
-
-class TWindowMinimizeAll : public TWindowAction {
- public:
-  using TWindowAction::TWindowAction;
-
- protected:
-  void ExecuteTarget(Forms::TCustomForm* Frame) override;
-};
-
-// Lines up the minimized children along the bottom of the client area.
-class TWindowArrange : public TWindowAction {
- public:
-  using TWindowAction::TWindowAction;
-
- protected:
-  void ExecuteTarget(Forms::TCustomForm* Frame) override;
-};
+using TWindowCascade = TStdWindowAction<wcCascade>;
+using TWindowTileHorizontal = TStdWindowAction<wcTileHorizontal>;
+using TWindowTileVertical = TStdWindowAction<wcTileVertical>;
+using TWindowMinimizeAll = TStdWindowAction<wcMinimizeAll>;
+using TWindowArrange = TStdWindowAction<wcArrange>;
 
 }  // namespace Stdactns
 
