@@ -216,12 +216,17 @@ TEST(Application, CreateFormMakesTheMainFormAndRunEndsOnTerminate) {
   int topUpdates = 0;
   int entryUpdates = 0;
   auto* topAction = new TAction(main);
+  topAction->OnExecute = [](TObject*) {};
   topAction->OnUpdate = [&](TObject*) { ++topUpdates; };
   auto* entryAction = new TAction(main);
+  entryAction->OnExecute = [](TObject*) {};
   entryAction->OnUpdate = [&](TObject*) { ++entryUpdates; };
   top->SetAction(topAction);
   entry->SetAction(entryAction);
   main->SetMenu(menu);
+  // Run activates the main form, also where nothing else would (offscreen).
+  int activations = 0;
+  main->OnActivate = [&](TObject*) { ++activations; };
   int idle = 0;
   Application->OnIdle = [&](TObject*, bool& done) {
     // The first round leaves Done set, so the actions update after it; the
@@ -237,6 +242,7 @@ TEST(Application, CreateFormMakesTheMainFormAndRunEndsOnTerminate) {
   Application->OnIdle = nullptr;
   EXPECT_EQ(idle, 3);
   EXPECT_TRUE(Application->GetTerminated());
+  EXPECT_EQ(activations, 1);
   // The shown top item's action was updated when the program went idle;
   // the entry's waits until its menu opens.
   EXPECT_EQ(topUpdates, 1);

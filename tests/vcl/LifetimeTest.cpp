@@ -6,7 +6,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTreeWidget>
@@ -366,6 +368,69 @@ const LifetimeCase kCases[] = {
        child->Free();
      },
      Log{"widget kept", "~child"}},
+    {"WindowMenuEntryOfAChildFreedMeanwhileDoesNothing",
+     [](Log& log) {
+       TForm* frame = ShownMdiFrame();
+       auto* menu = new TMainMenu(frame);
+       auto* window = new TMenuItem(menu);
+       menu->GetItems()->Add(window);
+       frame->SetMenu(menu);
+       frame->SetWindowMenu(window);
+       TForm* child = MdiChild(log);
+       child->Show();
+       QMenu* list = window->QtSubMenu();
+       emit list->aboutToShow();
+       QAction* entry = list->actions().back();
+       entry->trigger();
+       delete child;
+       QCoreApplication::processEvents();
+       log.push_back(std::to_string(frame->GetMDIChildCount()) + " children");
+       delete frame;
+     },
+     Log{"~child", "0 children"}},
+    // Tool bars: a button whose action frees it, a bar ending with its form,
+    // a status bar that showed hints.
+    {"ToolButtonFreedByItsActionEndsTheClick",
+     [](Log& log) {
+       TForm form(nullptr);
+       auto* bar = new TToolBar(&form);
+       bar->SetParent(&form);
+       auto* button = new TLogged<TToolButton>(bar, log, "button");
+       button->SetParent(bar);
+       TAction action(nullptr);
+       action.OnExecute = [&log, button](TObject*) {
+         log.push_back("execute");
+         delete button;
+       };
+       button->SetAction(&action);
+       static_cast<QAbstractButton*>(button->Widget())->click();
+       QCoreApplication::processEvents();
+       log.push_back(bar->GetButtonCount() == 0 ? "gone" : "still there");
+     },
+     Log{"execute", "~button", "gone"}},
+    {"ToolBarEndsWithItsFormAndItsButtons",
+     [](Log& log) {
+       auto* form = new TForm(nullptr);
+       auto* bar = new TLogged<TToolBar>(form, log, "bar");
+       bar->SetParent(form);
+       for (const char* name : {"a", "b"}) (new TLogged<TToolButton>(form, log, name))->SetParent(bar);
+       form->Show();
+       form->Free();
+     },
+     Log{"~b", "~a", "~bar"}},
+    {"StatusBarEndedHearsNoMoreHints",
+     [](Log& log) {
+       TForm form(nullptr);
+       auto* status = new TLogged<TStatusBar>(&form, log, "status");
+       status->SetParent(&form);
+       status->SetAutoHint(true);
+       Application->SetHint("一");
+       delete status;
+       Application->SetHint("二");
+       Application->SetHint(AnsiString());
+       log.push_back("hint moved on");
+     },
+     Log{"~status", "hint moved on"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Components, Lifetime, testing::ValuesIn(kCases), testsupport::LifetimeCaseName);

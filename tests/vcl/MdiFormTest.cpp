@@ -3,16 +3,23 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QAction>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "ActnList.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "Menus.h"
+#include "StdActns.h"
+#include "tests/support/KeyInput.h"
 
 namespace {
 
@@ -21,7 +28,7 @@ using Log = std::vector<std::string>;
 // The main form as an MDI frame with a bar along its top, and three
 // children A, B, C that log their activation.
 class MdiForms : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     Application->CreateForm(frame);
     ASSERT_EQ(Application->GetMainForm(), frame);
@@ -53,6 +60,21 @@ class MdiForms : public ::testing::Test {
     return order;
   }
   QMdiArea* Area() const { return frame->Widget()->findChild<QMdiArea*>(); }
+  QMdiSubWindow* WindowOf(const TForm* child) const {
+    return child->Widget() ? qobject_cast<QMdiSubWindow*>(child->Widget()->parentWidget()) : nullptr;
+  }
+  // The active child as Qt's area has it.
+  TForm* QtCurrent() const {
+    const QMdiSubWindow* current = Area()->currentSubWindow();
+    for (TForm* child : children)
+      if (current && current->widget() == child->Widget()) return child;
+    return nullptr;
+  }
+  void ShowAll() {
+    for (TForm* child : children) child->Show();
+  }
+  // Takes a child out of the fixture's list once it has been freed.
+  void Forget(TForm* child) { children.erase(std::find(children.begin(), children.end(), child)); }
 
   Log log;
   TForm* frame = nullptr;
@@ -165,6 +187,275 @@ TEST_F(MdiForms, AMainMenuPutsTheBarAboveTheAlignedControlsAndTheChildren) {
   }
   for (TForm* child : children) child->Show();
   EXPECT_TRUE(Area()->subWindowList().at(0)->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MdiForms, NextAndPreviousWalkTheChildrenAndQtAgreesOnTheActiveOne) {
+  struct Step {
+    const char* what;
+    std::function<void(MdiForms&)> act;
+    const char* order;
+  };
+  const Step steps[] = {
+      {"shown in turn", [](MdiForms& f) { f.ShowAll(); }, "CBA"},
+      // The one behind comes forward; the active one goes to the back.
+      {"next", [](MdiForms& f) { f.frame->Next(); }, "BAC"},
+      {"next again", [](MdiForms& f) { f.frame->Next(); }, "ACB"},
+      {"previous", [](MdiForms& f) { f.frame->Previous(); }, "BAC"},
+      // A hidden child is skipped.
+      {"hidden and next", [](MdiForms& f) { f.children[0]->Hide(); f.frame->Next(); }, "CAB"},
+      {"shown again", [](MdiForms& f) { f.children[0]->Show(); }, "ACB"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act(*this);
+    EXPECT_EQ(Order(), step.order);
+    ASSERT_NE(frame->GetActiveMDIChild(), nullptr);
+    EXPECT_EQ(frame->GetActiveMDIChild()->GetCaption(), AnsiString(std::string(1, step.order[0]).c_str()));
+    EXPECT_EQ(QtCurrent(), frame->GetActiveMDIChild());
+  }
+}
+
+TEST_F(MdiForms, ClosingAChildAsItsHandlersDecide) {
+  struct Case {
+    const char* how;
+    bool canClose;
+    TCloseAction action;
+    bool keyed;  // Ctrl+F4 instead of the close box
+    int count;   // children left once the events are over
+    bool minimized;
+  };
+  const Case cases[] = {
+      {"close box, default", true, caMinimize, false, 3, true},
+      {"close box, freed", true, caFree, false, 2, false},
+      {"close box, refused by the query", false, caFree, false, 3, false},
+      {"close box, refused by OnClose", true, caNone, false, 3, false},
+      {"close box, hidden", true, caHide, false, 3, false},
+      {"Ctrl+F4, freed", true, caFree, true, 2, false},
+      {"Ctrl+F4, refused", false, caFree, true, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    TearDown();
+    children.clear();
+    log.clear();
+    SetUp();
+    ShowAll();
+    TForm* child = children[1];
+    child->Show();
+    int closes = 0;
+    child->OnCloseQuery = [&](TObject*, bool& can) { can = c.canClose; };
+    child->OnClose = [&](TObject*, TCloseAction& action) {
+      ++closes;
+      // The default of an MDI child.
+      EXPECT_EQ(action, caMinimize);
+      if (c.action != caMinimize) action = c.action;
+    };
+    if (c.keyed) {
+      testsupport::SendKey(child->Widget(), Qt::Key_F4, Qt::ControlModifier);
+    } else {
+      QCloseEvent close;
+      QCoreApplication::sendEvent(WindowOf(child), &close);
+    }
+    EXPECT_EQ(closes, c.canClose ? 1 : 0);
+    Application->ProcessMessages();
+    EXPECT_EQ(frame->GetMDIChildCount(), c.count);
+    if (c.count == 2) {
+      for (int i = 0; i < frame->GetMDIChildCount(); ++i) EXPECT_NE(frame->GetMDIChildren(i), child);
+      Forget(child);
+      EXPECT_NE(frame->GetActiveMDIChild(), nullptr);
+      Application->ProcessMessages();
+      EXPECT_EQ(Area()->subWindowList().size(), 2);
+    } else {
+      EXPECT_EQ(child->GetWindowState() == wsMinimized, c.minimized);
+      EXPECT_EQ(child->GetVisible(), c.action != caHide || !c.canClose);
+    }
+  }
+}
+
+TEST_F(MdiForms, TheFramesActionForCtrlF4WinsAndQtHoldsNoBindingOfItsOwn) {
+  ShowAll();
+  TActionList list(frame);
+  auto* close = new TAction(frame);
+  close->SetActionList(&list);
+  close->SetShortCut(ShortCut(VK_F4, TShiftState() << ssCtrl));
+  int runs = 0;
+  close->OnExecute = [&](TObject*) { ++runs; };
+  bool enabled = true;
+  close->OnUpdate = [&](TObject*) { close->SetEnabled(enabled); };
+  testsupport::SendKey(children[2]->Widget(), Qt::Key_F4, Qt::ControlModifier);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(children[2]->GetWindowState(), wsNormal);
+  // Disabled, the action leaves the key to the system's close of the child.
+  enabled = false;
+  testsupport::SendKey(children[2]->Widget(), Qt::Key_F4, Qt::ControlModifier);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(children[2]->GetWindowState(), wsMinimized);
+  // The sub-windows' system menus bind no key.
+  for (QMdiSubWindow* window : Area()->subWindowList()) {
+    ASSERT_NE(window->systemMenu(), nullptr);
+    for (const QAction* action : window->systemMenu()->actions()) EXPECT_TRUE(action->shortcuts().isEmpty());
+  }
+}
+
+TEST_F(MdiForms, TheActiveChildsMenuJoinsTheFramesByGroup) {
+  auto* frameMenu = new TMainMenu(frame);
+  const auto add = [](TMainMenu* menu, const char* caption, int group) {
+    auto* item = new TMenuItem(menu);
+    item->SetCaption(caption);
+    item->SetGroupIndex(group);
+    menu->GetItems()->Add(item);
+  };
+  add(frameMenu, "ファイル(&F)", 0);
+  add(frameMenu, "ウィンドウ(&W)", 5);
+  frame->SetMenu(frameMenu);
+  // A has a menu of its own, B none, C one that takes the window group's place.
+  auto* menuA = new TMainMenu(children[0]);
+  add(menuA, "図(&D)", 3);
+  children[0]->SetMenu(menuA);
+  auto* menuC = new TMainMenu(children[2]);
+  add(menuC, "辞書(&J)", 5);
+  const auto bar = [&] {
+    std::string texts;
+    for (QAction* action : frame->Widget()->findChild<QMenuBar*>()->actions())
+      texts += testsupport::S(action->text()) + " ";
+    return texts;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* bar;
+  };
+  const Step steps[] = {
+      {"A shown", [&] { children[0]->Show(); }, "ファイル(&F) 図(&D) ウィンドウ(&W) "},
+      {"B active", [&] { children[1]->Show(); }, "ファイル(&F) ウィンドウ(&W) "},
+      {"A again", [&] { children[0]->Show(); }, "ファイル(&F) 図(&D) ウィンドウ(&W) "},
+      // A menu given to the active child joins at once.
+      {"C gets its menu while active", [&] { children[2]->Show(); children[2]->SetMenu(menuC); }, "ファイル(&F) 辞書(&J) "},
+      {"C hidden, A active", [&] { children[2]->Hide(); children[0]->Show(); }, "ファイル(&F) 図(&D) ウィンドウ(&W) "},
+      {"A freed, B active", [&] { delete children[0]; Forget(children[0]); }, "ファイル(&F) ウィンドウ(&W) "},
+      {"no child left", [&] { for (TForm* child : children) delete child; children.clear(); }, "ファイル(&F) ウィンドウ(&W) "},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(bar(), step.bar);
+  }
+}
+
+TEST_F(MdiForms, TheWindowMenuListsTheShownChildrenAndChoosingOneActivatesIt) {
+  auto* menu = new TMainMenu(frame);
+  auto* mitWindow = new TMenuItem(menu);
+  mitWindow->SetCaption("ウィンドウ(&W)");
+  menu->GetItems()->Add(mitWindow);
+  auto* cascade = new TMenuItem(menu);
+  cascade->SetCaption("重ねて表示(&C)");
+  mitWindow->Add(cascade);
+  frame->SetMenu(menu);
+  frame->SetWindowMenu(mitWindow);
+  children[0]->SetCaption("A&B");
+  ShowAll();
+  children[1]->Hide();
+  QMenu* qmenu = mitWindow->QtSubMenu();
+  const auto listed = [&] {
+    emit qmenu->aboutToShow();
+    std::vector<std::string> texts;
+    for (const QAction* action : qmenu->actions())
+      texts.push_back(action->isSeparator() ? "-" : testsupport::S(action->text()) + (action->isChecked() ? " *" : ""));
+    return texts;
+  };
+  // In the order they came, the active one checked, hidden ones left out.
+  EXPECT_EQ(listed(), (std::vector<std::string>{"重ねて表示(&C)", "-", "&1 A&&B", "&2 C *"}));
+  // Listed again, not twice.
+  EXPECT_EQ(listed().size(), 4u);
+  children[0]->SetWindowState(wsMinimized);
+  qmenu->actions().at(2)->trigger();
+  EXPECT_EQ(frame->GetActiveMDIChild(), children[2]);
+  Application->ProcessMessages();
+  EXPECT_EQ(frame->GetActiveMDIChild(), children[0]);
+  EXPECT_EQ(children[0]->GetWindowState(), wsNormal);
+  // A menu item that ends takes the watch with it.
+  frame->SetWindowMenu(nullptr);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"重ねて表示(&C)"}));
+}
+
+TEST_F(MdiForms, CascadeTileAndArrangeIconsPlaceTheChildrenInTheArea) {
+  ShowAll();
+  const QRect area = Area()->viewport()->rect();
+  const auto geometry = [&](int i) { return WindowOf(children[static_cast<std::size_t>(i)])->geometry(); };
+  TWindowCascade cascade(nullptr);
+  TWindowTileHorizontal tileHorizontal(nullptr);
+  TWindowTileVertical tileVertical(nullptr);
+  TWindowMinimizeAll minimizeAll(nullptr);
+  TWindowArrange arrange(nullptr);
+  ASSERT_TRUE(cascade.Execute());
+  // The active one (C) in front at the bottom right, each a title bar apart.
+  const int step = geometry(1).top() - geometry(0).top();
+  EXPECT_GT(step, 5);
+  EXPECT_EQ(geometry(0).topLeft(), QPoint(0, 0));
+  EXPECT_EQ(geometry(1).topLeft(), QPoint(step, step));
+  EXPECT_EQ(geometry(2).topLeft(), QPoint(2 * step, 2 * step));
+  EXPECT_EQ(geometry(2).bottomRight(), area.bottomRight());
+  // The form's bounds follow: its size is the window's without the frame.
+  EXPECT_EQ(children[2]->GetLeft(), 2 * step);
+  EXPECT_EQ(frame->GetActiveMDIChild(), children[2]);
+  struct Tiling {
+    TWindowAction* action;
+    // C (active) first: C, B, A.
+    QRect expected[3];
+  };
+  const int w = area.width();
+  const int h = area.height();
+  const Tiling tilings[] = {
+      {&tileHorizontal, {QRect(0, 0, w, h / 3), QRect(0, h / 3, w, 2 * h / 3 - h / 3), QRect(0, 2 * h / 3, w, h - 2 * h / 3)}},
+      {&tileVertical, {QRect(0, 0, w / 3, h), QRect(w / 3, 0, 2 * w / 3 - w / 3, h), QRect(2 * w / 3, 0, w - 2 * w / 3, h)}},
+  };
+  for (const Tiling& tiling : tilings) {
+    ASSERT_TRUE(tiling.action->Execute());
+    EXPECT_EQ(geometry(2), tiling.expected[0]);
+    EXPECT_EQ(geometry(1), tiling.expected[1]);
+    EXPECT_EQ(geometry(0), tiling.expected[2]);
+  }
+  EXPECT_EQ(frame->GetTileMode(), tbVertical);
+  // Minimized, they are left out of a tiling and lined up by ArrangeIcons.
+  ASSERT_TRUE(minimizeAll.Execute());
+  for (TForm* child : children) EXPECT_EQ(child->GetWindowState(), wsMinimized);
+  WindowOf(children[1])->move(100, 50);
+  ASSERT_TRUE(arrange.Execute());
+  int x = 0;
+  for (int i : {2, 1, 0}) {
+    EXPECT_EQ(geometry(i).left(), x);
+    EXPECT_EQ(geometry(i).bottom(), area.bottom());
+    x = geometry(i).right() + 1;
+  }
+  // Without children the actions are off.
+  for (TForm* child : children) delete child;
+  children.clear();
+  for (TWindowAction* action : std::initializer_list<TWindowAction*>{&cascade, &tileHorizontal, &arrange}) {
+    EXPECT_FALSE(action->Execute());
+    EXPECT_FALSE(action->GetEnabled());
+  }
+}
+
+TEST_F(MdiForms, ADisabledFrameBlocksItsChildren) {
+  ShowAll();
+  TActionList list(children[2]);
+  auto* action = new TAction(children[2]);
+  action->SetActionList(&list);
+  action->SetShortCut(ShortCut('K', TShiftState() << ssCtrl));
+  int runs = 0;
+  action->OnExecute = [&](TObject*) { ++runs; };
+  frame->SetEnabled(false);
+  EXPECT_FALSE(children[2]->Widget()->isEnabled());
+  EXPECT_FALSE(WindowOf(children[0])->isEnabled());
+  testsupport::SendKey(children[2]->Widget(), Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(runs, 0);
+  frame->SetEnabled(true);
+  testsupport::SendKey(children[2]->Widget(), Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(runs, 1);
 }
 
 }  // namespace

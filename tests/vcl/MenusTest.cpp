@@ -152,11 +152,12 @@ TEST_F(MainMenuTest, ShortcutsRunBeforeTheFocusedControlHearsTheKey) {
     SendKey(edit->Widget(), c.key, c.modifiers);
     EXPECT_EQ(log, c.expected) << c.key;
   }
-  // A menu item that is disabled keeps its key, but runs nothing.
+  // A menu item that is disabled runs nothing and leaves the key to the
+  // edit box, as a disabled action does.
   log.clear();
   mitNew->SetEnabled(false);
   SendKey(edit->Widget(), Qt::Key_N, Qt::ControlModifier);
-  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(log, (Log{"edit key 78"}));
 }
 
 TEST_F(MainMenuTest, TheMainFormsShortcutsWorkFromOtherWindows) {

@@ -22,10 +22,14 @@ int TCustomAction::GetIndex() const {
 }
 
 bool TCustomAction::Update() {
+  // A command whose handler is not there yet stays off, whatever its enable
+  // rule would say.
+  if (m_DisableIfNoHandler && !OnExecute) {
+    SetEnabled(false);
+    return false;
+  }
   if (m_ActionList && m_ActionList->UpdateAction(this)) return true;
-  if (TBasicAction::Update()) return true;
-  if (m_DisableIfNoHandler && m_Enabled) SetEnabled(static_cast<bool>(OnExecute));
-  return false;
+  return TBasicAction::Update();
 }
 
 bool TCustomAction::Execute() {

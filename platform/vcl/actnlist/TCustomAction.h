@@ -14,9 +14,9 @@ class TCustomAction : public TBasicAction {
   explicit TCustomAction(Classes::TComponent* AOwner) : TBasicAction(AOwner) {}
   ~TCustomAction() override;
 
-  // Asks the list's OnUpdate, then the action's own. When neither handles
-  // it and DisableIfNoHandler is on, the action is enabled only while it
-  // has an OnExecute.
+  // With DisableIfNoHandler on and no OnExecute the action is disabled and
+  // nothing else is asked. Otherwise asks the list's OnUpdate, then the
+  // action's own.
   bool Update() override;
   // Updates first and runs only when enabled then: AutoCheck flips Checked
   // (a checked action of a group stays checked), then the list's OnExecute
@@ -77,8 +77,8 @@ class TCustomAction : public TBasicAction {
   bool m_DisableIfNoHandler = false;
 };
 
-// The action that programs put in their action lists: without any handler
-// it is disabled at its next update.
+// The action that programs put in their action lists: without OnExecute it
+// is disabled at its next update, and its OnUpdate waits for an OnExecute.
 class TAction : public TCustomAction {
  public:
   explicit TAction(Classes::TComponent* AOwner) : TCustomAction(AOwner) { SetDisableIfNoHandler(true); }

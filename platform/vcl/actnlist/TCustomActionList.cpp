@@ -1,6 +1,8 @@
 #include "actnlist/TCustomActionList.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "actnlist/TCustomAction.h"
 #include "classes/ClassesErrors.h"
@@ -39,8 +41,17 @@ bool TCustomActionList::UpdateAction(TBasicAction* Action) {
 
 bool TCustomActionList::IsShortCut(Classes::TShortCut ShortCut) {
   if (ShortCut == 0) return false;
+  // An update or a run may end actions, or the list.
+  std::vector<std::pair<TCustomAction*, std::weak_ptr<const void>>> holders;
   for (TCustomAction* action : m_Actions)
-    if (action->GetShortCut() == ShortCut) return action->Execute();
+    if (action->GetShortCut() == ShortCut) holders.emplace_back(action, action->LifeToken());
+  const auto life = LifeToken();
+  for (const auto& [action, actionLife] : holders) {
+    if (life.expired()) return true;
+    if (actionLife.expired()) continue;
+    // A disabled one leaves the key to the next.
+    if (action->Execute()) return true;
+  }
   return false;
 }
 

@@ -35,8 +35,8 @@ class TCustomActionList : public Classes::TComponent {
   // Fire OnExecute and OnUpdate; true when the handler set Handled.
   virtual bool ExecuteAction(TBasicAction* Action);
   virtual bool UpdateAction(TBasicAction* Action);
-  // Runs the first action whose ShortCut this is; true when it ran (false
-  // when that action is disabled, or none has it).
+  // Runs the first action whose ShortCut this is that is enabled after its
+  // update; true when one ran.
   bool IsShortCut(Classes::TShortCut ShortCut);
 
   TActionEvent OnExecute;

@@ -110,16 +110,7 @@ TTabSheet* TPageControl::FindNextPage(TTabSheet* CurPage, bool GoForward, bool C
 }
 
 void TPageControl::SetImages(Imglist::TCustomImageList* images) {
-  if (images == m_Images) return;
-  if (m_Images) {
-    m_Images->UnRegisterChanges(m_ImageLink.get());
-    m_Images->RemoveFreeNotification(this);
-  }
-  m_Images = images;
-  if (images) {
-    images->RegisterChanges(m_ImageLink.get());
-    images->FreeNotification(this);
-  }
+  if (!m_ImageLink->Relink(this, m_Images, images)) return;
   UpdateTabs();
 }
 

@@ -163,16 +163,7 @@ void TTabControl::SetStyle(TTabStyle style) {
 }
 
 void TTabControl::SetImages(Imglist::TCustomImageList* images) {
-  if (images == m_Images) return;
-  if (m_Images) {
-    m_Images->UnRegisterChanges(m_ImageLink.get());
-    m_Images->RemoveFreeNotification(this);
-  }
-  m_Images = images;
-  if (images) {
-    images->RegisterChanges(m_ImageLink.get());
-    images->FreeNotification(this);
-  }
+  if (!m_ImageLink->Relink(this, m_Images, images)) return;
   UpdateImages();
 }
 

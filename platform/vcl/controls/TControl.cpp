@@ -12,6 +12,7 @@
 #include "bridge/QtInput.h"
 #include "bridge/QtText.h"
 #include "classes/ClassesErrors.h"
+#include "controls/HintText.h"
 #include "controls/TDragSession.h"
 #include "controls/TWinControl.h"
 #include "forms/TScreen.h"
@@ -216,7 +217,8 @@ void TControl::SetHint(const AnsiString& hint) {
 
 void TControl::SetShowHint(bool showHint) {
   m_ShowHint = showHint;
-  if (m_Widget) m_Widget->setToolTip(showHint ? Vcl::ToQString(m_Hint) : QString());
+  // The tip is the short part of a "short|long" hint.
+  if (m_Widget) m_Widget->setToolTip(showHint ? Vcl::ToQString(GetShortHint(m_Hint)) : QString());
 }
 
 void TControl::SetPopupMenuComponent(Classes::TComponent* menu) {

@@ -123,6 +123,9 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   // Enter or Esc that the focused control left alone; true when this
   // control acted on it (the default or cancel button).
   virtual bool DialogKey(Word Key) { return false; }
+  // Updates the control's action, as its form does for the shown controls
+  // when the program goes idle; nothing for a control without one.
+  virtual void InitiateAction() {}
 
   // In-program drag and drop with this control as the source. Automatic
   // mode starts a drag from a left press once the mouse has moved past the

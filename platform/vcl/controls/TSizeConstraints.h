@@ -15,9 +15,17 @@ class TSizeConstraints {
   int GetMaxHeight() const { return m_MaxHeight; }
   void SetMaxHeight(int height) { Change(m_MaxHeight, height); }
 
+  // The size within the limits.
+  int ClampWidth(int width) const { return Clamp(width, m_MinWidth, m_MaxWidth); }
+  int ClampHeight(int height) const { return Clamp(height, m_MinHeight, m_MaxHeight); }
+
   Classes::TNotifyEvent OnChange;
 
  private:
+  static int Clamp(int size, int least, int most) {
+    if (most > 0 && size > most) size = most;
+    return size < least ? least : size;
+  }
   void Change(int& field, int value) {
     field = value < 0 ? 0 : value;
     if (OnChange) OnChange(nullptr);

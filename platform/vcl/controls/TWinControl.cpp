@@ -204,6 +204,8 @@ bool TWinControl::WidgetEvent(QWidget* widget, QEvent* event) {
       QWidget* focus = QApplication::focusWidget();
       while (focus && !Vcl::EventSinkOf(focus)) focus = focus->parentWidget();
       if (focus && focus != widget) return false;
+      // A disabled window (an MDI child of a disabled frame) takes no keys.
+      if (!widget->isEnabled()) return true;
       return KeyEvent(event);
     }
     case QEvent::FocusIn:
@@ -265,6 +267,7 @@ bool TWinControl::IsMenuKey(Word Key, Classes::TShiftState Shift) {
   for (TControl* c = this; c; c = c->GetParent())
     if (Menus::TPopupMenu* menu = c->GetPopupMenu(); menu && menu->IsShortCut(shortCut)) return true;
   Forms::TCustomForm* form = Forms::GetParentForm(this);
+  if (form) form = form->ShortCutForm();
   if (form && form->IsShortCut(shortCut)) return true;
   // The main form has had its turn when the key was pressed in it.
   return form != Forms::Application->GetMainForm() && Forms::Application->IsShortCut(shortCut);

@@ -33,4 +33,5 @@ constexpr unsigned short VK_SUBTRACT = 0x6D;
 constexpr unsigned short VK_DECIMAL = 0x6E;
 constexpr unsigned short VK_DIVIDE = 0x6F;
 constexpr unsigned short VK_F1 = 0x70;
+constexpr unsigned short VK_F4 = 0x73;
 constexpr unsigned short VK_F12 = 0x7B;

@@ -1,13 +1,18 @@
 #include "forms/MdiClient.h"
 
+#include <QtGui/QAction>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
 
 #include <algorithm>
+#include <cmath>
 
 #include "bridge/EventGuard.h"
 #include "bridge/QtApplication.h"
+#include "bridge/QtText.h"
 #include "forms/TCustomForm.h"
+#include "menus/TMainMenu.h"
 
 namespace Forms {
 namespace {
@@ -16,7 +21,13 @@ namespace {
 // the widget go first, as a hidden window without a parent.
 class TMdiSubWindow : public QMdiSubWindow {
  public:
-  TMdiSubWindow() { setAttribute(Qt::WA_DeleteOnClose, false); }
+  TMdiSubWindow() {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    // The program dispatches its keys itself (Ctrl+F4 too): a second
+    // binding in Qt would make Qt fire neither.
+    if (QMenu* menu = systemMenu())
+      for (QAction* action : menu->actions()) action->setShortcuts({});
+  }
   ~TMdiSubWindow() override {
     if (widget()) setWidget(nullptr);
   }
@@ -88,7 +99,10 @@ void TMdiClient::Forget(TCustomForm* child) {
   if (it == m_Children.end()) return;
   const TChild entry = *it;
   m_Children.erase(it);
-  if (m_Active == child) m_Active = nullptr;
+  if (m_Active == child) {
+    m_Active = nullptr;
+    MergeMenu();
+  }
   {
     const QSignalBlocker quiet = Quiet();
     HandBack(entry);
@@ -111,6 +125,7 @@ void TMdiClient::ShowChild(TCustomForm* child, bool visible) {
   }
   if (visible || m_Active != child) return;
   m_Active = nullptr;
+  MergeMenu();
   child->Deactivate();
   ActivateNext();
 }
@@ -163,8 +178,161 @@ void TMdiClient::MakeActive(TCustomForm* child) {
   // Either handler may end a form, the frame too: look again after each.
   const auto life = child->LifeToken();
   const auto frameLife = m_Frame.LifeToken();
+  MergeMenu();
   if (previous) previous->Deactivate();
   if (!frameLife.expired() && !life.expired() && m_Active == child) child->Activate();
+}
+
+void TMdiClient::MergeMenu() {
+  if (Menus::TMainMenu* menu = m_Frame.GetMenu()) menu->Merge(m_Active ? m_Active->GetMenu() : nullptr);
+}
+
+void TMdiClient::MinimizeChild(TCustomForm* child, bool minimized) {
+  const auto it = Find(child);
+  if (it == m_Children.end() || !it->window) return;
+  const QSignalBlocker quiet = Quiet();
+  if (minimized)
+    it->window->showMinimized();
+  else if (it->window->isMinimized())
+    it->window->showNormal();
+}
+
+bool TMdiClient::ChildMinimized(const TCustomForm* child) const {
+  for (const TChild& c : m_Children)
+    if (c.form == child) return c.window && c.window->isMinimized();
+  return false;
+}
+
+std::vector<TMdiClient::TChild> TMdiClient::Arranged(bool minimized) const {
+  std::vector<TChild> arranged;
+  for (const TChild& c : m_Children)
+    if (c.window && c.form->GetVisible() && c.window->isMinimized() == minimized) arranged.push_back(c);
+  return arranged;
+}
+
+void TMdiClient::PlaceWindow(const TChild& child, const QRect& rect) {
+  const QMargins frame = child.window->contentsMargins();
+  child.form->SetBounds(rect.x(), rect.y(), rect.width() - frame.left() - frame.right(),
+                        rect.height() - frame.top() - frame.bottom());
+}
+
+void TMdiClient::Cascade() {
+  const std::vector<TChild> children = Arranged(false);
+  if (!m_Area || children.empty()) return;
+  const QRect area = m_Area->viewport()->rect();
+  // Each one a title bar further in; the active one last, in front.
+  const int step = std::max(children.front().window->contentsMargins().top(), 1);
+  const int n = static_cast<int>(children.size());
+  const int width = std::max(area.width() - (n - 1) * step, area.width() / 2);
+  const int height = std::max(area.height() - (n - 1) * step, area.height() / 2);
+  for (int i = 0; i < n; ++i) {
+    const TChild& child = children[static_cast<std::size_t>(n - 1 - i)];
+    PlaceWindow(child, QRect(i * step, i * step, width, height));
+    child.window->raise();
+  }
+}
+
+void TMdiClient::Tile(bool horizontal) {
+  const std::vector<TChild> children = Arranged(false);
+  if (!m_Area || children.empty()) return;
+  const QRect area = m_Area->viewport()->rect();
+  const int n = static_cast<int>(children.size());
+  // Up to three lie in strips; more in strips of a grid, the last strips
+  // holding one more each.
+  const int strips = n <= 3 ? 1 : static_cast<int>(std::sqrt(static_cast<double>(n)));
+  const int across = horizontal ? area.width() : area.height();
+  const int along = horizontal ? area.height() : area.width();
+  int index = 0;
+  for (int s = 0; s < strips; ++s) {
+    const int count = n / strips + (s >= strips - n % strips ? 1 : 0);
+    const int from = across * s / strips;
+    const int to = across * (s + 1) / strips;
+    for (int k = 0; k < count; ++k, ++index) {
+      const int start = along * k / count;
+      const int end = along * (k + 1) / count;
+      const QRect cell = horizontal ? QRect(from, start, to - from, end - start) : QRect(start, from, end - start, to - from);
+      PlaceWindow(children[static_cast<std::size_t>(index)], cell);
+    }
+  }
+}
+
+void TMdiClient::ArrangeIcons() {
+  const std::vector<TChild> icons = Arranged(true);
+  if (!m_Area || icons.empty()) return;
+  const QRect area = m_Area->viewport()->rect();
+  // Along the bottom from the left, rows upward when one is full.
+  int x = 0;
+  int y = area.bottom() + 1;
+  int rowHeight = 0;
+  for (const TChild& icon : icons) {
+    const QSize size = icon.window->size();
+    if (x > 0 && x + size.width() > area.width()) {
+      x = 0;
+      y -= rowHeight;
+      rowHeight = 0;
+    }
+    if (x == 0) rowHeight = size.height();
+    icon.window->move(x, y - rowHeight);
+    x += size.width();
+  }
+}
+
+void TMdiClient::Next() {
+  if (!m_Active || m_Children.size() < 2) return;
+  TCustomForm* current = m_Active;
+  for (std::size_t i = 1; i < m_Children.size(); ++i) {
+    if (!m_Children[i].form->GetVisible()) continue;
+    Activate(m_Children[i].form);
+    // The one that was active goes to the back.
+    const auto it = Find(current);
+    if (it != m_Children.end()) std::rotate(it, it + 1, m_Children.end());
+    if (it != m_Children.end() && m_Children.back().window) m_Children.back().window->lower();
+    return;
+  }
+}
+
+void TMdiClient::Previous() {
+  for (auto it = m_Children.rbegin(); it != m_Children.rend(); ++it)
+    if (it->form != m_Active && it->form->GetVisible()) {
+      Activate(it->form);
+      return;
+    }
+}
+
+void TMdiClient::ListIn(QMenu* menu) {
+  // Going, an action leaves every menu it was in.
+  m_Listed.clear();
+  if (!m_Area) return;
+  int number = 0;
+  for (QMdiSubWindow* window : m_Area->subWindowList(QMdiArea::CreationOrder)) {
+    const auto it = Find(window);
+    if (it == m_Children.end() || !it->form->GetVisible()) continue;
+    if (m_Listed.empty()) {
+      m_Listed.push_back(std::make_unique<QAction>());
+      m_Listed.back()->setSeparator(true);
+    }
+    ++number;
+    QString text = Vcl::ToQString(it->form->GetCaption());
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (number <= 9) text = QStringLiteral("&%1 ").arg(number) + text;
+    auto action = std::make_unique<QAction>(text);
+    // Only the active one shows a mark, as menu items do.
+    action->setCheckable(it->form == m_Active);
+    action->setChecked(it->form == m_Active);
+    TCustomForm* form = it->form;
+    const auto life = form->LifeToken();
+    const auto frameLife = m_Frame.LifeToken();
+    QObject::connect(action.get(), &QAction::triggered, m_Area, [this, form, life, frameLife] {
+      // Once the menu has closed, as a menu item's click.
+      Vcl::PostToEventLoop([this, form, life, frameLife] {
+        if (life.expired() || frameLife.expired() || Find(form) == m_Children.end()) return;
+        MinimizeChild(form, false);
+        Activate(form);
+      });
+    });
+    m_Listed.push_back(std::move(action));
+  }
+  for (const auto& action : m_Listed) menu->addAction(action.get());
 }
 
 TCustomForm* TMdiClient::Child(int index) const {

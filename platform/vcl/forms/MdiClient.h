@@ -2,12 +2,16 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSignalBlocker>
 
+#include <memory>
 #include <vector>
 
 #include "classes/Types.h"
 
+class QAction;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
+class QRect;
 
 namespace Forms {
 
@@ -45,6 +49,26 @@ class TMdiClient {
   // OnActivate; the one before hears OnDeactivate).
   void Activate(TCustomForm* child);
 
+  // The child shrinks to its title bar, or comes back from it.
+  void MinimizeChild(TCustomForm* child, bool minimized);
+  bool ChildMinimized(const TCustomForm* child) const;
+  // The arrangements of the Window menu, over the shown children that are
+  // not minimized (ArrangeIcons: over the minimized ones).
+  void Cascade();
+  // Horizontal: the children lie one above another, each as wide as the area.
+  void Tile(bool horizontal);
+  void ArrangeIcons();
+  // Next activates the child behind the active one, which goes to the back;
+  // Previous the one at the back.
+  void Next();
+  void Previous();
+  // The children listed at the end of the menu, in the order they came,
+  // the active one checked; choosing one activates it.
+  void ListIn(QMenu* menu);
+  void Unlist() { m_Listed.clear(); }
+  // The frame's menu takes in the active child's, or lets it go.
+  void MergeMenu();
+
   int ChildCount() const { return static_cast<int>(m_Children.size()); }
   // 0 is the last activated; null outside the children.
   TCustomForm* Child(int index) const;
@@ -67,11 +91,17 @@ class TMdiClient {
   void ActivateNext();
   // Gives the child its widget back as a window of its own.
   static void HandBack(const TChild& child);
+  // The shown children that are (not) minimized, the active one first.
+  std::vector<TChild> Arranged(bool minimized) const;
+  // Puts the child's sub-window, frame included, at the rectangle.
+  void PlaceWindow(const TChild& child, const QRect& rect);
 
   TCustomForm& m_Frame;
   QPointer<QMdiArea> m_Area;
   std::vector<TChild> m_Children;
   TCustomForm* m_Active = nullptr;
+  // The entries ListIn last put into a menu.
+  std::vector<std::unique_ptr<QAction>> m_Listed;
 };
 
 }  // namespace Forms

@@ -29,6 +29,7 @@ TApplication::~TApplication() = default;
 void TApplication::Initialize() {
   Vcl::EnsureQtApplication();
   WatchActivation();
+  WatchHints();
 }
 
 void TApplication::FormCreated(TCustomForm* form) {
@@ -51,7 +52,13 @@ void TApplication::Run() {
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      qApp, [this] { Idle(); });
   }
-  if (m_MainForm && m_ShowMainForm) m_MainForm->Show();
+  if (m_MainForm && m_ShowMainForm) {
+    m_MainForm->Show();
+    // Where no window system activates a shown window (offscreen), the
+    // program still starts with its main form active.
+    if (m_MainForm && m_MainForm->Widget()) m_MainForm->Widget()->activateWindow();
+    if (m_MainForm) m_MainForm->Activate();
+  }
   while (!m_Terminated) QApplication::exec();
 }
 

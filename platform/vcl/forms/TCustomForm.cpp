@@ -8,6 +8,7 @@
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
 #include "actnlist/TCustomActionList.h"
@@ -15,12 +16,14 @@
 #include "bridge/QtApplication.h"
 #include "bridge/QtText.h"
 #include "classes/ClassesErrors.h"
+#include "controls/VirtualKeys.h"
 #include "dialogs/ModalHook.h"
 #include "forms/FormMenuBar.h"
 #include "forms/MdiClient.h"
 #include "forms/TApplication.h"
 #include "forms/TScreen.h"
 #include "graphics/TIcon.h"
+#include "menus/ShortCuts.h"
 #include "menus/TMainMenu.h"
 
 namespace Forms {
@@ -49,6 +52,7 @@ TCustomForm::TCustomForm(Classes::TComponent* AOwner)
 
 TCustomForm::~TCustomForm() {
   BeforeDestruction();
+  SetWindowMenu(nullptr);
   SetMenu(nullptr);
   Screen->RemoveForm(this);
   if (Application && Application->GetMainForm() == this) Application->FormGone(this);
@@ -226,9 +230,8 @@ void TCustomForm::Close() {
     Application->Terminate();
   else if (action == caHide)
     SetVisible(false);
-  else if (action == caMinimize) {
-    if (Widget()) Widget()->showMinimized();
-  }
+  else if (action == caMinimize)
+    SetWindowState(wsMinimized);
   else
     Release();
 }
@@ -245,12 +248,7 @@ void TCustomForm::SetBorderStyle(Controls::TFormBorderStyle style) {
 }
 
 void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  const auto limit = [](int size, int least, int most) {
-    if (most > 0) size = std::min(size, most);
-    return std::max(size, least);
-  };
-  TWinControl::SetBounds(ALeft, ATop, limit(AWidth, m_Constraints.GetMinWidth(), m_Constraints.GetMaxWidth()),
-                         limit(AHeight, m_Constraints.GetMinHeight(), m_Constraints.GetMaxHeight()));
+  TWinControl::SetBounds(ALeft, ATop, m_Constraints.ClampWidth(AWidth), m_Constraints.ClampHeight(AHeight));
   if (TMdiClient* client = FrameClient()) client->PlaceChild(this, GetBoundsRect());
 }
 
@@ -302,6 +300,66 @@ TCustomForm* TCustomForm::GetMDIChildren(int index) const {
 }
 
 TCustomForm* TCustomForm::GetActiveMDIChild() const { return m_MdiClient ? m_MdiClient->ActiveChild() : nullptr; }
+
+void TCustomForm::SetWindowMenu(Menus::TMenuItem* item) {
+  if (item == m_WindowMenu) return;
+  if (m_WindowMenu) m_WindowMenu->RemoveFreeNotification(this);
+  m_WindowMenuWatch.reset();
+  if (m_MdiClient) m_MdiClient->Unlist();
+  m_WindowMenu = item;
+  if (item) item->FreeNotification(this);
+  WatchWindowMenu();
+}
+
+void TCustomForm::WatchWindowMenu() {
+  QMenu* menu = m_WindowMenu ? m_WindowMenu->QtSubMenu() : nullptr;
+  if (!menu) return;
+  m_WindowMenuWatch = std::make_unique<QObject>();
+  QObject::connect(menu, &QMenu::aboutToShow, m_WindowMenuWatch.get(), [this, menu] {
+    if (m_MdiClient) m_MdiClient->ListIn(menu);
+  });
+}
+
+void TCustomForm::Cascade() {
+  if (m_MdiClient) m_MdiClient->Cascade();
+}
+
+void TCustomForm::Tile() {
+  if (m_MdiClient) m_MdiClient->Tile(m_TileMode == tbHorizontal);
+}
+
+void TCustomForm::ArrangeIcons() {
+  if (m_MdiClient) m_MdiClient->ArrangeIcons();
+}
+
+void TCustomForm::Next() {
+  if (m_MdiClient) m_MdiClient->Next();
+}
+
+void TCustomForm::Previous() {
+  if (m_MdiClient) m_MdiClient->Previous();
+}
+
+TWindowState TCustomForm::GetWindowState() const {
+  if (TMdiClient* client = FrameClient()) return client->ChildMinimized(this) ? wsMinimized : wsNormal;
+  if (!Widget()) return wsNormal;
+  if (Widget()->isMinimized()) return wsMinimized;
+  return Widget()->isMaximized() ? wsMaximized : wsNormal;
+}
+
+void TCustomForm::SetWindowState(TWindowState state) {
+  if (TMdiClient* client = FrameClient()) {
+    client->MinimizeChild(this, state == wsMinimized);
+    return;
+  }
+  if (!Widget()) return;
+  if (state == wsMinimized)
+    Widget()->showMinimized();
+  else if (state == wsMaximized)
+    Widget()->showMaximized();
+  else if (Widget()->isMinimized() || Widget()->isMaximized())
+    Widget()->showNormal();
+}
 
 void TCustomForm::AlignedRestChanged(const TRect& Rest) {
   m_AlignedRest = Rest;
@@ -411,6 +469,11 @@ void TCustomForm::Notification(Classes::TComponent* AComponent, Classes::TOperat
   TWinControl::Notification(AComponent, Operation);
   if (Operation == Classes::opRemove && AComponent == m_ActiveControl) m_ActiveControl = nullptr;
   if (Operation == Classes::opRemove && AComponent == m_MdiFrame) m_MdiFrame = nullptr;
+  if (Operation == Classes::opRemove && AComponent == m_WindowMenu) {
+    m_WindowMenu = nullptr;
+    m_WindowMenuWatch.reset();
+    if (m_MdiClient) m_MdiClient->Unlist();
+  }
   if (Operation == Classes::opRemove && AComponent == m_Menu) {
     m_Menu = nullptr;
     MenuBarChanged();
@@ -428,6 +491,10 @@ void TCustomForm::SetMenu(Menus::TMainMenu* menu) {
     menu->FreeNotification(this);
     menu->SetBarChanged([this] { MenuBarChanged(); });
   }
+  // A frame takes its active child's menu into its new one; a child's new
+  // menu joins its frame's while it is the active one.
+  if (m_MdiClient) m_MdiClient->MergeMenu();
+  if (TMdiClient* client = FrameClient(); client && client->ActiveChild() == this) client->MergeMenu();
   MenuBarChanged();
 }
 
@@ -454,7 +521,9 @@ void TCustomForm::AlignControls() {
   TWinControl::AlignControls();
 }
 
-bool TCustomForm::IsShortCut(Classes::TShortCut ShortCut) {
+TCustomForm* TCustomForm::ShortCutForm() { return m_MdiFrame && m_MdiFrame->m_MdiClient ? m_MdiFrame : this; }
+
+bool TCustomForm::IsOwnShortCut(Classes::TShortCut ShortCut) {
   if (m_Menu && m_Menu->IsShortCut(ShortCut)) return true;
   for (int i = 0; i < GetComponentCount(); ++i)
     if (auto* list = dynamic_cast<Actnlist::TCustomActionList*>(GetComponents(i)); list && list->IsShortCut(ShortCut))
@@ -462,11 +531,57 @@ bool TCustomForm::IsShortCut(Classes::TShortCut ShortCut) {
   return false;
 }
 
+bool TCustomForm::IsShortCut(Classes::TShortCut ShortCut) {
+  if (ShortCut == 0) return false;
+  if (!m_MdiClient) return IsOwnShortCut(ShortCut);
+  // A handler may end the child, or the frame itself.
+  const auto life = LifeToken();
+  if (TCustomForm* child = m_MdiClient->ActiveChild(); child && child->GetEnabled() && child->IsOwnShortCut(ShortCut))
+    return true;
+  if (life.expired() || IsOwnShortCut(ShortCut)) return true;
+  std::vector<std::pair<TCustomForm*, std::weak_ptr<const void>>> owned;
+  for (int i = 0; i < GetComponentCount(); ++i)
+    if (auto* form = dynamic_cast<TCustomForm*>(GetComponents(i)); form && !form->m_MdiFrame)
+      owned.emplace_back(form, form->LifeToken());
+  for (const auto& [form, formLife] : owned) {
+    if (life.expired()) return true;
+    if (!formLife.expired() && form->GetEnabled() && form->IsOwnShortCut(ShortCut)) return true;
+  }
+  if (life.expired()) return true;
+  // What the system does with the key in an MDI child, when no action has it.
+  if (ShortCut == (Menus::scCtrl | VK_F4)) {
+    if (TCustomForm* child = m_MdiClient->ActiveChild()) {
+      child->Close();
+      return true;
+    }
+  }
+  return false;
+}
+
 void TCustomForm::UpdateActions() {
-  if (!GetVisible() || !m_Menu) return;
-  Menus::TMenuItem* items = m_Menu->GetItems();
-  for (int i = 0; i < items->GetCount(); ++i)
-    if (items->GetItems(i)->GetVisible()) items->GetItems(i)->InitiateAction();
+  if (!GetVisible()) return;
+  // An update may end the form.
+  const auto life = LifeToken();
+  if (m_Menu) {
+    Menus::TMenuItem* items = m_Menu->GetItems();
+    for (int i = 0; i < items->GetCount() && !life.expired(); ++i)
+      if (items->GetItems(i)->GetVisible()) items->GetItems(i)->InitiateAction();
+  }
+  if (!life.expired()) UpdateControlActions(this);
+}
+
+void TCustomForm::UpdateControlActions(Controls::TWinControl* parent) {
+  // A copy: an update may add or end controls.
+  std::vector<std::pair<Controls::TControl*, std::weak_ptr<const void>>> controls;
+  for (int i = 0; i < parent->GetControlCount(); ++i)
+    controls.emplace_back(parent->GetControls(i), parent->GetControls(i)->LifeToken());
+  for (const auto& [control, life] : controls) {
+    if (life.expired() || !control->GetVisible()) continue;
+    control->InitiateAction();
+    auto* container = dynamic_cast<Controls::TWinControl*>(control);
+    // A docked form updates its own.
+    if (!life.expired() && container && !dynamic_cast<TCustomForm*>(control)) UpdateControlActions(container);
+  }
 }
 
 TCustomForm* GetParentForm(const Controls::TControl* control) {

@@ -8,12 +8,14 @@
 #include "system/SysSet.h"
 
 class QEventLoop;
+class QObject;
 
 namespace Graphics {
 class TIcon;
 }
 namespace Menus {
 class TMainMenu;
+class TMenuItem;
 }
 
 namespace Forms {
@@ -35,6 +37,8 @@ enum TPosition {
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = Set<TBorderIcon, biSystemMenu, biHelp>;
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TTileMode { tbHorizontal, tbVertical };
 
 using TCloseEvent = std::function<void(System::TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(System::TObject* Sender, bool& CanClose)>;
@@ -94,7 +98,23 @@ class TCustomForm : public Controls::TWinControl {
   // An MDI frame's children, 0 the last activated; none for other forms.
   int GetMDIChildCount() const;
   TCustomForm* GetMDIChildren(int index) const;
+  // The child Qt's area holds current: the last active one also while
+  // another program is in front.
   TCustomForm* GetActiveMDIChild() const;
+  // An MDI frame lists its shown children at the end of this item's menu
+  // when it opens; not owned.
+  Menus::TMenuItem* GetWindowMenu() const { return m_WindowMenu; }
+  void SetWindowMenu(Menus::TMenuItem* item);
+  TTileMode GetTileMode() const { return m_TileMode; }
+  void SetTileMode(TTileMode mode) { m_TileMode = mode; }
+  // The frame's arrangements of its children (nothing on other forms).
+  void Cascade();
+  void Tile();
+  void ArrangeIcons();
+  void Next();
+  void Previous();
+  TWindowState GetWindowState() const;
+  void SetWindowState(TWindowState state);
   TPosition GetPosition() const { return m_Position; }
   void SetPosition(TPosition position) { m_Position = position; }
   bool GetKeyPreview() const { return m_KeyPreview; }
@@ -110,11 +130,18 @@ class TCustomForm : public Controls::TWinControl {
   // Below the menu bar.
   int GetClientHeight() const override;
 
-  // Runs what the key combination is the shortcut of: an item of the main
-  // menu, else an action of the form's action lists. True when it ran.
+  // Runs what the key combination is the shortcut of, the first enabled
+  // one: an item of the main menu, else an action of the form's action
+  // lists. An MDI frame asks its active child first, and after its own
+  // lists those of the other forms it owns (its tool windows); a Ctrl+F4
+  // nothing took closes the active child. True when something ran.
   bool IsShortCut(Classes::TShortCut ShortCut);
+  // The form whose IsShortCut hears the keys pressed in this one: an MDI
+  // child's go to its frame, which asks the child first.
+  TCustomForm* ShortCutForm();
   // Updates the actions of what the form shows: the top items of its main
-  // menu. The application does it for every shown form when it goes idle.
+  // menu and its shown controls (tool buttons). The application does it for
+  // every shown form when it goes idle.
   void UpdateActions();
 
   bool WidgetEvent(QWidget* widget, QEvent* event) override;
@@ -146,6 +173,7 @@ class TCustomForm : public Controls::TWinControl {
 
  private:
   friend class Controls::TWinControl;
+  friend class TApplication;
   friend class TMdiClient;
   // The MDI frame's client area, when there is one.
   TMdiClient* FrameClient() const;
@@ -160,6 +188,11 @@ class TCustomForm : public Controls::TWinControl {
   bool TryCloseModal();
   // The menu or its items changed, or whether the form shows a bar.
   void MenuBarChanged();
+  void UpdateControlActions(Controls::TWinControl* parent);
+  // The form's own menu and action lists.
+  bool IsOwnShortCut(Classes::TShortCut ShortCut);
+  // The window menu's list is refreshed as it opens.
+  void WatchWindowMenu();
 
   bool m_Created = false;
   bool m_Modal = false;
@@ -175,6 +208,10 @@ class TCustomForm : public Controls::TWinControl {
   Controls::TWinControl* m_ActiveControl = nullptr;
   QEventLoop* m_ModalLoop = nullptr;
   Menus::TMainMenu* m_Menu = nullptr;
+  Menus::TMenuItem* m_WindowMenu = nullptr;
+  // Deleting it ends the watch of the window menu.
+  std::unique_ptr<QObject> m_WindowMenuWatch;
+  TTileMode m_TileMode = tbHorizontal;
   // Made when the form first gets a menu.
   std::unique_ptr<TFormMenuBar> m_MenuBar;
   std::unique_ptr<Graphics::TIcon> m_Icon;
@@ -197,6 +234,13 @@ using Forms::TBorderIcons;
 using Forms::caFree;
 using Forms::caHide;
 using Forms::caMinimize;
+using Forms::tbHorizontal;
+using Forms::tbVertical;
+using Forms::TTileMode;
+using Forms::TWindowState;
+using Forms::wsMaximized;
+using Forms::wsMinimized;
+using Forms::wsNormal;
 using Forms::caNone;
 using Forms::fsMDIChild;
 using Forms::fsMDIForm;

@@ -101,6 +101,20 @@ void TCustomImageList::GetBitmap(int Index, Graphics::TBitmap* Image) const {
   Image->SetQtImage(out);
 }
 
+bool TChangeLink::Relink(Classes::TComponent* holder, TCustomImageList*& held, TCustomImageList* images) {
+  if (images == held) return false;
+  if (held) {
+    held->UnRegisterChanges(this);
+    held->RemoveFreeNotification(holder);
+  }
+  held = images;
+  if (images) {
+    images->RegisterChanges(this);
+    images->FreeNotification(holder);
+  }
+  return true;
+}
+
 void TCustomImageList::RegisterChanges(TChangeLink* Value) {
   if (!Value || Value->m_Sender == this) return;
   if (Value->m_Sender) Value->m_Sender->UnRegisterChanges(Value);

@@ -28,6 +28,10 @@ class TChangeLink {
   TChangeLink& operator=(const TChangeLink&) = delete;
 
   TCustomImageList* GetSender() const { return m_Sender; }
+  // For a control that holds one list: moves this link and the holder's
+  // free notification from the list held to images, which becomes the one
+  // held. False when images is the list held already.
+  bool Relink(Classes::TComponent* holder, TCustomImageList*& held, TCustomImageList* images);
   Classes::TNotifyEvent OnChange;
 
  private:

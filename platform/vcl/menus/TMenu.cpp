@@ -1,5 +1,7 @@
 #include "menus/TMenu.h"
 
+#include <memory>
+
 #include "imglist/TCustomImageList.h"
 
 namespace Menus {
@@ -33,28 +35,43 @@ void TMenu::ForEachItem(TMenuItem* item, void (*visit)(TMenuItem*)) {
 
 std::vector<TMenuItem*> TMenu::TopItems() const { return m_Items->m_Items; }
 
-TMenuItem* TMenu::FindShortCut(const std::vector<TMenuItem*>& items, Classes::TShortCut ShortCut) {
+void TMenu::FindShortCuts(const std::vector<TMenuItem*>& items, Classes::TShortCut ShortCut,
+                          std::vector<TMenuItem*>& found) {
   for (TMenuItem* item : items) {
-    if (item->GetShortCut() == ShortCut) return item;
-    if (TMenuItem* found = FindShortCut(item->m_Items, ShortCut)) return found;
+    if (item->GetShortCut() == ShortCut) found.push_back(item);
+    FindShortCuts(item->m_Items, ShortCut, found);
   }
-  return nullptr;
 }
 
 bool TMenu::IsShortCut(Classes::TShortCut ShortCut) {
   if (ShortCut == 0) return false;
-  TMenuItem* item = FindShortCut(TopItems(), ShortCut);
-  if (!item) return false;
-  std::vector<TMenuItem*> path;
-  for (TMenuItem* step = item; step && !step->m_Menu; step = step->m_Parent) path.insert(path.begin(), step);
-  for (TMenuItem* step : path) {
-    step->InitiateAction();
-    if (!step->GetEnabled()) return true;
+  std::vector<TMenuItem*> found;
+  FindShortCuts(TopItems(), ShortCut, found);
+  // An update may end items, or the menu.
+  std::vector<std::weak_ptr<const void>> lives;
+  for (const TMenuItem* item : found) lives.push_back(item->LifeToken());
+  const auto life = LifeToken();
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (life.expired()) return true;
+    if (lives[i].expired()) continue;
+    TMenuItem* item = found[i];
+    std::vector<TMenuItem*> path;
+    for (TMenuItem* step = item; step && !step->m_Menu; step = step->m_Parent) path.insert(path.begin(), step);
+    bool enabled = true;
+    for (TMenuItem* step : path) {
+      step->InitiateAction();
+      if (lives[i].expired() || !step->GetEnabled()) {
+        enabled = false;
+        break;
+      }
+    }
+    // A disabled one leaves the key to the next that has it; so does one
+    // whose update gave it another key.
+    if (!enabled || item->GetShortCut() != ShortCut) continue;
+    item->Click();
+    return true;
   }
-  // The update gave the item another key: look again.
-  if (item->GetShortCut() != ShortCut) return IsShortCut(ShortCut);
-  item->Click();
-  return true;
+  return false;
 }
 
 void TMenu::Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) {

@@ -27,9 +27,10 @@ class TMenu : public Classes::TComponent {
   TMenuAutoFlag GetAutoHotkeys() const { return m_AutoHotkeys; }
   void SetAutoHotkeys(TMenuAutoFlag flag);
 
-  // The item, at any depth, that has this shortcut: its action and those of
-  // the items above it are updated, as when the user opens them, and the
-  // item is clicked when all are enabled. True when an item has it.
+  // The items, at any depth, that have this shortcut, in menu order: the
+  // actions of each and of the items above it are updated, as when the user
+  // opens them, and the first item whose path is all enabled is clicked.
+  // True when one was.
   bool IsShortCut(Classes::TShortCut ShortCut);
 
  protected:
@@ -44,8 +45,9 @@ class TMenu : public Classes::TComponent {
 
  private:
   friend class TMenuItem;
-  // The item with the shortcut, depth first in menu order; null when none.
-  static TMenuItem* FindShortCut(const std::vector<TMenuItem*>& items, Classes::TShortCut ShortCut);
+  // The items with the shortcut, depth first in menu order.
+  static void FindShortCuts(const std::vector<TMenuItem*>& items, Classes::TShortCut ShortCut,
+                            std::vector<TMenuItem*>& found);
   static void ForEachItem(TMenuItem* item, void (*visit)(TMenuItem*));
 
   TMenuItem* m_Items;

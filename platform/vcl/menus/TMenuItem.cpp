@@ -10,9 +10,11 @@
 
 #include "actnlist/TActionLink.h"
 #include "actnlist/TCustomAction.h"
+#include "bridge/EventGuard.h"
 #include "bridge/QtApplication.h"
 #include "bridge/QtText.h"
 #include "controls/HintText.h"
+#include "forms/TApplication.h"
 #include "imglist/TCustomImageList.h"
 #include "menus/EMenuError.h"
 #include "menus/MenuHotkeys.h"
@@ -69,6 +71,9 @@ TMenuItem::TMenuItem(Classes::TComponent* AOwner) : TComponent(AOwner) {
   Vcl::EnsureQtApplication();
   m_QtAction = std::make_unique<QAction>();
   QObject::connect(m_QtAction.get(), &QAction::triggered, m_QtAction.get(), [this] { Triggered(); });
+  // The highlighted item's long hint is the status text.
+  QObject::connect(m_QtAction.get(), &QAction::hovered, m_QtAction.get(),
+                   [this] { Vcl::CallGuarded([this] { Forms::Application->SetHint(Controls::GetLongHint(m_Hint)); }); });
 }
 
 TMenuItem::~TMenuItem() { BeforeDestruction(); }
@@ -307,7 +312,15 @@ QWidget* TMenuItem::ChildContainer() {
   if (!m_SubMenu) {
     m_SubMenu = std::make_unique<QMenu>();
     QObject::connect(m_SubMenu.get(), &QMenu::aboutToShow, m_SubMenu.get(), [this] { PrepareToShow(); });
+    QObject::connect(m_SubMenu.get(), &QMenu::aboutToHide, m_SubMenu.get(),
+                     [] { Vcl::CallGuarded([] { Forms::Application->SetHint(AnsiString()); }); });
   }
+  return m_SubMenu.get();
+}
+
+QMenu* TMenuItem::QtSubMenu() {
+  if (m_Menu) return nullptr;
+  ChildContainer();
   return m_SubMenu.get();
 }
 

@@ -95,8 +95,10 @@ class TMenuItem : public Classes::TComponent {
 
   Classes::TNotifyEvent OnClick;
 
-  // The layer's side: the Qt action that shows the item.
+  // The layer's side: the Qt action that shows the item, and the menu its
+  // sub-items show in (made now when it is not yet; null for a menu's top).
   QAction* QtAction() const { return m_QtAction.get(); }
+  QMenu* QtSubMenu();
   // The sub-items are about to show: their actions, pictures and
   // accelerators are brought up to date.
   void PrepareToShow();

@@ -1,0 +1,272 @@
+// Tool bars in rows, their buttons with actions and tips, the status bar
+// that shows the application's hint.
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
+#include <QtGui/QHelpEvent>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
+
+#include <string>
+#include <vector>
+
+#include "ActnList.h"
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "ImgList.h"
+#include "Menus.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/MouseInput.h"
+
+namespace {
+
+using testsupport::S;
+std::string Bytes(const AnsiString& text) { return text.c_str(); }
+
+// A button of the bar: 'B' a button, 'S' a separator; hidden or ending its row.
+struct ButtonSpec {
+  char kind;
+  bool visible = true;
+  bool wrap = false;
+};
+
+TToolButton* AddButton(TToolBar* bar, const ButtonSpec& spec) {
+  auto* button = new TToolButton(bar);
+  if (spec.kind == 'S') button->SetStyle(tbsSeparator);
+  button->SetWrap(spec.wrap);
+  button->SetVisible(spec.visible);
+  button->SetParent(bar);
+  return button;
+}
+
+TEST(ToolBar, ButtonsLieInRowsThatAButtonWithWrapEnds) {
+  struct Case {
+    const char* what;
+    std::vector<ButtonSpec> buttons;
+    // Left and top of each button, hidden ones included (where they were left).
+    std::vector<std::pair<int, int>> places;
+    int rows;
+  };
+  const ButtonSpec B{'B'};
+  const ButtonSpec S{'S'};
+  const ButtonSpec hidden{'B', false};
+  const ButtonSpec wrapS{'S', true, true};
+  const ButtonSpec wrapB{'B', true, true};
+  // Indent 5, edge lines 2 pixels high at the top and the bottom.
+  const Case cases[] = {
+      {"one row", {B, B, S, B}, {{5, 2}, {28, 2}, {51, 2}, {59, 2}}, 1},
+      {"a separator ends the first row", {B, B, wrapS, B, B}, {{5, 2}, {28, 2}, {51, 2}, {5, 24}, {28, 24}}, 2},
+      {"a hidden button leaves no gap", {B, hidden, B, wrapB, B}, {{5, 2}, {0, 0}, {28, 2}, {51, 2}, {5, 24}}, 2},
+      {"a hidden button does not end a row", {B, {'B', false, true}, B}, {{5, 2}, {0, 0}, {28, 2}}, 1},
+      {"the last one wraps", {B, wrapB}, {{5, 2}, {28, 2}}, 1},
+      {"three rows", {wrapB, wrapB, B}, {{5, 2}, {5, 24}, {5, 46}}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 400, 300);
+    auto* bar = new TToolBar(&form);
+    bar->SetParent(&form);
+    bar->SetEdgeBorders(TEdgeBorders() << ebTop << ebBottom);
+    bar->SetIndent(5);
+    bar->SetAutoSize(true);
+    std::vector<TToolButton*> buttons;
+    for (const ButtonSpec& spec : c.buttons) buttons.push_back(AddButton(bar, spec));
+    EXPECT_EQ(bar->GetRowCount(), c.rows);
+    EXPECT_EQ(bar->GetHeight(), c.rows * 22 + 4);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      if (!buttons[i]->GetVisible()) continue;
+      EXPECT_EQ(std::make_pair(buttons[i]->GetLeft(), buttons[i]->GetTop()), c.places[i]) << i;
+      EXPECT_EQ(buttons[i]->GetHeight(), 22);
+      EXPECT_EQ(buttons[i]->GetWidth(), c.buttons[i].kind == 'S' ? 8 : 23);
+    }
+  }
+}
+
+TEST(ToolBar, ShowingAndHidingButtonsLaysTheBarOutAgain) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 300);
+  auto* bar = new TToolBar(&form);
+  bar->SetParent(&form);
+  bar->SetAutoSize(true);
+  // Only a top edge by default.
+  TToolButton* first = AddButton(bar, {'B', true, true});
+  TToolButton* second = AddButton(bar, {'B'});
+  EXPECT_EQ(bar->GetHeight(), 2 * 22 + 2);
+  EXPECT_EQ(second->GetTop(), 24);
+  first->SetVisible(false);
+  EXPECT_EQ(bar->GetHeight(), 22 + 2);
+  EXPECT_EQ(std::make_pair(second->GetLeft(), second->GetTop()), std::make_pair(0, 2));
+  // Aligned at the top: what lies below moves with its height.
+  auto* below = new TPanel(&form);
+  below->SetParent(&form);
+  below->SetAlign(alClient);
+  first->SetVisible(true);
+  EXPECT_EQ(below->GetTop(), bar->GetHeight());
+  // Without AutoSize the bar keeps its height.
+  bar->SetAutoSize(false);
+  first->SetWrap(false);
+  EXPECT_EQ(bar->GetHeight(), 2 * 22 + 2);
+  EXPECT_EQ(bar->GetRowCount(), 1);
+}
+
+// Two 16 x 16 pictures: red and blue.
+void FillTwoImages(TImageList& images) {
+  TBitmap strip;
+  strip.SetSize(32, 16);
+  strip.GetCanvas()->GetBrush()->SetColor(clRed);
+  strip.GetCanvas()->FillRect(TRect(0, 0, 16, 16));
+  strip.GetCanvas()->GetBrush()->SetColor(clBlue);
+  strip.GetCanvas()->FillRect(TRect(16, 0, 32, 16));
+  images.AddMasked(&strip, clFuchsia);
+}
+
+TEST(ToolButton, FollowsItsActionAndRunsIt) {
+  TImageList images(nullptr);
+  FillTwoImages(images);
+  TForm form(nullptr);
+  auto* bar = new TToolBar(&form);
+  bar->SetParent(&form);
+  bar->SetImages(&images);
+  TActionList list(&form);
+  auto* action = new TAction(&form);
+  action->SetActionList(&list);
+  action->SetHint("保存|プロジェクトを保存する");
+  action->SetImageIndex(1);
+  action->SetShortCut(ShortCut('S', TShiftState() << ssCtrl << ssAlt));
+  int runs = 0;
+  action->OnExecute = [&](TObject*) { ++runs; };
+  TToolButton* button = AddButton(bar, {'B'});
+  button->SetAction(action);
+  auto* qbutton = static_cast<QToolButton*>(button->Widget());
+  EXPECT_FALSE(qbutton->icon().isNull());
+  EXPECT_EQ(qbutton->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::blue));
+  // Pressed in while the action is checked, also after a click.
+  action->SetChecked(true);
+  EXPECT_TRUE(button->GetDown());
+  EXPECT_TRUE(qbutton->isChecked());
+  qbutton->click();
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(qbutton->isChecked());
+  action->SetChecked(false);
+  EXPECT_FALSE(qbutton->isChecked());
+  // Its form updates it when the program goes idle.
+  bool enabled = false;
+  action->OnUpdate = [&](TObject*) { action->SetEnabled(enabled); };
+  form.Show();
+  form.UpdateActions();
+  EXPECT_FALSE(qbutton->isEnabled());
+  enabled = true;
+  form.UpdateActions();
+  EXPECT_TRUE(qbutton->isEnabled());
+  action->OnUpdate = nullptr;
+  // Disabled and hidden with it; the next button moves up.
+  TToolButton* next = AddButton(bar, {'B'});
+  action->SetEnabled(false);
+  EXPECT_FALSE(qbutton->isEnabled());
+  qbutton->click();
+  EXPECT_EQ(runs, 1);
+  action->SetVisible(false);
+  EXPECT_FALSE(button->GetVisible());
+  EXPECT_EQ(next->GetLeft(), 0);
+  // The tip is the short hint, with the key when the application says so.
+  struct Tip {
+    bool shortCuts;
+    bool showHint;
+    const char* tip;
+  };
+  const Tip tips[] = {{false, true, "保存"}, {true, true, "保存 (Ctrl+Alt+S)"}, {true, false, ""}};
+  for (const Tip& t : tips) {
+    Application->SetHintShortCuts(t.shortCuts);
+    bar->SetShowHint(t.showHint);
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), qbutton->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(qbutton, &help);
+    EXPECT_EQ(S(qbutton->toolTip()), t.tip);
+  }
+  Application->SetHintShortCuts(false);
+  // A separator shows nothing and takes no clicks.
+  TToolButton* gap = AddButton(bar, {'S'});
+  EXPECT_FALSE(gap->Widget()->isEnabled());
+}
+
+TEST(StatusBar, ShowsTheLongHintUnderThePointerOrOfTheHighlightedItem) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 300);
+  auto* panel = new TPanel(&form);
+  panel->SetParent(&form);
+  panel->SetAlign(alClient);
+  panel->SetHint("パネル|パネルの説明");
+  auto* inner = new TPanel(&form);
+  inner->SetParent(panel);
+  auto* bar = new TToolBar(&form);
+  bar->SetParent(&form);
+  TToolButton* button = AddButton(bar, {'B'});
+  button->SetHint("開く|プロジェクトを開く");
+  auto* status = new TStatusBar(&form);
+  status->SetParent(&form);
+  status->SetAutoHint(true);
+  TPopupMenu menu(nullptr);
+  auto* item = new TMenuItem(&menu);
+  item->SetHint("切り取り|選択したものを切り取る");
+  menu.GetItems()->Add(item);
+  form.Show();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* text;
+  };
+  const Step steps[] = {
+      {"over the button", [&] { testsupport::Move(button->Widget(), QPoint(3, 3)); }, "プロジェクトを開く"},
+      // A control without a hint shows its parent's.
+      {"over the inner panel", [&] { testsupport::Move(inner->Widget(), QPoint(3, 3)); }, "パネルの説明"},
+      {"an item highlighted", [&] { emit item->QtAction()->hovered(); }, "選択したものを切り取る"},
+      {"back over the button", [&] { testsupport::Move(button->Widget(), QPoint(4, 4)); }, "プロジェクトを開く"},
+      {"out of the window", [&] { QEvent leave(QEvent::Leave); QCoreApplication::sendEvent(form.Widget(), &leave); }, ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(Bytes(status->GetSimpleText()), step.text);
+    EXPECT_EQ(Bytes(Application->GetHint()), step.text);
+  }
+  // The program's own OnHint takes the hint instead.
+  int heard = 0;
+  Application->OnHint = [&](TObject*) { ++heard; };
+  testsupport::Move(button->Widget(), QPoint(3, 3));
+  Application->OnHint = nullptr;
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(Bytes(status->GetSimpleText()), "");
+  // An ended status bar hears no more.
+  delete status;
+  testsupport::Move(inner->Widget(), QPoint(3, 3));
+  EXPECT_EQ(Bytes(Application->GetHint()), "パネルの説明");
+}
+
+TEST(StatusBar, KeepsItsHeightWithinItsConstraints) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 300);
+  auto* status = new TStatusBar(&form);
+  status->SetParent(&form);
+  status->GetConstraints()->SetMinHeight(22);
+  EXPECT_EQ(status->GetHeight(), 22);
+  status->GetConstraints()->SetMaxHeight(26);
+  for (const auto& [asked, kept] : {std::make_pair(40, 26), std::make_pair(10, 22), std::make_pair(24, 24)}) {
+    status->SetHeight(asked);
+    EXPECT_EQ(status->GetHeight(), kept);
+    // At the bottom of the form.
+    EXPECT_EQ(status->GetTop(), form.GetClientHeight() - kept);
+  }
+}
+
+TEST(ParamStr, IsWhatQtLeftOfTheCommandLine) {
+  const QStringList arguments = QCoreApplication::arguments();
+  ASSERT_EQ(ParamCount(), arguments.size() - 1);
+  for (int i = 1; i <= ParamCount(); ++i) EXPECT_EQ(Bytes(ParamStr(i)), S(arguments.at(i)));
+  EXPECT_EQ(Bytes(ParamStr(0)), S(QCoreApplication::applicationFilePath()));
+  EXPECT_TRUE(ParamStr(ParamCount() + 1).IsEmpty());
+  EXPECT_TRUE(ParamStr(-1).IsEmpty());
+}
+
+}  // namespace
