@@ -12,5 +12,6 @@
 #include "classes/TStream.h"
 #include "classes/TStringList.h"
 #include "classes/TStrings.h"
+#include "classes/TThread.h"
 #include "classes/Types.h"
 #include "system/TObject.h"
