@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <vector>
 
 #include "model/classes/UmlAssociation.h"
@@ -14,13 +13,9 @@
 #include "reverse/DoxygenXmlRun.h"
 #include "reverse/ParseTemplateArgs.h"
 #include "reverse/UseDoxygen.h"
-#include "xml/dom/CXmlDocument.h"
-#include "xml/dom/CXmlElement.h"
 
 namespace TUML::re {
 namespace {
-
-using zx::CXmlElement;
 
 constexpr int kRealization = 6;
 constexpr int kInnerClass = 7;
@@ -152,51 +147,42 @@ class CAssociationPhase {
       return false;
     }
     DebugLog(m_Re, AnsiString("成功 : refid = ") + Narrow(refid->second) + "  filename = " + AnsiString(file->second));
-    std::unique_ptr<zx::CXmlDocument> document = ParseDoxygenFile(m_Re, file->second);
-    if (!document) return true;
-    const CXmlElement* compound = document->m_root.GetFirstChildElement(L"compounddef");
-    if (!compound) return Log(m_Re, "compounddefの取得に失敗"), true;
-    const CXmlElement* graph = compound->GetFirstChildElement(L"inheritancegraph");
-    if (!graph) return Log(m_Re, "inheritancegraphの取得に失敗"), true;
+    // The file was parsed once when it was read, and its graph kept: a
+    // second parse per association would only give the same nodes.
+    const auto graph = m_Tables.graphs.find(refid->second);
+    if (graph == m_Tables.graphs.end() || !graph->second.present) return Log(m_Re, "inheritancegraphの取得に失敗"), true;
 
-    const std::vector<zelstr::CZelStrW> children = ChildNodesOf(graph, refid->second);
+    const std::vector<zelstr::CZelStrW> children = ChildNodesOf(graph->second, refid->second);
     zelstr::CZelStr count;
     count.Format("refidList = %d", static_cast<int>(children.size()));
     DebugLog(m_Re, count);
     association._templateArgs.clear();
-    for (const zelstr::CZelStrW& id : children) AppendEdgeLabelArguments(graph, id, association);
+    for (const zelstr::CZelStrW& id : children) AppendEdgeLabelArguments(graph->second, id, association);
     return true;
   }
 
   // The ids of the child nodes of the class's own node.
-  std::vector<zelstr::CZelStrW> ChildNodesOf(const CXmlElement* graph, const zelstr::CZelStrW& key) {
-    std::vector<zelstr::CZelStrW> children;
-    for (const CXmlElement* node = graph->GetFirstChildElement(L"node"); node; node = node->GetNextElement(L"node")) {
-      const CXmlElement* link = node->GetFirstChildElement(L"link");
-      if (!link) continue;
+  std::vector<zelstr::CZelStrW> ChildNodesOf(const CInheritanceGraph& graph, const zelstr::CZelStrW& key) {
+    for (const CGraphNode& node : graph.nodes) {
+      if (!node.hasLink) continue;
       DebugLog(m_Re, "link発見");
-      const zelstr::CZelStrW linked = zelstr::CZelStrW(kRefidPrefix) + link->GetAttValue(L"refid");
+      const zelstr::CZelStrW linked = zelstr::CZelStrW(kRefidPrefix) + node.linkRefid;
       DebugLog(m_Re, AnsiString("refid = ") + Narrow(linked));
       if (linked != key) continue;
-      for (const CXmlElement* child = node->GetFirstChildElement(L"childnode"); child;
-           child = child->GetNextElement(L"childnode")) {
-        DebugLog(m_Re, AnsiString("childnode refid = ") + Narrow(child->GetAttValue(L"refid")));
-        children.push_back(child->GetAttValue(L"refid"));
-      }
-      break;
+      for (const zelstr::CZelStrW& child : node.childRefids) DebugLog(m_Re, AnsiString("childnode refid = ") + Narrow(child));
+      return node.childRefids;
     }
-    return children;
+    return {};
   }
 
-  void AppendEdgeLabelArguments(const CXmlElement* graph, const zelstr::CZelStrW& id, CUmlAssociation& association) {
+  void AppendEdgeLabelArguments(const CInheritanceGraph& graph, const zelstr::CZelStrW& id,
+                                CUmlAssociation& association) {
     DebugLog(m_Re, AnsiString("*i = ") + Narrow(id));
-    for (const CXmlElement* node = graph->GetFirstChildElement(L"node"); node; node = node->GetNextElement(L"node")) {
-      DebugLog(m_Re, AnsiString("pNodeEle#id = ") + Narrow(node->GetAttValue(L"id")));
-      if (node->GetAttValue(L"id") != id) continue;
-      const CXmlElement* child = node->GetFirstChildElement(L"childnode");
-      const CXmlElement* label = child ? child->GetFirstChildElement(L"edgelabel") : nullptr;
-      if (!label) return;
-      const zelstr::CZelStrW text = zelstr::CZelStrW(L"template ") + label->GetText();
+    for (const CGraphNode& node : graph.nodes) {
+      DebugLog(m_Re, AnsiString("pNodeEle#id = ") + Narrow(node.id));
+      if (node.id != id) continue;
+      if (!node.hasEdgeLabel) return;
+      const zelstr::CZelStrW text = zelstr::CZelStrW(L"template ") + node.edgeLabel;
       DebugLog(m_Re, Narrow(text));
       CParseTemplateArgsInfo info;
       const bool parsed = parseMainTemplateArgs1(text, &info);
@@ -226,18 +212,7 @@ class CAssociationPhase {
       } else {
         continue;
       }
-      CUmlAssociation association;
-      association._objectName[0] = name;
-      association.UpdateObjectName();
-      association._objectName[1] = outer;
-      association.UpdateObjectName();
-      association._rerationshipKind = kInnerClass;
-      association.UpdateObjectName();
-      if (m_Associations._items.IsExists(association.GetName())) {
-        DebugLog(m_Re, "既に存在するため関係・モデルは追加しない");
-      } else {
-        m_Associations._items.Add(association);
-      }
+      AddAssociation(m_Re, m_Associations, name, outer, kInnerClass);
     }
   }
 

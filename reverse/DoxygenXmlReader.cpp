@@ -9,7 +9,6 @@
 #include <strings.h>
 
 #include "base/file/DirInfo.h"
-#include "model/classes/UmlAssociation.h"
 #include "model/classes/UmlAssociationDictionary.h"
 #include "model/classes/UmlClassDictionary.h"
 #include "model/classes/UmlClassModel.h"
@@ -52,6 +51,16 @@ const CLanguageKeywords* KeywordsOf(const AnsiString& language) {
 zelstr::CZelStrW ChildText(const CXmlElement* element, const wchar_t* name) {
   const CXmlElement* child = element->GetFirstChildElement(name);
   return child ? child->GetText() : zelstr::CZelStrW();
+}
+
+// A template or method argument from its "param".
+template <class TArg>
+TArg ReadParam(const CXmlElement* param) {
+  TArg arg;
+  arg._type = Narrow(ChildText(param, L"type"));
+  arg._name = Narrow(ChildText(param, L"declname"));
+  arg._initValue = Narrow(ChildText(param, L"defval"));
+  return arg;
 }
 
 bool IsYes(const CXmlElement* element, const wchar_t* attribute) {
@@ -117,6 +126,8 @@ class CCompoundReader {
     m_Tables.refidmapRev.emplace(name, key);
     DebugLog(m_Re, AnsiString("##### ") + Narrow(key) + "をrefidmapに追加");
     m_Tables.refidFileMap.emplace(key, zelstr::CZelStr(path));
+    // Phase D reads the graph from here instead of parsing the file again.
+    m_Tables.graphs.emplace(key, ReadInheritanceGraph(compound->GetFirstChildElement(L"inheritancegraph")));
 
     CUmlClassModel model;
     AnsiString packageName, className;
@@ -147,18 +158,7 @@ class CCompoundReader {
          base = base->GetNextElement(L"basecompoundref")) {
       const zelstr::CZelStrW key = zelstr::CZelStrW(kRefidPrefix) + base->GetAttValue(L"refid");
       DebugLog(m_Re, Narrow(base->GetAttValue(L"prot")) + " " + Narrow(key));
-      CUmlAssociation association;
-      association._objectName[0] = start;
-      association.UpdateObjectName();
-      association._objectName[1] = Narrow(key);
-      association.UpdateObjectName();
-      association._rerationshipKind = kGeneralization;
-      association.UpdateObjectName();
-      if (m_Associations._items.IsExists(association.GetName())) {
-        DebugLog(m_Re, "既に存在するため関係・モデルは追加しない");
-      } else {
-        m_Associations._items.Add(association);
-      }
+      AddAssociation(m_Re, m_Associations, start, Narrow(key), kGeneralization);
     }
   }
 
@@ -167,11 +167,7 @@ class CCompoundReader {
          list = list->GetNextElement(L"templateparamlist"))
       for (const CXmlElement* param = list->GetFirstChildElement(L"param"); param;
            param = param->GetNextElement(L"param")) {
-        CUmlClassModelTemplateArg arg;
-        arg._type = Narrow(ChildText(param, L"type"));
-        arg._name = Narrow(ChildText(param, L"declname"));
-        arg._initValue = Narrow(ChildText(param, L"defval"));
-        model.SetTemplateArg(static_cast<int>(model._templateArgs.size()), arg);
+        model.SetTemplateArg(static_cast<int>(model._templateArgs.size()), ReadParam<CUmlClassModelTemplateArg>(param));
       }
   }
 
@@ -206,11 +202,7 @@ class CCompoundReader {
     ReadComments(m_Re, member, method._comment, &method._name);
     for (const CXmlElement* param = member->GetFirstChildElement(L"param"); param;
          param = param->GetNextElement(L"param")) {
-      CUmlClassModelMethodArg arg;
-      arg._type = Narrow(ChildText(param, L"type"));
-      arg._name = Narrow(ChildText(param, L"declname"));
-      arg._initValue = Narrow(ChildText(param, L"defval"));
-      method.SetArg(static_cast<int>(method._args.size()), arg);
+      method.SetArg(static_cast<int>(method._args.size()), ReadParam<CUmlClassModelMethodArg>(param));
     }
     return method;
   }

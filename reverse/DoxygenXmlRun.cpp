@@ -5,8 +5,11 @@
 
 #include "app/core/IApplication.h"
 #include "base/log/LogEntry.h"
+#include "model/classes/UmlAssociation.h"
+#include "model/classes/UmlAssociationDictionary.h"
 #include "reverse/UseDoxygen.h"
 #include "xml/dom/CXmlDocument.h"
+#include "xml/dom/CXmlElement.h"
 #include "xml/parser/CParse.h"
 #include "xml/parser/CParseErrorList.h"
 
@@ -52,6 +55,47 @@ void DebugLog(UseDoxygen& re, const AnsiString& text) {
 }
 
 AnsiString Narrow(const zelstr::CZelStrW& text) { return zelstr::CZelStr(text); }
+
+CInheritanceGraph ReadInheritanceGraph(const zx::CXmlElement* graph) {
+  CInheritanceGraph result;
+  if (!graph) return result;
+  result.present = true;
+  for (const zx::CXmlElement* node = graph->GetFirstChildElement(L"node"); node; node = node->GetNextElement(L"node")) {
+    CGraphNode read;
+    read.id = node->GetAttValue(L"id");
+    if (const zx::CXmlElement* link = node->GetFirstChildElement(L"link")) {
+      read.hasLink = true;
+      read.linkRefid = link->GetAttValue(L"refid");
+    }
+    for (const zx::CXmlElement* child = node->GetFirstChildElement(L"childnode"); child;
+         child = child->GetNextElement(L"childnode"))
+      read.childRefids.push_back(child->GetAttValue(L"refid"));
+    const zx::CXmlElement* first = node->GetFirstChildElement(L"childnode");
+    if (const zx::CXmlElement* label = first ? first->GetFirstChildElement(L"edgelabel") : nullptr) {
+      read.hasEdgeLabel = true;
+      read.edgeLabel = label->GetText();
+    }
+    result.nodes.push_back(std::move(read));
+  }
+  return result;
+}
+
+void AddAssociation(UseDoxygen& re, CUmlAssociationDictionary& associations, const AnsiString& start,
+                    const AnsiString& end, int kind) {
+  // The name is rebuilt after each field, as an edit of the three would.
+  CUmlAssociation association;
+  association._objectName[0] = start;
+  association.UpdateObjectName();
+  association._objectName[1] = end;
+  association.UpdateObjectName();
+  association._rerationshipKind = static_cast<std::int8_t>(kind);
+  association.UpdateObjectName();
+  if (associations._items.IsExists(association.GetName())) {
+    DebugLog(re, "既に存在するため関係・モデルは追加しない");
+  } else {
+    associations._items.Add(association);
+  }
+}
 
 std::unique_ptr<zx::CXmlDocument> ParseDoxygenFile(UseDoxygen& re, const AnsiString& path) {
   std::unique_ptr<zx::CXmlDocument> document(zx::CParse::ParseForFile(zelstr::CZelStr(path)));

@@ -3,6 +3,7 @@
 // the compound files, then the associations.
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "base/string/ZelStr.h"
 #include "reverse/ClassStereotypes.h"
@@ -11,7 +12,8 @@
 
 namespace zx {
 class CXmlDocument;
-}
+class CXmlElement;
+}  // namespace zx
 namespace TUML {
 class CUmlAssociationDictionary;
 class CUmlClassDictionary;
@@ -29,13 +31,37 @@ struct CUtf16Less {
   bool operator()(const zelstr::CZelStrW& a, const zelstr::CZelStrW& b) const;
 };
 
+// What phase D reads of a class file's first "inheritancegraph", kept from
+// the one parse of the file.
+struct CGraphNode {
+  zelstr::CZelStrW id;
+  bool hasLink = false;
+  zelstr::CZelStrW linkRefid;
+  std::vector<zelstr::CZelStrW> childRefids;
+  // Of the first "childnode": its first "edgelabel".
+  bool hasEdgeLabel = false;
+  zelstr::CZelStrW edgeLabel;
+};
+struct CInheritanceGraph {
+  bool present = false;
+  std::vector<CGraphNode> nodes;
+};
+// Null element: a graph that is not present.
+CInheritanceGraph ReadInheritanceGraph(const zx::CXmlElement* graph);
+
 struct CRefidTables {
   std::map<zelstr::CZelStrW, zelstr::CZelStrW, CUtf16Less> refidmap;     // refid key -> compound name
   std::map<zelstr::CZelStrW, zelstr::CZelStrW, CUtf16Less> refidmapRev;  // compound name -> refid key
   std::map<zelstr::CZelStrW, zelstr::CZelStr, CUtf16Less> refidFileMap;  // refid key -> XML file
+  std::map<zelstr::CZelStrW, CInheritanceGraph, CUtf16Less> graphs;      // refid key -> its file's graph
 };
 
 AnsiString Narrow(const zelstr::CZelStrW& text);
+
+// Adds a new association of that start, end and kind unless one of its name
+// is there (a debug line then).
+void AddAssociation(UseDoxygen& re, CUmlAssociationDictionary& associations, const AnsiString& start,
+                    const AnsiString& end, int kind);
 
 // The parsed file with its line ends made "\r\n", or null after the parse
 // errors were logged.

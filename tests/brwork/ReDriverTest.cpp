@@ -67,7 +67,7 @@ TEST(ReDriverTest, TheConfigurationQuotesFullPathsAndTheFilterLine) {
     }
     ASSERT_EQ(1u, run.WorkFolders().size());
     const std::string work = run.WorkFolders()[0];
-    const std::string configuration = retest::ReadText(work + "/Doxyfile");
+    const std::string configuration = retest::ReadFile(work + "/Doxyfile");
     EXPECT_EQ(c.input(run), DoxyfileValue(configuration, "INPUT"));
     EXPECT_EQ(c.include(run), DoxyfileValue(configuration, "INCLUDE_PATH"));
     EXPECT_EQ("\"" + work + "\"", DoxyfileValue(configuration, "OUTPUT_DIRECTORY"));
@@ -197,7 +197,7 @@ TEST(ReDriverTest, ALeftoverOfTheNextFolderNameIsRemovedALinkAsALink) {
     EXPECT_TRUE(fs::exists(name(step) + "/Doxyfile"));
     EXPECT_FALSE(fs::exists(name(step) + "/xml/classStale.xml"));
   }
-  EXPECT_EQ("kept", retest::ReadText(run.Temp("outside/kept.txt")));
+  EXPECT_EQ("kept", retest::ReadFile(run.Temp("outside/kept.txt")));
 }
 
 }  // namespace

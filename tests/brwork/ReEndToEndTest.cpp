@@ -38,7 +38,9 @@ CRunResult RunOver(const std::vector<std::string>& folders, bool euc) {
   };
   {
     TUML::re::UseDoxygen re(&sink);
-    if (run.Start(re, euc)) EXPECT_TRUE(CRunSetup::AwaitEnds(sink, 1));
+    if (run.Start(re, euc)) {
+      EXPECT_TRUE(CRunSetup::AwaitEnds(sink, 1));
+    }
   }
   result.log = sink.Untimed();
   result.folderRemoved = run.WorkFolders().empty();

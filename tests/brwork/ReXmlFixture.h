@@ -7,8 +7,6 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "model/classes/UmlClassDictionary.h"
 #include "model/classes/UmlClassModel.h"
 #include "reverse/UseDoxygen.h"
+#include "tests/base/LogTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 namespace retest {
@@ -26,16 +25,8 @@ inline std::string DataFolder(const std::string& name) {
   return (std::filesystem::path(ZEL_BRWORK_TEST_DATA) / "re" / name).string();
 }
 
-inline std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-inline void WriteText(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using logtest::ReadFile;
+using logtest::WriteFile;
 
 // Replaces the first occurrence, failing the test when there is none.
 inline std::string Replaced(std::string text, const std::string& from, const std::string& to) {

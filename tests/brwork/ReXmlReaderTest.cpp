@@ -15,13 +15,22 @@ namespace {
 using modeltest::Bytes;
 using retest::CDebugSwitch;
 using retest::CXmlRun;
-using retest::ReadText;
+using retest::ReadFile;
 using retest::Replaced;
-using retest::WriteText;
+using retest::WriteFile;
 using Lines = std::vector<std::string>;
 
 bool Contains(const Lines& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+void AddAssociation(TUML::CUmlAssociationDictionary& associations, const char* start, const char* end) {
+  TUML::CUmlAssociation association;
+  association._objectName[0] = start;
+  association._objectName[1] = end;
+  association._rerationshipKind = 3;
+  association.UpdateObjectName();
+  associations._items.Add(association);
 }
 
 Lines TemplateValues(const TUML::CUmlAssociation& association) {
@@ -212,8 +221,8 @@ TEST(ReXmlReaderTest, FaultyFilesAndStrayAssociationsAreLoggedAndSkipped) {
       {"a file that merely begins with class is read; Class_ is not; the second of a name is dropped",
        [](CXmlRun& run) {
          std::filesystem::copy_file(run.Xml() + "/structPoint.xml", run.Xml() + "/classes.xml");
-         WriteText(run.Xml() + "/Class_x.xml",
-                   Replaced(ReadText(run.Xml() + "/structPoint.xml"), "<compoundname>Point", "<compoundname>X"));
+         WriteFile(run.Xml() + "/Class_x.xml",
+                   Replaced(ReadFile(run.Xml() + "/structPoint.xml"), "<compoundname>Point", "<compoundname>X"));
        },
        true,
        {"classes.xml を解析中...", "既に同名のオブジェクトが存在する為、クラスを破棄しました。"},
@@ -221,31 +230,24 @@ TEST(ReXmlReaderTest, FaultyFilesAndStrayAssociationsAreLoggedAndSkipped) {
         "Outer::Nested.7.::Outer"}},
       {"a base without refid goes",
        [&](CXmlRun& run) {
-         WriteText(run.Xml() + "/" + circle,
-                   Replaced(ReadText(run.Xml() + "/" + circle), "refid=\"classContainer\" prot=\"private\"",
+         WriteFile(run.Xml() + "/" + circle,
+                   Replaced(ReadFile(run.Xml() + "/" + circle), "refid=\"classContainer\" prot=\"private\"",
                             "prot=\"private\""));
        },
        true,
        {"geo::Circleの基本クラスで解析できなかったものがありました"},
        {"geo::Circle.3.geo::Shape", "geo::Shape::Inner.7.geo::Shape", "Outer::Nested.7.::Outer"}},
       {"associations held before the run go unless their end is a compound of the run",
-       [](CXmlRun& run) {
-         TUML::CUmlAssociation earlier;
-         earlier._objectName[0] = "::A";
-         earlier._objectName[1] = "::B";
-         earlier._rerationshipKind = 1;
-         earlier.UpdateObjectName();
-         run.Associations._items.Add(earlier);
-       },
+       [](CXmlRun& run) { AddAssociation(run.Associations, "::A", "::B"); },
        true,
        {"::Aの基本クラスで解析できなかったものがありました"},
        {"geo::Circle.3.geo::Shape", "geo::Circle.3.::Container", "geo::Shape::Inner.7.geo::Shape",
         "Outer::Nested.7.::Outer"}},
       {"a file that does not parse, one without compoundname and one without compounddef",
        [](CXmlRun& run) {
-         WriteText(run.Xml() + "/classBroken.xml", "<doxygen><compounddef></doxygen>");
-         WriteText(run.Xml() + "/structNoName.xml", "<doxygen><compounddef id=\"x\"/></doxygen>");
-         WriteText(run.Xml() + "/unionEmpty.xml", "<doxygen/>");
+         WriteFile(run.Xml() + "/classBroken.xml", "<doxygen><compounddef></doxygen>");
+         WriteFile(run.Xml() + "/structNoName.xml", "<doxygen><compounddef id=\"x\"/></doxygen>");
+         WriteFile(run.Xml() + "/unionEmpty.xml", "<doxygen/>");
        },
        true,
        {"compoundnameの取得に失敗", "compounddefの取得に失敗"},
@@ -253,24 +255,17 @@ TEST(ReXmlReaderTest, FaultyFilesAndStrayAssociationsAreLoggedAndSkipped) {
         "Outer::Nested.7.::Outer"}},
       {"a class file without inheritance graph keeps its values",
        [&](CXmlRun& run) {
-         std::string text = ReadText(run.Xml() + "/" + circle);
+         std::string text = ReadFile(run.Xml() + "/" + circle);
          text.replace(text.find("<inheritancegraph>"),
                       text.find("</inheritancegraph>") + 19 - text.find("<inheritancegraph>"), "");
-         WriteText(run.Xml() + "/" + circle, text);
+         WriteFile(run.Xml() + "/" + circle, text);
        },
        true,
        {"inheritancegraphの取得に失敗"},
        {"geo::Circle.3.geo::Shape", "geo::Circle.3.::Container", "geo::Shape::Inner.7.geo::Shape",
         "Outer::Nested.7.::Outer"}},
       {"a start class that is no compound of the run ends the run",
-       [](CXmlRun& run) {
-         TUML::CUmlAssociation stranger;
-         stranger._objectName[0] = "::Stranger";
-         stranger._objectName[1] = "%<header>%classgeo_1_1Shape";
-         stranger._rerationshipKind = 3;
-         stranger.UpdateObjectName();
-         run.Associations._items.Add(stranger);
-       },
+       [](CXmlRun& run) { AddAssociation(run.Associations, "::Stranger", "%<header>%classgeo_1_1Shape"); },
        false,
        {"クラス名からrefidの変換に失敗した : ::Stranger.3.geo::Shape"},
        // No inner-class association is added any more.
@@ -293,7 +288,7 @@ TEST(ReXmlReaderTest, FaultyFilesAndStrayAssociationsAreLoggedAndSkipped) {
 TEST(ReXmlReaderTest, AFileThatDoesNotParseLogsItsErrorsLastFirst) {
   CXmlRun run("xml-cpp");
   const std::string broken = run.Xml() + "/classBroken.xml";
-  WriteText(broken, "<doxygen><compounddef></doxygen>");
+  WriteFile(broken, "<doxygen><compounddef></doxygen>");
   ASSERT_TRUE(run.Read("C++"));
   const Lines log = run.Sink.Untimed();
   const auto at = std::find(log.begin(), log.end(), "classBroken.xml を解析中...");
@@ -309,14 +304,8 @@ TEST(ReXmlReaderTest, TheDebugListingShowsTheByteOrderOfStartThenEnd) {
   CXmlRun run("xml-cpp");
   for (const auto& [start, end] : {std::pair<const char*, const char*>{"::a", "%<header>%classgeo_1_1Shape"},
                                    {"::B", "%<header>%structPoint"},
-                                   {"::B", "%<header>%classOuter"}}) {
-    TUML::CUmlAssociation association;
-    association._objectName[0] = start;
-    association._objectName[1] = end;
-    association._rerationshipKind = 3;
-    association.UpdateObjectName();
-    run.Associations._items.Add(association);
-  }
+                                   {"::B", "%<header>%classOuter"}})
+    AddAssociation(run.Associations, start, end);
   EXPECT_FALSE(run.Read("C++"));  // ::B is no compound of the run
   const Lines log = run.Sink.Untimed();
   const auto listing = std::find(log.begin(), log.end(), "ソート済みのデータ----------------");
