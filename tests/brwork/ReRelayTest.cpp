@@ -16,6 +16,7 @@
 #include "ReSinkDouble.h"
 #include "base/process/ZelProcess.h"
 #include "bridge/QtApplication.h"
+#include "ReXmlFixture.h"
 #include "reverse/REWaitThread.h"
 #include "reverse/UseDoxygen.h"
 #include "tests/support/TempFolder.h"
@@ -49,8 +50,10 @@ class ReRelayTest : public ::testing::Test {
   }
 
   // A worker over the child in this mode, resumed as the driver does.
-  void Start(TUML::re::UseDoxygen& re, const char* mode) {
+  void Start(TUML::re::UseDoxygen& re, const char* mode,
+             const TUML::CUmlAssociationDictionary& associations = TUML::CUmlAssociationDictionary()) {
     auto* worker = new CREWaitThread(true, &re);
+    worker->m_AssociationDictionary = associations;
     ASSERT_TRUE(zel::CreateProcessUsePipe(retest::RelayChildArguments(mode), m_Work.c_str(), &worker->m_hProcess,
                                           nullptr, &worker->m_StdOut, &worker->m_StdErr));
     worker->m_WorkFolder = m_Work.c_str();
@@ -97,6 +100,33 @@ TEST_F(ReRelayTest, LinesArriveWholeWithoutLineEndsAndTheRunEndsOnceOnTheMainThr
               sink.Untimed());
     EXPECT_FALSE(std::filesystem::exists(m_Work));
   }
+}
+
+TEST_F(ReRelayTest, AReaderThatFailsIsLoggedAndTheRunStillEndsWithWhatWasRead) {
+  std::filesystem::create_directories(m_Work + "/xml");
+  for (const auto& entry : std::filesystem::directory_iterator(retest::DataFolder("xml-cpp")))
+    std::filesystem::copy_file(entry.path(), m_Work + "/xml/" + entry.path().filename().string());
+  // A start class that is no compound of the run ends the reading.
+  TUML::CUmlAssociationDictionary associations;
+  TUML::CUmlAssociation stranger;
+  stranger._objectName[0] = "::Stranger";
+  stranger._objectName[1] = "%<header>%structPoint";
+  stranger.UpdateObjectName();
+  associations._items.Add(stranger);
+  int classes = 0;
+  m_Sink.OnEnded = [&](TUML::CUmlClassDictionary& read, TUML::CUmlAssociationDictionary&) {
+    classes = read._items.Count();
+  };
+  {
+    TUML::re::UseDoxygen re(&m_Sink);
+    Start(re, "early", associations);
+    ASSERT_TRUE(AwaitRelay([&] { return m_Sink.EndedRuns > 0; }));
+  }
+  EXPECT_EQ(8, classes);
+  const Lines log = m_Sink.Untimed();
+  EXPECT_TRUE(Has(log, "ＸＭＬの解析中にエラーが発生しました"));
+  EXPECT_EQ("作業フォルダの削除成功", log.back());
+  EXPECT_FALSE(std::filesystem::exists(m_Work));
 }
 
 TEST_F(ReRelayTest, AMegabyteAtOnceIsRelayedToTheLastLine) {
