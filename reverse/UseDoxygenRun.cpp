@@ -125,9 +125,12 @@ bool UseDoxygen::ExecuteReverseEngineering(AnsiString projectName, AnsiString cl
     LogRefusal(*this, kRefusedInConfiguration, programFolder);
     return false;
   }
+  // Doxygen filters the headers it finds through the include paths too.
+  std::vector<std::string> filtered = inputs;
+  filtered.insert(filtered.end(), includes.begin(), includes.end());
   if (euc)
-    for (const std::string& input : inputs)
-      if (const std::string breaker = FindFilterShellBreaker(input); !breaker.empty()) {
+    for (const std::string& folder : filtered)
+      if (const std::string breaker = FindFilterShellBreaker(folder); !breaker.empty()) {
         LogRefusal(*this, kRefusedByFilterShell, FromSystem(breaker));
         return false;
       }

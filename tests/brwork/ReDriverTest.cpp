@@ -113,6 +113,14 @@ TEST(ReDriverTest, RefusedRunsEndBeforeAnyFolderIsMade) {
        },
        true,
        {"入力フィルタに渡せない文字を含むため実行できません : /tree/sub/a$(touch pwned).h"}},
+      {"a header the filter's shell would run, below an include path",
+       [](CRunSetup& run) {
+         fs::create_directories(run.Temp("include"));
+         std::ofstream(run.Temp("include/b`touch pwned`.h")) << "class B {};\n";
+         run.Dictionary()._includeList.push_back(run.Temp("include").c_str());
+       },
+       true,
+       {"入力フィルタに渡せない文字を含むため実行できません : /include/b`touch pwned`.h"}},
       {"a backquote in the input path itself",
        [](CRunSetup& run) {
          fs::create_directories(run.Temp("tr`ee"));
