@@ -38,7 +38,9 @@ __attribute__((constructor)) void RunAsRelayChild(int argc, char** argv, char**)
     WriteWhole(1, "first\r");
     WriteWhole(2, "warning one\r\n\r\nwarning");
     Pause();
-    WriteWhole(1, "\nsecond\r\n\r\nthird\rstill third\r\nunended");
+    // A zero byte inside a line carries nothing.
+    const char rest[] = "\nsecond\r\n\r\nthird\rstill\0 third\r\nunended";
+    WriteWhole(1, std::string(rest, sizeof rest - 1));
     WriteWhole(2, " two\r\nlast error");
   } else if (mode == "mega") {
     WriteWhole(1, Megabyte('o'));
