@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -27,8 +28,11 @@ struct CRunResult {
 };
 
 // One run over the folders, the dictionaries kept as OnEndedRE gave them.
-CRunResult RunOver(const std::vector<std::string>& folders, bool euc) {
+// prepare may fill the project before the run starts.
+CRunResult RunOver(const std::vector<std::string>& folders, bool euc,
+                   const std::function<void(CRunSetup&)>& prepare = {}) {
   CRunSetup run;
+  if (prepare) prepare(run);
   for (const std::string& folder : folders) run.Dictionary()._inputList.push_back(folder.c_str());
   CRunResult result;
   CSinkDouble sink;
@@ -85,6 +89,26 @@ TEST(ReEndToEndTest, DoxygenReadsOurShiftJisTreeAlikeThroughBothTemplates) {
   }
   EXPECT_EQ(Xml(plain.classes), Xml(euc.classes));
   EXPECT_EQ(Xml(plain.associations), Xml(euc.associations));
+}
+
+// The project's own models, as the run found them when it started, tell
+// which bases are interfaces.
+TEST(ReEndToEndTest, ABaseTheProjectHoldsAsAnInterfaceGivesARealization) {
+  for (const char* stereotype : {"interface", ""}) {
+    SCOPED_TRACE(stereotype);
+    CRunResult result = RunOver({retest::DataFolder("tree/java")}, false, [&](CRunSetup& run) {
+      run.Dictionary()._language = "Java";
+      TUML::CUmlClassModel drawable;
+      drawable.SetClassName("Drawable");
+      drawable.SetStereotype(stereotype);
+      run.Project().Models.push_back(drawable);
+    });
+    const char* expected = *stereotype ? "::Figure.6.::Drawable" : "::Figure.3.::Drawable";
+    EXPECT_TRUE(result.associations._items.IsExists(expected)) << Xml(result.associations);
+    const auto* figure = dynamic_cast<const TUML::CUmlClassModel*>(result.classes._items.Find("::Figure"));
+    ASSERT_NE(nullptr, figure);
+    EXPECT_EQ("int", Bytes(figure->_methods.at(0)._retType)) << "Java keywords leave the types";
+  }
 }
 
 // For each folder directly in ZEL_RE_SOURCE_DIR: a run with the EUC template
