@@ -188,6 +188,32 @@ TEST(ReXmlReaderTest, KeywordsOfTheLanguageLeaveTheTypesAndSetTheFlags) {
   }
 }
 
+// Doxygen 1.9.4 keeps "virtual" out of C++ types; a type text that holds it
+// (as older versions wrote) still decides the flags.
+TEST(ReXmlReaderTest, VirtualInTheTypeTextMakesAMethodVirtualAndNeverPure) {
+  const struct {
+    const char* type;
+    const char* returnType;
+    bool pure;
+  } cases[] = {
+      {"virtual double", "double", false},
+      {"double virtual", "double virtual", true},  // a word that ends the text stays
+      {" double ", "double", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    CXmlRun run("xml-cpp");
+    const std::string shape = run.Xml() + "/classgeo_1_1Shape.xml";
+    WriteFile(shape, Replaced(ReadFile(shape), "<type>double</type>\n        <definition>virtual double geo::Shape::Area",
+                              std::string("<type>") + c.type + "</type>\n        <definition>virtual double geo::Shape::Area"));
+    ASSERT_TRUE(run.Read("C++"));
+    const TUML::CUmlClassModelMethod& area = *Method(*run.Class("geo::Shape"), "Area");
+    EXPECT_EQ(c.returnType, Bytes(area._retType));
+    EXPECT_TRUE(area._virtual);
+    EXPECT_EQ(c.pure, area._pureVirtual);
+  }
+}
+
 TEST(ReXmlReaderTest, OnlyABaseTheProjectKnowsAsAnInterfaceGivesARealization) {
   const struct {
     const char* name;
