@@ -74,13 +74,7 @@ AnsiString FullPath(const AnsiString& folder, const AnsiString& entry) {
   return zel::MakeFullPath(zelstr::CZelStr(folder), zelstr::CZelStr(entry));
 }
 
-// A drive letter or a leading backslash: a Windows path that names no file
-// here and is never glued onto the project folder.
-bool IsWindowsAbsolute(const AnsiString& entry) {
-  const char* p = entry.c_str();
-  const bool drive = ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')) && p[1] == ':';
-  return drive || p[0] == '\\';
-}
+bool IsWindowsAbsolute(const AnsiString& entry) { return zel::IsWindowsAbsolutePath(entry.c_str()); }
 
 [[noreturn]] void FailLogged(AnsiString& errorText, const AnsiString& text, const char* function) {
   zel::PutLogEntry(__FILE__, __LINE__, function, "%s", text.c_str());

@@ -1,9 +1,11 @@
 #include "reverse/UseDoxygen.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 
+#include "Classes.h"
 #include "app/core/IApplication.h"
 #include "base/file/ZelFolder.h"
 #include "base/log/CrtSec.h"
@@ -14,6 +16,9 @@
 
 namespace TUML::re {
 namespace {
+
+// How often a deleted run object looks at its runs.
+constexpr int kStopPassMs = 10;
 
 bool IsWordSeparator(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
@@ -30,7 +35,31 @@ UseDoxygen::UseDoxygen(IUseDoxygenOutput* output) : m_pOutput(output) {
   if (!m_pOutput) throw std::invalid_argument("引数が異常です (output=NULL)");
 }
 
-UseDoxygen::~UseDoxygen() = default;
+UseDoxygen::~UseDoxygen() {
+  m_Stopping = true;
+  std::unique_lock<std::mutex> lock(m_RunMutex);
+  while (m_Runs > 0) {
+    lock.unlock();
+    // A worker may wait in Synchronize for this very thread.
+    if (!Classes::CheckSynchronize(kStopPassMs)) {
+      lock.lock();
+      m_RunsEnded.wait_for(lock, std::chrono::milliseconds(kStopPassMs));
+      continue;
+    }
+    lock.lock();
+  }
+}
+
+void UseDoxygen::RunStarted() {
+  std::lock_guard<std::mutex> lock(m_RunMutex);
+  ++m_Runs;
+}
+
+void UseDoxygen::RunEnded() {
+  std::lock_guard<std::mutex> lock(m_RunMutex);
+  --m_Runs;
+  m_RunsEnded.notify_all();
+}
 
 bool UseDoxygen::ExecuteReverseEngineeringOutputLog(AnsiString* reverseEngineering, AnsiString* doxygenMessage,
                                                     AnsiString* doxygenError) {

@@ -135,6 +135,11 @@ CZelStr AddDirSep(CZelStr path) {
   return path + DirSep();
 }
 
+bool IsWindowsAbsolutePath(const char* p) {
+  const bool drive = ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')) && p[1] == ':';
+  return drive || p[0] == '\\';
+}
+
 CZelStr MakeFullPath(CZelStr base, CZelStr relative) {
   relative.ReplaceAll("\\", DirSep());
   CZelStr root, rest;

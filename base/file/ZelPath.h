@@ -43,6 +43,9 @@ zelstr::CZelStr AddDirSep(zelstr::CZelStr path);
 // without a root); "." is skipped. A trailing "/" is kept only when the
 // relative path has one, but "/" itself stays "/".
 zelstr::CZelStr MakeFullPath(zelstr::CZelStr base, zelstr::CZelStr relative);
+// A drive letter or a leading backslash: a Windows path that names no file
+// here and is never glued onto a folder.
+bool IsWindowsAbsolutePath(const char* path);
 
 // The target as seen from the base folder ("../x", "sub/a.KWD", "." for the
 // folder itself); components compare case-sensitively. A target that is

@@ -84,7 +84,9 @@ class CUmlClassModel : public CUmlObject,
 
   // Change only through FromXML and copying.
   const AnsiString& Stereotype() const { return _stereotype; }
+  void SetStereotype(const AnsiString& stereotype) { _stereotype = stereotype; }
   const CUmlClassCommentModel& Comment() const { return _comment; }
+  CUmlClassCommentModel& Comment() { return _comment; }
 
   AnsiString _className;
   AnsiString _packageName;

@@ -13,5 +13,6 @@
 #include "classes/TStringList.h"
 #include "classes/TStrings.h"
 #include "classes/StreamFields.h"
+#include "classes/TThread.h"
 #include "classes/Types.h"
 #include "system/TObject.h"

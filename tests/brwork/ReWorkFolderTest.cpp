@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ReSinkDouble.h"
-#include "app/core/IApplication.h"
 #include "reverse/ErrorMessage.h"
 #include "reverse/UseDoxygen.h"
 #include "tests/base/LogTestSupport.h"
@@ -21,26 +20,9 @@ using logtest::LogToTempFile;
 using logtest::ReadFile;
 using logtest::TempFolder;
 using logtest::WriteFile;
+using retest::CDebugSwitch;
 using retest::CSinkDouble;
 using TUML::re::UseDoxygen;
-
-class CDebugSwitch : public TUML::IApplication {
- public:
-  explicit CDebugSwitch(bool debug) : m_Debug(debug) {}
-  bool IsDebug() const override { return m_Debug; }
-  void BeginUpdate() override {}
-  void EndUpdate() override {}
-
- private:
-  bool m_Debug;
-};
-
-// Our log lines without their time of day.
-std::vector<std::string> Untimed(const CSinkDouble& sink) {
-  std::vector<std::string> lines;
-  for (const std::string& line : sink.ReverseEngineering()) lines.push_back(line.substr(9));
-  return lines;
-}
 
 // A work folder with a file, a subfolder, and links to what lies outside:
 // a file and a folder that must outlive the run.
@@ -76,7 +58,7 @@ TEST_F(ReWorkFolderTest, TheDebugFlagKeepsTheFolderWhole) {
   EXPECT_TRUE(FileExists(m_Work + "/xml/deeper/class_a.xml"));
   EXPECT_TRUE(FileExists(m_Work + "/linked-file"));
   EXPECT_EQ(std::vector<std::string>{"DEBUG : デバッグフラグＯＮのため作業フォルダの削除を行いませんでした"},
-            Untimed(m_Sink));
+            m_Sink.Untimed());
 }
 
 TEST_F(ReWorkFolderTest, WithoutTheDebugFlagTheFolderGoesAndLinksAreNotFollowed) {
@@ -88,7 +70,7 @@ TEST_F(ReWorkFolderTest, WithoutTheDebugFlagTheFolderGoesAndLinksAreNotFollowed)
     EXPECT_FALSE(FileExists(m_Work));
     ExpectOutsideKept();
   }
-  EXPECT_EQ((std::vector<std::string>{"作業フォルダの削除成功", "作業フォルダの削除成功"}), Untimed(m_Sink));
+  EXPECT_EQ((std::vector<std::string>{"作業フォルダの削除成功", "作業フォルダの削除成功"}), m_Sink.Untimed());
 }
 
 TEST_F(ReWorkFolderTest, AWorkFolderThatIsALinkGoesAsALink) {
@@ -106,7 +88,7 @@ TEST_F(ReWorkFolderTest, AFolderThatCannotBeRemovedIsLoggedAndReported) {
   // Below a file: no such folder can exist, whoever runs the test.
   const std::string blocked = m_Work + "/Doxyfile/work";
   EXPECT_FALSE(m_Doxygen.ExecuteReverseEngineeringAfter(blocked.c_str()));
-  EXPECT_EQ(std::vector<std::string>{"ERROR : 作業フォルダの削除失敗"}, Untimed(m_Sink));
+  EXPECT_EQ(std::vector<std::string>{"ERROR : 作業フォルダの削除失敗"}, m_Sink.Untimed());
   const std::string text = log.Text();
   const std::size_t file = text.find("UseDoxygen::ExecuteReverseEngineeringAfter: file = " + blocked + "\n");
   const std::size_t error = text.find("UseDoxygen::ExecuteReverseEngineeringAfter: ERROR 00000014 : Not a directory\n");

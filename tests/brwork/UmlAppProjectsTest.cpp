@@ -15,6 +15,7 @@
 #include "ProjectFileText.h"
 #include "ProjectTestSupport.h"
 #include "RecordingUpdater.h"
+#include "UnsavableFigure.h"
 #include "AppFolder.h"
 #include "comctrls/TTreeNode.h"
 #include "drawing/shapes/DrawStart.h"
@@ -33,11 +34,7 @@ using cmdtest::Shown;
 using modeltest::Bytes;
 using Texts = std::vector<std::string>;
 
-// A figure whose saved list cannot be made.
-class CUnsavable : public TUML::CDrawStart {
- public:
-  bool OnSaveInstance(TZelPropertyDataList*) override { return false; }
-};
+using apptest::CUnsavable;
 
 const char* const kRecentFilesGroup = "最近使用したファイル";
 

@@ -1,0 +1,5 @@
+/** •`‚¯‚é‚à‚Ì */
+public interface Drawable {
+  /** •`‚­ */
+  void draw();
+}
