@@ -5,6 +5,7 @@
 #include <QtGui/QScreen>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "controls/TDragSession.h"
@@ -217,6 +218,47 @@ TEST_F(DockSites, TabSetsRecordTheirWindowsAndHide) {
   windows.erase(std::find(windows.begin(), windows.end(), c));
   extra->Free();
   EXPECT_EQ(TZelDockTabSet::FindDockSite(c), nullptr);
+}
+
+// A parked window shown from code (ShowAll, Show) goes where choosing its
+// tab puts it: the strip keeps its width and only its tabs, the panel opens.
+TEST_F(DockSites, ParkedWindowShownFromCodeOpensInTheDestination) {
+  TToolWindow* a = Tool("toolA", "プロパティ", TRect(1000, 100, 1300, 400));
+  TToolWindow* b = Tool("toolB", "クラス情報", TRect(1000, 450, 1300, 750));
+  // Choosing the tab lays the host out the same way.
+  const std::function<void(TToolWindow*)> shows[] = {
+      [](TToolWindow* w) { w->ShowAll(); }, [](TToolWindow* w) { w->Show(); },
+      [&](TToolWindow*) { testsupport::Click(tabsRight->TabBar(), tabsRight->TabBar()->tabRect(0).center()); }};
+  for (const auto& show : shows) {
+    a->ManualDock(tabsRight, a, alClient);
+    b->ManualDock(tabsRight, b, alClient);
+    ASSERT_EQ(tabsRight->GetTabs()->GetCount(), 2);
+    show(a);
+    EXPECT_EQ(a->GetHostDockSite(), panelRight);
+    EXPECT_EQ(a->GetParent(), panelRight);
+    EXPECT_TRUE(a->GetVisible());
+    EXPECT_EQ(TZelDockTabSet::FindDockSite(a), nullptr);
+    EXPECT_EQ(tabsRight->GetTabs()->GetCount(), 1);
+    EXPECT_TRUE(tabsRight->GetVisible());
+    EXPECT_EQ(tabsRight->GetWidth(), 24);
+    EXPECT_EQ(tabsRight->GetLeft(), host->GetClientWidth() - 24);
+    EXPECT_EQ(panelRight->GetWidth(), 150);
+    EXPECT_EQ(panelRight->GetLeft() + panelRight->GetWidth(), tabsRight->GetLeft());
+    EXPECT_EQ(a->GetWidth(), panelRight->GetClientWidth());
+    EXPECT_FALSE(b->GetVisible());
+    a->ManualFloat(TRect(1000, 100, 1300, 400));
+    b->ManualFloat(TRect(1000, 450, 1300, 750));
+    EXPECT_FALSE(tabsRight->GetVisible());
+    EXPECT_EQ(panelRight->GetWidth(), 1);
+  }
+  // Without a destination the window floats, at its undocked size.
+  tabsLeft->SetDestinationDockSite(nullptr);
+  a->ManualDock(tabsLeft, a, alClient);
+  a->Show();
+  EXPECT_TRUE(a->GetFloating());
+  EXPECT_TRUE(a->GetVisible());
+  EXPECT_EQ(a->GetWidth(), 300);
+  EXPECT_FALSE(tabsLeft->GetVisible());
 }
 
 // The host with its tool windows docked left, in a page-control frame, in

@@ -37,6 +37,7 @@ class TZelPanel : public TPanel {
   bool Sideways() const { return GetAlign() == alLeft || GetAlign() == alRight; }
   int Extent() const { return Sideways() ? GetWidth() : GetHeight(); }
   void SetExtent(int extent);
+  void SetSize(int width, int height);
 
   TWinControl* m_AssociatedSplitter = nullptr;
   TWinControl* m_StackControl = nullptr;
