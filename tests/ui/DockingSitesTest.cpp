@@ -130,6 +130,7 @@ TEST_F(DockSites, PanelWithoutAutoHideKeepsItsSize) {
 // The outline over a collapsed panel grows into the form.
 TEST_F(DockSites, OutlineOverCollapsedPanels) {
   TToolWindow* w = Tool("toolW", "W", TRect(1000, 100, 1300, 400));
+  TZelPanel* panelTop = Panel("ZelPanelTop", alTop, nullptr);
   struct Case {
     const char* name;
     TZelPanel* panel;
@@ -139,12 +140,14 @@ TEST_F(DockSites, OutlineOverCollapsedPanels) {
   const TPoint left = At(panelLeft, 0, 0);
   const TPoint right = At(panelRight, 0, 0);
   const TPoint bottom = At(panelBottom, 0, 0);
+  const TPoint top = At(panelTop, 0, 0);
   const Case cases[] = {
       {"left", panelLeft, At(panelLeft, 0, 200), TRect(left.x, left.y, left.x + 150, left.y + panelLeft->GetHeight())},
       {"right", panelRight, At(panelRight, 0, 200),
        TRect(right.x - 150, right.y, right.x, right.y + panelRight->GetHeight())},
       {"bottom", panelBottom, At(panelBottom, 300, 0),
        TRect(bottom.x, bottom.y - 150, bottom.x + panelBottom->GetWidth(), bottom.y)},
+      {"top", panelTop, At(panelTop, 300, 0), TRect(top.x, top.y, top.x + panelTop->GetWidth(), top.y + 150)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,6 +209,18 @@ TEST_F(DockSites, TabSetsRecordTheirWindowsAndHide) {
   EXPECT_EQ(a->GetUndockWidth(), 222);
   EXPECT_TRUE(tabsRight->GetVisible());
   EXPECT_THROW(tabsRight->SaveTo(nullptr), std::invalid_argument);
+
+  // Without windows: the count 0 alone; restoring it docks nothing and
+  // hides the auto-hide strip.
+  b->ManualFloat(TRect(1000, 450, 1300, 750));
+  TMemoryStream empty;
+  tabsLeft->SaveTo(&empty);
+  EXPECT_EQ(DockStreamBytes(empty), std::string("\0\0\0\0", 4));
+  tabsLeft->SetVisible(true);
+  empty.SetPosition(0);
+  tabsLeft->LoadFrom(&empty);
+  EXPECT_FALSE(tabsLeft->GetVisible());
+  EXPECT_EQ(tabsLeft->GetDockClientCount(), 0);
 
   // A tab set that ends is found no more.
   auto* extra = new TZelDockTabSet(host);
