@@ -139,6 +139,27 @@ TEST_F(DockingForm, ShowAllThroughHiddenPageFrameAndPanel) {
   EXPECT_EQ(frame->pc->GetActivePage(), a->GetParent());
 }
 
+// A page of a frame parked in a tab set: the frame leaves the strip for the
+// strip's panel and the window's page is the active one.
+TEST_F(DockingForm, ShowAllThroughAFrameParkedInATabSet) {
+  TToolWindow* a = Tool("toolA", "A", TRect(1000, 100, 1300, 400));
+  TToolWindow* b = Tool("toolB", "B", TRect(1400, 100, 1700, 400));
+  DragClientTo(b, At(a, 150, 150));
+  TfrmZelPageControl* frame = TfrmZelPageControl::GetPageControlFormList().at(0);
+  frame->pc->SetActivePageIndex(1);
+  frame->ManualDock(tabsLeft, frame, alClient);
+  ASSERT_FALSE(frame->GetVisible());
+  a->ShowAll();
+  EXPECT_EQ(frame->GetHostDockSite(), panelLeft);
+  EXPECT_TRUE(frame->GetVisible());
+  EXPECT_TRUE(a->GetVisible());
+  EXPECT_EQ(frame->pc->GetActivePage(), a->GetParent());
+  EXPECT_EQ(TZelDockTabSet::FindDockSite(frame), nullptr);
+  EXPECT_FALSE(tabsLeft->GetVisible());
+  EXPECT_EQ(panelLeft->GetWidth(), 150);
+  EXPECT_EQ(panelLeft->GetLeft(), 0);
+}
+
 TEST_F(DockingForm, SecondFrameMadeByDropIsNumbered) {
   TToolWindow* a = Tool("toolA", "A", TRect(1000, 100, 1300, 400));
   TToolWindow* b = Tool("toolB", "B", TRect(1400, 100, 1700, 400));

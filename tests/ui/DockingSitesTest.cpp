@@ -5,6 +5,7 @@
 #include <QtGui/QScreen>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "controls/TDragSession.h"
@@ -129,6 +130,7 @@ TEST_F(DockSites, PanelWithoutAutoHideKeepsItsSize) {
 // The outline over a collapsed panel grows into the form.
 TEST_F(DockSites, OutlineOverCollapsedPanels) {
   TToolWindow* w = Tool("toolW", "W", TRect(1000, 100, 1300, 400));
+  TZelPanel* panelTop = Panel("ZelPanelTop", alTop, nullptr);
   struct Case {
     const char* name;
     TZelPanel* panel;
@@ -138,12 +140,14 @@ TEST_F(DockSites, OutlineOverCollapsedPanels) {
   const TPoint left = At(panelLeft, 0, 0);
   const TPoint right = At(panelRight, 0, 0);
   const TPoint bottom = At(panelBottom, 0, 0);
+  const TPoint top = At(panelTop, 0, 0);
   const Case cases[] = {
       {"left", panelLeft, At(panelLeft, 0, 200), TRect(left.x, left.y, left.x + 150, left.y + panelLeft->GetHeight())},
       {"right", panelRight, At(panelRight, 0, 200),
        TRect(right.x - 150, right.y, right.x, right.y + panelRight->GetHeight())},
       {"bottom", panelBottom, At(panelBottom, 300, 0),
        TRect(bottom.x, bottom.y - 150, bottom.x + panelBottom->GetWidth(), bottom.y)},
+      {"top", panelTop, At(panelTop, 300, 0), TRect(top.x, top.y, top.x + panelTop->GetWidth(), top.y + 150)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,6 +210,18 @@ TEST_F(DockSites, TabSetsRecordTheirWindowsAndHide) {
   EXPECT_TRUE(tabsRight->GetVisible());
   EXPECT_THROW(tabsRight->SaveTo(nullptr), std::invalid_argument);
 
+  // Without windows: the count 0 alone; restoring it docks nothing and
+  // hides the auto-hide strip.
+  b->ManualFloat(TRect(1000, 450, 1300, 750));
+  TMemoryStream empty;
+  tabsLeft->SaveTo(&empty);
+  EXPECT_EQ(DockStreamBytes(empty), std::string("\0\0\0\0", 4));
+  tabsLeft->SetVisible(true);
+  empty.SetPosition(0);
+  tabsLeft->LoadFrom(&empty);
+  EXPECT_FALSE(tabsLeft->GetVisible());
+  EXPECT_EQ(tabsLeft->GetDockClientCount(), 0);
+
   // A tab set that ends is found no more.
   auto* extra = new TZelDockTabSet(host);
   extra->SetParent(host);
@@ -217,6 +233,47 @@ TEST_F(DockSites, TabSetsRecordTheirWindowsAndHide) {
   windows.erase(std::find(windows.begin(), windows.end(), c));
   extra->Free();
   EXPECT_EQ(TZelDockTabSet::FindDockSite(c), nullptr);
+}
+
+// A parked window shown from code (ShowAll, Show) goes where choosing its
+// tab puts it: the strip keeps its width and only its tabs, the panel opens.
+TEST_F(DockSites, ParkedWindowShownFromCodeOpensInTheDestination) {
+  TToolWindow* a = Tool("toolA", "プロパティ", TRect(1000, 100, 1300, 400));
+  TToolWindow* b = Tool("toolB", "クラス情報", TRect(1000, 450, 1300, 750));
+  // Choosing the tab lays the host out the same way.
+  const std::function<void(TToolWindow*)> shows[] = {
+      [](TToolWindow* w) { w->ShowAll(); }, [](TToolWindow* w) { w->Show(); },
+      [&](TToolWindow*) { testsupport::Click(tabsRight->TabBar(), tabsRight->TabBar()->tabRect(0).center()); }};
+  for (const auto& show : shows) {
+    a->ManualDock(tabsRight, a, alClient);
+    b->ManualDock(tabsRight, b, alClient);
+    ASSERT_EQ(tabsRight->GetTabs()->GetCount(), 2);
+    show(a);
+    EXPECT_EQ(a->GetHostDockSite(), panelRight);
+    EXPECT_EQ(a->GetParent(), panelRight);
+    EXPECT_TRUE(a->GetVisible());
+    EXPECT_EQ(TZelDockTabSet::FindDockSite(a), nullptr);
+    EXPECT_EQ(tabsRight->GetTabs()->GetCount(), 1);
+    EXPECT_TRUE(tabsRight->GetVisible());
+    EXPECT_EQ(tabsRight->GetWidth(), 24);
+    EXPECT_EQ(tabsRight->GetLeft(), host->GetClientWidth() - 24);
+    EXPECT_EQ(panelRight->GetWidth(), 150);
+    EXPECT_EQ(panelRight->GetLeft() + panelRight->GetWidth(), tabsRight->GetLeft());
+    EXPECT_EQ(a->GetWidth(), panelRight->GetClientWidth());
+    EXPECT_FALSE(b->GetVisible());
+    a->ManualFloat(TRect(1000, 100, 1300, 400));
+    b->ManualFloat(TRect(1000, 450, 1300, 750));
+    EXPECT_FALSE(tabsRight->GetVisible());
+    EXPECT_EQ(panelRight->GetWidth(), 1);
+  }
+  // Without a destination the window floats, at its undocked size.
+  tabsLeft->SetDestinationDockSite(nullptr);
+  a->ManualDock(tabsLeft, a, alClient);
+  a->Show();
+  EXPECT_TRUE(a->GetFloating());
+  EXPECT_TRUE(a->GetVisible());
+  EXPECT_EQ(a->GetWidth(), 300);
+  EXPECT_FALSE(tabsLeft->GetVisible());
 }
 
 // The host with its tool windows docked left, in a page-control frame, in

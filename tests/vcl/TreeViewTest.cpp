@@ -49,6 +49,30 @@ class TreeView : public ::testing::Test {
   TTreeNode *a, *b, *c, *d, *e, *f;
 };
 
+// Invalidating the tree repaints its rows, which Qt draws on a widget of
+// their own.
+TEST_F(TreeView, InvalidateRepaintsTheRows) {
+  struct TPaints : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++count;
+      return false;
+    }
+  } paints;
+  form.SetBounds(0, 0, 200, 200);
+  tree->SetAlign(alClient);
+  form.Show();
+  Application->ProcessMessages();
+  tree->Tree()->viewport()->installEventFilter(&paints);
+  for (int round = 0; round < 2; ++round) {
+    paints.count = 0;
+    tree->Invalidate();
+    tree->Invalidate();
+    Application->ProcessMessages();
+    EXPECT_GE(paints.count, 1) << round;
+  }
+}
+
 TEST_F(TreeView, NodesKnowTheirPlace) {
   EXPECT_EQ(Shape(nodes->GetFirstNode()), "a(b c) f d(e)");
   EXPECT_EQ(nodes->GetCount(), 6);

@@ -38,9 +38,18 @@ void TZelPanel::SetAutoHide(bool autoHide) {
 
 void TZelPanel::SetExtent(int extent) {
   if (Sideways())
-    SetWidth(extent);
+    SetSize(extent, GetHeight());
   else
-    SetHeight(extent);
+    SetSize(GetWidth(), extent);
+}
+
+void TZelPanel::SetSize(int width, int height) {
+  // A panel at the right or the bottom keeps its outer edge: grown from
+  // its left or top, its outer edge would pass the stack control's, and
+  // the alignment would put the panel outside it.
+  const int left = GetAlign() == alRight ? GetLeft() + GetWidth() - width : GetLeft();
+  const int top = GetAlign() == alBottom ? GetTop() + GetHeight() - height : GetTop();
+  SetBounds(left, top, width, height);
 }
 
 void TZelPanel::UpdateAutoHideStatus() {
@@ -100,8 +109,8 @@ void TZelPanel::DockDrop(TDragDockObject* Source, int X, int Y) {
       default: SetTop(stack->GetTop() + stack->GetHeight()); break;
     }
   }
-  if (GetWidth() <= 1) SetWidth(droppedWidth >= kLeastDropSize ? droppedWidth : m_DockingMinSize);
-  if (GetHeight() <= 1) SetHeight(droppedHeight >= kLeastDropSize ? droppedHeight : m_DockingMinSize);
+  if (GetWidth() <= 1) SetSize(droppedWidth >= kLeastDropSize ? droppedWidth : m_DockingMinSize, GetHeight());
+  if (GetHeight() <= 1) SetSize(GetWidth(), droppedHeight >= kLeastDropSize ? droppedHeight : m_DockingMinSize);
   if (TWinControl* splitter = m_AssociatedSplitter) {
     splitter->Show();
     switch (GetAlign()) {
@@ -116,7 +125,7 @@ void TZelPanel::DockDrop(TDragDockObject* Source, int X, int Y) {
 bool TZelPanel::DoUnDock(TWinControl* NewTarget, TControl* Client) {
   const bool result = TPanel::DoUnDock(NewTarget, Client);
   if (m_AssociatedSplitter && GetDockClientCount() <= 1) {
-    SetWidth(1);
+    SetSize(1, GetHeight());
     m_AssociatedSplitter->Hide();
   }
   return result;

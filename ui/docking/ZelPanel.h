@@ -52,6 +52,7 @@ class TZelPanel : public TPanel {
   int Extent() const { return Sideways() ? GetWidth() : GetHeight(); }
   void SetExtent(int extent);
   TDockTree* Manager() const;
+  void SetSize(int width, int height);
 
   TWinControl* m_AssociatedSplitter = nullptr;
   TWinControl* m_StackControl = nullptr;

@@ -95,6 +95,15 @@ TTreeNode* TTreeView::NodeOf(const QTreeWidgetItem* item) {
 
 TTreeNode* TTreeView::CreateNode() { return new TTreeNode(m_Items.get()); }
 
+void TTreeView::Invalidate() {
+  Controls::TWinControl::Invalidate();
+  QWidget* rows = Tree() ? Tree()->viewport() : nullptr;
+  // Asked once until the rows paint: a tree list invalidates on every add.
+  if (!rows || m_RowsInvalid || !rows->isVisible() || !rows->updatesEnabled()) return;
+  m_RowsInvalid = true;
+  rows->update();
+}
+
 void TTreeView::SetItems(TTreeNodes* items) { m_Items->Assign(items); }
 
 TTreeNode* TTreeView::GetSelected() const { return Tree() ? NodeOf(Tree()->currentItem()) : nullptr; }
@@ -400,6 +409,7 @@ bool TTreeView::WidgetEvent(QWidget* widget, QEvent* event) {
 }
 
 bool TTreeView::ViewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Paint) m_RowsInvalid = false;
   TTreeWidget* tree = TreeWidget();
   const TPoint origin = ViewportOrigin();
   const QPoint shift(origin.x, origin.y);

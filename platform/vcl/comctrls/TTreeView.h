@@ -120,6 +120,8 @@ class TTreeView : public Controls::TWinControl {
   QTreeWidget* Tree() const;
   static TTreeNode* NodeOf(const QTreeWidgetItem* item);
   bool WidgetEvent(QWidget* widget, QEvent* event) override;
+  // The rows too: Qt paints them on a widget of their own.
+  void Invalidate() override;
 
  protected:
   // Makes every node of the tree; a tree of derived nodes returns its own.
@@ -178,6 +180,8 @@ class TTreeView : public Controls::TWinControl {
   bool m_Ending = false;
   // While the tree's own painting of a row is asked to leave out images.
   bool m_PaintImages = true;
+  // Invalidate has asked for a paint of the rows that has not come yet.
+  bool m_RowsInvalid = false;
   bool m_LeftPressed = false;
 };
 

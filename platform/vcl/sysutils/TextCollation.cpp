@@ -43,15 +43,15 @@ const UCollator* IcuCollator(bool caseSensitive) {
   return caseSensitive ? sensitive.Get() : insensitive.Get();
 }
 
-const UChar* Units(const QString& text) { return reinterpret_cast<const UChar*>(text.utf16()); }
+const UChar* CollatedUnits(const QString& text) { return reinterpret_cast<const UChar*>(text.utf16()); }
 
 }  // namespace
 
 int Collate(const QString& a, const QString& b, bool caseSensitive) {
   const UCollator* collator = IcuCollator(caseSensitive);
   if (!collator) return QString::compare(a, b, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
-  const UCollationResult result = ucol_strcoll(collator, Units(a), static_cast<int32_t>(a.size()), Units(b),
-                                               static_cast<int32_t>(b.size()));
+  const UCollationResult result = ucol_strcoll(collator, CollatedUnits(a), static_cast<int32_t>(a.size()),
+                                               CollatedUnits(b), static_cast<int32_t>(b.size()));
   return result == UCOL_LESS ? -1 : result == UCOL_GREATER ? 1 : 0;
 }
 
@@ -63,19 +63,21 @@ TCollationKey::TCollationKey(const QString& text) {
       m_Key += static_cast<char>(c.unicode() >> 8);
       m_Key += static_cast<char>(c.unicode() & 0xFF);
     }
-    return;
+  } else {
+    const int32_t length = static_cast<int32_t>(text.size());
+    std::uint8_t buffer[128];
+    const int32_t size = ucol_getSortKey(collator, CollatedUnits(text), length, buffer, sizeof buffer);
+    // The size counts the key's closing 0, which orders nothing.
+    if (size <= static_cast<int32_t>(sizeof buffer)) {
+      m_Key.assign(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(size > 0 ? size - 1 : 0));
+    } else {
+      m_Key.resize(static_cast<std::size_t>(size));
+      ucol_getSortKey(collator, CollatedUnits(text), length, reinterpret_cast<std::uint8_t*>(&m_Key[0]), size);
+      m_Key.resize(static_cast<std::size_t>(size - 1));
+    }
   }
-  const int32_t length = static_cast<int32_t>(text.size());
-  std::uint8_t buffer[128];
-  const int32_t size = ucol_getSortKey(collator, Units(text), length, buffer, sizeof buffer);
-  // The size counts the key's closing 0, which orders nothing.
-  if (size <= static_cast<int32_t>(sizeof buffer)) {
-    m_Key.assign(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(size > 0 ? size - 1 : 0));
-    return;
-  }
-  m_Key.resize(static_cast<std::size_t>(size));
-  ucol_getSortKey(collator, Units(text), length, reinterpret_cast<std::uint8_t*>(&m_Key[0]), size);
-  m_Key.resize(static_cast<std::size_t>(size - 1));
+  for (std::size_t i = 0; i < 8; ++i)
+    m_Head = m_Head << 8 | (i < m_Key.size() ? static_cast<std::uint8_t>(m_Key[i]) : 0u);
 }
 
 }  // namespace Sysutils

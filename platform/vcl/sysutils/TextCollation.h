@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "system/AnsiString.h"
@@ -18,11 +19,17 @@ class TCollationKey {
   // text as a Qt string.
   explicit TCollationKey(const QString& text);
   // Below 0, 0 or above 0 as the collation orders the two texts.
-  int Compare(const TCollationKey& other) const { return m_Key.compare(other.m_Key); }
+  int Compare(const TCollationKey& other) const {
+    if (m_Head != other.m_Head) return m_Head < other.m_Head ? -1 : 1;
+    return m_Key.compare(other.m_Key);
+  }
 
  private:
   // The collation's sort key: its bytes order as the texts do.
   std::string m_Key;
+  // Its first 8 bytes as a number, first byte highest, 0 beyond the key's
+  // end: most comparisons end here, without reaching for the key itself.
+  std::uint64_t m_Head = 0;
 };
 
 // AnsiCompareStr of a and b, whose keys the caller holds.

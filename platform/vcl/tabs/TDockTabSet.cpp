@@ -38,7 +38,13 @@ void TDockTabSet::DoRemoveDockClient(Controls::TControl* Client) {
 void TDockTabSet::DockClientChanged(Controls::TControl* Client) {
   TTabSet::DockClientChanged(Client);
   const int tab = TabOf(Client);
-  if (tab >= 0) GetTabs()->SetStrings(tab, Client->GetCaption());
+  if (tab < 0) return;
+  // Shown from code, a parked control goes where choosing its tab puts it,
+  // never into the strip itself.
+  if (Client->GetVisible())
+    ShowDockClient(tab);
+  else
+    GetTabs()->SetStrings(tab, Client->GetCaption());
 }
 
 bool TDockTabSet::WidgetEvent(QWidget* widget, QEvent* event) {
@@ -59,10 +65,19 @@ bool TDockTabSet::WidgetEvent(QWidget* widget, QEvent* event) {
 
 void TDockTabSet::ShowDockClient(int tab) {
   auto* client = dynamic_cast<Controls::TControl*>(GetTabs()->GetObject(tab));
-  if (!client || !m_DestinationDockSite) return;
+  if (!client) return;
   const auto clientLife = client->LifeToken();
   Vcl::CallGuarded([&] {
-    if (client->ManualDock(m_DestinationDockSite, nullptr, alClient) && !clientLife.expired()) client->Show();
+    bool placed;
+    if (m_DestinationDockSite) {
+      placed = client->ManualDock(m_DestinationDockSite, nullptr, alClient);
+    } else {
+      // With nowhere to dock it floats where the strip is, at its own size.
+      const TPoint at = ClientToScreen(TPoint(0, 0));
+      placed = client->ManualFloat(
+          TRect(at.x, at.y, at.x + client->GetUndockWidth(), at.y + client->GetUndockHeight()));
+    }
+    if (placed && !clientLife.expired()) client->Show();
   });
 }
 

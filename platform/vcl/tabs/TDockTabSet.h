@@ -4,8 +4,9 @@
 namespace Tabs {
 
 // A tab set that parks docked controls: a control docked here hides and
-// gets a tab with its caption; choosing the tab docks the control into
-// DestinationDockSite and shows it, and its tab goes.
+// gets a tab with its caption; choosing the tab, or showing the control
+// from code, docks the control into DestinationDockSite (floats it when
+// there is none) and shows it, and its tab goes.
 class TDockTabSet : public TTabSet {
  public:
   explicit TDockTabSet(Classes::TComponent* AOwner);
