@@ -62,7 +62,7 @@ class CChildWorld : public apptest::CAppWithWindows {
 TEST(MDIChildUpdater, AChangedDiagramIsRepaintedOnceForEveryWindowOfItsProjectAndNoOtherProjectIsTouched) {
   CChildWorld w;
   w.Show(Dgm("A", "Cd"));
-  w.Show(Types("A"));
+  CDocumentWindowDouble& types = w.Show(Types("A"));
   w.Show(Dgm("B", "Bd"));
   w.Reset();
   w.app.GetUpdaters()->OnUpdateProjectData(Dgm("A", "Cd"));
@@ -72,8 +72,10 @@ TEST(MDIChildUpdater, AChangedDiagramIsRepaintedOnceForEveryWindowOfItsProjectAn
   // A type list has no screen: each window of A shows its window and the
   // application object logs that it found no diagram.
   w.Reset();
+  types.SetVisible(false);
   testsupport::LogCapture log;
   w.app.GetUpdaters()->OnUpdateProjectData(Types("A"));
+  EXPECT_TRUE(types.GetVisible());
   EXPECT_EQ((std::map<std::string, int>{{"Bd", 0}, {"Cd", 0}}), w.paints);
   EXPECT_EQ(3u, w.main.Children.size());
   Texts logged;
