@@ -1,9 +1,12 @@
 #pragma once
 #include "model/PrjDataID.h"
 
+class TZelPropertyDataList;
 class TZelUmlScreen;
 
 namespace TUML {
+
+class CUmlClassModel;
 
 // What the application object uses of a document window (an MDI child of
 // the main window that shows one document of a project). A window is a form
@@ -24,6 +27,14 @@ class IDocumentWindow {
   virtual void SetScreenSize(int width, int height) = 0;
   // The diagram screen; null for a window that is no diagram window.
   virtual TZelUmlScreen* GetScreen() = 0;
+  // The property list of the selected object, and a copy of the class model
+  // of the selected class; false, the argument untouched, when the window
+  // has no such selection.
+  virtual bool GetSelectedPropertyList(TZelPropertyDataList& list) = 0;
+  virtual bool GetSelectedClassModel(CUmlClassModel& model) = 0;
+  // A class or association model of that dictionary of the window's
+  // project was added or changed, or removed (deleted).
+  virtual void OnChangeModel(const CPrjDataID& dictionary, const AnsiString& modelName, bool deleted) = 0;
 
  protected:
   IDocumentWindow() = default;

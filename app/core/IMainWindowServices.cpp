@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "ui/docking/ZelTreeListView.h"
+
 TUML::IMainWindowServices* g_MainWindowServices = nullptr;
 
 namespace TUML {
@@ -9,6 +11,11 @@ namespace TUML {
 IMainWindowServices::IMainWindowServices() {
   if (g_MainWindowServices) throw std::runtime_error("IMainWindowServicesのインスタンスが複数あります");
   g_MainWindowServices = this;
+}
+
+Comctrls::TTreeNodes* IMainWindowServices::ProjectViewNodes() {
+  TZelTreeListView* view = ProjectView();
+  return view ? view->GetItems() : nullptr;
 }
 
 IMainWindowServices::~IMainWindowServices() {

@@ -4,6 +4,8 @@
 
 class QWidget;
 class TZelPropertyEdit;
+class TZelTreeListView;
+class TZelTreeView;
 
 namespace Classes {
 class TComponent;
@@ -21,6 +23,7 @@ class TForm;
 namespace TUML {
 
 class CPrjDataID;
+class CUmlClassModel;
 
 // What the application object, the commands and the drop handler use of the
 // main window, its document windows (MDI children) and its tool windows.
@@ -59,11 +62,30 @@ class IMainWindowServices {
   virtual Forms::TForm* CreateChildClassDictionary(Classes::TComponent* owner, AnsiString projectName,
                                                    AnsiString dataName) = 0;
 
-  // The project view's tree; null while there is no project view.
-  virtual Comctrls::TTreeNodes* ProjectViewNodes() = 0;
-  // Shows the class dictionaries of that project in the class view (empty:
-  // none).
+  // The project view's tree list; null while there is no project view.
+  virtual TZelTreeListView* ProjectView() = 0;
+  // Its nodes; null while there is no project view.
+  Comctrls::TTreeNodes* ProjectViewNodes();
+  // The object view's tree; null while there is no object view.
+  virtual TZelTreeView* ObjectView() = 0;
+
+  // The class view: its tree's nodes (null while there is no class view),
+  // the whole tree rebuilt, one added, changed or removed class model of a
+  // dictionary applied, and the class dictionaries of that project shown
+  // (empty: none). Each does nothing while there is no class view.
+  virtual Comctrls::TTreeNodes* ClassViewNodes() = 0;
+  virtual void RefreshClassView() = 0;
+  virtual void ClassViewDoChangeModel(const CPrjDataID& dictionary, AnsiString modelName, bool deleted) = 0;
   virtual void SetClassViewProjectName(AnsiString projectName) = 0;
+
+  // The class info window's member tree; null while there is none. Its Tag
+  // holds the CEditClassTreeViewData of the class shown, or 0.
+  virtual TZelTreeView* ClassInfoTree() = 0;
+  // Fill a class-member tree from a model, recording the class shown in the
+  // tree's Tag, and empty it, releasing what the Tag held.
+  virtual void ShowClassModelTree(const CUmlClassModel& model, TZelTreeView* tree, AnsiString projectName,
+                                  AnsiString objectName, AnsiString dictionaryName, AnsiString dataType) = 0;
+  virtual void ClearClassModelTree(TZelTreeView* tree) = 0;
 
   // The save dialog of diagram pictures.
   virtual Dialogs::TSaveDialog& GraphicsSaveDialog() = 0;

@@ -15,6 +15,7 @@
 #include "comctrls/TTreeNodes.h"
 #include "comctrls/TTreeView.h"
 #include "forms/TForm.h"
+#include "forms/main/TreeNodeLookup.h"
 #include "model/UmlProject.h"
 #include "sysutils/SysUtilsText.h"
 
@@ -27,9 +28,7 @@ TTreeNodes* ProjectNodes() { return g_MainWindowServices ? g_MainWindowServices-
 
 // The project's node: the top-level node of that text.
 TTreeNode* ProjectNode(TTreeNodes& nodes, const AnsiString& projectName) {
-  for (TTreeNode* node = nodes.GetFirstNode(); node; node = node->getNextSibling())
-    if (node->GetText() == projectName) return node;
-  return nullptr;
+  return FindNodeByText(&nodes, projectName, false);
 }
 
 // The project tree shows what happens inside once, and is released even

@@ -4,15 +4,24 @@
 // with its mediator and loads and stores it through g_UmlApp as the diagram
 // window does. Shown, it joins the main window double's children (and
 // becomes the active one); it leaves them when it is destroyed. Closing
-// frees it, unless a test makes it refuse.
+// frees it, unless a test makes it refuse. When the main window double asks
+// for it, the window registers its own MDIChildUpdater while it lives, as
+// a document window does.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "MainWindowDouble.h"
 #include "app/core/IDocumentWindow.h"
+#include "app/core/MDIChildUpdater.h"
 #include "app/core/UmlApp.h"
+#include "drawing/ChangeModelIF.h"
+#include "drawing/DrawSerializeIF.h"
+#include "drawing/shapes/DrawClass.h"
 #include "forms/TForm.h"
+#include "model/classes/UmlClassModel.h"
+#include "ui/property/ZelPropertyDataList.h"
 #include "ui/canvas/DrawMediator.h"
 #include "ui/canvas/ZelUmlScreen.h"
 
@@ -33,8 +42,13 @@ class CDocumentWindowDouble : public Forms::TForm, public TUML::IDocumentWindow 
     OnShow = [this](System::TObject*) { Join(); };
     OnCloseQuery = [this](System::TObject*, bool& canClose) { canClose = !RefuseClose; };
     OnClose = [this](System::TObject*, Forms::TCloseAction& action) { FormClose(action); };
+    if (main.WindowUpdaters) {
+      m_Updater = std::make_unique<TUML::MDIChildUpdater>(this);
+      g_UmlApp->AddScreenUpdater(m_Updater.get());
+    }
   }
   ~CDocumentWindowDouble() override {
+    if (m_Updater) g_UmlApp->RemoveScreenUpdater(m_Updater.get());
     // The screen's objects go while the form is whole, then the mediator.
     BeforeDestruction();
     m_Main.RemoveChild(this);
@@ -62,6 +76,34 @@ class CDocumentWindowDouble : public Forms::TForm, public TUML::IDocumentWindow 
     if (m_Screen) m_Screen->SetVirtualRect(TRect(0, 0, width, height));
   }
   TZelUmlScreen* GetScreen() override { return m_Screen; }
+  // As the diagram window: the saved list of the one selected object.
+  bool GetSelectedPropertyList(TZelPropertyDataList& list) override {
+    auto* object = dynamic_cast<TUML::CDrawSerializeIF*>(m_Screen ? m_Screen->GetSelected() : nullptr);
+    if (!object) return false;
+    TUML::CDrawSerializeIF::TPropertyListHandle saved = object->SaveInstance();
+    if (!saved.Get()) return false;
+    list = *saved.Get();
+    return true;
+  }
+  // As the diagram window: the model of the one selected class box, from
+  // any class dictionary of the project.
+  bool GetSelectedClassModel(TUML::CUmlClassModel& model) override {
+    auto* box = dynamic_cast<TUML::CDrawClass*>(m_Screen ? m_Screen->GetSelected() : nullptr);
+    if (!box) return false;
+    const TUML::CUmlClassModel* found =
+        g_UmlApp->GetClassModel(TUML::CPrjDataNameID(m_ID.GetProjectName(), ""), box->FullName());
+    if (!found) return false;
+    model = *found;
+    return true;
+  }
+  // Noted, and handed on to every object of the screen that follows models,
+  // as the diagram window does.
+  void OnChangeModel(const TUML::CPrjDataID& dictionary, const AnsiString& modelName, bool deleted) override {
+    ModelChanges.push_back(std::string(modelName.c_str(), modelName.Length()) + (deleted ? " deleted" : ""));
+    for (int i = 0; m_Screen && i < m_Screen->GetDrawObjectCount(); ++i)
+      if (auto* follower = dynamic_cast<TUML::CChangeModelIF*>(m_Screen->GetDrawObject(i)))
+        follower->OnChangeModel(&dictionary, modelName, deleted);
+  }
 
   // A user who cancels saving keeps the window open.
   bool RefuseClose = false;
@@ -69,6 +111,8 @@ class CDocumentWindowDouble : public Forms::TForm, public TUML::IDocumentWindow 
   std::vector<bool> Loads;
   int LoadErrors = 0;
   int SaveErrors = 0;
+  // "<model>[ deleted]" for every OnChangeModel.
+  std::vector<std::string> ModelChanges;
   // When set, "<call> <data name>" for every bracket call.
   std::vector<std::string>* Journal = nullptr;
 
@@ -106,6 +150,7 @@ class CDocumentWindowDouble : public Forms::TForm, public TUML::IDocumentWindow 
   cmdtest::CMainWindowDouble& m_Main;
   TUML::CDrawMediator m_Mediator;
   TZelUmlScreen* m_Screen = nullptr;
+  std::unique_ptr<TUML::MDIChildUpdater> m_Updater;
 };
 
 // Lets the main window double's four creators open window doubles: each is

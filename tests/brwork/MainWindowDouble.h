@@ -1,24 +1,36 @@
 #pragma once
-// The main window as the application object, the commands and the drop
-// handler see it: its save dialog, its widget, the property editor's commit,
-// the document windows in order and the window creators (each left unset
-// creates nothing).
+// The main window as the application object, the commands, the drop
+// handler and the updaters see it: its save dialog, its widget, the property
+// editor's commit, the document windows in order, the window creators (each
+// left unset creates nothing), and the tool windows' real trees.
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ModelTestSupport.h"
+#include "app/core/EditClassTreeViewData.h"
 #include "app/core/IMainWindowServices.h"
+#include "comctrls/TTreeNodes.h"
 #include "controls/ControlTypes.h"
 #include "dialogs/ModalHook.h"
 #include "dialogs/TSaveDialog.h"
 #include "forms/TForm.h"
+#include "model/classes/UmlClassModel.h"
+#include "ui/docking/ZelTreeListView.h"
+#include "ui/docking/ZelTreeView.h"
 
 namespace cmdtest {
 
 class CMainWindowDouble : public TUML::IMainWindowServices {
  public:
+  CMainWindowDouble() {
+    ObjectTree.OnChange = [this](System::TObject*, TTreeNode*) { ++ObjectViewChanges; };
+  }
+  ~CMainWindowDouble() override { ClearClassModelTree(&ClassInfo); }
+  CMainWindowDouble(const CMainWindowDouble&) = delete;
+  CMainWindowDouble& operator=(const CMainWindowDouble&) = delete;
+
   Dialogs::TSaveDialog& ProjectSaveDialog() override { return Dialog; }
   QWidget* MainWindowWidget() override { return Widget; }
   void EndPropertyInput() override {
@@ -48,8 +60,34 @@ class CMainWindowDouble : public TUML::IMainWindowServices {
                                            AnsiString dataName) override {
     return OnCreateDocument ? OnCreateDocument(owner, "CUmlClassDictionary", projectName, dataName) : nullptr;
   }
-  Comctrls::TTreeNodes* ProjectViewNodes() override { return Nodes; }
+  TZelTreeListView* ProjectView() override { return ProjectTree; }
+  TZelTreeView* ObjectView() override { return ObjectTreeShown; }
+  Comctrls::TTreeNodes* ClassViewNodes() override { return ClassViewShown ? ClassView.GetItems() : nullptr; }
+  void RefreshClassView() override { ClassViewJournal.push_back("Refresh"); }
+  void ClassViewDoChangeModel(const TUML::CPrjDataID& dictionary, AnsiString modelName, bool deleted) override {
+    ClassViewJournal.push_back("DoChangeModel " + modeltest::Bytes(dictionary.GetProjectName()) + "/" +
+                               modeltest::Bytes(dictionary.GetDataName()) + " " + modeltest::Bytes(modelName) +
+                               (deleted ? " deleted" : ""));
+  }
   void SetClassViewProjectName(AnsiString projectName) override { ClassViewProjects.push_back(projectName); }
+  TZelTreeView* ClassInfoTree() override { return ClassInfoShown; }
+  // One node, the model's object name, with the model's class name as its
+  // value text.
+  void ShowClassModelTree(const TUML::CUmlClassModel& model, TZelTreeView* tree, AnsiString projectName,
+                          AnsiString objectName, AnsiString dictionaryName, AnsiString dataType) override {
+    ClearClassModelTree(tree);
+    auto* node = static_cast<TZelTreeNode*>(tree->GetItems()->Add(nullptr, objectName));
+    node->SetStrValue(model.GetClassName());
+    tree->SetTag(reinterpret_cast<std::intptr_t>(
+        new TUML::CEditClassTreeViewData{projectName, dataType, dictionaryName, objectName}));
+    ++ClassModelTreeFills;
+  }
+  void ClearClassModelTree(TZelTreeView* tree) override {
+    tree->GetItems()->Clear();
+    delete reinterpret_cast<TUML::CEditClassTreeViewData*>(tree->GetTag());
+    tree->SetTag(0);
+    ++ClassModelTreeClears;
+  }
   Dialogs::TSaveDialog& GraphicsSaveDialog() override { return GraphicsDialog; }
   TTabStyle TabBarStyle() override { return TabStyle; }
   void SetTabBarStyle(TTabStyle style) override {
@@ -84,8 +122,24 @@ class CMainWindowDouble : public TUML::IMainWindowServices {
   std::function<Forms::TForm*(Classes::TComponent*, const TUML::CPrjDataID&)> OnCreateDgm;
   // (owner, data type, project name, data name)
   std::function<Forms::TForm*(Classes::TComponent*, AnsiString, AnsiString, AnsiString)> OnCreateDocument;
-  Comctrls::TTreeNodes* Nodes = nullptr;
+  // Whether window doubles register an MDIChildUpdater of their own.
+  bool WindowUpdaters = false;
+  // The tool windows' trees; a test sets a pointer to null for a window
+  // that is not there.
+  TZelTreeListView ProjectTreeList{nullptr};
+  TZelTreeListView* ProjectTree = &ProjectTreeList;
+  TZelTreeView ObjectTree{nullptr};
+  TZelTreeView* ObjectTreeShown = &ObjectTree;
+  int ObjectViewChanges = 0;
+  TZelTreeView ClassView{nullptr};
+  bool ClassViewShown = true;
+  // "Refresh", "DoChangeModel <project>/<dictionary> <model>[ deleted]".
+  std::vector<std::string> ClassViewJournal;
   std::vector<AnsiString> ClassViewProjects;
+  TZelTreeView ClassInfo{nullptr};
+  TZelTreeView* ClassInfoShown = &ClassInfo;
+  int ClassModelTreeFills = 0;
+  int ClassModelTreeClears = 0;
   Dialogs::TSaveDialog GraphicsDialog{nullptr};
   TTabStyle TabStyle = Comctrls::tsTabs;
   int TabStyleChanges = 0;

@@ -76,7 +76,6 @@ class CWorld {
  public:
   CWorld() {
     g_UmlApp = &app;
-    main.Nodes = tree.GetItems();
     apptest::UseDocumentWindowDoubles(main);
     app.AddScreenUpdater(&projectTree);
     app.AddScreenUpdater(&recorder);
@@ -143,7 +142,7 @@ class CWorld {
   // "name image/selected" of every top-level node.
   Texts Nodes() const {
     Texts out;
-    for (TTreeNode* node = tree.GetItems()->GetFirstNode(); node; node = node->getNextSibling())
+    for (TTreeNode* node = main.ProjectTreeList.GetItems()->GetFirstNode(); node; node = node->getNextSibling())
       out.push_back(Bytes(node->GetText()) + " " + std::to_string(node->GetImageIndex()) + "/" +
                     std::to_string(node->GetSelectedIndex()));
     return out;
@@ -168,8 +167,7 @@ class CWorld {
   modeltest::CFileTree files;
   apptest::CRecordingUpdater recorder;
   CMainWindow main{recorder.Lines};
-  Comctrls::TTreeView tree{nullptr};
-  CProjectTree projectTree{*tree.GetItems()};
+  CProjectTree projectTree{*main.ProjectTreeList.GetItems()};
 };
 
 TUML::CPrjDataID Diagram(const char* project, const char* name) {

@@ -12,7 +12,6 @@
 #include "model/UmlUseCaseDgm.h"
 
 using namespace modeltest;
-using dgmtest::CRecordingUpdater;
 using dgmtest::Data;
 
 namespace {
@@ -105,7 +104,7 @@ TEST(UmlDgmBase, ClearAllAndAddAllTellTheWindowsOneObjectAtATime) {
   TUML::ScreenUpdaterCollection updaters;
   facade.Updaters = &updaters;
   TUML::CUmlClassDgm diagram;
-  CRecordingUpdater recorder(&diagram.GetUmlObjList());
+  dgmtest::CRecordingUpdater recorder(&diagram.GetUmlObjList());
   updaters.AddScreenUpdater(&recorder);
   const TUML::CPrjDataID id("P", "Dgm", "CUmlClassDgm");
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -69,6 +70,9 @@ TEST(Component, NamesAreUniqueIdentifiersFoundIgnoringCase) {
   EXPECT_EQ(owner.FindComponent("BTNOK"), a);
   EXPECT_EQ(owner.FindComponent("other"), nullptr);
   EXPECT_EQ(a->GetTag(), 7);
+  // The tag is wide enough for an address.
+  a->SetTag(reinterpret_cast<std::intptr_t>(&owner));
+  EXPECT_EQ(reinterpret_cast<TComponent*>(a->GetTag()), &owner);
   EXPECT_THROW(b->SetName("BtnOK"), EComponentError);
   EXPECT_THROW(b->SetName("1st"), EComponentError);
   EXPECT_THROW(b->SetName("a b"), EComponentError);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -50,8 +51,9 @@ class TComponent : public TPersistent {
   // A name is empty or an identifier unique (ignoring case) among the
   // owner's components; otherwise EComponentError.
   virtual void SetName(const AnsiString& name);
-  int GetTag() const { return m_Tag; }
-  void SetTag(int tag) { m_Tag = tag; }
+  // Pointer-sized, as the VCL's: a form may keep an object's address there.
+  std::intptr_t GetTag() const { return m_Tag; }
+  void SetTag(std::intptr_t tag) { m_Tag = tag; }
   TComponentState GetComponentState() const { return m_State; }
 
   void InsertComponent(TComponent* AComponent);
@@ -83,7 +85,7 @@ class TComponent : public TPersistent {
   std::vector<TComponent*> m_Components;
   std::vector<TComponent*> m_FreeNotifies;
   AnsiString m_Name;
-  int m_Tag = 0;
+  std::intptr_t m_Tag = 0;
   TComponentState m_State;
   bool m_Ending = false;
   std::shared_ptr<const void> m_Life = std::make_shared<int>(0);

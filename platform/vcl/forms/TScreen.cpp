@@ -69,13 +69,19 @@ TCustomForm* TScreen::GetForms(int index) const {
 
 Classes::TStrings* TScreen::GetFonts() {
   if (!m_Fonts) {
-    Vcl::EnsureQtApplication();
     auto fonts = std::make_unique<Classes::TStringList>();
-    for (const QString& family : QFontDatabase::families()) fonts->Add(Vcl::ToAnsiString(family));
+    for (const AnsiString& family : GetFontFamilies()) fonts->Add(family);
     fonts->SetSorted(true);
     m_Fonts = std::move(fonts);
   }
   return m_Fonts.get();
+}
+
+std::vector<AnsiString> TScreen::GetFontFamilies() const {
+  Vcl::EnsureQtApplication();
+  std::vector<AnsiString> families;
+  for (const QString& family : QFontDatabase::families()) families.push_back(Vcl::ToAnsiString(family));
+  return families;
 }
 
 int TScreen::GetPixelsPerInch() const {

@@ -43,6 +43,8 @@ class TScreen : public Classes::TComponent {
   TCustomForm* GetForms(int index) const;
   // The font families, sorted.
   Classes::TStrings* GetFonts();
+  // The font families in the platform's own order.
+  std::vector<AnsiString> GetFontFamilies() const;
   int GetPixelsPerInch() const;
   int GetWidth() const;
   int GetHeight() const;

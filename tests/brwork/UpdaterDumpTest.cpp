@@ -1,0 +1,65 @@
+// Writes what the tool windows show after opening each project of a folder,
+// for a person to compare with the Windows version's windows: nothing runs
+// unless ZEL_UPDATER_DIR names a folder. For each project file directly in
+// it, the project view's tree goes to the project file's path plus ".tree".
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "AppWindowsTestSupport.h"
+#include "TreeDump.h"
+#include "app/core/ProjectViewUpdater.h"
+#include "base/string/OsPath.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The project files directly in the folder, by name.
+std::vector<fs::path> ProjectFiles(const fs::path& folder) {
+  std::vector<fs::path> out;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    std::string extension = entry.path().extension().string();
+    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (entry.is_regular_file() && extension == ".KWP") out.push_back(entry.path());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  ASSERT_TRUE(out.good()) << path;
+}
+
+// A fresh application object with the tool windows' updaters registered in
+// the order the main window creates those windows.
+class CDumpWorld : public apptest::CAppWithWindows {
+ public:
+  CDumpWorld() { app.AddScreenUpdater(&projectView); }
+  ~CDumpWorld() { app.RemoveScreenUpdater(&projectView); }
+
+  TUML::ProjectViewUpdater projectView;
+};
+
+TEST(UpdaterDump, TheToolWindowsOfEachProjectOfTheFolder) {
+  const char* folder = std::getenv("ZEL_UPDATER_DIR");
+  if (!folder || !fs::is_directory(folder)) GTEST_SKIP() << "ZEL_UPDATER_DIR names no folder";
+  for (const fs::path& file : ProjectFiles(folder)) {
+    CDumpWorld w;
+    zelstr::CZelStr fileName;
+    ASSERT_TRUE(zel::FromOsPath(file.c_str(), fileName)) << file;
+    AnsiString projectName;
+    ASSERT_TRUE(w.app.OpenProject(fileName, projectName)) << file;
+    WriteText(file.string() + ".tree", apptest::DumpTree(w.main.ProjectTreeList));
+  }
+}
+
+}  // namespace
