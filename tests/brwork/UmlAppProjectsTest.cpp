@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "UnsavableFigure.h"
 #include "CommandTestSupport.h"
 #include "DiagramFileText.h"
 #include "DocumentWindowDouble.h"
@@ -33,11 +34,7 @@ using cmdtest::Shown;
 using modeltest::Bytes;
 using Texts = std::vector<std::string>;
 
-// A figure whose saved list cannot be made.
-class CUnsavable : public TUML::CDrawStart {
- public:
-  bool OnSaveInstance(TZelPropertyDataList*) override { return false; }
-};
+using apptest::CUnsavable;
 
 const char* const kRecentFilesGroup = "最近使用したファイル";
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "UnsavableFigure.h"
 #include "AppWindowsTestSupport.h"
 #include "Forms.h"
 
@@ -232,11 +233,7 @@ TEST_F(AppWindowsTest, SaveUmlDgmStoresTheScreenAndKeepsTheModifiedFlag) {
 
 namespace {
 
-// A figure whose list cannot be made.
-class CUnsavable : public TUML::CDrawStart {
- public:
-  bool OnSaveInstance(TZelPropertyDataList*) override { return false; }
-};
+using apptest::CUnsavable;
 
 // A drawn thing that is no diagram figure.
 class CBareObject : public TUML::CDrawObject {
