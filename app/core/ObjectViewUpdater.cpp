@@ -1,7 +1,10 @@
 #include "app/core/ObjectViewUpdater.h"
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "app/core/IDocumentWindow.h"
@@ -152,7 +155,10 @@ void ObjectViewUpdater::OnRefresh() {
         TTreeNode* node = AddObject(tree, object);
         if (!selectedID.IsEmpty() && object->ID() == selectedID) SelectNode(tree, node);
       }
-      tree->FullExpand();
+      // The whole tree: object nodes have no children, and expanding one
+      // would only lay the tree out again, once per object.
+      for (TTreeNode* node = nodes->GetFirstNode(); node; node = node->getNextSibling())
+        if (node->GetHasChildren()) node->Expand(false);
     }
   } catch (...) {
     nodes->EndUpdate();
@@ -291,6 +297,9 @@ int ObjectViewUpdater::GetIndexOfKind(TZelUmlScreen* screen, CDrawObject* object
     throw std::invalid_argument("指定した描画オブジェクトはUMLスクリーンに存在しない");
   }
   const TObjectKind kind = KindOf(object);
+  // A kind belongs to the drawing class: each class's kind is compared
+  // once, so that counting stays cheap on a large screen.
+  std::vector<std::pair<const std::type_info*, bool>> classes;
   int count = 0;
   for (int i = z - 1; i >= 0; --i) {
     const CDrawObject* below = screen->GetDrawObject(i);
@@ -298,7 +307,10 @@ int ObjectViewUpdater::GetIndexOfKind(TZelUmlScreen* screen, CDrawObject* object
       zel::PutLogEntry(kObjectViewUnit, __LINE__, function, "%s が成立 : %s", "wkObj==NULL", "描画オブジェクトの取得に失敗");
       throw std::runtime_error("描画オブジェクトの取得に失敗");
     }
-    if (SameKind(KindOf(below), kind)) ++count;
+    const std::type_info* type = &typeid(*below);
+    auto known = std::find_if(classes.begin(), classes.end(), [&type](const auto& entry) { return entry.first == type; });
+    if (known == classes.end()) known = classes.insert(classes.end(), {type, SameKind(KindOf(below), kind)});
+    if (known->second) ++count;
   }
   return count;
 }

@@ -13,6 +13,7 @@
 #include "app/core/ClassInfoUpdater.h"
 #include "app/core/ClassViewUpdater.h"
 #include "app/core/ObjectViewUpdater.h"
+#include "app/core/ProjectViewUpdater.h"
 #include "app/core/PropertyEditorUpdater.h"
 #include "app/core/RedrawController.h"
 #include "app/core/ScreenUpdaterCollection.h"
@@ -35,12 +36,13 @@ struct CDiagram {
   ~CDiagram() {
     for (TUML::IScreenUpdater* updater : Updaters()) w.app.RemoveScreenUpdater(updater);
   }
-  std::vector<TUML::IScreenUpdater*> Updaters() { return {&objectView, &properties, &classInfo, &classView}; }
+  std::vector<TUML::IScreenUpdater*> Updaters() { return {&projectView, &objectView, &properties, &classInfo, &classView}; }
 
   const TUML::CPrjDataID id{"P", "Class", "CUmlClassDgm"};
   apptest::CAppWithWindows w;
   TZelUmlScreen* screen = nullptr;
   std::vector<AnsiString> ids;
+  TUML::ProjectViewUpdater projectView;
   TUML::ObjectViewUpdater objectView;
   TUML::PropertyEditorUpdater properties;
   TUML::ClassInfoUpdater classInfo;
