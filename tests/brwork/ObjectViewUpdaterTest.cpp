@@ -2,6 +2,8 @@
 // of the application object notify, the updater rebuilds or touches one node.
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QWidget>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,7 +15,9 @@
 #include "comctrls/TTreeNode.h"
 #include "comctrls/TTreeNodes.h"
 #include "drawing/DrawEllipse.h"
+#include "tests/support/KeepPicture.h"
 #include "ui/docking/ZelTreeView.h"
+#include "undo/UndoWorld.h"
 
 namespace ovtest {
 namespace {
@@ -189,6 +193,39 @@ TEST_F(ObjectViewUpdaterTest, InconsistentDataThrows) {
                                                 "trv==NULL");
   // The tree is as it was.
   EXPECT_EQ(kRefreshed, Dump());
+}
+
+// Pictures of the object view with each kind of diagram of the undo world's
+// project active, and a type list's window.
+TEST(ObjectViewPictures, EveryKindOfDocument) {
+  undotest::CUndoWorld world;
+  TUML::ObjectViewUpdater updater;
+  world.App().AddScreenUpdater(&updater);
+  TZelTreeView& tree = world.Main().ObjectTree;
+  tree.SetBounds(0, 0, 260, 520);
+  const std::pair<TUML::CPrjDataID, const char*> documents[] = {
+      {TUML::CPrjDataID("U", "受注①", "CUmlUseCaseDgm"), "object-view-usecase.png"},
+      {TUML::CPrjDataID("U", "クラス①", "CUmlClassDgm"), "object-view-class.png"},
+      {TUML::CPrjDataID("U", "受注の流れ①", "CUmlActivityDgm"), "object-view-activity.png"},
+      {TUML::CPrjDataID("U", "型①", "CUmlAttTypeList"), "object-view-typelist.png"},
+  };
+  for (const auto& [id, file] : documents) {
+    SCOPED_TRACE(file);
+    ASSERT_TRUE(world.App().ShowChildWindow(id));
+    Forms::TForm* window = nullptr;
+    ASSERT_TRUE(world.App().FindMDIChild(id, window));
+    world.Main().Active = window;
+    world.App().GetUpdaters()->OnActiveDgmWnd(id);
+    const bool diagram = id.GetDataType() != "CUmlAttTypeList";
+    EXPECT_EQ(diagram ? 19 : 0, [&tree] {
+      int kinds = 0;
+      for (TTreeNode* node = tree.GetItems()->GetFirstNode(); node; node = node->getNextSibling()) ++kinds;
+      return kinds;
+    }());
+    if (diagram) EXPECT_GT(tree.GetItems()->GetCount(), 19);
+    testsupport::KeepPicture(tree.Widget()->grab().toImage(), "zelmo-objectview-pictures", file);
+  }
+  world.App().RemoveScreenUpdater(&updater);
 }
 
 }  // namespace
