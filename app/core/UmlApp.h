@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -18,6 +19,9 @@
 #include "model/uPrintInfo.h"
 #include "system/AnsiString.h"
 
+namespace Classes {
+class TStringList;
+}
 namespace Graphics {
 class TBitmap;
 }
@@ -25,6 +29,7 @@ namespace zx {
 class CXmlElement;
 }
 class TZelPropertyDataList;
+class TZelPropertyEdit;
 
 namespace Forms {
 class TForm;
@@ -246,6 +251,16 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // an object (diagram) of that name.
   bool ExistsObjectName(AnsiString name);
 
+  // --- Property-editor callbacks ---
+
+  // Fills the item list of the row's combo cell with what the active
+  // document window's project offers, as the row's schema switches ask
+  // (fill 0: emptied only).
+  void OnQueryComboBoxItemList(TZelPropertyEdit* editor, int col, int row, Classes::TStringList* items, int fill);
+  // Turns the finished edit of the row into an undoable command on the
+  // editor's document; a failure is shown and leaves no undo step.
+  void OnChangeCellText(TZelPropertyEdit* editor, int col, int row);
+
   // --- Dictionaries ---
 
   // The dictionary the ID names, or null.
@@ -396,6 +411,8 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   int AttTypeCount(AnsiString projectName) const;
   AnsiString AttTypeName(AnsiString projectName, int index) const;
   bool ExistsAttTypeName(AnsiString projectName, AnsiString typeName) const;
+  // Every name of the flat list, in its order, in one walk.
+  void AttTypeNames(AnsiString projectName, std::deque<AnsiString>& names) const;
   // The open window of the type list id names.
   bool FindChildTypeList(const CPrjDataID& id, ITypeListWindow*& window);
 

@@ -39,6 +39,13 @@ const CUmlAttTypeList& TypeListOrThrow(const CUmlObject* element, const char* fu
   throw std::logic_error("属性タイプリストの取得失敗");
 }
 
+const CUmlObject& AttTypeOrThrow(const CUmlObject* element, const char* function) {
+  if (dynamic_cast<const CUmlAttType*>(element)) return *element;
+  zel::PutLogEntry(__FILE__, __LINE__, function, "##### 属性の取得失敗(AttTypeName=%s) #####",
+                   element ? element->GetName().c_str() : "");
+  throw std::logic_error("属性の取得失敗");
+}
+
 }  // namespace
 
 CUmlAttTypeList* CUmlApp::AttTypeList(const CPrjDataNameID& id) {
@@ -165,15 +172,8 @@ AnsiString CUmlApp::AttTypeName(AnsiString projectName, int index) const {
   int passed = 0;
   for (const CUmlObject* listElement : Elements(lists)) {
     const CUmlAttTypeList& list = TypeListOrThrow(listElement, function);
-    if (index - passed < list._types.Count()) {
-      const CUmlObject* element = Elements(list._types)[static_cast<std::size_t>(index - passed)];
-      if (!dynamic_cast<const CUmlAttType*>(element)) {
-        zel::PutLogEntry(__FILE__, __LINE__, function, "##### 属性の取得失敗(AttTypeName=%s) #####",
-                         element ? element->GetName().c_str() : "");
-        throw std::logic_error("属性の取得失敗");
-      }
-      return element->GetName();
-    }
+    if (index - passed < list._types.Count())
+      return AttTypeOrThrow(Elements(list._types)[static_cast<std::size_t>(index - passed)], function).GetName();
     passed += list._types.Count();
   }
   ThrowBadIndex(function, index);
@@ -184,6 +184,15 @@ bool CUmlApp::ExistsAttTypeName(AnsiString projectName, AnsiString typeName) con
   for (int i = 0; i < count; ++i)
     if (AttTypeName(projectName, i) == typeName) return true;
   return false;
+}
+
+void CUmlApp::AttTypeNames(AnsiString projectName, std::deque<AnsiString>& names) const {
+  const char* function = "CUmlApp::AttTypeNames";
+  names.clear();
+  for (const CUmlObject* listElement : Elements(TypeListContainer(function, projectName))) {
+    for (const CUmlObject* element : Elements(TypeListOrThrow(listElement, function)._types))
+      names.push_back(AttTypeOrThrow(element, function).GetName());
+  }
 }
 
 }  // namespace TUML

@@ -1,27 +1,37 @@
 #include "forms/main/TreeNodeLookup.h"
 
+#include <vector>
+
 #include "comctrls/TTreeNode.h"
 #include "comctrls/TTreeNodes.h"
 
 namespace {
 
-// Searches the siblings from first on: their own texts first, then, with
-// recursive, their subtrees one after the other.
-Comctrls::TTreeNode* FindAmongSiblings(Comctrls::TTreeNode* first, const AnsiString& text, bool recursive) {
-  for (Comctrls::TTreeNode* node = first; node; node = node->getNextSibling())
-    if (node->GetText() == text) return node;
+// Searches count siblings, sibling(i) the i-th: their own texts first, then,
+// with recursive, their subtrees one after the other. Children are read by
+// index: stepping from sibling to sibling looks each one's index up again,
+// which made a search quadratic in the number of children.
+template <class Sibling>
+Comctrls::TTreeNode* FindAmongSiblings(int count, Sibling sibling, const AnsiString& text, bool recursive) {
+  for (int i = 0; i < count; ++i)
+    if (sibling(i)->GetText() == text) return sibling(i);
   if (!recursive) return nullptr;
-  for (Comctrls::TTreeNode* node = first; node; node = node->getNextSibling())
-    if (Comctrls::TTreeNode* found = FindChildNodeByText(node, text, true)) return found;
+  for (int i = 0; i < count; ++i)
+    if (sibling(i)->GetHasChildren())
+      if (Comctrls::TTreeNode* found = FindChildNodeByText(sibling(i), text, true)) return found;
   return nullptr;
 }
 
 }  // namespace
 
 Comctrls::TTreeNode* FindChildNodeByText(Comctrls::TTreeNode* parent, const AnsiString& text, bool recursive) {
-  return parent ? FindAmongSiblings(parent->getFirstChild(), text, recursive) : nullptr;
+  if (!parent) return nullptr;
+  return FindAmongSiblings(parent->GetCount(), [parent](int i) { return parent->GetItem(i); }, text, recursive);
 }
 
 Comctrls::TTreeNode* FindNodeByText(Comctrls::TTreeNodes* nodes, const AnsiString& text, bool recursive) {
-  return nodes ? FindAmongSiblings(nodes->GetFirstNode(), text, recursive) : nullptr;
+  if (!nodes) return nullptr;
+  std::vector<Comctrls::TTreeNode*> roots;
+  for (Comctrls::TTreeNode* node = nodes->GetFirstNode(); node; node = node->getNextSibling()) roots.push_back(node);
+  return FindAmongSiblings(static_cast<int>(roots.size()), [&roots](int i) { return roots[i]; }, text, recursive);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "UnsavableFigure.h"
 #include "CommandTestSupport.h"
 #include "DiagramFileText.h"
 #include "DocumentWindowDouble.h"

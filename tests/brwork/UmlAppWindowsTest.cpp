@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "UnsavableFigure.h"
 #include "AppWindowsTestSupport.h"
 #include "Forms.h"
 #include "UnsavableFigure.h"
