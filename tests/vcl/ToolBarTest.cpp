@@ -261,8 +261,10 @@ TEST(StatusBar, KeepsItsHeightWithinItsConstraints) {
 }
 
 TEST(ParamStr, IsWhatQtLeftOfTheCommandLine) {
+  // The layer makes the application on first use; Qt's arguments exist only after.
+  const int count = ParamCount();
   const QStringList arguments = QCoreApplication::arguments();
-  ASSERT_EQ(ParamCount(), arguments.size() - 1);
+  ASSERT_EQ(count, arguments.size() - 1);
   for (int i = 1; i <= ParamCount(); ++i) EXPECT_EQ(Bytes(ParamStr(i)), S(arguments.at(i)));
   EXPECT_EQ(Bytes(ParamStr(0)), S(QCoreApplication::applicationFilePath()));
   EXPECT_TRUE(ParamStr(ParamCount() + 1).IsEmpty());
