@@ -17,6 +17,7 @@
 #include "model/PrjDataID.h"
 #include "model/UmlAttTypeList.h"
 #include "model/UmlProject.h"
+#include "model/classes/UmlAssociation.h"
 #include "ui/canvas/ZelUmlScreen.h"
 #include "ui/property/ZelGrid.h"
 #include "ui/property/ZelPropertyDataList.h"
@@ -212,6 +213,23 @@ TEST_F(PropertyEditorCallbacksTest, LineKindChangesToOrFromAboutAreRefused) {
       EXPECT_EQ(couldUndo, world.History().CanUndo());
     }
   }
+}
+
+TEST_F(PropertyEditorCallbacksTest, ALinesAssociationModelChangesWithIt) {
+  const TUML::CPrjDataNameID anyDictionary("U", "");
+  const AnsiString modelName = "::Point.4.geo::Shape";
+  ASSERT_NE(nullptr, world.App().GetAssociationModel(anyDictionary, modelName));
+  // The aggregation the dictionary keeps is the smart line.
+  const AnsiString id = LineOfKind(kClassDgm, 1);
+  TZelPropertyDataList list = ObjectList(kClassDgm, id);
+  Switch(list, "AssociationName", L"ext_AssociationModelValue");
+  const undotest::TState before = world.State();
+  Edit(kClassDgm, list, "AssociationName", "部品");
+  EXPECT_EQ(Texts{}, Shown());
+  EXPECT_EQ("部品", Bytes(world.App().GetAssociationModel(anyDictionary, modelName)->GetAssociationName()));
+  ExpectUndoable(before);
+  ASSERT_TRUE(world.History().Undo());
+  EXPECT_NE("部品", Bytes(world.App().GetAssociationModel(anyDictionary, modelName)->GetAssociationName()));
 }
 
 TEST_F(PropertyEditorCallbacksTest, AnObjectIDEditIsUndoneUnderTheNewID) {

@@ -3,6 +3,10 @@
 // property editor.
 #include <gtest/gtest.h>
 
+#include <QtCore/QPoint>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,12 +17,15 @@
 #include "app/core/ClassViewUpdater.h"
 #include "app/core/EditClassTreeViewData.h"
 #include "app/core/PropertyEditorUpdater.h"
+#include "app/core/ScreenUpdaterCollection.h"
 #include "app/core/UmlApp.h"
 #include "comctrls/TTreeNodes.h"
 #include "forms/TForm.h"
 #include "model/PrjDataID.h"
 #include "model/classes/UmlClassModel.h"
 #include "ui/canvas/ZelUmlScreen.h"
+#include "grids/TInplaceEdit.h"
+#include "tests/support/MouseInput.h"
 #include "ui/property/ZelGrid.h"
 #include "ui/property/ZelPropertyEdit.h"
 #include "undo/UndoWorld.h"
@@ -223,6 +230,44 @@ TEST_F(ToolWindowUpdatersTest, TheClassViewHearsOfModelsAndTheActiveProject) {
   ASSERT_FALSE(main.ClassViewJournal.empty());
   EXPECT_EQ("DoChangeModel U/図形 ::Point deleted", main.ClassViewJournal.front());
   EXPECT_EQ("DoChangeModel U/図形 ::Pt", main.ClassViewJournal.back());
+}
+
+TEST_F(ToolWindowUpdatersTest, ClosingTheMainWindowCommitsTheCellBeingEditedBeforeAnyWindowCloses) {
+  Forms::TForm form(nullptr);
+  form.SetBounds(0, 0, 420, 320);
+  auto* shown = new TZelPropertyEdit(&form);
+  shown->SetParent(&form);
+  shown->SetBounds(0, 0, 400, 300);
+  form.Show();
+  QApplication::setActiveWindow(form.Widget());
+  world.Main().Editor = shown;
+  Select(kClassDgm, "Point");
+  properties.OnRefresh();
+  int row = -1;
+  for (int r = 1; r < shown->m_pGrid->GetRowCount(); ++r)
+    if (Bytes(shown->PropertyName(r)) == "x") row = r;
+  ASSERT_GT(row, 0);
+  // What the editor commits, with the number of windows then open.
+  Texts commits;
+  shown->OnChangeCellText = [&](System::TObject*, int, int r) {
+    commits.push_back(Bytes(shown->PropertyName(r)) + "=" + Bytes(shown->PropertyValue(r).ToString()) + " " +
+                      std::to_string(world.Main().Children.size()));
+  };
+  TZelGrid* grid = shown->m_pGrid;
+  grid->Widget()->grab();
+  const TRect cell = grid->CellRect(TZelPropertyEdit::colValue, row);
+  testsupport::Click(grid->Widget(), QPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
+  grid->SetEditorMode(true);
+  ASSERT_NE(nullptr, grid->GetInplaceEditor());
+  grid->GetInplaceEditor()->SetText("1234");
+  const std::string open = std::to_string(world.Main().Children.size());
+
+  bool canClose = false;
+  world.App().GetUpdaters()->OnCloseQuery(&canClose);
+  EXPECT_TRUE(canClose);
+  EXPECT_EQ(Texts{"x=1234 " + open}, commits);
+  EXPECT_TRUE(world.Main().Children.empty());
+  world.Main().Editor = &editor;
 }
 
 }  // namespace
