@@ -103,11 +103,6 @@ TZelUmlScreen* ActiveScreen(const char* function, bool complain) {
   return screen;
 }
 
-// The node of the object ID: top-level nodes first, then kind by kind.
-TTreeNode* FindObjectNode(TTreeView& tree, const AnsiString& objectID) {
-  return FindNodeByText(tree.GetItems(), objectID, true);
-}
-
 CDrawObject* FindOnScreen(TZelUmlScreen& screen, const AnsiString& objectID, const char* function) {
   CDrawObject* object = screen.FindDrawObject(objectID);
   if (object) return object;
@@ -211,7 +206,7 @@ void ObjectViewUpdater::OnUpdateDgmData(const CPrjDataID& diagram, AnsiString ob
   TZelUmlScreen* screen = ActiveScreen(function, true);
   if (!screen) return;
   CDrawObject* object = FindOnScreen(*screen, objectID, function);
-  TTreeNode* node = FindObjectNode(*tree, objectID);
+  TTreeNode* node = m_Nodes.Find(tree->GetItems(), objectID);
   if (!node) node = AddObject(tree, object);
   PlaceNode(screen, object, node);
 }
@@ -219,7 +214,7 @@ void ObjectViewUpdater::OnUpdateDgmData(const CPrjDataID& diagram, AnsiString ob
 void ObjectViewUpdater::OnDeleteDgmData(const CPrjDataID& diagram, AnsiString objectID) {
   TTreeView* tree = Tree();
   if (!tree || !IsTarget(diagram)) return;
-  TTreeNode* node = FindObjectNode(*tree, objectID);
+  TTreeNode* node = m_Nodes.Find(tree->GetItems(), objectID);
   if (!node) {
     zel::PutLogEntry(kObjectViewUnit, __LINE__, "ObjectViewUpdater::OnDeleteDgmData", "ノードの取得に失敗(%s)",
                      objectID.c_str());
@@ -243,7 +238,7 @@ void ObjectViewUpdater::OnSelectedDgmData(const CPrjDataID& diagram, AnsiString)
   }
   TTreeNode* node = nullptr;
   if (selected.size() == 1) {
-    node = FindObjectNode(*tree, selected.front());
+    node = m_Nodes.Find(tree->GetItems(), selected.front());
     if (!node) {
       CDrawObject* object = FindOnScreen(*screen, selected.front(), function);
       node = AddObject(tree, object);
@@ -298,8 +293,11 @@ int ObjectViewUpdater::GetIndexOfKind(TZelUmlScreen* screen, CDrawObject* object
   }
   const TObjectKind kind = KindOf(object);
   // A kind belongs to the drawing class: each class's kind is compared
-  // once, so that counting stays cheap on a large screen.
+  // once, so that counting stays cheap on a large screen; neighbours are
+  // often of one class, so the class met last is tried first.
   std::vector<std::pair<const std::type_info*, bool>> classes;
+  const std::type_info* lastType = nullptr;
+  bool lastSame = false;
   int count = 0;
   for (int i = z - 1; i >= 0; --i) {
     const CDrawObject* below = screen->GetDrawObject(i);
@@ -308,9 +306,13 @@ int ObjectViewUpdater::GetIndexOfKind(TZelUmlScreen* screen, CDrawObject* object
       throw std::runtime_error("描画オブジェクトの取得に失敗");
     }
     const std::type_info* type = &typeid(*below);
-    auto known = std::find_if(classes.begin(), classes.end(), [&type](const auto& entry) { return entry.first == type; });
-    if (known == classes.end()) known = classes.insert(classes.end(), {type, SameKind(KindOf(below), kind)});
-    if (known->second) ++count;
+    if (type != lastType) {
+      auto known = std::find_if(classes.begin(), classes.end(), [&type](const auto& entry) { return entry.first == type; });
+      if (known == classes.end()) known = classes.insert(classes.end(), {type, SameKind(KindOf(below), kind)});
+      lastType = type;
+      lastSame = known->second;
+    }
+    if (lastSame) ++count;
   }
   return count;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/core/IScreenUpdater.h"
+#include "forms/main/TreeNodeLookup.h"
 
 class TZelUmlScreen;
 
@@ -47,6 +48,11 @@ class ObjectViewUpdater : public IScreenUpdater {
   // index of its node under its kind's node. std::invalid_argument for a
   // null argument or an object not on the screen.
   static int GetIndexOfKind(TZelUmlScreen* screen, CDrawObject* object);
+
+ private:
+  // Object nodes by ID: moving every object of a diagram looks each one up
+  // in a tree that does not change meanwhile.
+  CTreeTextIndex m_Nodes;
 };
 
 }  // namespace TUML

@@ -93,6 +93,44 @@ TEST(TreeNodeLookup, BelowANodeEveryChildBeforeAnyGrandchildThenSubtreeBySubtree
         << Text(c.parent) << " " << c.text << c.recursive;
 }
 
+// The index answers as the search does, searched twice at each state so
+// that the second answer comes from its table, through every change that
+// could leave a table behind: a duplicate earlier in the order, a node
+// removed, renamed, moved, a sort, and another tree.
+TEST(TreeNodeLookup, AnIndexAnswersAsTheSearchAfterEveryChangeOfTheTree) {
+  CLookupTree t;
+  CTreeTextIndex index;
+  TTreeNodes* nodes = t.tree.GetItems();
+  TTreeNode* z3 = FindChildNodeByText(t.C2, "Z", false);
+  const char* const texts[] = {"Z", "G", "Deep", "C2", "Q", "none", ""};
+  auto expectSame = [&](TTreeNodes* searched, const char* step) {
+    for (int round = 0; round < 2; ++round)
+      for (const char* text : texts)
+        EXPECT_EQ(FindNodeByText(searched, text, true), index.Find(searched, text))
+            << step << " " << text << " round " << round;
+  };
+  expectSame(nodes, "built");
+  CLookupTree::Mark(nodes->AddChildFirst(t.P, "Z"), 4);
+  expectSame(nodes, "an earlier duplicate");
+  t.P->GetItem(0)->Delete();
+  expectSame(nodes, "it removed");
+  FindChildNodeByText(t.C1, "Z", false)->Delete();
+  expectSame(nodes, "the first removed");
+  z3->SetText("G");
+  expectSame(nodes, "renamed");
+  z3->MoveTo(t.P, naAddChildFirst);
+  expectSame(nodes, "moved first");
+  t.tree.SetSortType(stText);
+  expectSame(nodes, "sorted");
+  t.Q->DeleteChildren();
+  expectSame(nodes, "children removed");
+  CLookupTree other;
+  expectSame(other.tree.GetItems(), "another tree");
+  nodes->Clear();
+  expectSame(nodes, "cleared");
+  EXPECT_EQ(nullptr, index.Find(nullptr, "P"));
+}
+
 TEST(FontNameList, TheInstalledFamiliesEachOnceWithoutVerticalVariants) {
   std::deque<AnsiString> names{"stale"};
   ASSERT_TRUE(GetFontNameList(names));

@@ -41,6 +41,7 @@ void TTreeNode::SetText(const AnsiString& text) {
 
 void TTreeNode::ShowText(const AnsiString& text) {
   m_Text = text;
+  m_Owner->Revise();
   m_Item->setText(0, Vcl::ToQString(text));
   m_SortKey.reset();
 }
@@ -112,8 +113,13 @@ std::vector<TTreeNode*>& TTreeNode::Siblings() const {
 
 int TTreeNode::GetIndex() const {
   const std::vector<TTreeNode*>& siblings = Siblings();
+  // Walks from sibling to sibling ask each one's index: the place found
+  // last is checked first, so that they stay linear.
+  if (m_IndexHint < siblings.size() && siblings[m_IndexHint] == this) return static_cast<int>(m_IndexHint);
   const auto it = std::find(siblings.begin(), siblings.end(), this);
-  return it == siblings.end() ? -1 : static_cast<int>(it - siblings.begin());
+  if (it == siblings.end()) return -1;
+  m_IndexHint = static_cast<std::size_t>(it - siblings.begin());
+  return static_cast<int>(m_IndexHint);
 }
 
 int TTreeNode::GetLevel() const {
@@ -221,6 +227,8 @@ void TTreeNode::Attach(TTreeNode* parent, int index, bool placed) {
   std::vector<TTreeNode*>& siblings = Siblings();
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  m_IndexHint = static_cast<std::size_t>(index);
+  m_Owner->Revise();
   if (!placed) Unplace();
   QTreeWidget* tree = GetTreeView()->Tree();
   // Without the widget, a top-level node keeps its item to itself.
@@ -245,6 +253,7 @@ void TTreeNode::Detach() {
   const auto it = std::find(siblings.rbegin(), siblings.rend(), this);
   const int index = static_cast<int>(siblings.rend() - it) - 1;
   if (it != siblings.rend()) siblings.erase(std::next(it).base());
+  m_Owner->Revise();
   // Qt gives top-level items no parent item.
   QTreeWidgetItem* parentItem = m_Item->parent();
   if (!parentItem && m_Item->treeWidget()) parentItem = m_Item->treeWidget()->invisibleRootItem();

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -121,6 +123,8 @@ class TTreeNode : public Classes::TPersistent {
   int m_ImageIndex = -1;
   int m_SelectedIndex = -1;
   int m_StateIndex = -1;
+  // Where GetIndex found the node last; the siblings may have moved since.
+  mutable std::size_t m_IndexHint = 0;
   // Moved or renamed since the last sort (its owner keeps it in a list).
   bool m_Unplaced = false;
 };

@@ -18,6 +18,9 @@ namespace {
 // among the others, which are in order already.
 constexpr std::size_t kFewMovedShare = 16;
 
+// Revisions are counted over all trees, so that no two trees share one.
+std::uint64_t g_LastRevision = 0;
+
 // The expansion of the node's branch, which Qt forgets when it takes the
 // node's item out.
 void KeepExpansion(TTreeNode* node, std::vector<std::pair<QTreeWidgetItem*, bool>>& out) {
@@ -48,7 +51,9 @@ int TTreeNodes::CompareTexts(const TTreeNode* a, const TTreeNode* b) {
   return Sysutils::AnsiCompareStr(a->m_Text, a->SortKey(), b->m_Text, b->SortKey());
 }
 
-TTreeNodes::TTreeNodes(TTreeView* owner) : m_Owner(owner) {}
+TTreeNodes::TTreeNodes(TTreeView* owner) : m_Owner(owner), m_Revision(++g_LastRevision) {}
+
+void TTreeNodes::Revise() { m_Revision = ++g_LastRevision; }
 
 TTreeNodes::~TTreeNodes() { Clear(); }
 
@@ -171,6 +176,7 @@ void TTreeNodes::SortChildren(TTreeNode* parent) {
 }
 
 void TTreeNodes::SortSiblings(TTreeNode* parent, std::vector<TTreeNode*> moved) {
+  Revise();
   for (TTreeNode* n : moved) n->m_Unplaced = false;
   std::vector<TTreeNode*>& list = parent ? parent->m_Children : m_Roots;
   QTreeWidget* tree = m_Owner->Tree();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -48,6 +49,10 @@ class TTreeNodes : public Classes::TPersistent {
   // new from this tree's CreateNode with the text, data and image indexes
   // of its original.
   void Assign(Classes::TPersistent* Source) override;
+  // Changes with every node added, removed, moved or renamed, and is never
+  // the same for two trees: a copy of the tree's texts and order made at
+  // one revision is current while the revision stays.
+  std::uint64_t GetRevision() const { return m_Revision; }
   // Changes between the two calls are shown once.
   void BeginUpdate();
   void EndUpdate();
@@ -76,6 +81,7 @@ class TTreeNodes : public Classes::TPersistent {
   static int SortedPlace(const std::vector<TTreeNode*>& list, const TTreeNode* node, int at,
                          IndexBefore indexBefore);
   static int CompareTexts(const TTreeNode* a, const TTreeNode* b);
+  void Revise();
 
   TTreeView* m_Owner;
   std::vector<TTreeNode*> m_Roots;
@@ -83,6 +89,7 @@ class TTreeNodes : public Classes::TPersistent {
   // the top level); the others are in order among themselves.
   std::map<TTreeNode*, std::vector<TTreeNode*>> m_Unplaced;
   int m_UpdateCount = 0;
+  std::uint64_t m_Revision;
 };
 
 }  // namespace Comctrls
