@@ -207,6 +207,28 @@ TEST(Guards, TraceLinesAreWrittenAlsoWhenTheBodyThrows) {
   EXPECT_TRUE(std::regex_match(last.substr(scope.size()), std::regex(R"(<[0-9a-f]{8,}> : << END\n)"))) << text;
 }
 
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(Guards, OneStartAndOneEndLinePerCallWhetherTheBodyThrowsOrNot) {
+  for (const bool raise : {false, true}) {
+    logtest::LogToTempFile log;
+    ShownMessages shown;
+    FileLogger_IsAutoFuncNameLogger = true;
+    for (int call = 0; call < 2; ++call) {
+      ZEL_GUARD_BEGIN("CGuardTest::Twice")
+      if (raise) throw 1;
+      ZEL_HANDLER_GUARD_END()
+    }
+    const std::string text = log.Text();
+    EXPECT_EQ(2u, Count(text, " : >> START\n")) << raise << text;
+    EXPECT_EQ(2u, Count(text, " : << END\n")) << raise << text;
+  }
+}
+
 TEST(Guards, SuccessfulBodyWritesNothing) {
   logtest::LogToTempFile log;
   ShownMessages shown;
