@@ -1,10 +1,13 @@
 #include "base/log/ZelGuard.h"
 
+#include <cstdio>
 #include <exception>
+#include <string>
 
 #include "Dialogs.h"
 #include "SysUtils.h"
 #include "base/log/LogEntry.h"
+#include "base/string/CodeConv.h"
 #include "base/string/ZelStr.h"
 
 namespace {
@@ -56,4 +59,16 @@ void ZelPrintAndShowMsg(const char* file, int line, const char* function) {
 
 zelstr::CZelStr ZelPrintOnly(const char* file, int line, const char* function) {
   return LogCurrent(file, line, function);
+}
+
+// The terminal takes UTF-8, as the log's console lines do.
+void ZelCloseEntryConsole(bool& console) {
+  if (!console) return;
+  console = false;
+  const char text[] = "アプリが終了しました\n";
+  std::string utf8;
+  if (!zelstr::ConvertCode(text, sizeof text - 1, zcc::ctMS932, zcc::ctUtf8, utf8)) utf8 = text;
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  std::fflush(stdout);
+  FileLogger_FreeConsole();
 }

@@ -16,6 +16,27 @@
 // guard does and shows nothing. Their log lines carry the line of the
 // closing macro.
 //
+// A form constructor guards its body with the handler guard: the members are
+// whole before the trace scope opens, and after a caught exception the
+// constructor completes, so the creator gets the form as far as the body got
+// and AfterConstruction still fires its OnCreate.
+//
+// The entry function (ZEL_ENTRY_GUARD_END) reports as the handler guard does;
+// then, after a caught exception and on the normal end alike, an open
+// console gets "アプリが終了しました" and is closed:
+//
+//   int main(int argc, char** argv) {
+//     bool console = false;  // before anything that may throw
+//     int exitCode = 0;
+//     ZEL_GUARD_BEGIN("WinMain")
+//       ...console = true once it is opened...
+//     ZEL_ENTRY_GUARD_END(console, exitCode)
+//     return exitCode;
+//   }
+//
+// A caught exception sets the exit code to 1: whoever started the program
+// must not take a failed run for a good one.
+//
 // A hardware fault inside a guard is not caught here: the crash filter
 // (ExceptionFilter.h) writes the report and ends the process.
 
@@ -49,6 +70,20 @@
     ZelPrintOnly(__FILE__, __LINE__, zelGuardScope_.GetFunction());            \
   }                                                                            \
   }
+
+#define ZEL_ENTRY_GUARD_END(console, exitCode)                                 \
+  }                                                                            \
+  catch (...) {                                                                \
+    FileLogger_Dump(__FILE__, __LINE__, zelGuardScope_.GetFunction());         \
+    ZelPrintAndShowMsg(__FILE__, __LINE__, zelGuardScope_.GetFunction());      \
+    (exitCode) = 1;                                                            \
+  }                                                                            \
+  ZelCloseEntryConsole(console);                                               \
+  }
+
+// When the console is open: "アプリが終了しました" and a line end on standard
+// output, then FileLogger_FreeConsole; the flag is cleared.
+void ZelCloseEntryConsole(bool& console);
 
 // Only inside a catch block. Both write one log entry for the exception being
 // handled; a null file or function counts as the empty text.

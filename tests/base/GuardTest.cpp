@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Forms.h"
 #include "LogTestSupport.h"
 #include "SysUtils.h"
 #include "base/log/ZelGuard.h"
@@ -206,6 +207,28 @@ TEST(Guards, TraceLinesAreWrittenAlsoWhenTheBodyThrows) {
   EXPECT_TRUE(std::regex_match(last.substr(scope.size()), std::regex(R"(<[0-9a-f]{8,}> : << END\n)"))) << text;
 }
 
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(Guards, OneStartAndOneEndLinePerCallWhetherTheBodyThrowsOrNot) {
+  for (const bool raise : {false, true}) {
+    logtest::LogToTempFile log;
+    ShownMessages shown;
+    FileLogger_IsAutoFuncNameLogger = true;
+    for (int call = 0; call < 2; ++call) {
+      ZEL_GUARD_BEGIN("CGuardTest::Twice")
+      if (raise) throw 1;
+      ZEL_HANDLER_GUARD_END()
+    }
+    const std::string text = log.Text();
+    EXPECT_EQ(2u, Count(text, " : >> START\n")) << raise << text;
+    EXPECT_EQ(2u, Count(text, " : << END\n")) << raise << text;
+  }
+}
+
 TEST(Guards, SuccessfulBodyWritesNothing) {
   logtest::LogToTempFile log;
   ShownMessages shown;
@@ -216,6 +239,71 @@ TEST(Guards, SuccessfulBodyWritesNothing) {
   EXPECT_EQ(1, value);
   EXPECT_EQ("", log.Text());
   EXPECT_TRUE(shown.Texts().empty());
+}
+
+// A form whose constructor body throws halfway; its OnCreate is set before.
+class TThrowingForm : public TForm {
+ public:
+  explicit TThrowingForm(Classes::TComponent* AOwner) : TForm(AOwner) {
+    ZEL_GUARD_BEGIN("TThrowingForm::TThrowingForm")
+    OnCreate = [this](System::TObject*) { ++created; };
+    before = true;
+    throw std::runtime_error("ctor");
+    after = true;
+    ZEL_HANDLER_GUARD_END()
+  }
+  bool before = false;
+  bool after = false;
+  int created = 0;
+};
+
+TEST(Guards, AFormWhoseConstructorThrowsIsReturnedAndItsOnCreateRuns) {
+  logtest::LogToTempFile log;
+  ShownMessages shown;
+  TThrowingForm* form = nullptr;
+  Application->CreateForm(form);
+  ASSERT_NE(nullptr, form);
+  EXPECT_TRUE(form->before);
+  EXPECT_FALSE(form->after);
+  EXPECT_EQ(1, form->created);
+  EXPECT_EQ(std::vector<std::string>{"処理中に次のエラーが発生しました。\n\nctor"}, shown.Texts());
+  delete form;
+}
+
+// The entry function's guard: what it shows, prints and answers, for a
+// body that ends normally and for each kind of exception, with and without
+// an open console.
+TEST(Guards, EntryGuardPrintsTheEndLineOnEveryPathAndAnswersFailure) {
+  struct Case {
+    const char* name;
+    std::function<void()> raise;
+    bool console;
+    const char* shown;  // "" for none
+    int exitCode;
+  };
+  std::vector<Case> cases = {{"normal", [] {}, true, "", 0}, {"normal, no console", [] {}, false, "", 0}};
+  for (const ThrowCase& c : kThrowCases) {
+    cases.push_back({c.name, c.raise, true, c.shown, 1});
+    cases.push_back({c.name, c.raise, false, c.shown, 1});
+  }
+  for (const Case& c : cases) {
+    logtest::LogToTempFile log;
+    ShownMessages shown;
+    bool console = false;
+    int exitCode = 0;
+    testing::internal::CaptureStdout();
+    ZEL_GUARD_BEGIN("WinMain")
+    console = c.console;
+    c.raise();
+    ZEL_ENTRY_GUARD_END(console, exitCode)
+    const std::string printed = testing::internal::GetCapturedStdout();
+
+    const std::string trace = std::string(c.name) + (c.console ? " with console" : "");
+    EXPECT_EQ(c.exitCode, exitCode) << trace;
+    EXPECT_FALSE(console) << trace;
+    EXPECT_EQ(c.console ? u8"アプリが終了しました\n" : "", printed) << trace;
+    EXPECT_EQ(*c.shown ? std::vector<std::string>{c.shown} : std::vector<std::string>{}, shown.Texts()) << trace;
+  }
 }
 
 TEST(ZelPrintAndShowMsg, LogsAndShowsWithoutADump) {

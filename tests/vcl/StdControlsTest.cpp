@@ -189,6 +189,49 @@ TEST_F(StdControls, ComboBoxItemsTextAndUserChanges) {
   EXPECT_EQ(combo->GetDropDownCount(), 3);
 }
 
+// The program-wide hook hears of a drop-down before OnDropDown and again once
+// the list shows; the list can then be found and moved on the screen.
+TEST_F(StdControls, ComboBoxDropDownHookComesBeforeOnDropDownAndAfterTheListShows) {
+  auto* combo = Make<TComboBox>();
+  combo->GetItems()->SetText("赤\r\n緑");
+  Log log;
+  TRect shown;
+  combo->OnDropDown = [&](TObject*) { log.push_back("OnDropDown"); };
+  const Stdctrls::TDropDownHook before = TComboBox::SetDropDownHook([&](TComboBox* box, Stdctrls::TDropDownStage stage) {
+    EXPECT_EQ(combo, box);
+    log.push_back(stage == Stdctrls::dsBeforeDropDown ? "before" : "shown");
+    if (stage == Stdctrls::dsListShown) shown = box->GetDropDownListRect();
+  });
+  EXPECT_EQ(combo->GetDropDownListRect().Width(), 0);
+  combo->SetDroppedDown(true);
+  EXPECT_EQ(log, (Log{"before", "OnDropDown", "shown"}));
+  ASSERT_GT(shown.Width(), 0);
+  combo->MoveDropDownList(shown.Left - 7, shown.Top + 3);
+  const TRect moved = combo->GetDropDownListRect();
+  EXPECT_EQ(moved.Left, shown.Left - 7);
+  EXPECT_EQ(moved.Top, shown.Top + 3);
+  EXPECT_EQ(moved.Width(), shown.Width());
+  combo->SetDroppedDown(false);
+  EXPECT_EQ(combo->GetDropDownListRect().Width(), 0);
+  // Setting a hook answers the one it replaces; an empty one removes it.
+  EXPECT_TRUE(static_cast<bool>(TComboBox::SetDropDownHook(before)));
+  EXPECT_FALSE(static_cast<bool>(TComboBox::SetDropDownHook(nullptr)));
+  log.clear();
+  combo->SetDroppedDown(true);
+  combo->SetDroppedDown(false);
+  EXPECT_EQ(log, (Log{"OnDropDown"}));
+}
+
+TEST_F(StdControls, ComboBoxEndedByTheDropDownHookDropsNothing) {
+  auto* combo = Make<TComboBox>();
+  bool dropped = false;
+  combo->OnDropDown = [&](TObject*) { dropped = true; };
+  TComboBox::SetDropDownHook([&](TComboBox* box, Stdctrls::TDropDownStage) { delete box; });
+  combo->SetDroppedDown(true);
+  TComboBox::SetDropDownHook(nullptr);
+  EXPECT_FALSE(dropped);
+}
+
 TEST_F(StdControls, ScrollBarKeepsThePositionInRange) {
   auto* bar = Make<TScrollBar>();
   Log log;

@@ -3,6 +3,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
 
 #include <algorithm>
 
@@ -12,15 +13,34 @@
 
 namespace Stdctrls {
 
+namespace {
+
+TDropDownHook& DropDownHook() {
+  static TDropDownHook hook;
+  return hook;
+}
+
+}  // namespace
+
 // Qt tells of the list opening and closing only to a subclass.
 class TComboBoxWidget : public QComboBox {
  public:
   void showPopup() override {
     if (m_Control) {
+      const auto life = m_Control->LifeToken();
+      Notify(dsBeforeDropDown);
+      if (life.expired() || !m_Control) return;
       m_Control->m_DroppedDown = true;
       if (m_Control->OnDropDown) Vcl::CallGuarded([this] { m_Control->OnDropDown(m_Control); });
+      if (life.expired() || !m_Control) return;
     }
     QComboBox::showPopup();
+    Notify(dsListShown);
+  }
+  void Notify(TDropDownStage stage) {
+    // A copy: the hook may replace itself.
+    const TDropDownHook hook = DropDownHook();
+    if (hook && m_Control) Vcl::CallGuarded([&] { hook(m_Control, stage); });
   }
   void hidePopup() override {
     QComboBox::hidePopup();
@@ -31,6 +51,11 @@ class TComboBoxWidget : public QComboBox {
   }
   TComboBox* m_Control = nullptr;
 };
+
+TDropDownHook TComboBox::SetDropDownHook(TDropDownHook hook) {
+  std::swap(DropDownHook(), hook);
+  return hook;
+}
 
 TComboBox::TComboBox(Classes::TComponent* AOwner) : TWinControl(AOwner, Vcl::NewWidget<TComboBoxWidget>()) {
   static_cast<TComboBoxWidget*>(Widget())->m_Control = this;
@@ -111,6 +136,23 @@ void TComboBox::SetDroppedDown(bool droppedDown) {
     Combo()->showPopup();
   else
     Combo()->hidePopup();
+}
+
+// Qt's list window is the view's top-level container.
+TRect TComboBox::GetDropDownListRect() const {
+  const QWidget* list = Combo() ? Combo()->view()->window() : nullptr;
+  if (!list || list == Combo()->window() || !list->isVisible()) return TRect();
+  const QRect r = list->frameGeometry();
+  return TRect(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
+}
+
+void TComboBox::MoveDropDownList(int left, int top) {
+  QWidget* list = Combo() ? Combo()->view()->window() : nullptr;
+  if (list && list != Combo()->window() && list->isVisible()) list->move(left, top);
+}
+
+int TComboBox::GetListScrollBarWidth() const {
+  return Combo() ? Combo()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Combo()->view()) : 0;
 }
 
 void TComboBox::SelectAll() {

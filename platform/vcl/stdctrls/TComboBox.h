@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "controls/TWinControl.h"
@@ -9,10 +10,21 @@ class QComboBox;
 
 namespace Stdctrls {
 
+class TComboBox;
+
+// When a combo box's list drops down, the drop-down hook hears of it twice:
+// before the list opens (and before OnDropDown), and once the list shows.
+enum TDropDownStage { dsBeforeDropDown, dsListShown };
+using TDropDownHook = std::function<void(TComboBox* box, TDropDownStage stage)>;
+
 // A drop-down list, with an edit field unless its style is csDropDownList.
 // OnChange and OnSelect fire for the user's changes only.
 class TComboBox : public Controls::TWinControl {
  public:
+  // One hook for the whole program (the main thread's); answers the one
+  // it replaces. An empty hook removes it.
+  static TDropDownHook SetDropDownHook(TDropDownHook hook);
+
   explicit TComboBox(Classes::TComponent* AOwner);
   ~TComboBox() override;
 
@@ -34,6 +46,12 @@ class TComboBox : public Controls::TWinControl {
   void SetDroppedWidth(int width);
   bool GetDroppedDown() const { return m_DroppedDown; }
   void SetDroppedDown(bool droppedDown);
+  // The open list's window in screen coordinates; empty while it is closed.
+  TRect GetDropDownListRect() const;
+  // Moves the open list's window, keeping its size; nothing while closed.
+  void MoveDropDownList(int left, int top);
+  // The width a vertical scroll bar takes in the list.
+  int GetListScrollBarWidth() const;
   void Clear();
   // Selects the text of the edit field.
   void SelectAll();
