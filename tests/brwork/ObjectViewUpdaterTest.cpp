@@ -222,7 +222,9 @@ TEST(ObjectViewPictures, EveryKindOfDocument) {
       for (TTreeNode* node = tree.GetItems()->GetFirstNode(); node; node = node->getNextSibling()) ++kinds;
       return kinds;
     }());
-    if (diagram) EXPECT_GT(tree.GetItems()->GetCount(), 19);
+    if (diagram) {
+      EXPECT_GT(tree.GetItems()->GetCount(), 19);
+    }
     testsupport::KeepPicture(tree.Widget()->grab().toImage(), "zelmo-objectview-pictures", file);
   }
   world.App().RemoveScreenUpdater(&updater);

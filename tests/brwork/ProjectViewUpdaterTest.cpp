@@ -99,8 +99,11 @@ TEST(ProjectViewUpdater, AnOpenedProjectGetsItsFoldersAndDocumentsEachSelectedIn
   // Announced in the project's container order; the tree selects each new
   // document node, the last one staying selected.
   EXPECT_EQ("Second", treetest::Text(w.View().GetSelected()));
-  for (TTreeNode* node = w.View().GetItems()->GetFirstNode(); node; node = node->GetNext())
-    if (node->GetHasChildren()) EXPECT_TRUE(node->GetExpanded()) << apptest::Utf8(node->GetText());
+  for (TTreeNode* node = w.View().GetItems()->GetFirstNode(); node; node = node->GetNext()) {
+    if (node->GetHasChildren()) {
+      EXPECT_TRUE(node->GetExpanded()) << apptest::Utf8(node->GetText());
+    }
+  }
   // Every updater hears of each document before it hears of the project.
   EXPECT_EQ((Texts{"OnAddProjectData P/CUmlAttTypeList/Types", "OnAddProjectData P/CUmlClassDgm/First",
                    "OnAddProjectData P/CUmlClassDgm/Second", "OnAddProject P"}),

@@ -14,10 +14,6 @@ std::vector<TWinControl*>& SiteList() {
   return sites;
 }
 
-bool Ending(const Classes::TComponent* component) {
-  return component->GetComponentState().Contains(Classes::csDestroying);
-}
-
 }  // namespace
 
 const std::vector<TWinControl*>& DockSites() { return SiteList(); }
