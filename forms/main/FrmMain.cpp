@@ -6,6 +6,7 @@
 
 #include "ExtCtrls.h"
 #include "Graphics.h"
+#include "app/core/ScreenUpdaterCollection.h"
 #include "app/core/UmlApp.h"
 #include "forms/main/CommandLineProjects.h"
 #include "base/log/ZelGuard.h"
@@ -82,7 +83,7 @@ TUML::IToolWindows& NextToolWindows() {
 void TfrmMain::UseToolWindows(TUML::IToolWindows* tools) { g_NextToolWindows = tools; }
 
 TfrmMain::TfrmMain(Classes::TComponent* AOwner) : TForm(AOwner), _tools(NextToolWindows()) {
-  ZEL_GUARD_BEGIN("TfrmMain::TfrmMain");
+  ZEL_GUARD_BEGIN("TfrmMain::TfrmMain")
   SetName("frmMain");
   SetCaption("Brantis");
   SetPosition(Forms::poDefault);
@@ -235,7 +236,7 @@ void TfrmMain::ShowToolButtonGroup(const char* separatorName, bool visible) {
 // The first activation only: the tool windows, created in this order, each
 // parked off the screen until the layout docks it.
 void TfrmMain::FormActivate(System::TObject* Sender) {
-  ZEL_GUARD_BEGIN("TfrmMain::FormActivate");
+  ZEL_GUARD_BEGIN("TfrmMain::FormActivate")
   if (_activated) return;
   _activated = true;
   using Creator = Forms::TForm* (TUML::IToolWindows::*)(Classes::TComponent*);
@@ -255,7 +256,15 @@ void TfrmMain::FormActivate(System::TObject* Sender) {
 }
 
 void TfrmMain::FormClose(System::TObject* Sender, Forms::TCloseAction& Action) {
-  ZEL_GUARD_BEGIN("TfrmMain::FormClose");
+  ZEL_GUARD_BEGIN("TfrmMain::FormClose")
+  // The collection closes the document windows, the last first; one that
+  // stays open (a cancelled save) keeps the program open.
+  bool canClose = false;
+  g_UmlApp->GetUpdaters()->OnCloseQuery(&canClose);
+  if (!canClose) {
+    Action = Forms::caNone;
+    return;
+  }
   Action = Forms::caFree;
   DeleteToolWindows();
   ZEL_HANDLER_GUARD_END()
@@ -271,7 +280,7 @@ void TfrmMain::DeleteToolWindows() {
 }
 
 void TfrmMain::actApplicationExitExecute(System::TObject* Sender) {
-  ZEL_GUARD_BEGIN("TfrmMain::actApplicationExitExecute");
+  ZEL_GUARD_BEGIN("TfrmMain::actApplicationExitExecute")
   EndPropertyInput();
   Close();
   ZEL_HANDLER_GUARD_END()

@@ -180,6 +180,35 @@ TEST_F(MainFrame, FirstActivationCreatesTheToolWindowsOnceAndClosingDeletesThemI
   EXPECT_EQ(nullptr, frame->ToolWindow(0));
 }
 
+// The main form, as document windows join only that; it is never closed
+// here, as closing it would end the test program.
+TEST(MainFrameClosing, AChildThatRefusesToCloseKeepsTheFrameAndItsToolWindows) {
+  apptest::CAppFolder folder;
+  TUML::CUmlApp app(folder.Path().c_str());
+  g_UmlApp = &app;
+  frametest::CToolWindowsDouble tools;
+  TfrmMain::UseToolWindows(&tools);
+  TfrmMain* frame = nullptr;
+  Application->CreateForm(frame);
+  frame->Arguments.clear();
+  frame->Show();
+  QCoreApplication::processEvents();
+  auto* child = new TForm(nullptr);
+  child->SetFormStyle(fsMDIChild);
+  child->OnCloseQuery = [](System::TObject*, bool& canClose) { canClose = false; };
+  child->Show();
+  ASSERT_EQ(1, frame->MDIChildCount());
+  tools.Journal.clear();
+  frame->FindAction("actApplicationExit")->Execute();
+  EXPECT_EQ(std::vector<std::string>{"commit"}, tools.Journal);
+  EXPECT_NE(nullptr, frame->ToolWindow(0));
+  EXPECT_FALSE(Application->GetTerminated());
+  delete child;
+  delete frame;
+  TfrmMain::UseToolWindows(nullptr);
+  g_UmlApp = nullptr;
+}
+
 TEST_F(MainFrame, UnsupportedArgumentsAreShownOnceEachAndTheNextGoesOn) {
   modeltest::CUserDouble user(IDOK);
   frame->Arguments = {"readme", "diagram.kwd", "/nowhere/missing.KwP"};
