@@ -252,6 +252,11 @@ void TfrmMain::FormActivate(System::TObject* Sender) {
   }
   Update();
   TUML::OpenCommandLineProjects(Arguments);
+  // Without a registration the frame simply takes no drops.
+  if (!_dropTarget)
+    _dropTarget = CZelDropTarget::Regist(
+        Widget(), [this](std::uint32_t code, _IDROPTARGET_NOTIFY* notify) { _dropEvent.DoEvent(Widget(), code, notify); },
+        {CF_HDROP});
   ZEL_HANDLER_GUARD_END()
 }
 
@@ -266,6 +271,10 @@ void TfrmMain::FormClose(System::TObject* Sender, Forms::TCloseAction& Action) {
     return;
   }
   Action = Forms::caFree;
+  if (_dropTarget) {
+    _dropTarget->Revoke();
+    _dropTarget.reset();
+  }
   DeleteToolWindows();
   ZEL_HANDLER_GUARD_END()
 }

@@ -3,6 +3,7 @@
 // action list of every command of the main window, the MDI tab bar, three
 // dock sites and the status bar. It is the one IMainWindowServices.
 #include <array>
+#include <memory>
 
 #include "ActnList.h"
 #include "ComCtrls.h"
@@ -10,7 +11,9 @@
 #include "Forms.h"
 #include "ImgList.h"
 #include "Menus.h"
+#include "app/commands/DndDropEvent.h"
 #include "app/core/IMainWindowServices.h"
+#include "base/dragdrop/ZelDropTarget.h"
 #include "forms/main/ToolWindows.h"
 
 class TZelDockTabSet;
@@ -135,6 +138,9 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   // (a message box closing) does not run it again.
   bool _activated = false;
   std::array<Forms::TForm*, 5> _toolWindows{};
+  // Files dropped on the frame; registered on the first activation.
+  CDropEvent _dropEvent;
+  std::unique_ptr<CZelDropTarget> _dropTarget;
 };
 
 // The main window while it lives.

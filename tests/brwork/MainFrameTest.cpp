@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtGui/QDragEnterEvent>
+#include <QtWidgets/QWidget>
 
 #include <string>
 #include <vector>
@@ -207,6 +211,27 @@ TEST(MainFrameClosing, AChildThatRefusesToCloseKeepsTheFrameAndItsToolWindows) {
   delete frame;
   TfrmMain::UseToolWindows(nullptr);
   g_UmlApp = nullptr;
+}
+
+TEST_F(MainFrame, AfterTheFirstActivationFilesDraggedOverTheFrameMayBeDroppedAndTextMayNot) {
+  const auto accepted = [this](const QMimeData& data) {
+    const Qt::DropActions allowed = Qt::CopyAction | Qt::LinkAction;
+    QDragEnterEvent enter(QPoint(100, 100), allowed, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame->Widget(), &enter);
+    QDragMoveEvent move(QPoint(101, 101), allowed, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame->Widget(), &move);
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(frame->Widget(), &leave);
+    return move.isAccepted() && move.dropAction() != Qt::IgnoreAction;
+  };
+  QMimeData files;
+  files.setUrls({QUrl::fromLocalFile("/p/a.kwp")});
+  QMimeData text;
+  text.setText("クラス");
+  frame->Show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(accepted(files));
+  EXPECT_FALSE(accepted(text));
 }
 
 TEST_F(MainFrame, UnsupportedArgumentsAreShownOnceEachAndTheNextGoesOn) {
