@@ -83,6 +83,8 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   bool IsShowConsole() const;
   // Puts the file first among the recent files.
   void AddRecentFile(AnsiString fileName);
+  // The recent files, the most recently used first.
+  std::vector<AnsiString> RecentFiles() const;
   // Where the start-up saves the settings.
   AnsiString SettingFilePath() const;
   void AddScreenUpdater(IScreenUpdater* updater);

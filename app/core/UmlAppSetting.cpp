@@ -68,6 +68,13 @@ void CUmlApp::AddRecentFile(AnsiString fileName) {
   if (_setting.ValueInt(kRecent, kRecentMax, -1) < held) _setting.EraseValue(kRecent, kRecentFiles, held - 1);
 }
 
+std::vector<AnsiString> CUmlApp::RecentFiles() const {
+  std::vector<AnsiString> files;
+  const int count = _setting.ValueCount(kRecent, kRecentFiles);
+  for (int i = 0; i < count; ++i) files.push_back(_setting.ValueStr(kRecent, kRecentFiles, i));
+  return files;
+}
+
 AnsiString CUmlApp::SettingFilePath() const { return _programFolder + "Setting/application.xml"; }
 
 }  // namespace TUML

@@ -25,7 +25,7 @@ std::string ClassFile(const TInfo& info = TInfo(), const std::string& objects = 
 }
 
 // The text without the element of that name.
-std::string Without(std::string text, const std::string& name) {
+std::string WithoutProperty(std::string text, const std::string& name) {
   const std::size_t start = text.find("<" + name + " ");
   text.erase(start, text.find("/>", start) + 2 - start);
   return text;
@@ -68,7 +68,7 @@ TEST(DiagramFileRead, SettingsAsStored) {
       {"hexadecimal zoom", ClassFile([] { TInfo i; i.zoom = "0x64"; return i; }()), 100, 3, 96},
       {"octal zoom", ClassFile([] { TInfo i; i.zoom = "010"; return i; }()), 8, 3, 96},
       {"DPI 120", ClassFile([] { TInfo i; i.dpi = "120"; return i; }()), 100, 3, 120},
-      {"no DPI", Without(ClassFile(), "DPI"), 100, 3, TUML::CUmlDgmBase::GetScreenDPI()},
+      {"no DPI", WithoutProperty(ClassFile(), "DPI"), 100, 3, TUML::CUmlDgmBase::GetScreenDPI()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -88,7 +88,7 @@ TEST(DiagramFileRead, MissingItemsReadTheirDefaults) {
     i.gridFit = "false";
     return i;
   }());
-  for (const char* name : {"DiagramSize", "PackageName", "GridFitFlag", "FileName"}) text = Without(text, name);
+  for (const char* name : {"DiagramSize", "PackageName", "GridFitFlag", "FileName"}) text = WithoutProperty(text, name);
   const std::string info = text.substr(text.find("<PS_Orientation"), text.find("<ExportBmpFilePath") - text.find("<PS_Orientation"));
   text.replace(text.find(info), info.size(), "");
 
@@ -208,7 +208,7 @@ TEST(DiagramFileRead, FileNameIsThePathRead) {
   TUML::CUmlClassDgm other;
   ASSERT_TRUE(other.LoadFromXML(xml, error));
   EXPECT_EQ(loaded.Path(), Bytes(other.GetFileName()));
-  ASSERT_TRUE(other.LoadFromXML(zelstr::CZelStrW(zelstr::CZelStr(Without(ClassFile(), "FileName").c_str())), error));
+  ASSERT_TRUE(other.LoadFromXML(zelstr::CZelStrW(zelstr::CZelStr(WithoutProperty(ClassFile(), "FileName").c_str())), error));
   EXPECT_EQ(loaded.Path(), Bytes(other.GetFileName()));
 }
 

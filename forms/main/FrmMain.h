@@ -1,0 +1,147 @@
+#pragma once
+// The main window: the MDI frame with its menu, its two-row tool bar, the
+// action list of every command of the main window, the MDI tab bar, three
+// dock sites and the status bar. It is the one IMainWindowServices.
+#include <array>
+#include <memory>
+
+#include "ActnList.h"
+#include "ComCtrls.h"
+#include "Dialogs.h"
+#include "Forms.h"
+#include "ImgList.h"
+#include "Menus.h"
+#include "app/commands/DndDropEvent.h"
+#include "app/core/IMainWindowServices.h"
+#include "base/dragdrop/ZelDropTarget.h"
+#include "forms/main/ToolWindows.h"
+
+class TZelDockTabSet;
+class TZelPanel;
+class TZelSplitter;
+class TZelTagMdiController;
+
+class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
+ public:
+  // Built by Application->CreateForm over the creators given before with
+  // UseToolWindows; none given throws std::logic_error.
+  explicit TfrmMain(Classes::TComponent* AOwner);
+  // The creators of the tool and document windows the next frame uses (not
+  // owned; they outlive it).
+  static void UseToolWindows(TUML::IToolWindows* tools);
+  ~TfrmMain() override;
+
+  // The action of that name in aclMain; null for none.
+  Actnlist::TAction* FindAction(const AnsiString& name) const;
+  // The tool windows in the order they were created (project view, object
+  // view, property editor, class info, class view); null before the first
+  // activation and after the close.
+  Forms::TForm* ToolWindow(int index) const { return _toolWindows[static_cast<size_t>(index)]; }
+
+  // IMainWindowServices
+  Dialogs::TSaveDialog& ProjectSaveDialog() override { return *sdgProjectSave; }
+  QWidget* MainWindowWidget() override;
+  void EndPropertyInput() override { _tools.EndPropertyInput(); }
+  int MDIChildCount() override { return GetMDIChildCount(); }
+  Forms::TForm* MDIChildren(int index) override;
+  Forms::TForm* ActiveMDIChild() override;
+  bool GetEnabled() override { return TForm::GetEnabled(); }
+  void SetEnabled(bool enabled) override { TForm::SetEnabled(enabled); }
+  void SetActiveTab(Forms::TForm* child) override;
+  void UpdateMRUFileList() override;
+  Forms::TForm* CreateChildDgm(Classes::TComponent* owner, const TUML::CPrjDataID& id) override {
+    return _tools.CreateChildDgm(owner, id);
+  }
+  Forms::TForm* CreateChildTypeList(Classes::TComponent* owner, AnsiString projectName,
+                                    AnsiString dataName) override {
+    return _tools.CreateChildTypeList(owner, projectName, dataName);
+  }
+  Forms::TForm* CreateChildAssociationDictionary(Classes::TComponent* owner, AnsiString projectName,
+                                                 AnsiString dataName) override {
+    return _tools.CreateChildAssociationDictionary(owner, projectName, dataName);
+  }
+  Forms::TForm* CreateChildClassDictionary(Classes::TComponent* owner, AnsiString projectName,
+                                           AnsiString dataName) override {
+    return _tools.CreateChildClassDictionary(owner, projectName, dataName);
+  }
+  TZelTreeListView* ProjectView() override { return _tools.ProjectView(); }
+  TZelTreeView* ObjectView() override { return _tools.ObjectView(); }
+  Comctrls::TTreeNodes* ClassViewNodes() override { return _tools.ClassViewNodes(); }
+  void RefreshClassView() override { _tools.RefreshClassView(); }
+  void ClassViewDoChangeModel(const TUML::CPrjDataID& dictionary, AnsiString modelName, bool deleted) override {
+    _tools.ClassViewDoChangeModel(dictionary, modelName, deleted);
+  }
+  void SetClassViewProjectName(AnsiString projectName) override { _tools.SetClassViewProjectName(projectName); }
+  TZelTreeView* ClassInfoTree() override { return _tools.ClassInfoTree(); }
+  void ShowClassModelTree(const TUML::CUmlClassModel& model, TZelTreeView* tree, AnsiString projectName,
+                          AnsiString objectName, AnsiString dictionaryName, AnsiString dataType) override {
+    _tools.ShowClassModelTree(model, tree, projectName, objectName, dictionaryName, dataType);
+  }
+  void ClearClassModelTree(TZelTreeView* tree) override { _tools.ClearClassModelTree(tree); }
+  Dialogs::TSaveDialog& GraphicsSaveDialog() override { return *sdgSaveGraphics; }
+  TTabStyle TabBarStyle() override;
+  void SetTabBarStyle(TTabStyle style) override;
+  void SetTabBarVisible(bool visible) override;
+  void SetTabBarActionChecked(bool checked) override;
+  TZelPropertyEdit* PropertyEditor() override { return _tools.PropertyEditor(); }
+  std::vector<TZelDockTabSet*> DockTabSets() override { return {ZelDockTabSetLeft, ZelDockTabSetRight}; }
+  std::vector<TZelPanel*> DockPanels() override { return {ZelPanelLeft, ZelPanelRight, ZelPanelBottom}; }
+  void FocusMainWindow() override;
+  bool IsTabBarVisible() override;
+  bool ToolbarArrangerChecked() override;
+  void SetToolbarArrangerChecked(bool checked) override;
+  bool ToolbarClassViewCtrlChecked() override;
+  void SetToolbarClassViewCtrlChecked(bool checked) override;
+  void UpdateToolbarVisible() override;
+
+  // What the first activation opens: the program's arguments after its
+  // name, unless set otherwise before.
+  std::vector<AnsiString> Arguments;
+
+  // Components other units use.
+  Imglist::TImageList* iglMain = nullptr;
+  Actnlist::TActionList* aclMain = nullptr;
+  Menus::TMainMenu* mamMain = nullptr;
+  Menus::TMenuItem* mitWindow = nullptr;
+  Menus::TMenuItem* mitMRUFileList = nullptr;
+  Menus::TPopupMenu* pumTabMdiController = nullptr;
+  Comctrls::TToolBar* tlbMain = nullptr;
+  Comctrls::TStatusBar* stbMain = nullptr;
+  TZelTagMdiController* tmcMain = nullptr;
+  TZelDockTabSet* ZelDockTabSetLeft = nullptr;
+  TZelDockTabSet* ZelDockTabSetRight = nullptr;
+  TZelPanel* ZelPanelLeft = nullptr;
+  TZelPanel* ZelPanelRight = nullptr;
+  TZelPanel* ZelPanelBottom = nullptr;
+  TZelSplitter* splLeft = nullptr;
+  TZelSplitter* splRight = nullptr;
+  TZelSplitter* splBottom = nullptr;
+  Dialogs::TOpenDialog* odgOpenFile = nullptr;
+  Dialogs::TSaveDialog* sdgProjectSave = nullptr;
+  Dialogs::TSaveDialog* sdgSaveGraphics = nullptr;
+
+ private:
+  void BuildActions();
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildDockSites();
+  void BuildDialogs();
+  void FormActivate(System::TObject* Sender);
+  void FormClose(System::TObject* Sender, Forms::TCloseAction& Action);
+  void actApplicationExitExecute(System::TObject* Sender);
+  void DeleteToolWindows();
+  // The buttons of a group from its separator up to the next separator.
+  void ShowToolButtonGroup(const char* separatorName, bool visible);
+
+  TUML::IToolWindows& _tools;
+  // Set when the first activation starts, so that an activation it causes
+  // (a message box closing) does not run it again.
+  bool _activated = false;
+  std::array<Forms::TForm*, 5> _toolWindows{};
+  // Files dropped on the frame; registered on the first activation.
+  CDropEvent _dropEvent;
+  std::unique_ptr<CZelDropTarget> _dropTarget;
+};
+
+// The main window while it lives.
+extern TfrmMain* frmMain;
