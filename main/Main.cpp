@@ -15,6 +15,7 @@
 #include "base/log/LogEntry.h"
 #include "base/log/ZelGuard.h"
 #include "forms/main/AbsentToolWindows.h"
+#include "forms/main/ComboBoxHook.h"
 #include "forms/main/FrmMain.h"
 #include "ui/docking/FileLoggerSettings.h"
 
@@ -40,6 +41,7 @@ void SetUpLog() {
 
 // The process's result.
 int Run() {
+  bool console = false;
   int exitCode = 0;
   ZEL_GUARD_BEGIN("WinMain")
   SetUpLog();
@@ -55,9 +57,11 @@ int Run() {
   }
   if (app->IsShowConsole()) {
     FileLogger_AllocConsole();
+    console = true;
     FileLogger_IsAutoFuncNameLogger = true;
     TUML::FileLogger::SetIsAutoFuncNameLogger(true);
   }
+  InstallComboBoxHook();
   TUML::CAbsentToolWindows windows;
   TfrmMain::UseToolWindows(&windows);
   Application->CreateForm(frmMain);
@@ -67,12 +71,11 @@ int Run() {
     });
     Application->Run();
   }
-  // A failed save still releases everything, and the program says so.
-  if (!g_AppSetting->SaveToFile(app->SettingFilePath())) {
-    exitCode = 1;
-    throw std::runtime_error("環境設定ファイルの保存に失敗");
-  }
-  ZEL_HANDLER_GUARD_END()
+  // A failed save still releases everything; the guard shows it and
+  // makes the exit code 1.
+  if (!g_AppSetting->SaveToFile(app->SettingFilePath())) throw std::runtime_error("環境設定ファイルの保存に失敗");
+  ZEL_ENTRY_GUARD_END(console, exitCode)
+  UninstallComboBoxHook();
   delete frmMain;
   TfrmMain::UseToolWindows(nullptr);
   g_UmlApp = nullptr;
