@@ -5,12 +5,8 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
 bin=${BUILD_DIR:-build}/bin
-if [ -x "$bin/brwork" ]; then
-  # On the display there is, else on a virtual one.
-  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
-    exec "$bin/brwork" "$@"
-  fi
-  exec xvfb-run -a "$bin/brwork" "$@"
+# On the display there is, else on a virtual one.
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
+  exec "$bin/brwork" "$@"
 fi
-echo "The main program brwork does not exist yet. Smoke check of the filter program:"
-printf '\x93\xfa\x96\x7b\x8c\xea\n' | "$bin/recoder" | od -An -tx1
+exec xvfb-run -a "$bin/brwork" "$@"
