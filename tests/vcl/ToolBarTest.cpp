@@ -26,17 +26,17 @@ using testsupport::S;
 std::string Bytes(const AnsiString& text) { return text.c_str(); }
 
 // A button of the bar: 'B' a button, 'S' a separator; hidden or ending its row.
-struct ButtonSpec {
+struct WantedButton {
   char kind;
   bool visible = true;
   bool wrap = false;
 };
 
-TToolButton* AddButton(TToolBar* bar, const ButtonSpec& spec) {
+TToolButton* AddButton(TToolBar* bar, const WantedButton& wanted) {
   auto* button = new TToolButton(bar);
-  if (spec.kind == 'S') button->SetStyle(tbsSeparator);
-  button->SetWrap(spec.wrap);
-  button->SetVisible(spec.visible);
+  if (wanted.kind == 'S') button->SetStyle(tbsSeparator);
+  button->SetWrap(wanted.wrap);
+  button->SetVisible(wanted.visible);
   button->SetParent(bar);
   return button;
 }
@@ -44,16 +44,16 @@ TToolButton* AddButton(TToolBar* bar, const ButtonSpec& spec) {
 TEST(ToolBar, ButtonsLieInRowsThatAButtonWithWrapEnds) {
   struct Case {
     const char* what;
-    std::vector<ButtonSpec> buttons;
+    std::vector<WantedButton> buttons;
     // Left and top of each button, hidden ones included (where they were left).
     std::vector<std::pair<int, int>> places;
     int rows;
   };
-  const ButtonSpec B{'B'};
-  const ButtonSpec S{'S'};
-  const ButtonSpec hidden{'B', false};
-  const ButtonSpec wrapS{'S', true, true};
-  const ButtonSpec wrapB{'B', true, true};
+  const WantedButton B{'B'};
+  const WantedButton S{'S'};
+  const WantedButton hidden{'B', false};
+  const WantedButton wrapS{'S', true, true};
+  const WantedButton wrapB{'B', true, true};
   // Indent 5, edge lines 2 pixels high at the top and the bottom.
   const Case cases[] = {
       {"one row", {B, B, S, B}, {{5, 2}, {28, 2}, {51, 2}, {59, 2}}, 1},
@@ -73,7 +73,7 @@ TEST(ToolBar, ButtonsLieInRowsThatAButtonWithWrapEnds) {
     bar->SetIndent(5);
     bar->SetAutoSize(true);
     std::vector<TToolButton*> buttons;
-    for (const ButtonSpec& spec : c.buttons) buttons.push_back(AddButton(bar, spec));
+    for (const WantedButton& wanted : c.buttons) buttons.push_back(AddButton(bar, wanted));
     EXPECT_EQ(bar->GetRowCount(), c.rows);
     EXPECT_EQ(bar->GetHeight(), c.rows * 22 + 4);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
