@@ -209,6 +209,9 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   AnsiString ActiveProjectName() const;
   // The empty name leaves no project active; false for a project not open.
   bool SetActiveProject(AnsiString projectName);
+  // Asks each open project in list order whether it may go (the user may
+  // save it); false at the first one the user cancels, the rest not asked.
+  bool CloseQueryProjects();
   // Null, logged, when the project is not open.
   CUmlProject* Project(AnsiString projectName);
   const CUmlProject* Project(AnsiString projectName) const;

@@ -245,6 +245,16 @@ bool CUmlApp::UnloadProject(AnsiString projectName, bool /*query*/, bool& cancel
   return true;
 }
 
+bool CUmlApp::CloseQueryProjects() {
+  std::deque<AnsiString> names;
+  _projects._projects.GetNameList(names);
+  for (const AnsiString& name : names) {
+    CUmlObject* project = _projects._projects.Find(name);
+    if (project && project->CloseQuery() == 2) return false;
+  }
+  return true;
+}
+
 bool CUmlApp::MakeUniqueProjectName(AnsiString& projectName) {
   projectName = Sysutils::Trim(projectName);
   if (projectName.IsEmpty()) projectName = "Project";

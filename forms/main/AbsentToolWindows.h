@@ -13,6 +13,9 @@ class CAbsentToolWindows : public IToolWindows {
   Forms::TForm* CreatePropertyEditor(Classes::TComponent*) override { return nullptr; }
   Forms::TForm* CreateClassInfo(Classes::TComponent*) override { return nullptr; }
   Forms::TForm* CreateClassView(Classes::TComponent*) override { return nullptr; }
+  void SetFontToWindow() override {}
+  Forms::TForm* CreateSplash(Classes::TComponent*) override { return nullptr; }
+  Forms::TForm* CreatePrintDialog(Classes::TComponent*) override { return nullptr; }
   TZelTreeListView* ProjectView() override { return nullptr; }
   TZelTreeView* ObjectView() override { return nullptr; }
   Comctrls::TTreeNodes* ClassViewNodes() override { return nullptr; }

@@ -1,8 +1,5 @@
 #include "CommandLineProjects.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "Dialogs.h"
 #include "app/commands/AppCommandProject.h"
 #include "base/file/ZelPath.h"
@@ -11,25 +8,15 @@
 
 namespace TUML {
 
-namespace {
-
-// The current folder may change later (file dialogs); the project keeps
-// the path it was opened under.
-AnsiString Absolute(const AnsiString& path) {
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path.c_str(), error);
-  return error ? path : AnsiString(absolute.lexically_normal().string().c_str());
-}
-
-}  // namespace
-
 void OpenCommandLineProjects(const std::vector<AnsiString>& arguments) {
   for (const AnsiString& argument : arguments) {
     zelstr::CZelStr extension = zel::ExtractFileExt(argument.c_str());
     extension.Upper();
     if ("KWP" == extension) {
       CAppCommandOpenProject open;
-      open.m_sFileName = Absolute(argument);
+      // The current folder may change later (file dialogs); the project
+      // keeps the path it was opened under.
+      open.m_sFileName = zel::GetAbsolutePath(argument.c_str()).c_str();
       if (!open.Execute())
         zel::PutLogEntry(__FILE__, __LINE__, "TfrmMain::FormActivate", "プロジェクトのオープン失敗(File=%s)",
                          argument.c_str());

@@ -9,12 +9,15 @@
 #include "app/core/ScreenUpdaterCollection.h"
 #include "app/core/UmlApp.h"
 #include "forms/main/CommandLineProjects.h"
+#include "forms/main/ToolImages.h"
 #include "base/log/ZelGuard.h"
+#include "ui/canvas/ZelUmlScreen.h"
 #include "ui/docking/ZelDockArea.h"
 #include "ui/docking/ZelDockTabSet.h"
 #include "ui/docking/ZelPanel.h"
 #include "ui/docking/ZelSplitter.h"
 #include "ui/docking/ZelTagMdiController.h"
+#include "ui/docking/VqPrintDialogs.h"
 
 TfrmMain* frmMain = nullptr;
 
@@ -89,6 +92,9 @@ TfrmMain::TfrmMain(Classes::TComponent* AOwner) : TForm(AOwner), _tools(NextTool
   SetPosition(Forms::poDefault);
   SetBounds(0, 0, 800, 600);
   SetFormStyle(Forms::fsMDIForm);
+  Graphics::TIcon icon;
+  if (TUML::LoadProgramIcon(&icon)) SetIcon(&icon);
+  BuildScreenDummy();
   BuildActions();
   BuildMenus();
   BuildDialogs();
@@ -99,16 +105,32 @@ TfrmMain::TfrmMain(Classes::TComponent* AOwner) : TForm(AOwner), _tools(NextTool
       {"actClassViewCtrlAttType", g_UmlApp->_viewCtrlAttType}, {"actClassViewCtrlMtdArea", g_UmlApp->_viewCtrlMtdArea},
       {"actClassViewCtrlMtdArg", g_UmlApp->_viewCtrlMtdArg},   {"actClassViewCtrlMtdRet", g_UmlApp->_viewCtrlMtdRet}};
   for (const auto& [name, checked] : classDisplay) FindAction(name)->SetChecked(checked);
-  for (int i = 1; i <= ParamCount(); ++i) Arguments.push_back(ParamStr(i));
   OnActivate = [this](System::TObject* sender) { FormActivate(sender); };
   OnClose = [this](System::TObject* sender, Forms::TCloseAction& action) { FormClose(sender, action); };
   OnCreate = [this](System::TObject*) { UpdateMRUFileList(); };
+  OnDestroy = [this](System::TObject* sender) { FormDestroy(sender); };
   ZEL_HANDLER_GUARD_END()
 }
 
+// The screen goes before the mediator it points to.
 TfrmMain::~TfrmMain() {
+  delete umsScreenDummy;
   DeleteToolWindows();
   if (frmMain == this) frmMain = nullptr;
+}
+
+void TfrmMain::BuildScreenDummy() {
+  umsScreenDummy = new TZelUmlScreen(this);
+  umsScreenDummy->SetName("umsScreenDummy");
+  umsScreenDummy->SetVisible(false);
+  umsScreenDummy->SetParent(this);
+  umsScreenDummy->SetBounds(0, 0, 172, 143);
+  umsScreenDummy->SetScrollInterval(100);
+  umsScreenDummy->SetTabStop(true);
+  umsScreenDummy->SetGridWidth(16);
+  umsScreenDummy->SetGridVisible(true);
+  umsScreenDummy->SetDPI(96);
+  umsScreenDummy->Mediator = &_mediator;
 }
 
 void TfrmMain::BuildDialogs() {
@@ -128,6 +150,11 @@ void TfrmMain::BuildDialogs() {
   sdgSaveGraphics->SetFilter("JPEG File (*.jpg)|*.jpg");
   sdgSaveGraphics->SetOptions(Dialogs::TOpenOptions() << Dialogs::ofOverwritePrompt << Dialogs::ofHideReadOnly
                                                       << Dialogs::ofNoReadOnlyReturn << Dialogs::ofEnableSizing);
+  npdPrint = new TVqPrintDialog(this);
+  npdPrint->SetName("npdPrint");
+  npdPrint->SetMinPage(1);
+  npdPrint->SetMaxPage(2);
+  npdPrint->SetOptions(Dialogs::TPrintDialogOptions() << Dialogs::poPageNums << Dialogs::poWarning);
 }
 
 // Aligned controls take their place in the order they join: the tool bar
@@ -257,6 +284,7 @@ void TfrmMain::FormActivate(System::TObject* Sender) {
     _dropTarget = CZelDropTarget::Regist(
         Widget(), [this](std::uint32_t code, _IDROPTARGET_NOTIFY* notify) { _dropEvent.DoEvent(Widget(), code, notify); },
         {CF_HDROP});
+  _tools.SetFontToWindow();
   ZEL_HANDLER_GUARD_END()
 }
 
@@ -266,6 +294,9 @@ void TfrmMain::FormClose(System::TObject* Sender, Forms::TCloseAction& Action) {
   // stays open (a cancelled save) keeps the program open.
   bool canClose = false;
   g_UmlApp->GetUpdaters()->OnCloseQuery(&canClose);
+  // Closing a document window asks nothing: each project is asked here
+  // whether to save what changed, and Cancel keeps the program open.
+  if (canClose) canClose = g_UmlApp->CloseQueryProjects();
   if (!canClose) {
     Action = Forms::caNone;
     return;
@@ -286,6 +317,11 @@ void TfrmMain::DeleteToolWindows() {
     delete _toolWindows[index];
     _toolWindows[index] = nullptr;
   }
+}
+
+void TfrmMain::FormDestroy(System::TObject* Sender) {
+  ZEL_GUARD_BEGIN("TfrmMain::FormDestroy")
+  ZEL_HANDLER_GUARD_END()
 }
 
 void TfrmMain::actApplicationExitExecute(System::TObject* Sender) {

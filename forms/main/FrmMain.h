@@ -15,7 +15,10 @@
 #include "app/core/IMainWindowServices.h"
 #include "base/dragdrop/ZelDropTarget.h"
 #include "forms/main/ToolWindows.h"
+#include "ui/canvas/DrawMediator.h"
 
+class TVqPrintDialog;
+class TZelUmlScreen;
 class TZelDockTabSet;
 class TZelPanel;
 class TZelSplitter;
@@ -95,7 +98,7 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   void UpdateToolbarVisible() override;
 
   // What the first activation opens: the program's arguments after its
-  // name, unless set otherwise before.
+  // name, set by the program before it runs.
   std::vector<AnsiString> Arguments;
 
   // Components other units use.
@@ -119,6 +122,9 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   Dialogs::TOpenDialog* odgOpenFile = nullptr;
   Dialogs::TSaveDialog* sdgProjectSave = nullptr;
   Dialogs::TSaveDialog* sdgSaveGraphics = nullptr;
+  TVqPrintDialog* npdPrint = nullptr;
+  // Hidden, never shown; nothing uses it.
+  TZelUmlScreen* umsScreenDummy = nullptr;
 
  private:
   void BuildActions();
@@ -126,8 +132,10 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   void BuildToolBar();
   void BuildDockSites();
   void BuildDialogs();
+  void BuildScreenDummy();
   void FormActivate(System::TObject* Sender);
   void FormClose(System::TObject* Sender, Forms::TCloseAction& Action);
+  void FormDestroy(System::TObject* Sender);
   void actApplicationExitExecute(System::TObject* Sender);
   void DeleteToolWindows();
   // The buttons of a group from its separator up to the next separator.
@@ -138,6 +146,7 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   // (a message box closing) does not run it again.
   bool _activated = false;
   std::array<Forms::TForm*, 5> _toolWindows{};
+  TUML::CDrawMediator _mediator;
   // Files dropped on the frame; registered on the first activation.
   CDropEvent _dropEvent;
   std::unique_ptr<CZelDropTarget> _dropTarget;

@@ -3,6 +3,7 @@
 // action without one stays disabled.
 #include "FrmMain.h"
 #include "StdActns.h"
+#include "forms/main/ToolImages.h"
 
 namespace {
 
@@ -19,27 +20,27 @@ struct ActionRow {
 
 // In the order of the form's action list.
 const ActionRow kMainActions[] = {
-    {"actProjectNew", "ファイル", "プロジェクトの新規作成(&N)", "新規プロジェクト|新規プロジェクトファイルの作成", "Ctrl+N", -1, true, false},
-    {"actProjectOpen", "ファイル", "プロジェクトを開く(&O)...", "プロジェクト開く|プロジェクトを開く", "Ctrl+O", -1, true, false},
-    {"actProjectSave", "ファイル", "プロジェクトを保存(&L)", "プロジェクト保存|現在のプロジェクトを保存", "Ctrl+Alt+S", -1, true, false},
+    {"actProjectNew", "ファイル", "プロジェクトの新規作成(&N)", "新規プロジェクト|新規プロジェクトファイルの作成", "Ctrl+N", 5, true, false},
+    {"actProjectOpen", "ファイル", "プロジェクトを開く(&O)...", "プロジェクト開く|プロジェクトを開く", "Ctrl+O", 6, true, false},
+    {"actProjectSave", "ファイル", "プロジェクトを保存(&L)", "プロジェクト保存|現在のプロジェクトを保存", "Ctrl+Alt+S", 7, true, false},
     {"actProjectSaveAs", "ファイル", "プロジェクトに名前を付けて保存(&E)", "プロジェクト新規保存|現在のプロジェクト名前を付けて保存", "", -1, true, false},
     {"actProjectClose", "ファイル", "プロジェクトを閉じる(&K)", "閉じる|プロジェクトを閉じる", "", -1, true, false},
     {"actFileClose", "ファイル", "閉じる(&C)", "閉じる|現在のファイルを閉じる", "Ctrl+F4", -1, true, false},
     {"actFileSave", "ファイル", "上書き保存(&S)", "保存|現在のファイルを保存", "Ctrl+S", -1, true, false},
     {"actFileSaveAs", "ファイル", "名前をつけて保存(&A)...", "別名保存|ファイルに別の名前をつけて保存", "", -1, true, false},
     {"actInsertFileToProject", "ファイル", "既存のファイルを挿入(&I)", "既存ファイルを挿入|既存ファイルをプロジェクトに挿入", "", -1, true, false},
-    {"actUseCaseDgmNew", "NewDgm", "ユースケース図を追加", "ユースケース図|ユースケース図を追加", "", -1, true, false},
-    {"actActivityDgmNew", "NewDgm", "アクティビティ図を追加", "アクティビティ図|アクティビティ図を追加", "", -1, true, false},
-    {"actClassDgmNew", "NewDgm", "クラス図を追加", "クラス図|クラス図を追加", "", -1, true, false},
-    {"actObjectDgmNew", "NewDgm", "オブジェクト図を追加", "オブジェクト図|オブジェクト図を追加", "", -1, false, false},
-    {"actSequeceDgmNew", "NewDgm", "シーケンス図を追加", "シーケンス図|シーケンス図を追加", "", -1, false, false},
-    {"actCollaborationDgmNew", "NewDgm", "コラボレーション図を追加", "コラボレーション図|コラボレーション図を追加", "", -1, false, false},
-    {"actStateDgmNew", "NewDgm", "ステートチャート図を追加", "ステートチャート図|ステートチャート図を追加", "", -1, false, false},
-    {"actComponentDgmNew", "NewDgm", "コンポーネント図を追加", "コンポーネント図|コンポーネント図を追加", "", -1, false, false},
-    {"actDeploymentDgmNew", "NewDgm", "配置図を追加", "配置図|配置図を追加", "", -1, false, false},
-    {"actTypeListNew", "NewDgm", "タイプ一覧の追加", "タイプ一覧|タイプ一覧の追加", "", -1, true, false},
-    {"actClassDictionaryNew", "NewDgm", "クラス・ディクショナリの追加", "クラス・ディクショナリ|クラス・ディクショナリの追加", "", -1, true, false},
-    {"actAssociationDictionaryNew", "NewDgm", "関連・ディクショナリの追加", "関連・ディクショナリ|関連・ディクショナリの追加", "", -1, true, false},
+    {"actUseCaseDgmNew", "NewDgm", "ユースケース図を追加", "ユースケース図|ユースケース図を追加", "", 10, true, false},
+    {"actActivityDgmNew", "NewDgm", "アクティビティ図を追加", "アクティビティ図|アクティビティ図を追加", "", 11, true, false},
+    {"actClassDgmNew", "NewDgm", "クラス図を追加", "クラス図|クラス図を追加", "", 12, true, false},
+    {"actObjectDgmNew", "NewDgm", "オブジェクト図を追加", "オブジェクト図|オブジェクト図を追加", "", 13, false, false},
+    {"actSequeceDgmNew", "NewDgm", "シーケンス図を追加", "シーケンス図|シーケンス図を追加", "", 14, false, false},
+    {"actCollaborationDgmNew", "NewDgm", "コラボレーション図を追加", "コラボレーション図|コラボレーション図を追加", "", 15, false, false},
+    {"actStateDgmNew", "NewDgm", "ステートチャート図を追加", "ステートチャート図|ステートチャート図を追加", "", 16, false, false},
+    {"actComponentDgmNew", "NewDgm", "コンポーネント図を追加", "コンポーネント図|コンポーネント図を追加", "", 17, false, false},
+    {"actDeploymentDgmNew", "NewDgm", "配置図を追加", "配置図|配置図を追加", "", 18, false, false},
+    {"actTypeListNew", "NewDgm", "タイプ一覧の追加", "タイプ一覧|タイプ一覧の追加", "", 19, true, false},
+    {"actClassDictionaryNew", "NewDgm", "クラス・ディクショナリの追加", "クラス・ディクショナリ|クラス・ディクショナリの追加", "", 20, true, false},
+    {"actAssociationDictionaryNew", "NewDgm", "関連・ディクショナリの追加", "関連・ディクショナリ|関連・ディクショナリの追加", "", 21, true, false},
     {"actUndo", "編集", "元に戻す(&U)", "元に戻す|元に戻す", "Ctrl+Z", 3, true, false},
     {"actRedo", "編集", "やり直す(&R)", "やり直す|やり直す", "Ctrl+Y", 4, true, false},
     {"actEditCut", "編集", "切り取り(&T)", "切り取り|切り取り", "Ctrl+X", 0, true, false},
@@ -85,8 +86,8 @@ const ActionRow kMainActions[] = {
     {"actHelpAbout", "ヘルプ", "バージョン情報(&A)...", "バージョン情報|バージョンなど固有情報を表示", "", -1, true, false},
     {"actApplicationExit", "ファイル", "終了(&X)", "終了|アプリケーションの終了", "", -1, true, false},
     {"actPrintPageSetup", "ファイル", "ページ設定(&U)", "ページ設定|表示中のダイアグラムの印刷ページを設定する", "", -1, true, false},
-    {"actPrintPagePreview", "ファイル", "印刷プレビュー(&V)", "印刷プレビュー|ダイアグラムの印刷プレビューを行う", "", -1, true, false},
-    {"actPrintExecute", "ファイル", "印刷(&P)", "印刷|印刷を行う", "", -1, true, false},
+    {"actPrintPagePreview", "ファイル", "印刷プレビュー(&V)", "印刷プレビュー|ダイアグラムの印刷プレビューを行う", "", 9, true, false},
+    {"actPrintExecute", "ファイル", "印刷(&P)", "印刷|印刷を行う", "", 8, true, false},
     {"actGenerateClassDgm", "ツール", "クラス図の自動生成(&G)", "クラス図の自動生成|クラス図を自動生成するためのダイアログを表示する", "", -1, true, false},
     {"actReverseEngineering", "", "リバースエンジニアリングの実行(&R)", "リバースエンジニアリング|ディクショナリに設定した条件でリバースエンジニアリングを実行してディクショナリの再作成を行う", "", -1, true, false},
     {"actForwardEngineering", "", "フォワードエンジニアリングの実行(&F)", "フォワードエンジニアリング|ディクショナリに設定した条件でフォワードエンジニアリング（ソース出力）を実行する", "", -1, true, false},
@@ -117,6 +118,7 @@ void AddTo(T* action, Actnlist::TActionList* list, const char* name) {
 void TfrmMain::BuildActions() {
   iglMain = new Imglist::TImageList(this);
   iglMain->SetName("iglMain");
+  TUML::LoadToolImages(iglMain, TUML::ToolImagesFolder("main"));
   aclMain = new Actnlist::TActionList(this);
   aclMain->SetName("aclMain");
   aclMain->SetImages(iglMain);

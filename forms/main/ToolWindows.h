@@ -1,7 +1,8 @@
 #pragma once
 // What the main window needs of the windows other units build: the five
 // tool windows (created on the frame's first activation, deleted when it
-// closes), what lies inside them, and the document windows. The program
+// closes), what lies inside them, the document windows, and the splash
+// window and print dialog the program makes at its start. The program
 // gives the frame one implementation; tests give doubles.
 #include "app/core/IMainWindowServices.h"
 
@@ -21,6 +22,13 @@ class IToolWindows {
   virtual Forms::TForm* CreatePropertyEditor(Classes::TComponent* owner) = 0;
   virtual Forms::TForm* CreateClassInfo(Classes::TComponent* owner) = 0;
   virtual Forms::TForm* CreateClassView(Classes::TComponent* owner) = 0;
+  // The fonts the settings name, set on the tool windows' trees and lists.
+  virtual void SetFontToWindow() = 0;
+
+  // The program's other windows; each null while it is not built. The
+  // splash window frees itself when it has been shown long enough.
+  virtual Forms::TForm* CreateSplash(Classes::TComponent* owner) = 0;
+  virtual Forms::TForm* CreatePrintDialog(Classes::TComponent* owner) = 0;
 
   // Inside the tool windows; each answers null or does nothing while the
   // window is not there.

@@ -1,6 +1,7 @@
-// Pictures of the main window to look at: the frame with its File menu and
-// recent files open, and three document windows cascaded and then tiled
-// with the Window menu open. Also written into ZEL_SHOT_DIR when it is set.
+// Pictures of the main window to look at: the frame with a project opened
+// from its command line, its File menu with the recent files open, and
+// three document windows cascaded and then tiled with the Window menu open.
+// Also written into ZEL_SHOT_DIR when it is set.
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
@@ -14,10 +15,12 @@
 #include <vector>
 
 #include "AppFolder.h"
+#include "AppWindowsTestSupport.h"
 #include "StdCtrls.h"
 #include "ToolWindowsDouble.h"
 #include "forms/main/FrmMain.h"
 #include "tests/support/KeepPicture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -50,16 +53,25 @@ TEST(MainFramePictures, FileMenuWithRecentFilesAndThreeChildrenCascadedAndTiled)
   g_UmlApp = &app;
   app.AddRecentFile("/home/user/projects/受注管理.kwp");
   app.AddRecentFile("/home/user/projects/在庫システム.kwp");
+  testsupport::TempFolder files;
+  const std::string project = files / "顧客管理.kwp";
+  {
+    TUML::CUmlProject fixture = apptest::MakeProject("顧客管理", {});
+    AnsiString error;
+    ASSERT_TRUE(fixture.SaveToFile(project.c_str(), error, false));
+  }
   frametest::CToolWindowsDouble tools;
   TfrmMain::UseToolWindows(&tools);
   TfrmMain* frame = nullptr;
   // The main form, so that document windows can join it; deleted, never closed.
   Application->CreateForm(frame);
-  frame->Arguments.clear();
+  frame->Arguments = {project.c_str()};
   frame->SetBounds(0, 0, 900, 600);
   frame->Show();
   QCoreApplication::processEvents();
-  ASSERT_EQ(2, frame->mitMRUFileList->GetCount());
+  ASSERT_EQ(0, app.ProjectPosition("顧客管理"));
+  ASSERT_EQ(3, frame->mitMRUFileList->GetCount());
+  Keep(frame->Widget()->grab().toImage(), "frame-project-open.png");
   Keep(WithMenuOpen(frame, frame->mamMain->GetItems()->GetItems(0)), "frame-file-menu.png");
 
   std::vector<TForm*> children;

@@ -6,17 +6,25 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
 #include <QtGui/QDragEnterEvent>
+#include <QtGui/QImage>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "AppFolder.h"
+#include "AppWindowsTestSupport.h"
 #include "CommandTestSupport.h"
 #include "dialogs/MessageBoxFlags.h"
 #include "ModelTestSupport.h"
 #include "ToolWindowsDouble.h"
 #include "forms/main/FrmMain.h"
+#include "forms/main/ToolImages.h"
+#include "tests/support/TempFolder.h"
 #include "ui/docking/ZelDockTabSet.h"
 #include "ui/docking/ZelPanel.h"
 #include "ui/docking/ZelTagMdiController.h"
@@ -63,9 +71,9 @@ TEST_F(MainFrame, DeclaresTheActionsWithTheirCaptionsHintsKeysAndCategories) {
     int image;
     bool visible;
   } const cases[] = {
-      {"actProjectSave", "ファイル", "プロジェクトを保存(&L)", "プロジェクト保存|現在のプロジェクトを保存", "Ctrl+Alt+S", -1, true},
+      {"actProjectSave", "ファイル", "プロジェクトを保存(&L)", "プロジェクト保存|現在のプロジェクトを保存", "Ctrl+Alt+S", 7, true},
       {"actFileClose", "ファイル", "閉じる(&C)", "閉じる|現在のファイルを閉じる", "Ctrl+F4", -1, true},
-      {"actStateDgmNew", "NewDgm", "ステートチャート図を追加", "ステートチャート図|ステートチャート図を追加", "", -1, false},
+      {"actStateDgmNew", "NewDgm", "ステートチャート図を追加", "ステートチャート図|ステートチャート図を追加", "", 16, false},
       {"actEditCut", "編集", "切り取り(&T)", "切り取り|切り取り", "Ctrl+X", 0, true},
       {"actEditProjectOption", "プロジェクト", "オプション設定(&O)...", "オプション設定|プロジェクトのオプションを設定する画面の表示", "Shift+Ctrl+F11", -1, true},
       {"actEditAssociationDictionaryOption", "", "オプション設定(&O)...", "関連・ディクショナリのオプション設定|関連・ディクショナリのオプションを設定する画面の表示", "Shift+Ctrl+F10", -1, true},
@@ -167,7 +175,7 @@ TEST_F(MainFrame, FirstActivationCreatesTheToolWindowsOnceAndClosingDeletesThemI
   frame->Show();
   QCoreApplication::processEvents();
   ASSERT_EQ((std::vector<std::string>{"create ProjectView", "create ObjectView", "create PropertyEditor",
-                                      "create ClassInfo", "create ClassView"}),
+                                      "create ClassInfo", "create ClassView", "fonts"}),
             tools.Journal);
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(-32000, frame->ToolWindow(i)->GetLeft()) << i;
@@ -175,7 +183,7 @@ TEST_F(MainFrame, FirstActivationCreatesTheToolWindowsOnceAndClosingDeletesThemI
   }
   // Another activation creates nothing.
   frame->OnActivate(frame);
-  EXPECT_EQ(5u, tools.Journal.size());
+  EXPECT_EQ(6u, tools.Journal.size());
   tools.Journal.clear();
   frame->FindAction("actApplicationExit")->Execute();
   EXPECT_EQ((std::vector<std::string>{"commit", "delete ProjectView", "delete ObjectView", "delete ClassView",
@@ -244,7 +252,115 @@ TEST_F(MainFrame, UnsupportedArgumentsAreShownOnceEachAndTheNextGoesOn) {
   ASSERT_GE(shown.size(), 2u);
   EXPECT_EQ("未対応のファイルが指定されました。(readme)", shown[0]);
   EXPECT_EQ("未対応のファイルが指定されました。(diagram.kwd)", shown[1]);
-  EXPECT_EQ(5u, tools.Journal.size());
+  EXPECT_EQ(6u, tools.Journal.size());
+}
+
+// A project file of that name, with no documents.
+void WriteProject(const std::string& path, const char* name) {
+  TUML::CUmlProject project = apptest::MakeProject(name, {});
+  AnsiString error;
+  ASSERT_TRUE(project.SaveToFile(path.c_str(), error, false)) << Bytes(error);
+}
+
+// The current folder for one scope.
+class CCurrentFolder {
+ public:
+  explicit CCurrentFolder(const std::string& folder) : m_Previous(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~CCurrentFolder() { std::filesystem::current_path(m_Previous); }
+
+ private:
+  std::filesystem::path m_Previous;
+};
+
+TEST_F(MainFrame, ProjectsOnTheCommandLineOpenInTheirOrderUnderTheirFullPathsWithNoUndoStep) {
+  testsupport::TempFolder files;
+  WriteProject(files / "first.kwp", "最初");
+  WriteProject(files / "Second.KwP", "次");
+  CCurrentFolder here(files.Path());
+  // The first named relative to the current folder.
+  frame->Arguments = {"first.kwp", (files / "Second.KwP").c_str()};
+  frame->Show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(0, app.ProjectPosition("最初"));
+  EXPECT_EQ(1, app.ProjectPosition("次"));
+  EXPECT_EQ(0, app.UndoRedoList().GetStepCount());
+  EXPECT_EQ((std::vector<std::string>{files / "Second.KwP", files / "first.kwp"}), Captions(frame->mitMRUFileList));
+}
+
+// Closing a document window asks nothing, so at the end each changed
+// project is asked, in its order; Cancel keeps the program open.
+TEST_F(MainFrame, ClosingAsksEachChangedProjectInOrderAndCancelKeepsTheProgramOpen) {
+  struct {
+    int answer;
+    std::vector<std::string> asked;
+    bool closes;
+  } const cases[] = {
+      {IDCANCEL, {"A が更新されています。保存しますか？"}, false},
+      {IDNO, {"A が更新されています。保存しますか？", "B が更新されています。保存しますか？"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    TearDown();
+    SetUp();
+    int position = 0;
+    for (const char* name : {"A", "B"}) {
+      if (app.ProjectPosition(name) < 0) {
+        ASSERT_TRUE(app.AddProject(name, apptest::MakeProject(name, {}), position));
+      }
+      app.Project(name)->SetModified(true);
+      ++position;
+    }
+    frame->Show();
+    QCoreApplication::processEvents();
+    modeltest::CUserDouble user(c.answer);
+    frame->FindAction("actApplicationExit")->Execute();
+    EXPECT_EQ(c.asked, cmdtest::Shown(user));
+    EXPECT_EQ(c.closes, frame->ToolWindow(0) == nullptr);
+  }
+}
+
+TEST_F(MainFrame, ToolBarButtonsAndMenusShowThePicturesOfTheImageListAndTheFrameHasItsIcon) {
+  EXPECT_EQ(58, frame->iglMain->GetCount());
+  EXPECT_FALSE(frame->GetIcon()->GetEmpty());
+  for (const char* name : {"tbtNewFile", "tbtCut", "tbtClassDgmNew", "tbtAssociationDicNew", "tlbDesktopSave",
+                           "tlbArrangerSelected", "tlbClassViewCtrlMtdRet"}) {
+    SCOPED_TRACE(name);
+    auto* button = static_cast<Controls::TControl*>(frame->tlbMain->FindComponent(name));
+    ASSERT_NE(nullptr, button);
+    auto* widget = qobject_cast<QToolButton*>(button->Widget());
+    ASSERT_NE(nullptr, widget);
+    EXPECT_FALSE(widget->icon().isNull());
+  }
+  // Something is drawn at every index an action names.
+  for (int i = 0; i < frame->aclMain->GetActionCount(); ++i) {
+    auto* action = dynamic_cast<Actnlist::TCustomAction*>(frame->aclMain->GetActions(i));
+    if (!action || action->GetImageIndex() < 0) continue;
+    const QImage* image = frame->iglMain->QtImage(action->GetImageIndex());
+    ASSERT_NE(nullptr, image) << Bytes(action->GetName());
+    int opaque = 0;
+    for (int y = 0; y < image->height(); ++y)
+      for (int x = 0; x < image->width(); ++x) opaque += qAlpha(image->pixel(x, y)) > 128;
+    EXPECT_GT(opaque, 20) << Bytes(action->GetName());
+  }
+}
+
+TEST(ToolImages, AnUnreadablePictureLeavesItsIndexClearAndTheOthersKeepTheirs) {
+  testsupport::TempFolder folder;
+  const std::filesystem::path shipped = std::string(TUML::ToolImagesFolder("main").c_str());
+  std::filesystem::copy_file(shipped / "00.png", folder / "00.png");
+  logtest::WriteFile(folder / "01.png", "not a picture");
+  std::filesystem::copy_file(shipped / "02.png", folder / "02.png");
+  std::filesystem::copy_file(shipped / "03.png", folder / "04.png");
+  TImageList list(nullptr);
+  TUML::LoadToolImages(&list, (folder.Path() + "/").c_str());
+  ASSERT_EQ(3, list.GetCount());
+  const QImage shipped2(QString::fromStdString((shipped / "02.png").string()));
+  EXPECT_EQ(shipped2.convertToFormat(QImage::Format_ARGB32), *list.QtImage(2));
+  const QImage* clear = list.QtImage(1);
+  for (int y = 0; y < clear->height(); ++y)
+    for (int x = 0; x < clear->width(); ++x) ASSERT_EQ(0, qAlpha(clear->pixel(x, y))) << x << "," << y;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The main window's creators for tests: tool windows that note their
-// creation and deletion in one journal; no document windows and no trees.
+// The main window's creators for tests: tool windows, splash window and
+// print dialog that note their creation and deletion in one journal; no
+// document windows and no trees.
 #include <string>
 #include <vector>
 
@@ -31,10 +32,13 @@ class CToolWindowsDouble : public TUML::CAbsentToolWindows {
   Forms::TForm* CreatePropertyEditor(Classes::TComponent* owner) override { return Make(owner, "PropertyEditor"); }
   Forms::TForm* CreateClassInfo(Classes::TComponent* owner) override { return Make(owner, "ClassInfo"); }
   Forms::TForm* CreateClassView(Classes::TComponent* owner) override { return Make(owner, "ClassView"); }
+  void SetFontToWindow() override { Journal.push_back("fonts"); }
+  Forms::TForm* CreateSplash(Classes::TComponent* owner) override { return Make(owner, "Splash"); }
+  Forms::TForm* CreatePrintDialog(Classes::TComponent* owner) override { return Make(owner, "PrintDialog"); }
 
   void EndPropertyInput() override { Journal.push_back("commit"); }
 
-  // "create <window>", "delete <window>", "commit".
+  // "create <window>", "delete <window>", "commit", "fonts".
   std::vector<std::string> Journal;
 
  private:

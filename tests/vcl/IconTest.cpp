@@ -46,6 +46,30 @@ TEST(Icon, ReadsTheLargestPictureOfAnIconFileAndRefusesOtherBytes) {
   EXPECT_THROW(icon.Assign(&bitmap), EConvertError);
 }
 
+TEST(Icon, ReadsAPngPictureWithItsTransparency) {
+  QImage picture = Square(16, Qt::blue);
+  picture.setPixelColor(3, 4, QColor(255, 0, 0, 100));
+  picture.setPixelColor(0, 0, Qt::transparent);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(picture.save(&buffer, "png"));
+  TMemoryStream stream;
+  stream.WriteBuffer(bytes.constData(), static_cast<int>(bytes.size()));
+  stream.SetPosition(0);
+  TIcon icon;
+  icon.LoadFromStream(&stream);
+  EXPECT_EQ(16, icon.GetWidth());
+  EXPECT_EQ(QColor(255, 0, 0, 100), icon.QtImage().pixelColor(3, 4));
+  EXPECT_EQ(0, icon.QtImage().pixelColor(0, 0).alpha());
+  EXPECT_EQ(QColor(Qt::blue), icon.QtImage().pixelColor(8, 8));
+  // A cut-off file is no picture.
+  TMemoryStream cut;
+  cut.WriteBuffer(bytes.constData(), 40);
+  cut.SetPosition(0);
+  EXPECT_THROW(icon.LoadFromStream(&cut), EInvalidGraphic);
+}
+
 TEST(IconDrawing, TheClearPartsOfAnIconShowWhatLiesUnder) {
   QImage pixels = Square(8, Qt::red);
   for (int y = 0; y < 8; ++y) pixels.setPixelColor(0, y, Qt::transparent);

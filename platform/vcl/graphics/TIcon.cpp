@@ -34,13 +34,17 @@ void TIcon::LoadFromStream(Classes::TStream* Stream) {
   const std::int64_t size = Stream->GetSize() - Stream->GetPosition();
   QByteArray bytes(static_cast<int>(size > 0 ? size : 0), '\0');
   if (!bytes.isEmpty()) Stream->ReadBuffer(bytes.data(), static_cast<int>(bytes.size()));
-  QBuffer buffer(&bytes);
-  QImageReader reader(&buffer, "ico");
   QImage best;
-  // An icon file holds one picture per size: keep the largest.
-  for (int i = 0; i < std::max(reader.imageCount(), 1) && reader.jumpToImage(i); ++i) {
-    const QImage image = reader.read();
-    if (!image.isNull() && image.width() * image.height() > best.width() * best.height()) best = image;
+  if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
+    best.loadFromData(bytes, "png");
+  } else {
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "ico");
+    // An icon file holds one picture per size: keep the largest.
+    for (int i = 0; i < std::max(reader.imageCount(), 1) && reader.jumpToImage(i); ++i) {
+      const QImage image = reader.read();
+      if (!image.isNull() && image.width() * image.height() > best.width() * best.height()) best = image;
+    }
   }
   if (best.isNull()) throw EInvalidGraphic(AnsiString("Icon image is not valid"));
   SetQtImage(best);

@@ -21,8 +21,9 @@ class TIcon : public TGraphic {
   void SetHeight(int height) override;
   bool GetEmpty() const override;
 
-  // Icon files (the largest picture of the file); EInvalidGraphic for a
-  // stream that holds none.
+  // Icon files (the largest picture of the file) and PNG files, whose
+  // pictures icon files may also hold; EInvalidGraphic for a stream that
+  // holds neither.
   void LoadFromStream(Classes::TStream* Stream) override;
   void SaveToStream(Classes::TStream* Stream) override;
   void Assign(Classes::TPersistent* Source) override;
