@@ -32,18 +32,27 @@ void Keep(const QImage& picture, const char* name) {
   }
 }
 
-// The frame with the menu drawn open over it where it shows.
-QImage WithMenuOpen(TfrmMain* frame, Menus::TMenuItem* item) {
+// The frame with the menu drawn open over it where it shows, and the
+// submenu of sub (one of its items, or null) open beside it.
+QImage WithMenuOpen(TfrmMain* frame, Menus::TMenuItem* item, Menus::TMenuItem* sub = nullptr) {
   auto* bar = frame->Widget()->findChild<QMenuBar*>();
   QMenu* menu = item->QtSubMenu();
   menu->popup(bar->mapToGlobal(bar->actionGeometry(item->QtAction()).bottomLeft()));
   QCoreApplication::processEvents();
+  std::vector<QMenu*> open{menu};
+  if (sub) {
+    menu->setActiveAction(sub->QtAction());
+    sub->QtSubMenu()->popup(menu->mapToGlobal(menu->actionGeometry(sub->QtAction()).topRight()));
+    QCoreApplication::processEvents();
+    open.push_back(sub->QtSubMenu());
+  }
   QImage picture = frame->Widget()->grab().toImage();
   {
     QPainter painter(&picture);
-    painter.drawImage(menu->pos() - frame->Widget()->mapToGlobal(QPoint(0, 0)), menu->grab().toImage());
+    for (QMenu* shown : open)
+      painter.drawImage(shown->pos() - frame->Widget()->mapToGlobal(QPoint(0, 0)), shown->grab().toImage());
   }
-  menu->hide();
+  for (QMenu* shown : open) shown->hide();
   return picture;
 }
 
@@ -72,7 +81,7 @@ TEST(MainFramePictures, FileMenuWithRecentFilesAndThreeChildrenCascadedAndTiled)
   ASSERT_EQ(0, app.ProjectPosition("顧客管理"));
   ASSERT_EQ(3, frame->mitMRUFileList->GetCount());
   Keep(frame->Widget()->grab().toImage(), "frame-project-open.png");
-  Keep(WithMenuOpen(frame, frame->mamMain->GetItems()->GetItems(0)), "frame-file-menu.png");
+  Keep(WithMenuOpen(frame, frame->mamMain->GetItems()->GetItems(0), frame->mitMRUFileList), "frame-file-menu.png");
 
   std::vector<TForm*> children;
   for (const char* caption : {"ユースケース図1", "クラス図1", "属性型リスト"}) {
