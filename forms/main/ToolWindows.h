@@ -4,6 +4,7 @@
 // closes), what lies inside them, and the document windows. The program
 // gives the frame one implementation; tests give doubles.
 #include "app/core/IMainWindowServices.h"
+#include "forms/main/FrameCommands.h"
 
 class TZelTreeListView;
 class TZelTreeView;
@@ -46,6 +47,12 @@ class IToolWindows {
                                                          AnsiString dataName) = 0;
   virtual Forms::TForm* CreateChildClassDictionary(Classes::TComponent* owner, AnsiString projectName,
                                                    AnsiString dataName) = 0;
+
+  // What other units carry out for the frame's commands; null while the
+  // unit is not built, and the actions that need it then have no handler.
+  virtual IProjectViewCommands* ProjectViewCommands() = 0;
+  virtual INewProjectDialog* NewProjectDialog() = 0;
+  virtual IClipboardCommands* ClipboardCommands() = 0;
 };
 
 }  // namespace TUML

@@ -5,15 +5,13 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtGui/QPainter>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QMenuBar>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "AppFolder.h"
+#include "MenuPicture.h"
 #include "StdCtrls.h"
 #include "ToolWindowsDouble.h"
 #include "forms/main/FrmMain.h"
@@ -27,21 +25,6 @@ void Keep(const QImage& picture, const char* name) {
     QDir().mkpath(shots);
     picture.save(QString::fromLocal8Bit(shots) + "/" + name);
   }
-}
-
-// The frame with the menu drawn open over it where it shows.
-QImage WithMenuOpen(TfrmMain* frame, Menus::TMenuItem* item) {
-  auto* bar = frame->Widget()->findChild<QMenuBar*>();
-  QMenu* menu = item->QtSubMenu();
-  menu->popup(bar->mapToGlobal(bar->actionGeometry(item->QtAction()).bottomLeft()));
-  QCoreApplication::processEvents();
-  QImage picture = frame->Widget()->grab().toImage();
-  {
-    QPainter painter(&picture);
-    painter.drawImage(menu->pos() - frame->Widget()->mapToGlobal(QPoint(0, 0)), menu->grab().toImage());
-  }
-  menu->hide();
-  return picture;
 }
 
 TEST(MainFramePictures, FileMenuWithRecentFilesAndThreeChildrenCascadedAndTiled) {
@@ -60,7 +43,7 @@ TEST(MainFramePictures, FileMenuWithRecentFilesAndThreeChildrenCascadedAndTiled)
   frame->Show();
   QCoreApplication::processEvents();
   ASSERT_EQ(2, frame->mitMRUFileList->GetCount());
-  Keep(WithMenuOpen(frame, frame->mamMain->GetItems()->GetItems(0)), "frame-file-menu.png");
+  Keep(frametest::WithMenuOpen(frame, frame->mamMain->GetItems()->GetItems(0)), "frame-file-menu.png");
 
   std::vector<TForm*> children;
   for (const char* caption : {"ユースケース図1", "クラス図1", "属性型リスト"}) {
@@ -81,7 +64,7 @@ TEST(MainFramePictures, FileMenuWithRecentFilesAndThreeChildrenCascadedAndTiled)
   Keep(frame->Widget()->grab().toImage(), "frame-cascaded.png");
   dynamic_cast<Actnlist::TBasicAction*>(frame->FindComponent("WindowTileHorizontal1"))->Execute();
   QCoreApplication::processEvents();
-  Keep(WithMenuOpen(frame, frame->mitWindow), "frame-tiled-window-menu.png");
+  Keep(frametest::WithMenuOpen(frame, frame->mitWindow), "frame-tiled-window-menu.png");
   for (TForm* child : children) delete child;
   delete frame;
   TfrmMain::UseToolWindows(nullptr);
