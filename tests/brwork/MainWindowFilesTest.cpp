@@ -395,6 +395,7 @@ TEST(MainWindowFiles, ProjectsOfTheFolderOpenSaveAsCopiesAndUndo) {
     };
     ASSERT_TRUE(world.Execute("actProjectSaveAs"));
     EXPECT_TRUE(user.Messages().empty()) << user.Messages().front();
+    EXPECT_TRUE(std::filesystem::exists(osPath + ".copy.KWP"));
     ASSERT_TRUE(world.Execute("actUndo"));
     EXPECT_FALSE(world.IsOpen(name.c_str()));
     ASSERT_TRUE(world.Execute("actRedo"));
