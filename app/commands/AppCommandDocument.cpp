@@ -50,7 +50,12 @@ bool CAppCommandDeleteDgm::Execute() {
 CAppCommandCloseDgm* CAppCommandCloseDgm::Clone() const { return new CAppCommandCloseDgm(*this); }
 
 bool CAppCommandCloseDgm::Execute() {
-  return ShowFailure(App().CloseDgmWindow(MakePrjDataID()), "ダイアグラムの閉じることに失敗");
+  m_bCanceled = false;
+  const CPrjDataID id = MakePrjDataID();
+  if (App().CloseDgmWindow(id)) return true;
+  // A window its user kept open (a cancelled save) is no failure to report.
+  m_bCanceled = App().IsChildWindowOpen(id) && App().ExistsProjectData(id);
+  return m_bCanceled ? false : ShowFailure(false, "ダイアグラムの閉じることに失敗");
 }
 
 namespace {

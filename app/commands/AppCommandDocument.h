@@ -42,7 +42,12 @@ class CAppCommandDeleteDgm : public CAppCommandDgmBase {
 class CAppCommandCloseDgm : public CAppCommandDgmBase {
  public:
   CAppCommandCloseDgm* Clone() const override;
+  // A close the user cancelled shows no message.
   bool Execute() override;
+
+  // Reset on every run; set when the window stayed open by its user's
+  // choice.
+  bool m_bCanceled = false;
 };
 
 // With no file name it is the save-as. A document that does not exist

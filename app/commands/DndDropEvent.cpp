@@ -5,9 +5,7 @@
 
 #include "Dialogs.h"
 #include "SysUtils.h"
-#include "app/commands/AppCommandProject.h"
-#include "app/commands/uUndoRedo.h"
-#include "app/core/IAppCommandTarget.h"
+#include "app/commands/ProjectOpenStep.h"
 #include "app/core/IMainWindowServices.h"
 #include "base/dragdrop/DropTypes.h"
 #include "base/log/ZelGuard.h"
@@ -19,16 +17,6 @@ namespace {
 bool TakesInput(const QWidget* window) {
   const QWidget* modal = QApplication::activeModalWidget();
   return window->isEnabled() && (!modal || modal == window->window());
-}
-
-void OpenDroppedProject(const AnsiString& fileName) {
-  TUML::CAppCommandOpenProject open;
-  open.m_sFileName = fileName;
-  if (!open.Execute()) return;
-  TUML::CAppCommandCloseProject close;
-  close.m_sPrjName = open.m_sOpenedPrjName;
-  close.m_bQuery = false;
-  TUML::CAppCommandPrjBase::App().UndoRedoList().AddCommand(close, open);
 }
 
 }  // namespace
@@ -49,7 +37,7 @@ void CDropEvent::OnDropHDrop(void*, const std::vector<zelstr::CZelStr>& files) {
                            fileName);
       continue;
     }
-    OpenDroppedProject(fileName);
+    TUML::OpenProjectAsStep(fileName);
   }
   ZEL_HANDLER_GUARD_END()
 }

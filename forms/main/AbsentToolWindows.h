@@ -36,6 +36,9 @@ class CAbsentToolWindows : public IToolWindows {
   Forms::TForm* CreateChildClassDictionary(Classes::TComponent*, AnsiString, AnsiString) override {
     return nullptr;
   }
+  IProjectViewCommands* ProjectViewCommands() override { return nullptr; }
+  INewProjectDialog* NewProjectDialog() override { return nullptr; }
+  IClipboardCommands* ClipboardCommands() override { return nullptr; }
 };
 
 }  // namespace TUML

@@ -142,8 +142,9 @@ void TfrmMain::BuildDialogs() {
   sdgProjectSave->SetName("sdgProjectSave");
   sdgProjectSave->SetDefaultExt("KWD");
   sdgProjectSave->SetFilter(kDocumentFilter);
-  sdgProjectSave->SetOptions(Dialogs::TOpenOptions() << Dialogs::ofHideReadOnly << Dialogs::ofNoReadOnlyReturn
-                                                     << Dialogs::ofEnableSizing);
+  // A project or document saved under a new name asks before it replaces a file.
+  sdgProjectSave->SetOptions(Dialogs::TOpenOptions() << Dialogs::ofOverwritePrompt << Dialogs::ofHideReadOnly
+                                                     << Dialogs::ofNoReadOnlyReturn << Dialogs::ofEnableSizing);
   sdgSaveGraphics = new Dialogs::TSaveDialog(this);
   sdgSaveGraphics->SetName("sdgSaveGraphics");
   sdgSaveGraphics->SetDefaultExt("jpg");
@@ -201,8 +202,8 @@ Forms::TForm* TfrmMain::ActiveMDIChild() { return static_cast<Forms::TForm*>(Get
 
 void TfrmMain::SetActiveTab(Forms::TForm* child) { tmcMain->ActiveTab(child); }
 
-// One item per recent file, its full path as the caption. What a click
-// opens joins with the file commands.
+// One item per recent file, its full path as the caption, which a click
+// opens.
 void TfrmMain::UpdateMRUFileList() {
   ZEL_GUARD_BEGIN("TfrmMain::UpdateMRUFileList")
   mitMRUFileList->Clear();
@@ -210,6 +211,7 @@ void TfrmMain::UpdateMRUFileList() {
   for (const AnsiString& file : files) {
     auto* item = new Menus::TMenuItem(mitMRUFileList);
     item->SetCaption(file);
+    item->OnClick = [this](System::TObject* sender) { MRUFileListItemClick(sender); };
     mitMRUFileList->Add(item);
   }
   mitMRUFileList->SetEnabled(!files.empty());

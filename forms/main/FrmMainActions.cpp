@@ -144,6 +144,8 @@ void TfrmMain::BuildActions() {
     windowActions[i]->SetHint(kWindowActions[i].hint);
   }
   FindAction("actApplicationExit")->OnExecute = [this](System::TObject* sender) { actApplicationExitExecute(sender); };
+  BindFileCommands();
+  BindEditCommands();
 }
 
 Actnlist::TAction* TfrmMain::FindAction(const AnsiString& name) const {

@@ -5,6 +5,7 @@
 // window and print dialog the program makes at its start. The program
 // gives the frame one implementation; tests give doubles.
 #include "app/core/IMainWindowServices.h"
+#include "forms/main/FrameCommands.h"
 
 class TZelTreeListView;
 class TZelTreeView;
@@ -54,6 +55,12 @@ class IToolWindows {
                                                          AnsiString dataName) = 0;
   virtual Forms::TForm* CreateChildClassDictionary(Classes::TComponent* owner, AnsiString projectName,
                                                    AnsiString dataName) = 0;
+
+  // What other units carry out for the frame's commands; null while the
+  // unit is not built, and the actions that need it then have no handler.
+  virtual IProjectViewCommands* ProjectViewCommands() = 0;
+  virtual INewProjectDialog* NewProjectDialog() = 0;
+  virtual IClipboardCommands* ClipboardCommands() = 0;
 };
 
 }  // namespace TUML

@@ -217,9 +217,10 @@ TEST(DocumentCommands, WithoutAStepTheyCallAtOnce) {
     const auto command = c.make();
     EXPECT_TRUE(command->Execute());
     app.Documents.clear();
+    app.Open.clear();
     app.Failing = {c.operation};
     EXPECT_FALSE(command->Execute());
-    EXPECT_EQ((Texts{c.call, c.call}), app.Calls);
+    EXPECT_EQ((Texts{c.call, c.call}), app.Operations());
     EXPECT_EQ((Texts{c.message}), Shown(user));
   }
 }

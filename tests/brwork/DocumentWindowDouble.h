@@ -3,7 +3,8 @@
 // one document of a project. A diagram window owns a real diagram screen
 // with its mediator and loads and stores it through g_UmlApp as the diagram
 // window does. Shown, it joins the main window double's children (and
-// becomes the active one); it leaves them when it is destroyed. Closing
+// becomes the active one); it leaves them when it is destroyed. Under the
+// real main window it is an MDI child of it instead. Closing
 // frees it, unless a test makes it refuse. When the main window double asks
 // for it, the window registers its own MDIChildUpdater while it lives, as
 // a document window does.
@@ -32,6 +33,23 @@ class CDocumentWindowDouble : public Forms::TForm, public TUML::IDocumentWindow 
   // A diagram window for every kind but the type list and the two
   // dictionaries.
   CDocumentWindowDouble(Classes::TComponent* owner, const TUML::CPrjDataID& id, cmdtest::CMainWindowDouble& main)
+      : CDocumentWindowDouble(owner, id, &main) {}
+  // An MDI child of the real main window.
+  CDocumentWindowDouble(Classes::TComponent* owner, const TUML::CPrjDataID& id)
+      : CDocumentWindowDouble(owner, id, nullptr) {
+    SetFormStyle(Forms::fsMDIChild);
+  }
+  ~CDocumentWindowDouble() override {
+    if (m_Updater) g_UmlApp->RemoveScreenUpdater(m_Updater.get());
+    // The screen's objects go while the form is whole, then the mediator.
+    BeforeDestruction();
+    if (m_Main) m_Main->RemoveChild(this);
+  }
+  CDocumentWindowDouble(const CDocumentWindowDouble&) = delete;
+  CDocumentWindowDouble& operator=(const CDocumentWindowDouble&) = delete;
+
+ private:
+  CDocumentWindowDouble(Classes::TComponent* owner, const TUML::CPrjDataID& id, cmdtest::CMainWindowDouble* main)
       : Forms::TForm(owner), m_ID(id), m_Main(main) {
     if (IsDiagramType(id.GetDataType())) {
       m_Screen = new TZelUmlScreen(this);
@@ -39,22 +57,16 @@ class CDocumentWindowDouble : public Forms::TForm, public TUML::IDocumentWindow 
       m_Screen->Mediator = &m_Mediator;
     }
     SetBounds(0, 0, 400, 300);
-    OnShow = [this](System::TObject*) { Join(); };
+    if (main) OnShow = [this](System::TObject*) { Join(); };
     OnCloseQuery = [this](System::TObject*, bool& canClose) { canClose = !RefuseClose; };
     OnClose = [this](System::TObject*, Forms::TCloseAction& action) { FormClose(action); };
-    if (main.WindowUpdaters) {
+    if (main && main->WindowUpdaters) {
       m_Updater = std::make_unique<TUML::MDIChildUpdater>(this);
       g_UmlApp->AddScreenUpdater(m_Updater.get());
     }
   }
-  ~CDocumentWindowDouble() override {
-    if (m_Updater) g_UmlApp->RemoveScreenUpdater(m_Updater.get());
-    // The screen's objects go while the form is whole, then the mediator.
-    BeforeDestruction();
-    m_Main.RemoveChild(this);
-  }
-  CDocumentWindowDouble(const CDocumentWindowDouble&) = delete;
-  CDocumentWindowDouble& operator=(const CDocumentWindowDouble&) = delete;
+
+ public:
 
   static bool IsDiagramType(const AnsiString& type) {
     return type != "CUmlAttTypeList" && type != "CUmlAssociationDictionary" && type != "CUmlClassDictionary";
@@ -130,9 +142,9 @@ class CDocumentWindowDouble : public Forms::TForm, public TUML::IDocumentWindow 
 
  private:
   void Join() {
-    if (std::find(m_Main.Children.begin(), m_Main.Children.end(), this) == m_Main.Children.end())
-      m_Main.AddChild(this);
-    m_Main.Active = this;
+    if (std::find(m_Main->Children.begin(), m_Main->Children.end(), this) == m_Main->Children.end())
+      m_Main->AddChild(this);
+    m_Main->Active = this;
   }
   // As the diagram window closes: freed in any case, the selection cleared
   // and the screen stored into the diagram.
@@ -147,7 +159,7 @@ class CDocumentWindowDouble : public Forms::TForm, public TUML::IDocumentWindow 
   }
 
   TUML::CPrjDataID m_ID;
-  cmdtest::CMainWindowDouble& m_Main;
+  cmdtest::CMainWindowDouble* m_Main;
   TUML::CDrawMediator m_Mediator;
   TZelUmlScreen* m_Screen = nullptr;
   std::unique_ptr<TUML::MDIChildUpdater> m_Updater;

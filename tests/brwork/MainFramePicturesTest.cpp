@@ -6,9 +6,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtGui/QPainter>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QMenuBar>
 
 #include <cstdlib>
 #include <string>
@@ -16,6 +13,7 @@
 
 #include "AppFolder.h"
 #include "AppWindowsTestSupport.h"
+#include "MenuPicture.h"
 #include "StdCtrls.h"
 #include "ToolWindowsDouble.h"
 #include "forms/main/FrmMain.h"
@@ -30,30 +28,6 @@ void Keep(const QImage& picture, const char* name) {
     QDir().mkpath(shots);
     picture.save(QString::fromLocal8Bit(shots) + "/" + name);
   }
-}
-
-// The frame with the menu drawn open over it where it shows, and the
-// submenu of sub (one of its items, or null) open beside it.
-QImage WithMenuOpen(TfrmMain* frame, Menus::TMenuItem* item, Menus::TMenuItem* sub = nullptr) {
-  auto* bar = frame->Widget()->findChild<QMenuBar*>();
-  QMenu* menu = item->QtSubMenu();
-  menu->popup(bar->mapToGlobal(bar->actionGeometry(item->QtAction()).bottomLeft()));
-  QCoreApplication::processEvents();
-  std::vector<QMenu*> open{menu};
-  if (sub) {
-    menu->setActiveAction(sub->QtAction());
-    sub->QtSubMenu()->popup(menu->mapToGlobal(menu->actionGeometry(sub->QtAction()).topRight()));
-    QCoreApplication::processEvents();
-    open.push_back(sub->QtSubMenu());
-  }
-  QImage picture = frame->Widget()->grab().toImage();
-  {
-    QPainter painter(&picture);
-    for (QMenu* shown : open)
-      painter.drawImage(shown->pos() - frame->Widget()->mapToGlobal(QPoint(0, 0)), shown->grab().toImage());
-  }
-  for (QMenu* shown : open) shown->hide();
-  return picture;
 }
 
 TEST(MainFramePictures, FileMenuWithRecentFilesAndThreeChildrenCascadedAndTiled) {
@@ -81,7 +55,7 @@ TEST(MainFramePictures, FileMenuWithRecentFilesAndThreeChildrenCascadedAndTiled)
   ASSERT_EQ(0, app.ProjectPosition("顧客管理"));
   ASSERT_EQ(3, frame->mitMRUFileList->GetCount());
   Keep(frame->Widget()->grab().toImage(), "frame-project-open.png");
-  Keep(WithMenuOpen(frame, frame->mamMain->GetItems()->GetItems(0), frame->mitMRUFileList), "frame-file-menu.png");
+  Keep(frametest::WithMenuOpen(frame, frame->mamMain->GetItems()->GetItems(0), frame->mitMRUFileList), "frame-file-menu.png");
 
   std::vector<TForm*> children;
   for (const char* caption : {"ユースケース図1", "クラス図1", "属性型リスト"}) {
@@ -102,7 +76,7 @@ TEST(MainFramePictures, FileMenuWithRecentFilesAndThreeChildrenCascadedAndTiled)
   Keep(frame->Widget()->grab().toImage(), "frame-cascaded.png");
   dynamic_cast<Actnlist::TBasicAction*>(frame->FindComponent("WindowTileHorizontal1"))->Execute();
   QCoreApplication::processEvents();
-  Keep(WithMenuOpen(frame, frame->mitWindow), "frame-tiled-window-menu.png");
+  Keep(frametest::WithMenuOpen(frame, frame->mitWindow), "frame-tiled-window-menu.png");
   for (TForm* child : children) delete child;
   delete frame;
   TfrmMain::UseToolWindows(nullptr);

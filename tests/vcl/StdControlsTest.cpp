@@ -182,9 +182,17 @@ TEST_F(StdControls, ComboBoxItemsTextAndUserChanges) {
   widget->setCurrentIndex(0);
   emit widget->activated(0);
   EXPECT_EQ(log, (Log{"change", "select"}));
+  // The edit field's selection, in Shift-JIS; a list without a field has none.
+  EXPECT_EQ(combo->GetSelText(), AnsiString());
+  combo->SetText("紫色");
+  static_cast<QLineEdit*>(widget->lineEdit())->setSelection(1, 1);
+  EXPECT_EQ(combo->GetSelText(), AnsiString("色"));
+  combo->SelectAll();
+  EXPECT_EQ(combo->GetSelText(), AnsiString("紫色"));
   combo->SetStyle(csDropDownList);
   combo->SetText("緑");
   EXPECT_EQ(combo->GetItemIndex(), 1);
+  EXPECT_EQ(combo->GetSelText(), AnsiString());
   combo->SetDropDownCount(3);
   EXPECT_EQ(combo->GetDropDownCount(), 3);
 }

@@ -159,6 +159,11 @@ void TComboBox::SelectAll() {
   if (Combo() && Combo()->lineEdit()) Combo()->lineEdit()->selectAll();
 }
 
+AnsiString TComboBox::GetSelText() const {
+  if (!Combo() || !Combo()->lineEdit()) return AnsiString();
+  return Vcl::ToAnsiString(Combo()->lineEdit()->selectedText());
+}
+
 void TComboBox::Clear() {
   m_Items->Clear();
   if (Combo()) Combo()->setEditText(QString());

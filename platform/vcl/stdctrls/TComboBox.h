@@ -55,6 +55,8 @@ class TComboBox : public Controls::TWinControl {
   void Clear();
   // Selects the text of the edit field.
   void SelectAll();
+  // The selected part of the edit field's text; empty without an edit field.
+  AnsiString GetSelText() const;
 
   // The user typed in the field or chose an item.
   Classes::TNotifyEvent OnChange;

@@ -1,0 +1,61 @@
+#pragma once
+// Work that other units carry out for the main window's commands: the
+// project view's handlers, the new-project dialog, and the clipboard's copy
+// and paste. The creator seam lends each of them, or none while its unit
+// is not built into the program.
+#include "system/AnsiString.h"
+
+class TfrmMain;
+
+namespace Classes {
+class TComponent;
+}
+namespace Controls {
+class TWinControl;
+}
+namespace System {
+class TObject;
+}
+
+namespace TUML {
+
+// The project view's handlers that the frame's actions of the same names
+// hand their sender to; they read nothing of the project view window.
+class IProjectViewCommands {
+ public:
+  virtual ~IProjectViewCommands() = default;
+  virtual void actProjectSaveExecute(System::TObject* Sender) = 0;
+  virtual void actProjectCloseExecute(System::TObject* Sender) = 0;
+  // The kind of document comes from the sender action's name.
+  virtual void AddNewDgm(System::TObject* Sender) = 0;
+  virtual void actEditProjectOptionExecute(System::TObject* Sender) = 0;
+};
+
+// What the new-project dialog answers on OK.
+struct TNewProjectNames {
+  AnsiString ProjectName;
+  AnsiString ProjectFileName;
+  AnsiString ClassDicName;
+  AnsiString ClassDicFileName;
+  AnsiString AssDicName;
+  AnsiString AssDicFileName;
+};
+
+class INewProjectDialog {
+ public:
+  virtual ~INewProjectDialog() = default;
+  // Shows the dialog modally, owned by owner and gone when this returns;
+  // true on OK, with its texts in names.
+  virtual bool Execute(Classes::TComponent* owner, TNewProjectNames& names) = 0;
+};
+
+// Copy, cut and paste of whatever has the focus; each reports its own
+// failures.
+class IClipboardCommands {
+ public:
+  virtual ~IClipboardCommands() = default;
+  virtual void Copy(TfrmMain* parent, bool cut) = 0;
+  virtual void Paste(Controls::TWinControl* parent) = 0;
+};
+
+}  // namespace TUML

@@ -1,0 +1,3 @@
+#pragma once
+// The VCL's Clipbrd unit.
+#include "clipbrd/TClipboard.h"

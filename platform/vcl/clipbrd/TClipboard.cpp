@@ -1,0 +1,62 @@
+#include "clipbrd/TClipboard.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+
+#include <map>
+#include <string>
+
+#include "bridge/QtApplication.h"
+#include "bridge/QtText.h"
+
+namespace Clipbrd {
+
+namespace {
+
+// As Windows numbers them: private formats from 0xC000 on.
+constexpr unsigned int kFirstPrivateFormat = 0xC000;
+
+std::map<std::string, unsigned int>& Registered() {
+  static std::map<std::string, unsigned int> formats;
+  return formats;
+}
+
+// The MIME type a format travels under; empty for a format never
+// registered.
+QString MimeType(unsigned int format) {
+  if (format == CF_TEXT) return QStringLiteral("text/plain");
+  for (const auto& [name, number] : Registered())
+    if (number == format) return QStringLiteral("application/x-") + Vcl::ToQString(name.c_str(), static_cast<int>(name.size()));
+  return QString();
+}
+
+}  // namespace
+
+unsigned int RegisterClipboardFormat(const AnsiString& name) {
+  auto& formats = Registered();
+  const std::string key(name.c_str(), static_cast<size_t>(name.Length()));
+  const auto found = formats.find(key);
+  if (found != formats.end()) return found->second;
+  const unsigned int format = kFirstPrivateFormat + static_cast<unsigned int>(formats.size());
+  formats.emplace(key, format);
+  return format;
+}
+
+bool TClipboard::HasFormat(unsigned int format) const {
+  const QString type = MimeType(format);
+  if (type.isEmpty()) return false;
+  Vcl::EnsureQtApplication();
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data) return false;
+  // Text set by other programs may carry its encoding in the type.
+  if (format == CF_TEXT) return data->hasFormat(type) || data->hasFormat(QStringLiteral("text/plain;charset=utf-8"));
+  return data->hasFormat(type);
+}
+
+TClipboard* Clipboard() {
+  static TClipboard clipboard;
+  return &clipboard;
+}
+
+}  // namespace Clipbrd
