@@ -14,7 +14,7 @@ using TUML::CNewProjectEntries;
 
 namespace {
 
-const char* const kOwnFolderHint = "プロジェクトと異なるフォルダを使用する場合にONにしてください";
+const char* const kNewProjectOwnFolderHint = "プロジェクトと異なるフォルダを使用する場合にONにしてください";
 
 template <class TControlClass>
 TControlClass* NewProjectControl(TfrmNewProject* form, const char* name, int left, int top, int width, int height) {
@@ -85,7 +85,7 @@ void TfrmNewProject::BuildControls() {
     if (row.box) {
       *row.box = NewProjectControl<TZelCheckBox>(this, row.boxName, 304, top + 2, 15, 17);
       (*row.box)->SetCaption("");
-      (*row.box)->SetHint(kOwnFolderHint);
+      (*row.box)->SetHint(kNewProjectOwnFolderHint);
     }
     row.path = NewProjectControl<TEdit>(this, row.pathName, 320, top, 240, 21);
     row.button = NewProjectControl<TButton>(this, row.buttonName, 564, top, 25, 21);

@@ -9,8 +9,8 @@ namespace TUML {
 
 const CInputCheckDefinition kSetupAssociationDictionaryCheck{
     "InputCheck/SetupAssociationDictionary.xml", "関連・ディクショナリ", {"関連・ディクショナリ名"}};
-const CInputCheckDefinition kSetupAttTypeListCheck{"InputCheck/SetupAttTypeList.xml", "属性タイプリスト",
-                                                   {"属性タイプリスト名"}};
+const CInputCheckDefinition kSetupAttTypeListCheck{
+    "InputCheck/SetupAttTypeList.xml", "属性タイプリスト", {"属性タイプリスト名"}};
 const CInputCheckDefinition kSetupClassDictionaryCheck{
     "InputCheck/SetupClassDictionary.xml", "クラス・ディクショナリ", {"ディクショナリ名", "言語", "備考"}};
 const CInputCheckDefinition kSetupDiagramCheck{

@@ -32,14 +32,14 @@ struct CNewProjectDictionaryRow {
 
 CZelStr NewProjectTrimmed(const AnsiString& text) { return CZelStr(Sysutils::Trim(text)); }
 
-CZelStr DictionaryFileOf(const CNewProjectDictionaryRow& row, const CZelStr& projectFile) {
+CZelStr NewProjectDictionaryFile(const CNewProjectDictionaryRow& row, const CZelStr& projectFile) {
   const CZelStr entry = row.ownPath ? NewProjectTrimmed(row.pathText) : NewProjectTrimmed(row.nameText) + row.extension;
   return zel::MakeFullPath(zel::ExtractFilePath(projectFile), entry);
 }
 
-[[noreturn]] void RefuseEntry(const CZelStr& reason) { throw std::runtime_error(reason.c_str()); }
+[[noreturn]] void RefuseNewProjectEntry(const CZelStr& reason) { throw std::runtime_error(reason.c_str()); }
 
-CZelStr WithRefusedCharacters(const char* format) {
+CZelStr WithNewProjectRefusedCharacters(const char* format) {
   CZelStr text;
   text.Format(format, zelfile::CAN_NOT_USE_FILE_NAME);
   return text;
@@ -48,12 +48,12 @@ CZelStr WithRefusedCharacters(const char* format) {
 // A path names a file when it is absolute and its last step is a name a
 // file may bear: not empty, not a step of the folder tree. lastStep is the
 // step as the user typed it (a dictionary's entry before it was resolved).
-void CheckFilePath(const CZelStr& path, const CZelStr& lastStep) {
+void CheckNewProjectFilePath(const CZelStr& path, const CZelStr& lastStep) {
   if (!zelfile::IsLocalPath(path.c_str()) && !zelfile::IsNetworkPath(path.c_str()))
-    RefuseEntry(kNewProjectNotAbsolute);
+    RefuseNewProjectEntry(kNewProjectNotAbsolute);
   if (!zelfile::CanUseFileName(zel::ExtractFileName(path).c_str()))
-    RefuseEntry(WithRefusedCharacters("ファイル名として使用できない文字を使用しています(%s)"));
-  if (lastStep.Length() == 0 || lastStep == "." || lastStep == "..") RefuseEntry(kNewProjectNotEntered);
+    RefuseNewProjectEntry(WithNewProjectRefusedCharacters("ファイル名として使用できない文字を使用しています(%s)"));
+  if (lastStep.Length() == 0 || lastStep == "." || lastStep == "..") RefuseNewProjectEntry(kNewProjectNotEntered);
 }
 
 // The same file however the path spells its folders ("//", "." and "..").
@@ -72,30 +72,31 @@ class CNewProjectCheckRun {
                        std::initializer_list<CZelStr> earlierFiles) {
     Enter(row.nameField, row.nameItem);
     const CZelStr name = NewProjectTrimmed(row.nameText);
-    if (name.Length() == 0) RefuseEntry(kNewProjectNotEntered);
-    const CZelStr file = DictionaryFileOf(row, projectFile);
+    if (name.Length() == 0) RefuseNewProjectEntry(kNewProjectNotEntered);
+    const CZelStr file = NewProjectDictionaryFile(row, projectFile);
     if (row.ownPath) {
       Enter(row.pathField, row.pathItem);
       CZelStr typed = NewProjectTrimmed(row.pathText);
-      if (typed.Length() == 0) RefuseEntry(kNewProjectNotEntered);
+      if (typed.Length() == 0) RefuseNewProjectEntry(kNewProjectNotEntered);
       // A drive or a share names nothing here; it must not become a folder
       // below the project's.
-      if (zel::IsWindowsAbsolutePath(typed.c_str())) RefuseEntry(kNewProjectNotAbsolute);
+      if (zel::IsWindowsAbsolutePath(typed.c_str())) RefuseNewProjectEntry(kNewProjectNotAbsolute);
       typed.ReplaceAll("\\", "/");
-      CheckFilePath(file, zel::ExtractFileName(typed));
+      CheckNewProjectFilePath(file, zel::ExtractFileName(typed));
     } else if (!zelfile::CanUseFileName(name.c_str())) {
-      RefuseEntry(WithRefusedCharacters(row.nameAsFileMessage));
+      RefuseNewProjectEntry(WithNewProjectRefusedCharacters(row.nameAsFileMessage));
     }
     // One save would overwrite the other.
     for (const CZelStr& earlier : earlierFiles)
-      if (NewProjectNormalPath(file) == NewProjectNormalPath(earlier)) RefuseEntry("他のファイルと同じファイル名です");
+      if (NewProjectNormalPath(file) == NewProjectNormalPath(earlier))
+        RefuseNewProjectEntry("他のファイルと同じファイル名です");
   }
 
  private:
   CFieldRefusal& m_current;
 };
 
-CNewProjectDictionaryRow ClassDictionaryRow(const CNewProjectEntries& entries) {
+CNewProjectDictionaryRow NewProjectClassDictionaryRow(const CNewProjectEntries& entries) {
   return {entries.ClassDicNameText,
           entries.ClassDicOwnPath,
           entries.ClassDicPathText,
@@ -108,7 +109,7 @@ CNewProjectDictionaryRow ClassDictionaryRow(const CNewProjectEntries& entries) {
           "ファイル名は省略できません。"};
 }
 
-CNewProjectDictionaryRow AssociationDictionaryRow(const CNewProjectEntries& entries) {
+CNewProjectDictionaryRow NewProjectAssociationDictionaryRow(const CNewProjectEntries& entries) {
   return {entries.AssDicNameText,
           entries.AssDicOwnPath,
           entries.AssDicPathText,
@@ -132,30 +133,29 @@ CZelStr CNewProjectEntries::ClassDicName() const { return NewProjectTrimmed(Clas
 CZelStr CNewProjectEntries::AssDicName() const { return NewProjectTrimmed(AssDicNameText); }
 
 CZelStr CNewProjectEntries::ClassDicFileName() const {
-  return DictionaryFileOf(ClassDictionaryRow(*this), ProjectFileName());
+  return NewProjectDictionaryFile(NewProjectClassDictionaryRow(*this), ProjectFileName());
 }
 
 CZelStr CNewProjectEntries::AssDicFileName() const {
-  return DictionaryFileOf(AssociationDictionaryRow(*this), ProjectFileName());
+  return NewProjectDictionaryFile(NewProjectAssociationDictionaryRow(*this), ProjectFileName());
 }
 
-bool CNewProjectEntries::Check(const std::function<bool(const CZelStr&)>& projectExists,
-                               CFieldRefusal& refusal) const {
+bool CNewProjectEntries::Check(const std::function<bool(const CZelStr&)>& projectExists, CFieldRefusal& refusal) const {
   CFieldRefusal current;
   CNewProjectCheckRun run(current);
   try {
     run.Enter(nfProjectName, "プロジェクト名");
     const CZelStr name = ProjectName();
-    if (name.Length() == 0) RefuseEntry(kNewProjectNotEntered);
-    if (projectExists(name)) RefuseEntry("既に同名のプロジェクトが存在します");
+    if (name.Length() == 0) RefuseNewProjectEntry(kNewProjectNotEntered);
+    if (projectExists(name)) RefuseNewProjectEntry("既に同名のプロジェクトが存在します");
 
     run.Enter(nfProjectPath, "プロジェクト名のファイル名");
     const CZelStr project = ProjectFileName();
-    if (project.Length() == 0) RefuseEntry(kNewProjectNotEntered);
-    CheckFilePath(project, zel::ExtractFileName(project));
+    if (project.Length() == 0) RefuseNewProjectEntry(kNewProjectNotEntered);
+    CheckNewProjectFilePath(project, zel::ExtractFileName(project));
 
-    run.CheckDictionary(ClassDictionaryRow(*this), project, {project});
-    run.CheckDictionary(AssociationDictionaryRow(*this), project, {project, ClassDicFileName()});
+    run.CheckDictionary(NewProjectClassDictionaryRow(*this), project, {project});
+    run.CheckDictionary(NewProjectAssociationDictionaryRow(*this), project, {project, ClassDicFileName()});
   } catch (const std::exception& e) {
     refusal = current;
     refusal.Reason = e.what();

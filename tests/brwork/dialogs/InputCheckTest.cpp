@@ -155,9 +155,10 @@ TEST(InputCheck, TheDefinitionIsReadAnewOnEveryRun) {
     return RunInputCheck(store, Folder(folder), kProbe, ProbeFields("名", "5", nullptr)).Outcome;
   };
   EXPECT_EQ(CInputCheckResult::Passed, run());
-  WriteProbe(folder, "<gpsDataType Name=\"グループ\" Type=\"struct\" MinCount=\"1\">"
-                     "<gpsDataType Name=\"名前\" Type=\"string\" InitData=\"\"/>"
-                     "<gpsDataType Name=\"数\" Type=\"int\" MinData=\"10\" InitData=\"10\"/></gpsDataType>");
+  WriteProbe(folder,
+             "<gpsDataType Name=\"グループ\" Type=\"struct\" MinCount=\"1\">"
+             "<gpsDataType Name=\"名前\" Type=\"string\" InitData=\"\"/>"
+             "<gpsDataType Name=\"数\" Type=\"int\" MinData=\"10\" InitData=\"10\"/></gpsDataType>");
   EXPECT_EQ(CInputCheckResult::Refused, run());
   std::filesystem::remove_all(folder / "InputCheck");
   EXPECT_EQ(CInputCheckResult::LoadFailed, run());

@@ -127,7 +127,8 @@ TEST_F(NewProjectDialogTest, ABoxEnablesItsPathWhichCountsOnlyWhileItIsOn) {
   auto state = [&] {
     states.push_back(std::string(form.edtClassDicDir->GetEnabled() ? "on" : "off") +
                      (form.btnClassDicDir->GetEnabled() ? " on" : " off") +
-                     (form.edtClassDicDir->GetColor() == clWindow ? " window " : " face ") + Bytes(form.ClassDicFileName()));
+                     (form.edtClassDicDir->GetColor() == clWindow ? " window " : " face ") +
+                     Bytes(form.ClassDicFileName()));
   };
   Show(form, [&](TfrmNewProject& f) {
     f.edtProjectDir->SetText("/work/prj/p.KWP");
@@ -161,9 +162,8 @@ TEST_F(NewProjectDialogTest, OkClosesWithTheResultsReadableAfterwards) {
   EXPECT_FALSE(form->GetVisible());
   EXPECT_TRUE(seen.messages.empty());
   EXPECT_EQ(std::vector<std::string>{"New"}, projects.Asked);
-  EXPECT_EQ((std::vector<std::string>{"New", "/work/new/New.KWP", "Class Dictionary",
-                                      "/work/new/Class Dictionary.KCD", "Association Dictionary",
-                                      "/work/shared/A.KAD"}),
+  EXPECT_EQ((std::vector<std::string>{"New", "/work/new/New.KWP", "Class Dictionary", "/work/new/Class Dictionary.KCD",
+                                      "Association Dictionary", "/work/shared/A.KAD"}),
             Results(*form));
   form->Free();
 }
@@ -173,8 +173,7 @@ TEST_F(NewProjectDialogTest, CancelAndEscCloseWithoutAnyCheck) {
     TfrmNewProject form(nullptr);
     const int result = Show(form, [esc](TfrmNewProject& f) {
       f.ledProjectName->SetText("");
-      if (esc)
-        return static_cast<int>(mrCancel);
+      if (esc) return static_cast<int>(mrCancel);
       f.btnCancel->Click();
       return static_cast<int>(mrNone);
     });
@@ -196,8 +195,7 @@ TEST_F(NewProjectDialogTest, ARefusalFocusesItsEntryAndKeepsTheDialogOpen) {
          f.edtProjectDir->SetText("/p/p.KWP");
          f.edtProjectDir->SetFocus();
        },
-       "ledProjectName",
-       "「プロジェクト名」 でエラーが発生しました。\n\n原因：既に同名のプロジェクトが存在します"},
+       "ledProjectName", "「プロジェクト名」 でエラーが発生しました。\n\n原因：既に同名のプロジェクトが存在します"},
       {"no project file",
        [](TfrmNewProject& f) {
          f.ledProjectName->SetText("P2");
@@ -251,8 +249,8 @@ TEST_F(NewProjectDialogTest, EachPickerProposesItsTextAndTakesTheChosenFile) {
     int filter;
   } const cases[] = {
       {"project, its edit empty: the name as typed", [](TfrmNewProject& f) { f.ledProjectName->SetText(" Mine "); },
-       [](TfrmNewProject& f) { return f.btnProjectDir; }, [](TfrmNewProject& f) { return f.edtProjectDir; },
-       " Mine ", "KWP", 1},
+       [](TfrmNewProject& f) { return f.btnProjectDir; }, [](TfrmNewProject& f) { return f.edtProjectDir; }, " Mine ",
+       "KWP", 1},
       {"project, the path as typed", [](TfrmNewProject& f) { f.edtProjectDir->SetText(" /a/b.KWP"); },
        [](TfrmNewProject& f) { return f.btnProjectDir; }, [](TfrmNewProject& f) { return f.edtProjectDir; },
        " /a/b.KWP", "KWP", 1},

@@ -48,8 +48,8 @@ CNewProjectEntries WithAssPath(const char* path, CNewProjectEntries entries = Ty
 bool ProjectOpen(const zelstr::CZelStr& name) { return name == "Project"; }
 
 std::vector<std::string> Results(const CNewProjectEntries& e) {
-  return {Bytes(e.ProjectName()), Bytes(e.ProjectFileName()), Bytes(e.ClassDicName()),
-          Bytes(e.ClassDicFileName()), Bytes(e.AssDicName()), Bytes(e.AssDicFileName())};
+  return {Bytes(e.ProjectName()),      Bytes(e.ProjectFileName()), Bytes(e.ClassDicName()),
+          Bytes(e.ClassDicFileName()), Bytes(e.AssDicName()),      Bytes(e.AssDicFileName())};
 }
 
 struct CPassingCase {
@@ -147,9 +147,11 @@ TEST(NewProjectEntries, TheFirstRefusedEntryIsNamedWithItsReason) {
     return e;
   };
   const std::string longClass =
-      "ファイル名として使用できない文字(\\/:,;*?\"<>|)をクラス・ディクショナリ名に使用している場合は、ファイル名は省略できません。";
+      "ファイル名として使用できない文字(\\/"
+      ":,;*?\"<>|)をクラス・ディクショナリ名に使用している場合は、ファイル名は省略できません。";
   const std::string longAss =
-      "ファイル名として使用できない文字(\\/:,;*?\"<>|)を関連・ディクショナリ名に使用している場合は、ファイル名は省略できません。";
+      "ファイル名として使用できない文字(\\/"
+      ":,;*?\"<>|)を関連・ディクショナリ名に使用している場合は、ファイル名は省略できません。";
   const char* const projectItem = "プロジェクト名のファイル名";
   const char* const classPathItem = "クラス・ディクショナリのファイル名";
   const char* const assPathItem = "関連・ディクショナリのファイル名";
@@ -176,20 +178,19 @@ TEST(NewProjectEntries, TheFirstRefusedEntryIsNamedWithItsReason) {
       {"blank class dictionary name", className(" "), E::nfClassDicName, "クラス・ディクショナリ名", kNotEntered},
       {"blank name with its own folder", className("", WithClassPath("/d/x.KCD")), E::nfClassDicName,
        "クラス・ディクショナリ名", kNotEntered},
-      {"a slash in a name that becomes the file name", className("a/b"), E::nfClassDicName,
-       "クラス・ディクショナリ名", longClass},
+      {"a slash in a name that becomes the file name", className("a/b"), E::nfClassDicName, "クラス・ディクショナリ名",
+       longClass},
       {"a semicolon in the association name", assName("a;b"), E::nfAssDicName, "関連・ディクショナリ名", longAss},
       {"a blank own path", WithClassPath("   "), E::nfClassDicPath, classPathItem, kNotEntered},
       {"a Windows own path", WithClassPath("D:\\x.KCD"), E::nfClassDicPath, classPathItem, kNotAbsolute},
       {"a share as own path", WithAssPath("\\\\server\\share\\x.KAD"), E::nfAssDicPath, assPathItem, kNotAbsolute},
-      {"a refused character in the own path's file", WithClassPath("/d/x|y.KCD"), E::nfClassDicPath,
-       classPathItem, kRefusedCharacters},
+      {"a refused character in the own path's file", WithClassPath("/d/x|y.KCD"), E::nfClassDicPath, classPathItem,
+       kRefusedCharacters},
       {"a folder typed with a slash", WithClassPath("sub/"), E::nfClassDicPath, classPathItem, kNotEntered},
       {"a folder typed with a backslash", WithClassPath("sub\\"), E::nfClassDicPath, classPathItem, kNotEntered},
       {"the folder above typed", WithAssPath(".."), E::nfAssDicPath, assPathItem, kNotEntered},
       {"the root", WithAssPath("/"), E::nfAssDicPath, assPathItem, kNotEntered},
-      {"the project's file as class dictionary", WithClassPath("p.KWP"), E::nfClassDicPath, classPathItem,
-       kSameFile},
+      {"the project's file as class dictionary", WithClassPath("p.KWP"), E::nfClassDicPath, classPathItem, kSameFile},
       {"the project's file spelled otherwise", WithAssPath("/work//x/../prj/p.KWP"), E::nfAssDicPath, assPathItem,
        kSameFile},
       {"a name that makes the project's file", className("p", Typed("/work/prj/p.KCD")), E::nfClassDicName,

@@ -46,8 +46,9 @@ TEST_F(SettingKeys, AFontKeyOfAnUndeclaredWindowIsRefusedOnReadAndWrite) {
   const TUML::CAppSetting before(setting);
   ExpectThrow<std::invalid_argument>([&] { setting.ValueStr(kFonts, "ツールバーフォント名", -1); },
                                      "指定のキーが見つらなかった");
-  ExpectThrow<std::invalid_argument>([&] { setting.SetValueStr("Noto Sans CJK JP", kFonts, "ツールバーフォント名", -1); },
-                                     "指定のキーが見つらなかった");
+  ExpectThrow<std::invalid_argument>(
+      [&] { setting.SetValueStr("Noto Sans CJK JP", kFonts, "ツールバーフォント名", -1); },
+      "指定のキーが見つらなかった");
   EXPECT_EQ(0, setting.ValueCount(kFonts, "ツールバーフォント名"));
   EXPECT_EQ(Bytes(before.ValueStr(kFonts, "クラスビューフォント名", -1)),
             Bytes(setting.ValueStr(kFonts, "クラスビューフォント名", -1)));
@@ -69,8 +70,8 @@ TEST_F(SettingKeys, TheListsAreArraysWithAMaximumCount) {
     EXPECT_EQ(list.maxCount, TZelPropertyDataList::GetArrayMax(definition));
     for (int i = 0; i < list.maxCount; ++i)
       setting.InsertValueStr(("/t/" + std::to_string(i)).c_str(), list.group, list.key, i);
-    ExpectThrow<std::out_of_range>(
-        [&] { setting.InsertValueStr("/t/over", list.group, list.key, list.maxCount + 1); }, "インデックスが不正");
+    ExpectThrow<std::out_of_range>([&] { setting.InsertValueStr("/t/over", list.group, list.key, list.maxCount + 1); },
+                                   "インデックスが不正");
     EXPECT_EQ(list.maxCount, setting.ValueCount(list.group, list.key));
     EXPECT_EQ("/t/" + std::to_string(list.maxCount - 1),
               Bytes(setting.ValueStr(list.group, list.key, list.maxCount - 1)));
