@@ -34,9 +34,11 @@ class CProjectsDouble : public modeltest::CStrictProjectData {
  public:
   bool ExistsProject(AnsiString name) override {
     Asked.push_back(Bytes(name));
+    if (ThrowVcl) throw Classes::EInvalidOperation("一覧を読めません");
     return name == "Project";
   }
   std::vector<std::string> Asked;
+  bool ThrowVcl = false;
 };
 
 // What the user saw while the dialog was up.
@@ -236,6 +238,18 @@ TEST_F(NewProjectDialogTest, ARefusalFocusesItsEntryAndKeepsTheDialogOpen) {
     EXPECT_EQ((std::vector<std::string>{c.message, c.message}), seen.messages);
     EXPECT_EQ((std::vector<std::string>{c.focus, c.focus}), seen.focus);
   }
+}
+
+// Only standard exceptions are refusals; a VCL exception is the guard's.
+TEST_F(NewProjectDialogTest, AVclExceptionDuringTheChecksGoesToTheGuard) {
+  projects.ThrowVcl = true;
+  TfrmNewProject form(nullptr);
+  const int result = Show(form, [](TfrmNewProject& f) {
+    f.btnOK->Click();
+    return static_cast<int>(mrNone);
+  });
+  EXPECT_EQ(mrCancel, result);
+  EXPECT_EQ(std::vector<std::string>{"処理中に次のエラーが発生しました。\n\n一覧を読めません"}, seen.messages);
 }
 
 TEST_F(NewProjectDialogTest, EachPickerProposesItsTextAndTakesTheChosenFile) {
