@@ -4,5 +4,6 @@
 #include "extctrls/Frame3D.h"
 #include "extctrls/TCustomPanel.h"
 #include "extctrls/TImage.h"
+#include "extctrls/TLabeledEdit.h"
 #include "extctrls/TPanel.h"
 #include "extctrls/TTimer.h"

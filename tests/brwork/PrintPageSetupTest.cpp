@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ModelTestSupport.h"
 #include "model/uPrintInfo.h"
@@ -74,4 +75,43 @@ TEST(PrintInfo, DefaultsAndChosenDiagrams) {
   EXPECT_TRUE(info.IsExists(TUML::CProjectDataName("CUmlClassDgm", "Class")));
   EXPECT_FALSE(info.IsExists(TUML::CProjectDataName("CUmlClassDgm", "class")));
   EXPECT_FALSE(info.IsExists(TUML::CProjectDataName("CUmlUseCaseDgm", "Class")));
+}
+
+// The six cells as the reader and the writer of diagram files use them.
+TEST(PrintPageSetup, CellsAreReadInPlaceAndReplacedOneAtATime) {
+  zel::CPrintPageSetup setup;
+  auto cells = [&] {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 3; ++i) texts.push_back(Bytes(setup.Header(i)._text));
+    for (int i = 0; i < 3; ++i) texts.push_back(Bytes(setup.Footer(i)._text));
+    return texts;
+  };
+  // The getters hand out the stored cells, not copies.
+  EXPECT_EQ(&setup.Header(1), &setup.Header(1));
+  EXPECT_NE(&setup.Header(1), &setup.Footer(1));
+  zel::CHeaderFooterInfo cell("%Date%");
+  cell._fontName = "Noto Sans CJK JP";
+  cell._fontSize = 14;
+  setup.SetFooter(2, cell);
+  EXPECT_EQ((std::vector<std::string>{"%DgmName%", "", "", "", "%CurrPage% / %TotalPage% ページ", "%Date%"}), cells());
+  EXPECT_EQ("Noto Sans CJK JP", Bytes(setup.Footer(2)._fontName));
+  EXPECT_EQ(14, setup.Footer(2)._fontSize);
+  setup.SetHeader(0, cell);
+  EXPECT_EQ((std::vector<std::string>{"%Date%", "", "", "", "%CurrPage% / %TotalPage% ページ", "%Date%"}), cells());
+  EXPECT_EQ(11, setup.Footer(0)._fontSize);
+  // A cell given back to its own place stays as it was.
+  setup.SetHeader(1, zel::CHeaderFooterInfo("中央"));
+  setup.SetHeader(1, setup.Header(1));
+  setup.SetFooter(2, setup.Footer(2));
+  EXPECT_EQ("中央", Bytes(setup.Header(1)._text));
+  EXPECT_EQ("ＭＳ Ｐゴシック", Bytes(setup.Header(1)._fontName));
+  EXPECT_EQ("%Date%", Bytes(setup.Footer(2)._text));
+  EXPECT_EQ(14, setup.Footer(2)._fontSize);
+  // A refused index leaves both rows.
+  const std::vector<std::string> before = cells();
+  for (int idx : {-1, 3}) {
+    EXPECT_THROW(setup.SetHeader(idx, zel::CHeaderFooterInfo("x")), std::invalid_argument);
+    EXPECT_THROW(setup.SetFooter(idx, zel::CHeaderFooterInfo("x")), std::invalid_argument);
+  }
+  EXPECT_EQ(before, cells());
 }

@@ -431,6 +431,55 @@ const LifetimeCase kCases[] = {
        log.push_back("hint moved on");
      },
      Log{"~status", "hint moved on"}},
+    // A labelled edit and the label it owns, which stands in its parent.
+    {"LabeledEditTakesItsLabelAlong",
+     [](Log& log) {
+       TForm form(nullptr);
+       auto* edit = new TLogged<TLabeledEdit>(&form, log, "edit");
+       edit->SetParent(&form);
+       log.push_back(std::to_string(form.GetControlCount()) + " controls");
+       edit->Free();
+       log.push_back(std::to_string(form.GetControlCount()) + " controls");
+     },
+     Log{"2 controls", "~edit", "0 controls"}},
+    {"LabeledEditEndsWithItsParentBeforeItsOwner",
+     [](Log& log) {
+       auto* form = new TForm(nullptr);
+       auto* panel = new TLogged<TPanel>(form, log, "panel");
+       panel->SetParent(form);
+       (new TLogged<TLabeledEdit>(form, log, "edit"))->SetParent(panel);
+       panel->Free();
+       log.push_back(std::to_string(form->GetComponentCount()) + " components");
+       form->Free();
+     },
+     Log{"~edit", "~panel", "0 components"}},
+    {"LabeledEditWhoseLabelEndedFirstGoesOn",
+     [](Log& log) {
+       TForm form(nullptr);
+       auto* edit = new TLogged<TLabeledEdit>(&form, log, "edit");
+       edit->SetParent(&form);
+       delete edit->GetEditLabel();
+       log.push_back(edit->GetEditLabel() ? "label kept" : "no label");
+       edit->SetBounds(10, 10, 100, 21);
+       edit->SetVisible(false);
+       edit->SetEnabled(false);
+       edit->SetParent(nullptr);
+     },
+     Log{"no label", "~edit"}},
+    {"LabeledEditReleasedByItsOwnChange",
+     [](Log& log) {
+       TForm form(nullptr);
+       auto* edit = new TLogged<TLabeledEdit>(&form, log, "edit");
+       edit->SetParent(&form);
+       edit->OnChange = [&log](TObject* sender) {
+         log.push_back("change");
+         static_cast<TLabeledEdit*>(sender)->Release();
+       };
+       edit->SetText("x");
+       QCoreApplication::processEvents();
+       log.push_back(std::to_string(form.GetControlCount()) + " controls");
+     },
+     Log{"change", "~edit", "0 controls"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Components, Lifetime, testing::ValuesIn(kCases), testsupport::LifetimeCaseName);
