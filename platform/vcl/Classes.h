@@ -8,6 +8,7 @@
 #include "classes/TList.h"
 #include "classes/TMemoryStream.h"
 #include "classes/TPersistent.h"
+#include "classes/TResourceStream.h"
 #include "classes/TShortCut.h"
 #include "classes/TStream.h"
 #include "classes/TStringList.h"

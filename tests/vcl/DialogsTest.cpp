@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+
 #include <string>
 #include <vector>
 
 #include "Dialogs.h"
 #include "Forms.h"
+#include "StdCtrls.h"
+#include "dialogs/MessageBox.h"
 #include "dialogs/ModalHook.h"
 #include "tests/support/ModalScript.h"
 
@@ -69,6 +76,34 @@ TEST(Dialogs, FileDialogsTakeTheChosenNames) {
   EXPECT_EQ(folder, AnsiString("/tmp/フォルダ"));
   EXPECT_EQ(script.seen.back().Caption, AnsiString("フォルダの選択"));
   EXPECT_EQ(script.seen.back().Text, AnsiString("/tmp"));
+}
+
+TEST(Dialogs, AMessageBoxOwnedByAFormBelongsToItsWindow) {
+  TForm form(nullptr);
+  auto* edit = new TEdit(&form);
+  edit->SetParent(&form);
+  form.Show();
+  {
+    TDialogScript script([](Vcl::TModalRequest& request) { return request.Buttons.back(); });
+    EXPECT_EQ(Vcl::MessageBox(edit, "原因", "入力エラー", MB_OK | MB_ICONEXCLAMATION), IDOK);
+    EXPECT_EQ(Vcl::MessageBox("原因", "入力エラー", MB_OKCANCEL), IDCANCEL);
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[0].Owner, static_cast<void*>(edit));
+    EXPECT_EQ(script.seen[0].Caption, AnsiString("入力エラー"));
+    EXPECT_EQ(script.seen[0].Flags, MB_ICONEXCLAMATION);
+    EXPECT_EQ(script.seen[1].Owner, nullptr);
+  }
+  // Without a hook the real box stands over the form's window.
+  QWidget* parent = nullptr;
+  QTimer::singleShot(0, [&parent] {
+    for (QWidget* shown : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(shown); box && box->isVisible()) {
+        parent = box->parentWidget();
+        box->buttons().front()->click();
+      }
+  });
+  EXPECT_EQ(Vcl::MessageBox(edit, "原因", "入力エラー", MB_OK | MB_ICONEXCLAMATION), IDOK);
+  EXPECT_EQ(parent, form.Widget());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "ActnList.h"
+#include "CSpin.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
@@ -24,6 +25,7 @@
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "dialogs/ModalHook.h"
+#include "tests/support/KeyInput.h"
 #include "tests/support/LifetimeTable.h"
 #include "tests/support/MouseInput.h"
 
@@ -117,6 +119,25 @@ TForm* MdiChild(Log& log) {
 }
 
 // A form of the program ends whole, whichever way it goes.
+// A spin edit holding 7 on a shown form, whose change handler frees it,
+// gets the key.
+void FreeSpinEditOnChange(Log& log, int key, const QString& text) {
+  TForm form(nullptr);
+  form.Show();
+  auto* spin = new TLogged<TCSpinEdit>(&form, log, "spin");
+  spin->SetParent(&form);
+  spin->SetText("7");
+  spin->SetFocus();
+  spin->SelectAll();
+  spin->OnChange = [&log](TObject* sender) {
+    log.push_back("change " + std::string(static_cast<TCSpinEdit*>(sender)->GetText().c_str()));
+    delete static_cast<TCSpinEdit*>(sender);
+  };
+  testsupport::SendKey(spin->Widget(), key, Qt::NoModifier, text);
+  QCoreApplication::processEvents();
+  log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
+}
+
 const Log kWholeEnd{"OnDestroy whole", "~panel", "~component", "~form"};
 
 const LifetimeCase kCases[] = {
@@ -480,6 +501,14 @@ const LifetimeCase kCases[] = {
        log.push_back(std::to_string(form.GetControlCount()) + " controls");
      },
      Log{"change", "~edit", "0 controls"}},
+    // A spin edit whose change handler frees it, from a typed key and from
+    // an arrow key that steps the value.
+    {"SpinEditFreedByItsChangeHandlerFromAKey",
+     [](Log& log) { FreeSpinEditOnChange(log, Qt::Key_5, QStringLiteral("5")); },
+     Log{"change 5", "~spin", "gone"}},
+    {"SpinEditFreedByItsChangeHandlerFromAnArrow",
+     [](Log& log) { FreeSpinEditOnChange(log, Qt::Key_Up, QString()); },
+     Log{"change 8", "~spin", "gone"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Components, Lifetime, testing::ValuesIn(kCases), testsupport::LifetimeCaseName);

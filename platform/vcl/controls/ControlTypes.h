@@ -77,6 +77,9 @@ using TDragOverEvent = std::function<void(System::TObject* Sender, System::TObje
 using TDragDropEvent = std::function<void(System::TObject* Sender, System::TObject* Source, int X, int Y)>;
 // Target: the control that took the drop, null when the drag was refused or cancelled.
 using TEndDragEvent = std::function<void(System::TObject* Sender, System::TObject* Target, int X, int Y)>;
+// Asked before a size change; the handler may change the size or refuse it.
+using TCanResizeEvent =
+    std::function<void(System::TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
 
 }  // namespace Controls
 

@@ -67,10 +67,22 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   ChangeBounds(TRect(ALeft, ATop, ALeft + std::max(AWidth, 0), ATop + std::max(AHeight, 0)), false);
 }
 
-void TControl::ChangeBounds(const TRect& bounds, bool byLayout) {
+void TControl::ChangeBounds(const TRect& wanted, bool byLayout) {
+  TRect bounds = wanted;
+  if (bounds.Width() != m_Bounds.Width() || bounds.Height() != m_Bounds.Height()) {
+    int width = bounds.Width();
+    int height = bounds.Height();
+    const auto life = LifeToken();
+    const bool allowed = CanResize(width, height);
+    if (life.expired()) return;
+    bounds = TRect(bounds.Left, bounds.Top, bounds.Left + (allowed ? std::max(width, 0) : m_Bounds.Width()),
+                   bounds.Top + (allowed ? std::max(height, 0) : m_Bounds.Height()));
+  }
   const bool resized = bounds.Width() != m_Bounds.Width() || bounds.Height() != m_Bounds.Height();
   const bool moved = bounds.Left != m_Bounds.Left || bounds.Top != m_Bounds.Top;
-  if (!resized && !moved) return;
+  // The window system's change that was refused or altered is put back.
+  const bool putBack = byLayout && bounds != wanted && m_Widget && m_Widget->isWindow();
+  if (!resized && !moved && !putBack) return;
   m_Bounds = bounds;
   if (m_Widget) {
     m_InLayout = true;
@@ -412,6 +424,12 @@ void TControl::DoEndDrag(System::TObject* Target, int X, int Y) {
 
 void TControl::Resize() {
   if (OnResize) OnResize(this);
+}
+
+bool TControl::CanResize(int& NewWidth, int& NewHeight) {
+  bool resize = true;
+  if (OnCanResize) OnCanResize(this, NewWidth, NewHeight, resize);
+  return resize;
 }
 
 void TControl::Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) {

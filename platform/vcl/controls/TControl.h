@@ -179,6 +179,9 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   TMouseMoveEvent OnMouseMove;
   TMouseWheelEvent OnMouseWheel;
   TNotifyEvent OnResize;
+  // Asked before every change of the size, the program's and the window
+  // system's; a refused change leaves the size as it was.
+  TCanResizeEvent OnCanResize;
   TContextPopupEvent OnContextPopup;
   TDragOverEvent OnDragOver;
   TDragDropEvent OnDragDrop;
@@ -199,6 +202,9 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   virtual bool DoMouseWheel(Classes::TShiftState Shift, int WheelDelta, const TPoint& MousePos);
   virtual void DoContextPopup(const TPoint& MousePos, bool& Handled);
   virtual void Resize();
+  // Whether the size may change to the one given, which it may alter; the
+  // base asks OnCanResize.
+  virtual bool CanResize(int& NewWidth, int& NewHeight);
   // A drag over the control as its target, in its client coordinates. The
   // base accepts when OnDragOver is assigned, and the handler decides.
   virtual void DragOver(System::TObject* Source, int X, int Y, TDragState State, bool& Accept);

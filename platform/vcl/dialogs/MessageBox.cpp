@@ -4,6 +4,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "bridge/QtApplication.h"
+#include "controls/TWinControl.h"
 #include "bridge/QtText.h"
 #include "dialogs/ModalHook.h"
 
@@ -41,10 +42,12 @@ std::vector<TMessageButton> ButtonsOf(int flags) {
 }  // namespace
 
 int AskMessage(const AnsiString& text, const AnsiString& caption, int iconFlags,
-               const std::vector<TMessageButton>& buttons, int defaultIndex, int cancelIndex) {
+               const std::vector<TMessageButton>& buttons, int defaultIndex, int cancelIndex,
+               Controls::TWinControl* owner) {
   if (HasModalHook()) {
     TModalRequest request;
     request.Kind = TModalRequest::mkMessage;
+    request.Owner = owner;
     request.Caption = caption;
     request.Text = text;
     request.Flags = iconFlags;
@@ -52,7 +55,8 @@ int AskMessage(const AnsiString& text, const AnsiString& caption, int iconFlags,
     return AskModalHook(request);
   }
   EnsureQtApplication();
-  QMessageBox box(IconOf(iconFlags), ToQString(caption), ToQString(text));
+  QWidget* parent = owner && owner->Widget() ? owner->Widget()->window() : nullptr;
+  QMessageBox box(IconOf(iconFlags), ToQString(caption), ToQString(text), QMessageBox::NoButton, parent);
   std::vector<QPushButton*> added;
   for (const TMessageButton& b : buttons)
     added.push_back(box.addButton(QString::fromUtf16(b.caption), QMessageBox::AcceptRole));
@@ -67,6 +71,10 @@ int AskMessage(const AnsiString& text, const AnsiString& caption, int iconFlags,
 }
 
 int MessageBox(const AnsiString& text, const AnsiString& caption, int flags) {
+  return MessageBox(nullptr, text, caption, flags);
+}
+
+int MessageBox(Controls::TWinControl* owner, const AnsiString& text, const AnsiString& caption, int flags) {
   const std::vector<TMessageButton> buttons = ButtonsOf(flags);
   int cancelIndex = -1;
   for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -74,7 +82,7 @@ int MessageBox(const AnsiString& text, const AnsiString& caption, int flags) {
   if (buttons.size() == 1) cancelIndex = 0;
   const int defaultIndex = (flags >> 8) & 0x0F;
   return AskMessage(text, caption, flags & 0xF0, buttons,
-                    defaultIndex < static_cast<int>(buttons.size()) ? defaultIndex : 0, cancelIndex);
+                    defaultIndex < static_cast<int>(buttons.size()) ? defaultIndex : 0, cancelIndex, owner);
 }
 
 }  // namespace Vcl

@@ -16,7 +16,8 @@ struct TModalRequest {
   TKind Kind = mkForm;
   // The form, dialog or popup menu; null for plain message boxes.
   System::TObject* Source = nullptr;
-  // The owner window a folder chooser was given (may be null).
+  // The owner window a folder chooser or a message box was given (may be
+  // null); for a message box, the control whose window owns it.
   void* Owner = nullptr;
   AnsiString Caption;
   // A message box's text; a file or folder dialog's starting file or folder;

@@ -1,0 +1,4 @@
+#pragma once
+// The VCL's CSpin unit.
+#include "Controls.h"
+#include "cspin/TCSpinEdit.h"
