@@ -2,6 +2,7 @@
 
 #include "base/string/ZelStr.h"
 #include "drawing/DrawObjectType.h"
+#include "model/classes/CheckedMember.h"
 #include "model/classes/ClassItemValue.h"
 #include "model/classes/ObjectMove.h"
 #include "model/classes/TreeItemWriter.h"
@@ -91,6 +92,13 @@ void CUmlClassModel::SetTemplateArg(int i, const CUmlClassModelTemplateArg& arg)
 void CUmlClassModel::SetTypedef(int i, const CUmlClassModelTypedef& typedefModel) {
   SetListMember(_typedefs, i, typedefModel, "CUmlClassModel::SetTypedef", "i=%d, TpedefCount=%d");
 }
+
+void CUmlClassModel::ClearMethods() { _methods.clear(); }
+void CUmlClassModel::ClearAttributes() { _attributes.clear(); }
+void CUmlClassModel::ClearTypedefs() { _typedefs.clear(); }
+void CUmlClassModel::DeleteMethod(int i) { EraseMember(_methods, i); }
+void CUmlClassModel::DeleteAttribute(int i) { EraseMember(_attributes, i); }
+void CUmlClassModel::DeleteTypedef(int i) { EraseMember(_typedefs, i); }
 
 int CUmlClassModel::MoveUpMethod(int i) { return ObjectMoveUp1(_methods, i); }
 int CUmlClassModel::MoveDownMethod(int i) { return ObjectMoveDown1(_methods, i); }

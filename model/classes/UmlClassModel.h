@@ -60,6 +60,16 @@ class CUmlClassModel : public CUmlObject,
   void SetTemplateArg(int i, const CUmlClassModelTemplateArg& arg);
   void SetTypedef(int i, const CUmlClassModelTypedef& typedefModel);
 
+  // Every member of the kind removed.
+  void ClearMethods();
+  void ClearAttributes();
+  void ClearTypedefs();
+  // Member i removed, the later ones moving down by one; any i outside the
+  // list throws std::out_of_range "invalid deque<T> subscript".
+  void DeleteMethod(int i);
+  void DeleteAttribute(int i);
+  void DeleteTypedef(int i);
+
   // Swap with the nearest member of the same visibility; the new index.
   int MoveUpMethod(int i);
   int MoveDownMethod(int i);

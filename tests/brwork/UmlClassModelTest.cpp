@@ -164,6 +164,35 @@ TEST(UmlClassModel, MovesAtTheEndsOfAListAndOutsideIt) {
   EXPECT_EQ("first", Bytes(model._typedefs[2]._newType));
 }
 
+TEST(UmlClassModel, RemovalAtAnIndexIsCheckedAndClearingEmptiesOneKind) {
+  CUmlClassModel model = ThreeMethods();
+  model._attributes.resize(2);
+  model._typedefs.resize(1);
+  model.DeleteMethod(1);
+  EXPECT_EQ((std::vector<std::string>{"a", "c"}), Names(model));
+  for (int bad : {-1, 2, 99}) {
+    try {
+      model.DeleteMethod(bad);
+      ADD_FAILURE() << bad;
+    } catch (const std::out_of_range& e) {
+      EXPECT_STREQ("invalid deque<T> subscript", e.what());
+    }
+  }
+  EXPECT_THROW(model.DeleteTypedef(1), std::out_of_range);
+  EXPECT_EQ((std::vector<std::string>{"a", "c"}), Names(model));
+  model.DeleteAttribute(1);
+  model.DeleteTypedef(0);
+  EXPECT_EQ(1u, model._attributes.size());
+  EXPECT_TRUE(model._typedefs.empty());
+
+  model.ClearAttributes();
+  EXPECT_TRUE(model._attributes.empty());
+  EXPECT_EQ(2u, model._methods.size());
+  model.ClearMethods();
+  model.ClearTypedefs();
+  EXPECT_TRUE(model._methods.empty());
+}
+
 TEST(UmlClassModel, ClonesAndCopiesShareNothingAndBelongNowhere) {
   COwner owner;
   TUML::CUmlObjectContainer models(&owner, "CUmlClassModel");

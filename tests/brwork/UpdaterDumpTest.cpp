@@ -6,8 +6,6 @@
 // view's tree to the diagram file's path plus ".objects".
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,22 +21,11 @@
 #include "app/core/ProjectViewUpdater.h"
 #include "app/core/PropertyEditorUpdater.h"
 #include "base/string/OsPath.h"
+#include "tests/support/FolderFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The project files directly in the folder, by name.
-std::vector<fs::path> ProjectFiles(const fs::path& folder) {
-  std::vector<fs::path> out;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    std::string extension = entry.path().extension().string();
-    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (entry.is_regular_file() && extension == ".KWP") out.push_back(entry.path());
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 void WriteText(const fs::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
@@ -70,7 +57,7 @@ class CDumpWorld : public apptest::CAppWithWindows {
 TEST(UpdaterDump, TheToolWindowsOfEachProjectOfTheFolder) {
   const char* folder = std::getenv("ZEL_UPDATER_DIR");
   if (!folder || !fs::is_directory(folder)) GTEST_SKIP() << "ZEL_UPDATER_DIR names no folder";
-  for (const fs::path& file : ProjectFiles(folder)) {
+  for (const fs::path& file : testsupport::FilesWithExtension(folder, ".KWP")) {
     CDumpWorld w;
     zelstr::CZelStr fileName;
     ASSERT_TRUE(zel::FromOsPath(file.c_str(), fileName)) << file;

@@ -13,6 +13,7 @@
 
 #include "Forms.h"
 #include "dialogs/ModalHook.h"
+#include "tests/support/KeyInput.h"
 #include "ui/property/ZelGrid.h"
 
 namespace gridtest {
@@ -23,14 +24,7 @@ inline std::string S(const AnsiString& text) { return text.c_str(); }
 
 // A key as the user presses it: to the widget with the focus.
 inline void Key(int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QWidget* target = QApplication::focusWidget();
-  ASSERT_NE(target, nullptr);
-  QKeyEvent press(QEvent::KeyPress, key, mods, text);
-  QCoreApplication::sendEvent(target, &press);
-  if (QWidget* now = QApplication::focusWidget()) {
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QCoreApplication::sendEvent(now, &release);
-  }
+  testsupport::KeyToFocus(key, text, mods);
 }
 
 inline void Type(const char* text) {
