@@ -9,6 +9,7 @@
 #include "Forms.h"
 #include "StopSignals.h"
 #include "app/core/AppSetting.h"
+#include "app/core/AppVersion.h"
 #include "app/core/UmlApp.h"
 #include "base/file/ZelPath.h"
 #include "base/log/FileLogger.h"
@@ -20,9 +21,6 @@
 #include "ui/docking/FileLoggerSettings.h"
 
 namespace {
-
-const char* const kVersion = "Ver.1.45";
-const char* const kProduct = "Brantis";
 
 // The log's folder is made when missing: the logger does not make folders
 // and would write to standard error instead.
@@ -46,7 +44,7 @@ int Run() {
   ZEL_GUARD_BEGIN("WinMain")
   SetUpLog();
   Application->Initialize();
-  Application->SetTitle(AnsiString(kProduct) + " " + kVersion);
+  Application->SetTitle(AnsiString(kAppProduct) + " " + kAppVersion);
   Application->SetHintShortCuts(true);
   auto app = std::make_unique<TUML::CUmlApp>();
   g_UmlApp = app.get();
