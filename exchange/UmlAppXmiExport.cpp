@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Dialogs.h"
@@ -20,17 +22,46 @@ namespace TUML {
 
 namespace {
 
-using DocumentReading::Wide;
 using zx::CXmlElement;
+
+// A model text as the document holds it. Most texts of a class model are
+// ASCII, which needs no conversion library: a large export spends most of
+// its time here otherwise.
+zelstr::CZelStrW Wide(const AnsiString& text) {
+  const char* bytes = text.c_str();
+  std::wstring wide;
+  for (const char* p = bytes; *p; ++p) {
+    if (static_cast<unsigned char>(*p) >= 0x80) return DocumentReading::Wide(text);
+    wide += static_cast<wchar_t>(*p);
+  }
+  return zelstr::CZelStrW(wide.c_str(), static_cast<int>(wide.size()));
+}
+
+// The element and attribute names and the fixed values, made once each: a
+// shared text is copied by reference where a literal would be made anew.
+const zelstr::CZelStrW& Fixed(const wchar_t* literal) {
+  static std::unordered_map<const wchar_t*, zelstr::CZelStrW> texts;
+  auto found = texts.find(literal);
+  if (found == texts.end()) found = texts.emplace(literal, zelstr::CZelStrW(literal)).first;
+  return found->second;
+}
+
+void AddAtt(CXmlElement& element, const wchar_t* name, const zelstr::CZelStrW& value) {
+  element.AddAtt(Fixed(name), value);
+}
+
+void AddAtt(CXmlElement& element, const wchar_t* name, const wchar_t* value) {
+  element.AddAtt(Fixed(name), Fixed(value));
+}
 
 CXmlElement& AppendElement(CXmlElement& parent, const wchar_t* name) {
   CXmlElement* element = parent.m_childList.PushBack(std::make_unique<CXmlElement>(nullptr));
-  element->SetName(name);
+  element->SetName(Fixed(name));
   return *element;
 }
 
 void AddFalse(CXmlElement& element, std::initializer_list<const wchar_t*> names) {
-  for (const wchar_t* name : names) element.AddAtt(name, L"false");
+  for (const wchar_t* name : names) AddAtt(element, name, L"false");
 }
 
 const wchar_t* VisibilityKeyword(const AnsiString& sign) {
@@ -68,18 +99,18 @@ bool LiesAtDepth(const std::vector<zelstr::CZelStr>& pieces, int depth) {
 
 void WriteAttribute(const CUmlClassModelAttribute& attribute, CXmlElement& features, CXmiDataTypes& dataTypes) {
   CXmlElement& element = AppendElement(features, L"UML:Attribute");
-  element.AddAtt(L"name", Wide(attribute._name));
-  element.AddAtt(L"visibility", VisibilityKeyword(attribute._visibility));
-  element.AddAtt(L"ownerScope", Scope(attribute._classScope));
-  element.AddAtt(L"changeable", L"none");
-  element.AddAtt(L"targetScope", Scope(attribute._classScope));
+  AddAtt(element, L"name", Wide(attribute._name));
+  AddAtt(element, L"visibility", VisibilityKeyword(attribute._visibility));
+  AddAtt(element, L"ownerScope", Scope(attribute._classScope));
+  AddAtt(element, L"changeable", L"none");
+  AddAtt(element, L"targetScope", Scope(attribute._classScope));
   if (!attribute._multiplicity[0].IsEmpty() || !attribute._multiplicity[1].IsEmpty()) {
     CXmlElement& range = AppendElement(
         AppendElement(AppendElement(AppendElement(element, L"UML:StructuralFeature.multiplicity"), L"UML:Multiplicity"),
                       L"UML:Multiplicity.range"),
         L"UML:MultiplicityRange");
-    range.AddAtt(L"lower", WrittenBound(attribute._multiplicity[0]));
-    range.AddAtt(L"upper", WrittenBound(attribute._multiplicity[1]));
+    AddAtt(range, L"lower", WrittenBound(attribute._multiplicity[0]));
+    AddAtt(range, L"upper", WrittenBound(attribute._multiplicity[1]));
   }
   if (!attribute._initValue.IsEmpty())
     CUmlApp::AddXMIExpression(attribute._initValue, AppendElement(element, L"UML:Attribute.initialValue"));
@@ -89,17 +120,17 @@ void WriteAttribute(const CUmlClassModelAttribute& attribute, CXmlElement& featu
 
 void WriteOperation(const CUmlClassModelMethod& method, CXmlElement& features, CXmiDataTypes& dataTypes) {
   CXmlElement& element = AppendElement(features, L"UML:Operation");
-  element.AddAtt(L"name", Wide(method._name));
-  element.AddAtt(L"visibility", VisibilityKeyword(method._visibility));
-  element.AddAtt(L"ownerScope", Scope(method._classScope));
-  element.AddAtt(L"isQuery", L"false");
-  element.AddAtt(L"concurrency", L"sequential");
+  AddAtt(element, L"name", Wide(method._name));
+  AddAtt(element, L"visibility", VisibilityKeyword(method._visibility));
+  AddAtt(element, L"ownerScope", Scope(method._classScope));
+  AddAtt(element, L"isQuery", L"false");
+  AddAtt(element, L"concurrency", L"sequential");
   CUmlApp::SetXMITaggedValue("const", method._const ? "true" : "false", element);
   CXmlElement& parameters = AppendElement(element, L"UML:BehavioralFeature.parameter");
   if (!method._retType.IsEmpty()) {
     CXmlElement& result = AppendElement(parameters, L"UML:Parameter");
-    result.AddAtt(L"kind", L"return");
-    result.AddAtt(L"visibility", L"public");
+    AddAtt(result, L"kind", L"return");
+    AddAtt(result, L"visibility", L"public");
     CUmlApp::AddXMIClassifier(method._retType, AppendElement(result, L"UML:Parameter.type"), dataTypes);
     CUmlApp::AddXMIExpression("", AppendElement(result, L"UML:Parameter.defaultValue"));
   }
@@ -109,12 +140,12 @@ void WriteOperation(const CUmlClassModelMethod& method, CXmlElement& features, C
     if (arg._name.IsEmpty()) {
       char name[32];
       std::snprintf(name, sizeof name, "arg%d", static_cast<int>(i));
-      parameter.AddAtt(L"name", Wide(name));
+      AddAtt(parameter, L"name", Wide(name));
     } else {
-      parameter.AddAtt(L"name", Wide(arg._name));
+      AddAtt(parameter, L"name", Wide(arg._name));
     }
-    parameter.AddAtt(L"kind", ParameterKind(arg._ioKind));
-    parameter.AddAtt(L"visibility", L"public");
+    AddAtt(parameter, L"kind", ParameterKind(arg._ioKind));
+    AddAtt(parameter, L"visibility", L"public");
     if (!arg._type.IsEmpty())
       CUmlApp::AddXMIClassifier(arg._type, AppendElement(parameter, L"UML:Parameter.type"), dataTypes);
     if (!arg._initValue.IsEmpty())
@@ -124,14 +155,14 @@ void WriteOperation(const CUmlClassModelMethod& method, CXmlElement& features, C
 
 void WriteClass(const CUmlClassModel& model, CXmlElement& ownedElement, CXmiDataTypes& dataTypes) {
   CXmlElement& element = AppendElement(ownedElement, L"UML:Class");
-  element.AddAtt(L"name", Wide(model._className));
-  element.AddAtt(L"xmi.id", Wide("cn:" + model._packageName + "::" + model._className));
-  element.AddAtt(L"visibility", L"public");
-  if (!model._packageName.IsEmpty()) element.AddAtt(L"namespace", Wide("ns:" + model._packageName));
+  AddAtt(element, L"name", Wide(model._className));
+  AddAtt(element, L"xmi.id", Wide("cn:" + model._packageName + "::" + model._className));
+  AddAtt(element, L"visibility", L"public");
+  if (!model._packageName.IsEmpty()) AddAtt(element, L"namespace", Wide("ns:" + model._packageName));
   AddFalse(element, {L"isRoot", L"isLeaf", L"isAbstract", L"isActive"});
   if (!model.Stereotype().IsEmpty())
-    AppendElement(AppendElement(element, L"UML:ModelElement.stereotype"), L"UML:Stereotype")
-        .AddAtt(L"name", Wide(model.Stereotype()));
+    AddAtt(AppendElement(AppendElement(element, L"UML:ModelElement.stereotype"), L"UML:Stereotype"), L"name",
+           Wide(model.Stereotype()));
   CUmlApp::SetXMITaggedValue("documentation", model.Comment()._multiComment, element);
   // With both comments empty their container stays, empty.
   CUmlApp::SetXMITaggedValue("description", model.Comment()._comment, element);
@@ -149,21 +180,21 @@ bool CUmlApp::ExportToXMI(const CPrjDataNameID& id, zx::CXmlDocument* doc) {
   }
   CXmlElement& root = doc->m_root;
   root.SetName(L"XMI");
-  root.AddAtt(L"xmi.version", L"1.1");
-  root.AddAtt(L"xmlns:UML", L"omg.org/UML1.3");
-  root.AddAtt(L"timestamp", zelstr::CZelStrW(CZelDatetime::Now().Format("YYYY/MM/DD hh:mm:ss")));
+  AddAtt(root, L"xmi.version", L"1.1");
+  AddAtt(root, L"xmlns:UML", L"omg.org/UML1.3");
+  AddAtt(root, L"timestamp", zelstr::CZelStrW(CZelDatetime::Now().Format("YYYY/MM/DD hh:mm:ss")));
 
   CXmlElement& header = AppendElement(root, L"XMI.header");
   CXmlElement& documentation = AppendElement(header, L"XMI.documentation");
   AppendElement(documentation, L"XMI.exporter").SetText(Wide(kAppProduct));
   AppendElement(documentation, L"XMI.exporterVersion").SetText(Wide(kAppVersion));
   CXmlElement& metamodel = AppendElement(header, L"XMI.metamodel");
-  metamodel.AddAtt(L"xmi.name", L"UML");
-  metamodel.AddAtt(L"xmi.version", L"1.4");
+  AddAtt(metamodel, L"xmi.name", L"UML");
+  AddAtt(metamodel, L"xmi.version", L"1.4");
 
   CXmlElement& model = AppendElement(AppendElement(root, L"XMI.content"), L"UML:Model");
-  model.AddAtt(L"name", L"BrantisModel");
-  model.AddAtt(L"xmi.id", L"mn:BrantisModel");
+  AddAtt(model, L"name", L"BrantisModel");
+  AddAtt(model, L"xmi.id", L"mn:BrantisModel");
   CXmlElement& top = AppendElement(model, L"UML:Namespace.ownedElement");
 
   const CPrjDataNameID project(id.GetProjectName(), "");
@@ -174,9 +205,9 @@ bool CUmlApp::ExportToXMI(const CPrjDataNameID& id, zx::CXmlDocument* doc) {
 
   for (const AnsiString& type : dataTypes.Types()) {
     CXmlElement& dataType = AppendElement(model, L"UML:DataType");
-    dataType.AddAtt(L"xmi.id", Wide("dt:" + type));
-    dataType.AddAtt(L"name", Wide(type));
-    dataType.AddAtt(L"visibility", L"private");
+    AddAtt(dataType, L"xmi.id", Wide("dt:" + type));
+    AddAtt(dataType, L"name", Wide(type));
+    AddAtt(dataType, L"visibility", L"private");
     AddFalse(dataType, {L"isRoot", L"isLeaf", L"isAbstract"});
   }
   return true;
@@ -220,8 +251,8 @@ void CUmlApp::ExportPackageToXMI(AnsiString projectName, int depth, std::deque<A
   }
   for (auto& [name, members] : packages) {
     CXmlElement& package = AppendElement(ownedElement, L"UML:Package");
-    package.AddAtt(L"name", Wide(name));
-    package.AddAtt(L"xmi.id", Wide("ns:" + packagePaths[name]));
+    AddAtt(package, L"name", Wide(name));
+    AddAtt(package, L"xmi.id", Wide("ns:" + packagePaths[name]));
     AddFalse(package, {L"isRoot", L"isLeaf", L"isAbstract"});
     ExportPackageToXMI(projectName, depth + 1, members, AppendElement(package, L"UML:Namespace.ownedElement"),
                        dataTypes);
@@ -229,29 +260,29 @@ void CUmlApp::ExportPackageToXMI(AnsiString projectName, int depth, std::deque<A
 }
 
 void CUmlApp::AddXMIClassifier(AnsiString type, zx::CXmlElement& element, CXmiDataTypes& dataTypes) {
-  AppendElement(element, L"UML:Classifier").AddAtt(L"xmi.idref", Wide("dt:" + type));
+  AddAtt(AppendElement(element, L"UML:Classifier"), L"xmi.idref", Wide("dt:" + type));
   dataTypes.Add(type);
 }
 
 void CUmlApp::AddXMIExpression(AnsiString body, zx::CXmlElement& element) {
   CXmlElement& expression = AppendElement(element, L"UML:Expression");
-  expression.AddAtt(L"language", L"");
-  expression.AddAtt(L"body", Wide(body));
+  AddAtt(expression, L"language", L"");
+  AddAtt(expression, L"body", Wide(body));
 }
 
 void CUmlApp::SetXMITaggedValue(AnsiString tag, AnsiString value, zx::CXmlElement& element) {
-  CXmlElement* values = element.GetFirstChildElement(L"UML:ModelElement.taggedValue");
+  CXmlElement* values = element.GetFirstChildElement(Fixed(L"UML:ModelElement.taggedValue"));
   if (!values) values = &AppendElement(element, L"UML:ModelElement.taggedValue");
   const zelstr::CZelStrW wideTag = Wide(tag);
-  CXmlElement* tagged = values->GetFirstChildElement(L"UML:TaggedValue");
-  while (tagged && tagged->GetAttValue(L"tag") != wideTag) tagged = tagged->GetNextElement(L"UML:TaggedValue");
+  CXmlElement* tagged = values->GetFirstChildElement(Fixed(L"UML:TaggedValue"));
+  while (tagged && tagged->GetAttValue(Fixed(L"tag")) != wideTag) tagged = tagged->GetNextElement(Fixed(L"UML:TaggedValue"));
   if (!tagged) tagged = &AppendElement(*values, L"UML:TaggedValue");
   if (value.IsEmpty()) {
     values->m_childList.Erase(values->m_childList.GetIndex(tagged));
     return;
   }
-  tagged->SetAttValue(L"tag", wideTag);
-  tagged->SetAttValue(L"value", Wide(value));
+  tagged->SetAttValue(Fixed(L"tag"), wideTag);
+  tagged->SetAttValue(Fixed(L"value"), Wide(value));
 }
 
 }  // namespace TUML

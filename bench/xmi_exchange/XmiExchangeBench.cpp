@@ -91,11 +91,13 @@ std::unique_ptr<zx::CXmlDocument> Parse() {
 }
 
 void ParseXmi(benchmark::State& state) {
+  World();
   for (auto _ : state)
     if (!Parse()) state.SkipWithError("parse failed");
 }
 
 void ImportXmi(benchmark::State& state) {
+  World();
   for (auto _ : state) {
     const std::unique_ptr<zx::CXmlDocument> doc = Parse();
     if (!doc) state.SkipWithError("parse failed");
@@ -114,6 +116,7 @@ void WriteXmi(benchmark::State& state) {
 }
 
 void ExportXmi(benchmark::State& state) {
+  World();
   for (auto _ : state)
     if (!World().Export()->SaveToFile(zelstr::CZelStr(World().output.c_str()))) state.SkipWithError("write failed");
 }
