@@ -166,8 +166,15 @@ class XmiImportDialogTest : public XmiDialogsTest {
 };
 
 TEST_F(XmiImportDialogTest, TheListsFollowTheChosenProject) {
+  chooser = [&] { return temp / "picked.xmi"; };
   Show<TfrmImportXMI>(new TfrmImportXMI(nullptr), [&](TfrmImportXMI& form) {
     EXPECT_EQ("", Bytes(form.edtFilePath->GetText()));
+    form.edtFilePath->SetText("typed.xmi");
+    Click(form.btnSaveFile);
+    EXPECT_EQ(temp / "picked.xmi", Bytes(form.edtFilePath->GetText()));
+    ASSERT_EQ(1u, files.size());
+    EXPECT_EQ("typed.xmi", Bytes(files[0]));
+    EXPECT_EQ("XMIファイル(*.XMI)|*.XMI|全てのファイル(*.*)|*.*", Bytes(form.odgOpen->GetFilter()));
     EXPECT_EQ(2, form.cmbProject->GetItems()->GetCount());
     EXPECT_EQ("P", Bytes(form.cmbProject->GetText()));
     EXPECT_EQ(2, form.cmbDictionary->GetItems()->GetCount());
