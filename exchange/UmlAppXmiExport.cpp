@@ -27,7 +27,7 @@ using zx::CXmlElement;
 // A model text as the document holds it. Most texts of a class model are
 // ASCII, which needs no conversion library: a large export spends most of
 // its time here otherwise.
-zelstr::CZelStrW Wide(const AnsiString& text) {
+zelstr::CZelStrW XmiText(const AnsiString& text) {
   const char* bytes = text.c_str();
   std::wstring wide;
   for (const char* p = bytes; *p; ++p) {
@@ -39,42 +39,44 @@ zelstr::CZelStrW Wide(const AnsiString& text) {
 
 // The element and attribute names and the fixed values, made once each: a
 // shared text is copied by reference where a literal would be made anew.
-const zelstr::CZelStrW& Fixed(const wchar_t* literal) {
+const zelstr::CZelStrW& XmiName(const wchar_t* literal) {
   static std::unordered_map<const wchar_t*, zelstr::CZelStrW> texts;
   auto found = texts.find(literal);
   if (found == texts.end()) found = texts.emplace(literal, zelstr::CZelStrW(literal)).first;
   return found->second;
 }
 
-void AddAtt(CXmlElement& element, const wchar_t* name, const zelstr::CZelStrW& value) {
-  element.AddAtt(Fixed(name), value);
+void AddXmiAtt(CXmlElement& element, const wchar_t* name, const zelstr::CZelStrW& value) {
+  element.AddAtt(XmiName(name), value);
 }
 
-void AddAtt(CXmlElement& element, const wchar_t* name, const wchar_t* value) {
-  element.AddAtt(Fixed(name), Fixed(value));
+void AddXmiAtt(CXmlElement& element, const wchar_t* name, const wchar_t* value) {
+  element.AddAtt(XmiName(name), XmiName(value));
 }
 
-CXmlElement& AppendElement(CXmlElement& parent, const wchar_t* name) {
+CXmlElement& AppendXmiElement(CXmlElement& parent, const wchar_t* name) {
   CXmlElement* element = parent.m_childList.PushBack(std::make_unique<CXmlElement>(nullptr));
-  element->SetName(Fixed(name));
+  element->SetName(XmiName(name));
   return *element;
 }
 
-void AddFalse(CXmlElement& element, std::initializer_list<const wchar_t*> names) {
-  for (const wchar_t* name : names) AddAtt(element, name, L"false");
+void AddXmiFalse(CXmlElement& element, std::initializer_list<const wchar_t*> names) {
+  for (const wchar_t* name : names) AddXmiAtt(element, name, L"false");
 }
 
-const wchar_t* VisibilityKeyword(const AnsiString& sign) {
+const wchar_t* XmiVisibility(const AnsiString& sign) {
   if (sign == "-") return L"private";
   if (sign == "#") return L"protected";
   return L"public";
 }
 
-const wchar_t* Scope(bool classScope) { return classScope ? L"classfier" : L"instance"; }
+const wchar_t* XmiScope(bool classScope) { return classScope ? L"classfier" : L"instance"; }
 
-zelstr::CZelStrW WrittenBound(const AnsiString& bound) { return bound == "*" ? zelstr::CZelStrW(L"-1") : Wide(bound); }
+zelstr::CZelStrW WrittenBound(const AnsiString& bound) {
+  return bound == "*" ? zelstr::CZelStrW(L"-1") : XmiText(bound);
+}
 
-const wchar_t* ParameterKind(const AnsiString& direction) {
+const wchar_t* XmiParameterKind(const AnsiString& direction) {
   if (direction == "in") return L"in";
   if (direction == "out") return L"out";
   return L"inout";
@@ -83,7 +85,7 @@ const wchar_t* ParameterKind(const AnsiString& direction) {
 // The pieces of a qualified name split at "::"; a name ending in "::" (a
 // class without a name) keeps its empty last piece, so it is placed at its
 // package's level like its siblings.
-std::vector<zelstr::CZelStr> Pieces(const AnsiString& entry) {
+std::vector<zelstr::CZelStr> EntryPieces(const AnsiString& entry) {
   std::vector<zelstr::CZelStr> pieces;
   const zelstr::CZelStr text(entry.c_str());
   zel::SplitString(pieces, text, "::");
@@ -92,83 +94,83 @@ std::vector<zelstr::CZelStr> Pieces(const AnsiString& entry) {
   return pieces;
 }
 
-bool LiesAtDepth(const std::vector<zelstr::CZelStr>& pieces, int depth) {
+bool EntryLiesAtDepth(const std::vector<zelstr::CZelStr>& pieces, int depth) {
   if (depth == 0) return pieces.size() == 2 && pieces[0].Length() == 0;
   return pieces.size() == static_cast<std::size_t>(depth) + 1;
 }
 
-void WriteAttribute(const CUmlClassModelAttribute& attribute, CXmlElement& features, CXmiDataTypes& dataTypes) {
-  CXmlElement& element = AppendElement(features, L"UML:Attribute");
-  AddAtt(element, L"name", Wide(attribute._name));
-  AddAtt(element, L"visibility", VisibilityKeyword(attribute._visibility));
-  AddAtt(element, L"ownerScope", Scope(attribute._classScope));
-  AddAtt(element, L"changeable", L"none");
-  AddAtt(element, L"targetScope", Scope(attribute._classScope));
+void WriteXmiAttribute(const CUmlClassModelAttribute& attribute, CXmlElement& features, CXmiDataTypes& dataTypes) {
+  CXmlElement& element = AppendXmiElement(features, L"UML:Attribute");
+  AddXmiAtt(element, L"name", XmiText(attribute._name));
+  AddXmiAtt(element, L"visibility", XmiVisibility(attribute._visibility));
+  AddXmiAtt(element, L"ownerScope", XmiScope(attribute._classScope));
+  AddXmiAtt(element, L"changeable", L"none");
+  AddXmiAtt(element, L"targetScope", XmiScope(attribute._classScope));
   if (!attribute._multiplicity[0].IsEmpty() || !attribute._multiplicity[1].IsEmpty()) {
-    CXmlElement& range = AppendElement(
-        AppendElement(AppendElement(AppendElement(element, L"UML:StructuralFeature.multiplicity"), L"UML:Multiplicity"),
-                      L"UML:Multiplicity.range"),
-        L"UML:MultiplicityRange");
-    AddAtt(range, L"lower", WrittenBound(attribute._multiplicity[0]));
-    AddAtt(range, L"upper", WrittenBound(attribute._multiplicity[1]));
+    CXmlElement* range = &element;
+    for (const wchar_t* name : {L"UML:StructuralFeature.multiplicity", L"UML:Multiplicity", L"UML:Multiplicity.range",
+                                L"UML:MultiplicityRange"})
+      range = &AppendXmiElement(*range, name);
+    AddXmiAtt(*range, L"lower", WrittenBound(attribute._multiplicity[0]));
+    AddXmiAtt(*range, L"upper", WrittenBound(attribute._multiplicity[1]));
   }
   if (!attribute._initValue.IsEmpty())
-    CUmlApp::AddXMIExpression(attribute._initValue, AppendElement(element, L"UML:Attribute.initialValue"));
+    CUmlApp::AddXMIExpression(attribute._initValue, AppendXmiElement(element, L"UML:Attribute.initialValue"));
   if (!attribute._type.IsEmpty())
-    CUmlApp::AddXMIClassifier(attribute._type, AppendElement(element, L"UML:StructuralFeature.type"), dataTypes);
+    CUmlApp::AddXMIClassifier(attribute._type, AppendXmiElement(element, L"UML:StructuralFeature.type"), dataTypes);
 }
 
-void WriteOperation(const CUmlClassModelMethod& method, CXmlElement& features, CXmiDataTypes& dataTypes) {
-  CXmlElement& element = AppendElement(features, L"UML:Operation");
-  AddAtt(element, L"name", Wide(method._name));
-  AddAtt(element, L"visibility", VisibilityKeyword(method._visibility));
-  AddAtt(element, L"ownerScope", Scope(method._classScope));
-  AddAtt(element, L"isQuery", L"false");
-  AddAtt(element, L"concurrency", L"sequential");
+void WriteXmiOperation(const CUmlClassModelMethod& method, CXmlElement& features, CXmiDataTypes& dataTypes) {
+  CXmlElement& element = AppendXmiElement(features, L"UML:Operation");
+  AddXmiAtt(element, L"name", XmiText(method._name));
+  AddXmiAtt(element, L"visibility", XmiVisibility(method._visibility));
+  AddXmiAtt(element, L"ownerScope", XmiScope(method._classScope));
+  AddXmiAtt(element, L"isQuery", L"false");
+  AddXmiAtt(element, L"concurrency", L"sequential");
   CUmlApp::SetXMITaggedValue("const", method._const ? "true" : "false", element);
-  CXmlElement& parameters = AppendElement(element, L"UML:BehavioralFeature.parameter");
+  CXmlElement& parameters = AppendXmiElement(element, L"UML:BehavioralFeature.parameter");
   if (!method._retType.IsEmpty()) {
-    CXmlElement& result = AppendElement(parameters, L"UML:Parameter");
-    AddAtt(result, L"kind", L"return");
-    AddAtt(result, L"visibility", L"public");
-    CUmlApp::AddXMIClassifier(method._retType, AppendElement(result, L"UML:Parameter.type"), dataTypes);
-    CUmlApp::AddXMIExpression("", AppendElement(result, L"UML:Parameter.defaultValue"));
+    CXmlElement& result = AppendXmiElement(parameters, L"UML:Parameter");
+    AddXmiAtt(result, L"kind", L"return");
+    AddXmiAtt(result, L"visibility", L"public");
+    CUmlApp::AddXMIClassifier(method._retType, AppendXmiElement(result, L"UML:Parameter.type"), dataTypes);
+    CUmlApp::AddXMIExpression("", AppendXmiElement(result, L"UML:Parameter.defaultValue"));
   }
   for (std::size_t i = 0; i < method._args.size(); ++i) {
     const CUmlClassModelMethodArg& arg = method._args[i];
-    CXmlElement& parameter = AppendElement(parameters, L"UML:Parameter");
+    CXmlElement& parameter = AppendXmiElement(parameters, L"UML:Parameter");
     if (arg._name.IsEmpty()) {
       char name[32];
       std::snprintf(name, sizeof name, "arg%d", static_cast<int>(i));
-      AddAtt(parameter, L"name", Wide(name));
+      AddXmiAtt(parameter, L"name", XmiText(name));
     } else {
-      AddAtt(parameter, L"name", Wide(arg._name));
+      AddXmiAtt(parameter, L"name", XmiText(arg._name));
     }
-    AddAtt(parameter, L"kind", ParameterKind(arg._ioKind));
-    AddAtt(parameter, L"visibility", L"public");
+    AddXmiAtt(parameter, L"kind", XmiParameterKind(arg._ioKind));
+    AddXmiAtt(parameter, L"visibility", L"public");
     if (!arg._type.IsEmpty())
-      CUmlApp::AddXMIClassifier(arg._type, AppendElement(parameter, L"UML:Parameter.type"), dataTypes);
+      CUmlApp::AddXMIClassifier(arg._type, AppendXmiElement(parameter, L"UML:Parameter.type"), dataTypes);
     if (!arg._initValue.IsEmpty())
-      CUmlApp::AddXMIExpression(arg._initValue, AppendElement(parameter, L"UML:Parameter.defaultValue"));
+      CUmlApp::AddXMIExpression(arg._initValue, AppendXmiElement(parameter, L"UML:Parameter.defaultValue"));
   }
 }
 
-void WriteClass(const CUmlClassModel& model, CXmlElement& ownedElement, CXmiDataTypes& dataTypes) {
-  CXmlElement& element = AppendElement(ownedElement, L"UML:Class");
-  AddAtt(element, L"name", Wide(model._className));
-  AddAtt(element, L"xmi.id", Wide("cn:" + model._packageName + "::" + model._className));
-  AddAtt(element, L"visibility", L"public");
-  if (!model._packageName.IsEmpty()) AddAtt(element, L"namespace", Wide("ns:" + model._packageName));
-  AddFalse(element, {L"isRoot", L"isLeaf", L"isAbstract", L"isActive"});
+void WriteXmiClass(const CUmlClassModel& model, CXmlElement& ownedElement, CXmiDataTypes& dataTypes) {
+  CXmlElement& element = AppendXmiElement(ownedElement, L"UML:Class");
+  AddXmiAtt(element, L"name", XmiText(model._className));
+  AddXmiAtt(element, L"xmi.id", XmiText("cn:" + model._packageName + "::" + model._className));
+  AddXmiAtt(element, L"visibility", L"public");
+  if (!model._packageName.IsEmpty()) AddXmiAtt(element, L"namespace", XmiText("ns:" + model._packageName));
+  AddXmiFalse(element, {L"isRoot", L"isLeaf", L"isAbstract", L"isActive"});
   if (!model.Stereotype().IsEmpty())
-    AddAtt(AppendElement(AppendElement(element, L"UML:ModelElement.stereotype"), L"UML:Stereotype"), L"name",
-           Wide(model.Stereotype()));
+    AddXmiAtt(AppendXmiElement(AppendXmiElement(element, L"UML:ModelElement.stereotype"), L"UML:Stereotype"), L"name",
+           XmiText(model.Stereotype()));
   CUmlApp::SetXMITaggedValue("documentation", model.Comment()._multiComment, element);
   // With both comments empty their container stays, empty.
   CUmlApp::SetXMITaggedValue("description", model.Comment()._comment, element);
-  CXmlElement& features = AppendElement(element, L"UML:Classifier.feature");
-  for (const CUmlClassModelAttribute& attribute : model._attributes) WriteAttribute(attribute, features, dataTypes);
-  for (const CUmlClassModelMethod& method : model._methods) WriteOperation(method, features, dataTypes);
+  CXmlElement& features = AppendXmiElement(element, L"UML:Classifier.feature");
+  for (const CUmlClassModelAttribute& attribute : model._attributes) WriteXmiAttribute(attribute, features, dataTypes);
+  for (const CUmlClassModelMethod& method : model._methods) WriteXmiOperation(method, features, dataTypes);
 }
 
 }  // namespace
@@ -180,22 +182,22 @@ bool CUmlApp::ExportToXMI(const CPrjDataNameID& id, zx::CXmlDocument* doc) {
   }
   CXmlElement& root = doc->m_root;
   root.SetName(L"XMI");
-  AddAtt(root, L"xmi.version", L"1.1");
-  AddAtt(root, L"xmlns:UML", L"omg.org/UML1.3");
-  AddAtt(root, L"timestamp", zelstr::CZelStrW(CZelDatetime::Now().Format("YYYY/MM/DD hh:mm:ss")));
+  AddXmiAtt(root, L"xmi.version", L"1.1");
+  AddXmiAtt(root, L"xmlns:UML", L"omg.org/UML1.3");
+  AddXmiAtt(root, L"timestamp", zelstr::CZelStrW(CZelDatetime::Now().Format("YYYY/MM/DD hh:mm:ss")));
 
-  CXmlElement& header = AppendElement(root, L"XMI.header");
-  CXmlElement& documentation = AppendElement(header, L"XMI.documentation");
-  AppendElement(documentation, L"XMI.exporter").SetText(Wide(kAppProduct));
-  AppendElement(documentation, L"XMI.exporterVersion").SetText(Wide(kAppVersion));
-  CXmlElement& metamodel = AppendElement(header, L"XMI.metamodel");
-  AddAtt(metamodel, L"xmi.name", L"UML");
-  AddAtt(metamodel, L"xmi.version", L"1.4");
+  CXmlElement& header = AppendXmiElement(root, L"XMI.header");
+  CXmlElement& documentation = AppendXmiElement(header, L"XMI.documentation");
+  AppendXmiElement(documentation, L"XMI.exporter").SetText(XmiText(kAppProduct));
+  AppendXmiElement(documentation, L"XMI.exporterVersion").SetText(XmiText(kAppVersion));
+  CXmlElement& metamodel = AppendXmiElement(header, L"XMI.metamodel");
+  AddXmiAtt(metamodel, L"xmi.name", L"UML");
+  AddXmiAtt(metamodel, L"xmi.version", L"1.4");
 
-  CXmlElement& model = AppendElement(AppendElement(root, L"XMI.content"), L"UML:Model");
-  AddAtt(model, L"name", L"BrantisModel");
-  AddAtt(model, L"xmi.id", L"mn:BrantisModel");
-  CXmlElement& top = AppendElement(model, L"UML:Namespace.ownedElement");
+  CXmlElement& model = AppendXmiElement(AppendXmiElement(root, L"XMI.content"), L"UML:Model");
+  AddXmiAtt(model, L"name", L"BrantisModel");
+  AddXmiAtt(model, L"xmi.id", L"mn:BrantisModel");
+  CXmlElement& top = AppendXmiElement(model, L"UML:Namespace.ownedElement");
 
   const CPrjDataNameID project(id.GetProjectName(), "");
   std::deque<AnsiString> classList;
@@ -204,11 +206,11 @@ bool CUmlApp::ExportToXMI(const CPrjDataNameID& id, zx::CXmlDocument* doc) {
   ExportPackageToXMI(id.GetProjectName(), 0, classList, top, dataTypes);
 
   for (const AnsiString& type : dataTypes.Types()) {
-    CXmlElement& dataType = AppendElement(model, L"UML:DataType");
-    AddAtt(dataType, L"xmi.id", Wide("dt:" + type));
-    AddAtt(dataType, L"name", Wide(type));
-    AddAtt(dataType, L"visibility", L"private");
-    AddFalse(dataType, {L"isRoot", L"isLeaf", L"isAbstract"});
+    CXmlElement& dataType = AppendXmiElement(model, L"UML:DataType");
+    AddXmiAtt(dataType, L"xmi.id", XmiText("dt:" + type));
+    AddXmiAtt(dataType, L"name", XmiText(type));
+    AddXmiAtt(dataType, L"visibility", L"private");
+    AddXmiFalse(dataType, {L"isRoot", L"isLeaf", L"isAbstract"});
   }
   return true;
 }
@@ -222,8 +224,8 @@ void CUmlApp::ExportPackageToXMI(AnsiString projectName, int depth, std::deque<A
   std::map<AnsiString, std::deque<AnsiString>> packages;
   std::map<AnsiString, AnsiString> packagePaths;
   for (auto entry = classList.rbegin(); entry != classList.rend(); ++entry) {
-    const std::vector<zelstr::CZelStr> pieces = Pieces(*entry);
-    if (LiesAtDepth(pieces, depth)) {
+    const std::vector<zelstr::CZelStr> pieces = EntryPieces(*entry);
+    if (EntryLiesAtDepth(pieces, depth)) {
       level.push_back(*entry);
       continue;
     }
@@ -247,42 +249,43 @@ void CUmlApp::ExportPackageToXMI(AnsiString projectName, int depth, std::deque<A
       Dialogs::ShowMessage(entry + " のエクスポートに失敗");
       continue;
     }
-    WriteClass(*model, ownedElement, dataTypes);
+    WriteXmiClass(*model, ownedElement, dataTypes);
   }
   for (auto& [name, members] : packages) {
-    CXmlElement& package = AppendElement(ownedElement, L"UML:Package");
-    AddAtt(package, L"name", Wide(name));
-    AddAtt(package, L"xmi.id", Wide("ns:" + packagePaths[name]));
-    AddFalse(package, {L"isRoot", L"isLeaf", L"isAbstract"});
-    ExportPackageToXMI(projectName, depth + 1, members, AppendElement(package, L"UML:Namespace.ownedElement"),
+    CXmlElement& package = AppendXmiElement(ownedElement, L"UML:Package");
+    AddXmiAtt(package, L"name", XmiText(name));
+    AddXmiAtt(package, L"xmi.id", XmiText("ns:" + packagePaths[name]));
+    AddXmiFalse(package, {L"isRoot", L"isLeaf", L"isAbstract"});
+    ExportPackageToXMI(projectName, depth + 1, members, AppendXmiElement(package, L"UML:Namespace.ownedElement"),
                        dataTypes);
   }
 }
 
 void CUmlApp::AddXMIClassifier(AnsiString type, zx::CXmlElement& element, CXmiDataTypes& dataTypes) {
-  AddAtt(AppendElement(element, L"UML:Classifier"), L"xmi.idref", Wide("dt:" + type));
+  AddXmiAtt(AppendXmiElement(element, L"UML:Classifier"), L"xmi.idref", XmiText("dt:" + type));
   dataTypes.Add(type);
 }
 
 void CUmlApp::AddXMIExpression(AnsiString body, zx::CXmlElement& element) {
-  CXmlElement& expression = AppendElement(element, L"UML:Expression");
-  AddAtt(expression, L"language", L"");
-  AddAtt(expression, L"body", Wide(body));
+  CXmlElement& expression = AppendXmiElement(element, L"UML:Expression");
+  AddXmiAtt(expression, L"language", L"");
+  AddXmiAtt(expression, L"body", XmiText(body));
 }
 
 void CUmlApp::SetXMITaggedValue(AnsiString tag, AnsiString value, zx::CXmlElement& element) {
-  CXmlElement* values = element.GetFirstChildElement(Fixed(L"UML:ModelElement.taggedValue"));
-  if (!values) values = &AppendElement(element, L"UML:ModelElement.taggedValue");
-  const zelstr::CZelStrW wideTag = Wide(tag);
-  CXmlElement* tagged = values->GetFirstChildElement(Fixed(L"UML:TaggedValue"));
-  while (tagged && tagged->GetAttValue(Fixed(L"tag")) != wideTag) tagged = tagged->GetNextElement(Fixed(L"UML:TaggedValue"));
-  if (!tagged) tagged = &AppendElement(*values, L"UML:TaggedValue");
+  CXmlElement* values = element.GetFirstChildElement(XmiName(L"UML:ModelElement.taggedValue"));
+  if (!values) values = &AppendXmiElement(element, L"UML:ModelElement.taggedValue");
+  const zelstr::CZelStrW wideTag = XmiText(tag);
+  CXmlElement* tagged = values->GetFirstChildElement(XmiName(L"UML:TaggedValue"));
+  while (tagged && tagged->GetAttValue(XmiName(L"tag")) != wideTag)
+    tagged = tagged->GetNextElement(XmiName(L"UML:TaggedValue"));
+  if (!tagged) tagged = &AppendXmiElement(*values, L"UML:TaggedValue");
   if (value.IsEmpty()) {
     values->m_childList.Erase(values->m_childList.GetIndex(tagged));
     return;
   }
-  tagged->SetAttValue(Fixed(L"tag"), wideTag);
-  tagged->SetAttValue(Fixed(L"value"), Wide(value));
+  tagged->SetAttValue(XmiName(L"tag"), wideTag);
+  tagged->SetAttValue(XmiName(L"value"), XmiText(value));
 }
 
 }  // namespace TUML

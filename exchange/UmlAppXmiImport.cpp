@@ -15,17 +15,18 @@ namespace TUML {
 
 namespace {
 
-using DocumentReading::Narrow;
 using zx::CXmlElement;
 
-using TDataTypes = std::map<AnsiString, AnsiString>;
+using TXmiDataTypeTable = std::map<AnsiString, AnsiString>;
 
-const char kAbort[] = "エラー：処理を中断します。";
+const char kImportAbort[] = "エラー：処理を中断します。";
 
-AnsiString Att(const CXmlElement& element, const wchar_t* name) { return Narrow(element.GetAttValue(name)); }
+AnsiString XmiAtt(const CXmlElement& element, const wchar_t* name) {
+  return DocumentReading::Narrow(element.GetAttValue(name));
+}
 
 // The first element along the path of child names, or null.
-const CXmlElement* Child(const CXmlElement& element, std::initializer_list<const wchar_t*> path) {
+const CXmlElement* XmiChild(const CXmlElement& element, std::initializer_list<const wchar_t*> path) {
   const CXmlElement* found = &element;
   for (const wchar_t* name : path) {
     found = found->GetFirstChildElement(name);
@@ -36,8 +37,8 @@ const CXmlElement* Child(const CXmlElement& element, std::initializer_list<const
 
 // "classfier" is how this program writes class scope; "classifier" is how
 // UML spells it in other tools' files.
-bool IsClassScope(const CXmlElement& element) {
-  const AnsiString scope = Att(element, L"ownerScope");
+bool IsXmiClassScope(const CXmlElement& element) {
+  const AnsiString scope = XmiAtt(element, L"ownerScope");
   return scope == "classfier" || scope == "classifier";
 }
 
@@ -45,7 +46,8 @@ AnsiString ReadBound(const AnsiString& bound) { return bound == "-1" ? AnsiStrin
 
 // The type of the "UML:Classifier" below the element's child of that name,
 // through the data-type table; false, type untouched, without a reference.
-bool TypeOf(const CXmlElement& element, const wchar_t* holder, const TDataTypes& dataTypes, AnsiString& type) {
+bool XmiTypeOf(const CXmlElement& element, const wchar_t* holder, const TXmiDataTypeTable& dataTypes,
+               AnsiString& type) {
   const CXmlElement* typeElement = element.GetFirstChildElement(holder);
   AnsiString id;
   if (!typeElement || !CUmlApp::GetXMIClassifier(id, *typeElement)) return false;
@@ -56,12 +58,12 @@ bool TypeOf(const CXmlElement& element, const wchar_t* holder, const TDataTypes&
 
 // Package ids to the first "UML:Package" of that id in document order, over
 // the whole document; each path is made once, when a class asks for it.
-class CPackageIndex {
+class CXmiPackageIndex {
  public:
-  explicit CPackageIndex(const CXmlElement& root) {
+  explicit CXmiPackageIndex(const CXmlElement& root) {
     const CXmlElement* element = &root;
     while (element) {
-      if (element->m_name == L"UML:Package") _elements.emplace(Att(*element, L"xmi.id"), element);
+      if (element->m_name == L"UML:Package") _elements.emplace(XmiAtt(*element, L"xmi.id"), element);
       if (const CXmlElement* child = element->GetFirstChildElement()) {
         element = child;
         continue;
@@ -83,7 +85,7 @@ class CPackageIndex {
     if (found == _elements.end()) return false;
     std::vector<AnsiString> names;
     for (const CXmlElement* element = found->second; element; element = element->GetParentElement())
-      if (element->m_name == L"UML:Package") names.push_back(Att(*element, L"name"));
+      if (element->m_name == L"UML:Package") names.push_back(XmiAtt(*element, L"name"));
     path = names.back();
     for (auto name = names.rbegin() + 1; name != names.rend(); ++name) path += "::" + *name;
     _paths.emplace(id, path);
@@ -95,30 +97,30 @@ class CPackageIndex {
   std::map<AnsiString, AnsiString> _paths;
 };
 
-CUmlClassModelAttribute ReadAttribute(const CXmlElement& element, const TDataTypes& dataTypes) {
+CUmlClassModelAttribute ReadXmiAttribute(const CXmlElement& element, const TXmiDataTypeTable& dataTypes) {
   CUmlClassModelAttribute attribute;
-  attribute._name = Att(element, L"name");
-  const AnsiString visibility = Att(element, L"visibility");
+  attribute._name = XmiAtt(element, L"name");
+  const AnsiString visibility = XmiAtt(element, L"visibility");
   attribute.SetVisibility(visibility == "public" ? "+" : visibility == "protected" ? "#" : "-");
-  attribute._classScope = IsClassScope(element);
+  attribute._classScope = IsXmiClassScope(element);
   if (const CXmlElement* range =
-          Child(element, {L"UML:StructuralFeature.multiplicity", L"UML:Multiplicity", L"UML:Multiplicity.range",
+          XmiChild(element, {L"UML:StructuralFeature.multiplicity", L"UML:Multiplicity", L"UML:Multiplicity.range",
                           L"UML:MultiplicityRange"})) {
-    attribute._multiplicity[0] = ReadBound(Att(*range, L"lower"));
-    attribute._multiplicity[1] = ReadBound(Att(*range, L"upper"));
+    attribute._multiplicity[0] = ReadBound(XmiAtt(*range, L"lower"));
+    attribute._multiplicity[1] = ReadBound(XmiAtt(*range, L"upper"));
   }
   if (const CXmlElement* initial = element.GetFirstChildElement(L"UML:Attribute.initialValue"))
     CUmlApp::GetXMIExpression(attribute._initValue, *initial);
-  TypeOf(element, L"UML:StructuralFeature.type", dataTypes, attribute._type);
+  XmiTypeOf(element, L"UML:StructuralFeature.type", dataTypes, attribute._type);
   return attribute;
 }
 
-CUmlClassModelMethod ReadOperation(const CXmlElement& element, const TDataTypes& dataTypes) {
+CUmlClassModelMethod ReadXmiOperation(const CXmlElement& element, const TXmiDataTypeTable& dataTypes) {
   CUmlClassModelMethod method;
-  method._name = Att(element, L"name");
-  const AnsiString visibility = Att(element, L"visibility");
+  method._name = XmiAtt(element, L"name");
+  const AnsiString visibility = XmiAtt(element, L"visibility");
   method.SetVisibility(visibility == "private" ? "-" : visibility == "protected" ? "#" : "+");
-  method._classScope = IsClassScope(element);
+  method._classScope = IsXmiClassScope(element);
   AnsiString isConst;
   if (CUmlApp::GetXMITaggedValue(isConst, "const", element)) method._const = isConst == "true";
   const CXmlElement* parameters = element.GetFirstChildElement(L"UML:BehavioralFeature.parameter");
@@ -126,16 +128,16 @@ CUmlClassModelMethod ReadOperation(const CXmlElement& element, const TDataTypes&
   bool returnSeen = false;
   for (const CXmlElement* parameter = parameters->GetFirstChildElement(L"UML:Parameter"); parameter;
        parameter = parameter->GetNextElement(L"UML:Parameter")) {
-    if (Att(*parameter, L"kind") == "return") {
-      if (!returnSeen && !TypeOf(*parameter, L"UML:Parameter.type", dataTypes, method._retType))
+    if (XmiAtt(*parameter, L"kind") == "return") {
+      if (!returnSeen && !XmiTypeOf(*parameter, L"UML:Parameter.type", dataTypes, method._retType))
         method._retType = AnsiString();
       returnSeen = true;
       continue;
     }
     CUmlClassModelMethodArg arg;
-    arg._name = Att(*parameter, L"name");
-    arg.SetIOKind(Att(*parameter, L"kind"));
-    TypeOf(*parameter, L"UML:Parameter.type", dataTypes, arg._type);
+    arg._name = XmiAtt(*parameter, L"name");
+    arg.SetIOKind(XmiAtt(*parameter, L"kind"));
+    XmiTypeOf(*parameter, L"UML:Parameter.type", dataTypes, arg._type);
     if (const CXmlElement* initial = parameter->GetFirstChildElement(L"UML:Parameter.defaultValue"))
       CUmlApp::GetXMIExpression(arg._initValue, *initial);
     method.SetArg(static_cast<int>(method._args.size()), arg);
@@ -143,32 +145,32 @@ CUmlClassModelMethod ReadOperation(const CXmlElement& element, const TDataTypes&
   return method;
 }
 
-void ReadClass(CUmlClassDictionary& dictionary, const CXmlElement& element, const TDataTypes& dataTypes,
-               CPackageIndex& packages, std::deque<AnsiString>& messages) {
+void ReadXmiClass(CUmlClassDictionary& dictionary, const CXmlElement& element, const TXmiDataTypeTable& dataTypes,
+               CXmiPackageIndex& packages, std::deque<AnsiString>& messages) {
   auto model = std::make_unique<CUmlClassModel>();
-  model->SetClassName(Att(element, L"name"));
+  model->SetClassName(XmiAtt(element, L"name"));
   if (model->_className.IsEmpty()) {
     model->SetClassName(dictionary._items.MakeUniqueName("Class"));
     messages.push_back("警告：クラス名が存在しない為自動的に名前(" + model->_className + ")を作成しました");
   }
-  const AnsiString space = Att(element, L"namespace");
+  const AnsiString space = XmiAtt(element, L"namespace");
   AnsiString package;
   if (!space.IsEmpty() && !packages.Path(space, package)) {
     package = space;
     messages.push_back("警告：パッケージが見つかりませんでした。xmi.idref=\"" + space + "\"をパッケージ名としました。");
   }
   model->SetPackageName(package);
-  if (const CXmlElement* stereotype = Child(element, {L"UML:ModelElement.stereotype", L"UML:Stereotype"}))
-    model->SetStereotype(Att(*stereotype, L"name"));
+  if (const CXmlElement* stereotype = XmiChild(element, {L"UML:ModelElement.stereotype", L"UML:Stereotype"}))
+    model->SetStereotype(XmiAtt(*stereotype, L"name"));
   CUmlApp::GetXMITaggedValue(model->Comment()._comment, "description", element);
   CUmlApp::GetXMITaggedValue(model->Comment()._multiComment, "documentation", element);
   if (const CXmlElement* features = element.GetFirstChildElement(L"UML:Classifier.feature")) {
     for (const CXmlElement* attribute = features->GetFirstChildElement(L"UML:Attribute"); attribute;
          attribute = attribute->GetNextElement(L"UML:Attribute"))
-      model->SetAttribute(static_cast<int>(model->_attributes.size()), ReadAttribute(*attribute, dataTypes));
+      model->SetAttribute(static_cast<int>(model->_attributes.size()), ReadXmiAttribute(*attribute, dataTypes));
     for (const CXmlElement* operation = features->GetFirstChildElement(L"UML:Operation"); operation;
          operation = operation->GetNextElement(L"UML:Operation"))
-      model->SetMethod(static_cast<int>(model->_methods.size()), ReadOperation(*operation, dataTypes));
+      model->SetMethod(static_cast<int>(model->_methods.size()), ReadXmiOperation(*operation, dataTypes));
   }
   // The first class of a name stays; a repeated one is dropped.
   if (!dictionary._items.IsExists(model->GetName())) dictionary._items.Add(std::move(model));
@@ -176,8 +178,8 @@ void ReadClass(CUmlClassDictionary& dictionary, const CXmlElement& element, cons
 
 // The namespace levels depth first: a level's classes, then the levels of
 // its packages in document order.
-void ReadLevels(CUmlClassDictionary& dictionary, const CXmlElement& top, const TDataTypes& dataTypes,
-                CPackageIndex& packages, std::deque<AnsiString>& messages) {
+void ReadXmiLevels(CUmlClassDictionary& dictionary, const CXmlElement& top, const TXmiDataTypeTable& dataTypes,
+                CXmiPackageIndex& packages, std::deque<AnsiString>& messages) {
   std::vector<const CXmlElement*> pending{&top};
   std::vector<const CXmlElement*> inner;
   while (!pending.empty()) {
@@ -185,7 +187,7 @@ void ReadLevels(CUmlClassDictionary& dictionary, const CXmlElement& top, const T
     pending.pop_back();
     for (const CXmlElement* element = level->GetFirstChildElement(L"UML:Class"); element;
          element = element->GetNextElement(L"UML:Class"))
-      ReadClass(dictionary, *element, dataTypes, packages, messages);
+      ReadXmiClass(dictionary, *element, dataTypes, packages, messages);
     inner.clear();
     for (const CXmlElement* package = level->GetFirstChildElement(L"UML:Package"); package;
          package = package->GetNextElement(L"UML:Package"))
@@ -195,9 +197,9 @@ void ReadLevels(CUmlClassDictionary& dictionary, const CXmlElement& top, const T
   }
 }
 
-bool Abort(std::deque<AnsiString>& messages, const char* error) {
+bool AbortImport(std::deque<AnsiString>& messages, const char* error) {
   messages.push_back(error);
-  messages.push_back(kAbort);
+  messages.push_back(kImportAbort);
   return false;
 }
 
@@ -212,31 +214,31 @@ bool CUmlApp::ImportFromXMI(CUmlClassDictionary& dictionary, const zx::CXmlDocum
     messages.push_back(
         "警告：XMIのバージョンが1.1ではありません。インポート結果は予期せぬものになる可能性があります。");
   const CXmlElement* content = root.GetFirstChildElement(L"XMI.content");
-  if (!content) return Abort(messages, "エラー：XMI.content が存在しません。");
+  if (!content) return AbortImport(messages, "エラー：XMI.content が存在しません。");
   const CXmlElement* model = content->GetFirstChildElement(L"UML:Model");
-  if (!model) return Abort(messages, "エラー：UML:Model が存在しません。");
-  TDataTypes dataTypes;
+  if (!model) return AbortImport(messages, "エラー：UML:Model が存在しません。");
+  TXmiDataTypeTable dataTypes;
   for (const CXmlElement* dataType = model->GetFirstChildElement(L"UML:DataType"); dataType;
        dataType = dataType->GetNextElement(L"UML:DataType"))
-    dataTypes.emplace(Att(*dataType, L"xmi.id"), Att(*dataType, L"name"));
+    dataTypes.emplace(XmiAtt(*dataType, L"xmi.id"), XmiAtt(*dataType, L"name"));
   const CXmlElement* top = model->GetFirstChildElement(L"UML:Namespace.ownedElement");
-  if (!top) return Abort(messages, "エラー：UML:Namespace.ownedElement が存在しません。");
-  CPackageIndex packages(root);
-  ReadLevels(dictionary, *top, dataTypes, packages, messages);
+  if (!top) return AbortImport(messages, "エラー：UML:Namespace.ownedElement が存在しません。");
+  CXmiPackageIndex packages(root);
+  ReadXmiLevels(dictionary, *top, dataTypes, packages, messages);
   return true;
 }
 
 bool CUmlApp::GetXMIClassifier(AnsiString& id, const zx::CXmlElement& element) {
   const CXmlElement* classifier = element.GetFirstChildElement(L"UML:Classifier");
   if (!classifier) return false;
-  id = Att(*classifier, L"xmi.idref");
+  id = XmiAtt(*classifier, L"xmi.idref");
   return true;
 }
 
 bool CUmlApp::GetXMIExpression(AnsiString& text, const zx::CXmlElement& element) {
   const CXmlElement* expression = element.GetFirstChildElement(L"UML:Expression");
   if (!expression) return false;
-  text = Att(*expression, L"body");
+  text = XmiAtt(*expression, L"body");
   return true;
 }
 
@@ -247,7 +249,7 @@ bool CUmlApp::GetXMITaggedValue(AnsiString& value, AnsiString tag, const zx::CXm
   for (const CXmlElement* tagged = values->GetFirstChildElement(L"UML:TaggedValue"); tagged;
        tagged = tagged->GetNextElement(L"UML:TaggedValue"))
     if (tagged->GetAttValue(L"tag") == wideTag) {
-      value = Att(*tagged, L"value");
+      value = XmiAtt(*tagged, L"value");
       return true;
     }
   return false;

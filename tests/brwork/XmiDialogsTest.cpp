@@ -212,7 +212,8 @@ TEST_F(XmiImportDialogTest, FailedRunsLeaveTheDictionaryAndRecordNothing) {
     std::vector<std::string> messages;
   } cases[] = {
       {"no file", "", {}, {std::string(kShown) + "ＸＭＩ読み込み中にエラー発生"}},
-      {"parse errors, last first", temp / "broken.xmi", parseErrors, {std::string(kShown) + "ＸＭＩ読み込み中にエラー発生"}},
+      {"parse errors, last first", temp / "broken.xmi", parseErrors,
+       {std::string(kShown) + "ＸＭＩ読み込み中にエラー発生"}},
       {"no model", temp / "nomodel.xmi", {"エラー：UML:Model が存在しません。", "エラー：処理を中断します。"}, {}},
   };
   for (const auto& c : cases) {
@@ -285,7 +286,8 @@ TEST_F(XmiDialogsTest, PicturesOfBothDialogs) {
   exporter->Free();
   auto* importer = new TfrmImportXMI(nullptr);
   importer->AfterConstruction();
-  importer->memErrLog->GetLines()->Add("警告：パッケージが見つかりませんでした。xmi.idref=\"ns:x\"をパッケージ名としました。");
+  importer->memErrLog->GetLines()->Add(
+      "警告：パッケージが見つかりませんでした。xmi.idref=\"ns:x\"をパッケージ名としました。");
   importer->memErrLog->GetLines()->Add("エラー：処理を中断します。");
   picture(*importer, "import.png");
   importer->Free();
@@ -318,7 +320,8 @@ TEST_F(XmiDialogsTest, XmiFilesOfTheFolderGoInAndOut) {
     modeltest::WriteFile(path + ".log", text);
     if (std::find(messages.begin(), messages.end(), path + " を読み込みました。") == messages.end()) continue;
     AnsiString errorText;
-    app.GetClassDictionaryByID(CPrjDataNameID(project.c_str(), "D"))->SaveToFile((path + ".KCD").c_str(), errorText, true);
+    app.GetClassDictionaryByID(CPrjDataNameID(project.c_str(), "D"))
+        ->SaveToFile((path + ".KCD").c_str(), errorText, true);
     Show<TfrmExportXMI>(new TfrmExportXMI(nullptr), [&](TfrmExportXMI& form) {
       form.edtFilePath->SetText((path + ".out.xmi").c_str());
       Click(form.btnExecute);

@@ -92,8 +92,8 @@ inline CUmlClassDictionary DesignDictionary() {
   CUmlClassModel show = Class("", "表示", {}, {Method("+", "Show")});
   show.Comment()._comment = "表示クラス";
   show.Comment()._multiComment = "一行目\r\n二行目";
-  CUmlClassModel shape =
-      Class("geo", "Shape", {}, {Method("+", "Area", "double", {Arg("scale", "int", "1", "in"), Arg("", "double")}, true)});
+  CUmlClassModel shape = Class(
+      "geo", "Shape", {}, {Method("+", "Area", "double", {Arg("scale", "int", "1", "in"), Arg("", "double")}, true)});
   shape.SetStereotype("interface");
   shape.Comment()._comment = "図形";
   return Dictionary("図形", {Class("", "Point", {Attribute("-", "x", "int"), Attribute("-", "y", "int", "0")}), show,
