@@ -10,6 +10,7 @@
 #include "Forms.h"
 #include "StopSignals.h"
 #include "app/core/AppSetting.h"
+#include "app/core/AppVersion.h"
 #include "app/core/UmlApp.h"
 #include "base/log/FileLogger.h"
 #include "base/log/LogEntry.h"
@@ -23,8 +24,6 @@ namespace brwork {
 
 namespace {
 
-const char* const kVersion = "Ver.1.45";
-const char* const kProduct = "Brantis";
 
 // The log's folder is made when missing: the logger does not make folders
 // and would write to standard error instead.
@@ -53,7 +52,7 @@ int RunProgram(const AnsiString& programFolder, const std::vector<AnsiString>& a
   SetUpLog(programFolder);
   InstallComboBoxHook();
   Application->Initialize();
-  Application->SetTitle(AnsiString(kProduct) + " " + kVersion);
+  Application->SetTitle(AnsiString(kAppProduct) + " " + kAppVersion);
   Application->SetHintShortCuts(true);
   app = std::make_unique<TUML::CUmlApp>(programFolder);
   g_UmlApp = app.get();

@@ -26,6 +26,7 @@ namespace Graphics {
 class TBitmap;
 }
 namespace zx {
+class CXmlDocument;
 class CXmlElement;
 }
 class TZelPropertyDataList;
@@ -45,6 +46,7 @@ class CUmlDictionaryBase;
 class IDocumentWindow;
 class IScreenUpdater;
 class ScreenUpdaterCollectionEx;
+class CXmiDataTypes;
 
 // Class and association models, attribute types.
 class CUmlAttTypeList;
@@ -207,6 +209,8 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   void NotifyAddProject(AnsiString projectName);
   // Empty when no project is active.
   AnsiString ActiveProjectName() const;
+  // The names of the open projects, in the order they were opened.
+  std::deque<AnsiString> ProjectNames() const;
   // The empty name leaves no project active; false for a project not open.
   bool SetActiveProject(AnsiString projectName);
   // Asks each open project in list order whether it may go (the user may
@@ -392,6 +396,40 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // False when nothing was added or replaced.
   bool UpdateClassModel(const CPrjDataNameID& id, AnsiString oldModelName, const CUmlClassModel& model) override;
   bool DeleteClassModel(const CPrjDataNameID& id, AnsiString modelName) override;
+
+  // --- XMI exchange of class dictionaries (exchange/UmlAppXmi*.cpp) ---
+
+  // Builds in the fresh document the XMI 1.1 tree of the class models of
+  // every class dictionary of the project (id's data name is not used);
+  // the declaration is the caller's. Always true; a null document throws
+  // std::invalid_argument "doc==NULL" (logged).
+  bool ExportToXMI(const CPrjDataNameID& id, zx::CXmlDocument* doc);
+  // One namespace level: the entries of classList ("package::class") that
+  // lie at depth are written as classes and taken out of the list, the rest
+  // go into one package element each, by name. A qualified name without a
+  // class model is shown and left out.
+  void ExportPackageToXMI(AnsiString projectName, int depth, std::deque<AnsiString>& classList,
+                          zx::CXmlElement& ownedElement, CXmiDataTypes& dataTypes);
+  // A reference to the type's data type, which the list then holds.
+  static void AddXMIClassifier(AnsiString type, zx::CXmlElement& element, CXmiDataTypes& dataTypes);
+  static void AddXMIExpression(AnsiString body, zx::CXmlElement& element);
+  // Sets the element's tagged value of that tag; an empty value removes it.
+  static void SetXMITaggedValue(AnsiString tag, AnsiString value, zx::CXmlElement& element);
+
+  // Replaces the classes of the dictionary by those of the document (its
+  // other settings stay). messages is emptied, then gets one line per
+  // warning; false after a structural error (the dictionary then holds no
+  // classes). The document is outside input: its nesting is walked with a
+  // list, each package id looked up once.
+  static bool ImportFromXMI(CUmlClassDictionary& dictionary, const zx::CXmlDocument& doc,
+                            std::deque<AnsiString>& messages);
+  // The "xmi.idref" of the element's first "UML:Classifier"; false without one.
+  static bool GetXMIClassifier(AnsiString& id, const zx::CXmlElement& element);
+  // The "body" of the element's first "UML:Expression"; false without one.
+  static bool GetXMIExpression(AnsiString& text, const zx::CXmlElement& element);
+  // The value of the element's tagged value of that tag; false, value
+  // untouched, without one.
+  static bool GetXMITaggedValue(AnsiString& value, AnsiString tag, const zx::CXmlElement& element);
 
   // --- Attribute types ---
 

@@ -1,4 +1,5 @@
 // Class and association models for the layers that know only IProjectData.
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -78,11 +79,19 @@ void ForEachItem(const std::vector<CUmlDictionaryBase*>& dictionaries, Visit vis
   }
 }
 
-void AppendOnce(std::deque<AnsiString>& list, const AnsiString& entry) {
-  for (const AnsiString& present : list)
-    if (present == entry) return;
-  list.push_back(entry);
-}
+// Appends each entry the first time it is offered; the set keeps a list of
+// thousands of classes from being searched once per class.
+class CListOnce {
+ public:
+  explicit CListOnce(std::deque<AnsiString>& list) : _list(list) {}
+  void Append(const AnsiString& entry) {
+    if (_seen.insert(entry).second) _list.push_back(entry);
+  }
+
+ private:
+  std::deque<AnsiString>& _list;
+  std::set<AnsiString> _seen;
+};
 
 // A missing out-list is the caller's fault.
 void RequireList(const void* list, const char* function, const char* text) {
@@ -275,11 +284,12 @@ void CUmlApp::GetClassModelList(const CPrjDataNameID& id, const AnsiString* pack
   classList->clear();
   CUmlProject* project = Project(id.GetProjectName());
   if (!project) return;
+  CListOnce classes(*classList);
   ForEachItem<CUmlClassModel>(Dictionaries(*project, kClassKind.dictionaryType, id.GetDataName()),
                               [&](CUmlClassModel& model) {
                                 if (packageFilter && *packageFilter != model._packageName) return;
-                                AppendOnce(*classList, qualified ? model._packageName + "::" + model._className
-                                                                 : model._className);
+                                classes.Append(qualified ? model._packageName + "::" + model._className
+                                                         : model._className);
                               });
 }
 
@@ -288,8 +298,9 @@ void CUmlApp::ClassModelPackageList(const CPrjDataNameID& id, std::deque<AnsiStr
   packageList->clear();
   CUmlProject* project = Project(id.GetProjectName());
   if (!project) return;
+  CListOnce packages(*packageList);
   ForEachItem<CUmlClassModel>(Dictionaries(*project, kClassKind.dictionaryType, id.GetDataName()),
-                              [&](CUmlClassModel& model) { AppendOnce(*packageList, model._packageName); });
+                              [&](CUmlClassModel& model) { packages.Append(model._packageName); });
 }
 
 bool CUmlApp::UpdateClassModel(const CPrjDataNameID& id, AnsiString oldModelName, const CUmlClassModel& model) {

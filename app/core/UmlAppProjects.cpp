@@ -93,6 +93,12 @@ bool CUmlApp::ExistsProject(AnsiString projectName) { return Project(projectName
 
 int CUmlApp::ProjectPosition(AnsiString projectName) const { return _projects._projects.GetIndex(projectName); }
 
+std::deque<AnsiString> CUmlApp::ProjectNames() const {
+  std::deque<AnsiString> names;
+  _projects._projects.GetNameList(names);
+  return names;
+}
+
 AnsiString CUmlApp::ActiveProjectName() const {
   return _projects._currentProject ? _projects._currentProject->GetName() : AnsiString();
 }

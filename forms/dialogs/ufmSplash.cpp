@@ -1,7 +1,7 @@
 #include "forms/dialogs/ufmSplash.h"
 
 #include "Jpeg.h"
-#include "app/core/ProductVersion.h"
+#include "app/core/AppVersion.h"
 #include "base/log/ZelGuard.h"
 
 TfrmSplash* frmSplash = nullptr;
@@ -9,7 +9,7 @@ TfrmSplash* frmSplash = nullptr;
 namespace {
 
 // The unit's own copy of the version text.
-const AnsiString kVersion(kProductVersion);
+const AnsiString kVersion(kAppVersion);
 
 // Only the process's first activation of a splash window repaints it.
 bool g_bFirstActivate = true;
@@ -63,7 +63,7 @@ TfrmSplash::TfrmSplash(TComponent* Owner) : TForm(Owner) {
   picture.LoadFromStream(&stream);
   imgSplash->GetPicture()->SetGraphic(&picture);
   lblVersion->SetCaption(kVersion);
-  SetCaption(AnsiString(kProductName) + " " + lblVersion->GetCaption());
+  SetCaption(AnsiString(kAppProduct) + " " + lblVersion->GetCaption());
   ZEL_HANDLER_GUARD_END()
   AfterConstruction();
 }

@@ -1,0 +1,97 @@
+// How the two XMI dialogs end: with their owner, released after their
+// modal run (as the main window ends them, also after a close from their
+// own button), and as empty shells once Qt deleted their windows. Run under
+// the sanitizers, a fault here reads freed memory.
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QWidget>
+
+#include <string>
+
+#include "AppFolder.h"
+#include "ModelTestSupport.h"
+#include "forms/exchange/FrmExportXMI.h"
+#include "forms/exchange/FrmImportXMI.h"
+#include "tests/support/LifetimeTable.h"
+#include "tests/support/ModalScript.h"
+
+namespace {
+
+using Log = testsupport::LifetimeLog;
+using testsupport::Lifetime;
+using testsupport::LifetimeCase;
+using testsupport::TLogged;
+
+// The application object the dialogs read while a case runs.
+class CAppInUse {
+ public:
+  CAppInUse() { g_UmlApp = &app; }
+  ~CAppInUse() { g_UmlApp = nullptr; }
+  CAppInUse(const CAppInUse&) = delete;
+  CAppInUse& operator=(const CAppInUse&) = delete;
+
+ private:
+  modeltest::LogToTempFile log;
+  apptest::CAppFolder folder;
+  TUML::CUmlApp app{folder.Path().c_str()};
+};
+
+template <class Form>
+LifetimeCase Owned(const char* name) {
+  return {name,
+          [](Log& log) {
+            CAppInUse app;
+            auto* owner = new TComponent(nullptr);
+            new TLogged<Form>(owner, log, "form");
+            delete owner;
+          },
+          Log{"~form"}};
+}
+
+// Shown modally, closed by its own button, then released as its caller does.
+template <class Form>
+LifetimeCase ReleasedAfterItsModalRun(const char* name) {
+  return {name,
+          [](Log& log) {
+            CAppInUse app;
+            auto* form = new TLogged<Form>(nullptr, log, "form");
+            testsupport::TModalScript user([&](Vcl::TModalRequest& request) {
+              form->btnClose->OnClick(form->btnClose);
+              log.push_back("closed");
+              return static_cast<int>(form->GetModalResult());
+            });
+            form->ShowModal();
+            form->Release();
+            log.push_back("released");
+            QCoreApplication::processEvents();
+          },
+          Log{"closed", "released", "~form"}};
+}
+
+template <class Form>
+LifetimeCase EmptyShellAfterQt(const char* name) {
+  return {name,
+          [](Log& log) {
+            CAppInUse app;
+            auto* form = new TLogged<Form>(nullptr, log, "form");
+            form->AfterConstruction();
+            delete form->Widget();
+            log.push_back(form->Widget() || form->edtFilePath->Widget() ? "widgets left" : "no widgets");
+            form->Free();
+          },
+          Log{"no widgets", "~form"}};
+}
+
+const LifetimeCase kCases[] = {
+    Owned<TfrmExportXMI>("ExportDialogEndsWithItsOwner"),
+    Owned<TfrmImportXMI>("ImportDialogEndsWithItsOwner"),
+    ReleasedAfterItsModalRun<TfrmExportXMI>("ExportDialogReleasedAfterItsModalRun"),
+    ReleasedAfterItsModalRun<TfrmImportXMI>("ImportDialogReleasedAfterItsModalRun"),
+    EmptyShellAfterQt<TfrmExportXMI>("ExportDialogIsAnEmptyShellOnceQtDeletedItsWindow"),
+    EmptyShellAfterQt<TfrmImportXMI>("ImportDialogIsAnEmptyShellOnceQtDeletedItsWindow"),
+};
+
+INSTANTIATE_TEST_SUITE_P(XmiDialogs, Lifetime, testing::ValuesIn(kCases), testsupport::LifetimeCaseName);
+
+}  // namespace
