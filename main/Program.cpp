@@ -24,7 +24,6 @@ namespace brwork {
 
 namespace {
 
-
 // The log's folder is made when missing: the logger does not make folders
 // and would write to standard error instead.
 void SetUpLog(const AnsiString& programFolder) {
