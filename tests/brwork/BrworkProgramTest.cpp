@@ -21,7 +21,7 @@
 #include "AppSettingTestSupport.h"
 #include "AppWindowsTestSupport.h"
 #include "Dialogs.h"
-#include "Program.h"
+#include "main/Program.h"
 #include "ToolWindowsDouble.h"
 #include "base/file/ZelPath.h"
 #include "tests/support/TempFolder.h"
