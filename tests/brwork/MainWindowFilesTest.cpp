@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
+#include "DocumentFileKinds.h"
 #include "FrameWorld.h"
 #include "base/string/OsPath.h"
 #include "forms/main/FrameHandlers.h"
@@ -229,18 +230,7 @@ TEST(MainWindowFiles, ANewProjectIsRecordedOnlyWhenAllOfItWasMade) {
 // A document never saved asks for a file with its kind's extension; the
 // dialog asks before it replaces a file.
 TEST(MainWindowFiles, SaveSaveAsAndCloseServeEveryKindOfDocumentWindowAndRecordNothing) {
-  const struct {
-    const char* type;
-    const char* extension;
-    int filterIndex;
-  } cases[] = {
-      {"CUmlClassDgm", "KWD", 2},
-      {"CUmlActivityDgm", "KWD", 2},
-      {"CUmlAttTypeList", "KWL", 3},
-      {"CUmlClassDictionary", "KCD", 4},
-      {"CUmlAssociationDictionary", "KAD", 5},
-  };
-  for (const auto& c : cases) {
+  for (const apptest::TDocumentFileKind& c : apptest::kDocumentFileKinds) {
     SCOPED_TRACE(c.type);
     CFrameWorld world;
     AnsiString project = "P";
