@@ -65,10 +65,11 @@ bool ChooseFile(Dialogs::TOpenDialog& dialog, const char* extension, int filterI
   return dialog.Execute();
 }
 
+// In the order of the Project menu; six of them never show.
 const char* const kNewDocumentActions[] = {
-    "actUseCaseDgmNew",  "actActivityDgmNew",    "actClassDgmNew",         "actObjectDgmNew",
-    "actSequeceDgmNew",  "actCollaborationDgmNew", "actStateDgmNew",       "actComponentDgmNew",
-    "actDeploymentDgmNew", "actTypeListNew",     "actClassDictionaryNew",  "actAssociationDictionaryNew"};
+    "actUseCaseDgmNew",    "actActivityDgmNew", "actClassDgmNew",        "actObjectDgmNew",
+    "actSequeceDgmNew",    "actCollaborationDgmNew", "actStateDgmNew",   "actComponentDgmNew",
+    "actDeploymentDgmNew", "actTypeListNew",    "actClassDictionaryNew", "actAssociationDictionaryNew"};
 
 }  // namespace
 

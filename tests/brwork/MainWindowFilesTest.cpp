@@ -97,6 +97,10 @@ TEST(MainWindowFiles, CancelledDialogsChangeNothingAndTheOpenDialogStartsEmptyFo
     if (c.asked) {
       EXPECT_EQ(Texts{c.asked}, user.Seen);
       EXPECT_EQ("", Bytes(user.LastRequest().Text));
+      EXPECT_EQ("Brantis Project File (*.KWP)|*.KWP|Brantis Diagram File (*.KWD)|*.KWD|Brantis Attribute Type List "
+                "File (*.KWL)|*.KWL|Brantis Class Dictionary File (*.KCD)|*.KCD|Brantis Association Dictionary File "
+                "(*.KAD)|*.KAD",
+                Bytes(user.LastRequest().Filter));
     } else {
       EXPECT_EQ(Texts{"new project by frame"}, world.tools.Lent.Calls);
       EXPECT_TRUE(user.Seen.empty());
