@@ -44,6 +44,34 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   // activation and after the close.
   Forms::TForm* ToolWindow(int index) const { return _toolWindows[static_cast<size_t>(index)]; }
 
+  // Project and file commands (FrmMainFiles.cpp).
+  void actProjectNewExecute(System::TObject* Sender);
+  void actProjectOpenExecute(System::TObject* Sender);
+  void actProjectSaveExecute(System::TObject* Sender);
+  void actProjectSaveAsExecute(System::TObject* Sender);
+  void actProjectCloseExecute(System::TObject* Sender);
+  void actFileSaveExecute(System::TObject* Sender);
+  void actFileSaveAsExecute(System::TObject* Sender);
+  void actFileCloseExecute(System::TObject* Sender);
+  void actInsertFileToProjectExecute(System::TObject* Sender);
+  void AddNewDgm(System::TObject* Sender);
+  void CanSaveUpdate(System::TObject* Sender);
+  void MRUFileListItemClick(System::TObject* Sender);
+  // Edit commands and the enable rules other actions share (FrmMainEdit.cpp).
+  void actClassDgmNewUpdate(System::TObject* Sender);
+  void ActiveProjectUpdate(System::TObject* Sender);
+  void ActiveChildDgmUpdate(System::TObject* Sender);
+  void ActiveChildWindowUpdate(System::TObject* Sender);
+  void ActiveProjectAndChildDgmUpdate(System::TObject* Sender);
+  void actUndoUpdate(System::TObject* Sender);
+  void actUndoExecute(System::TObject* Sender);
+  void actRedoUpdate(System::TObject* Sender);
+  void actRedoExecute(System::TObject* Sender);
+  void actEditCopyUpdate(System::TObject* Sender);
+  void actEditCopyExecute(System::TObject* Sender);
+  void actEditPasteUpdate(System::TObject* Sender);
+  void actEditPasteExecute(System::TObject* Sender);
+
   // IMainWindowServices
   Dialogs::TSaveDialog& ProjectSaveDialog() override { return *sdgProjectSave; }
   QWidget* MainWindowWidget() override;
@@ -100,34 +128,6 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   void SetToolbarClassViewCtrlChecked(bool checked) override;
   void UpdateToolbarVisible() override;
 
-  // Project and file commands (FrmMainFiles.cpp).
-  void actProjectNewExecute(System::TObject* Sender);
-  void actProjectOpenExecute(System::TObject* Sender);
-  void actProjectSaveExecute(System::TObject* Sender);
-  void actProjectSaveAsExecute(System::TObject* Sender);
-  void actProjectCloseExecute(System::TObject* Sender);
-  void actFileSaveExecute(System::TObject* Sender);
-  void actFileSaveAsExecute(System::TObject* Sender);
-  void actFileCloseExecute(System::TObject* Sender);
-  void actInsertFileToProjectExecute(System::TObject* Sender);
-  void AddNewDgm(System::TObject* Sender);
-  void CanSaveUpdate(System::TObject* Sender);
-  void MRUFileListItemClick(System::TObject* Sender);
-  // Edit commands and the enable rules other actions share (FrmMainEdit.cpp).
-  void actClassDgmNewUpdate(System::TObject* Sender);
-  void ActiveProjectUpdate(System::TObject* Sender);
-  void ActiveChildDgmUpdate(System::TObject* Sender);
-  void ActiveChildWindowUpdate(System::TObject* Sender);
-  void ActiveProjectAndChildDgmUpdate(System::TObject* Sender);
-  void actUndoUpdate(System::TObject* Sender);
-  void actUndoExecute(System::TObject* Sender);
-  void actRedoUpdate(System::TObject* Sender);
-  void actRedoExecute(System::TObject* Sender);
-  void actEditCopyUpdate(System::TObject* Sender);
-  void actEditCopyExecute(System::TObject* Sender);
-  void actEditPasteUpdate(System::TObject* Sender);
-  void actEditPasteExecute(System::TObject* Sender);
-
   // What the first activation opens: the program's arguments after its
   // name, set by the program before it runs.
   std::vector<AnsiString> Arguments;
@@ -171,8 +171,6 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   void DeleteToolWindows();
   // The buttons of a group from its separator up to the next separator.
   void ShowToolButtonGroup(const char* separatorName, bool visible);
-
-  TUML::IToolWindows& _tools;
   // The commands' handlers and rules on their actions; an action whose
   // work another unit lends keeps none while that unit is missing.
   void BindFileCommands();
@@ -182,6 +180,8 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   void RunHistoryStep(int& depth, const char* function, bool (TUML::CUndoRedoList::*step)(), const char* failure);
   int _undoDepth = 0;
   int _redoDepth = 0;
+
+  TUML::IToolWindows& _tools;
   // Set when the first activation starts, so that an activation it causes
   // (a message box closing) does not run it again.
   bool _activated = false;

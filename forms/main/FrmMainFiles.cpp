@@ -65,10 +65,11 @@ bool ChooseFile(Dialogs::TOpenDialog& dialog, const char* extension, int filterI
   return dialog.Execute();
 }
 
+// In the order of the Project menu; six of them never show.
 const char* const kNewDocumentActions[] = {
-    "actUseCaseDgmNew",  "actActivityDgmNew",    "actClassDgmNew",         "actObjectDgmNew",
-    "actSequeceDgmNew",  "actCollaborationDgmNew", "actStateDgmNew",       "actComponentDgmNew",
-    "actDeploymentDgmNew", "actTypeListNew",     "actClassDictionaryNew",  "actAssociationDictionaryNew"};
+    "actUseCaseDgmNew",    "actActivityDgmNew", "actClassDgmNew",        "actObjectDgmNew",
+    "actSequeceDgmNew",    "actCollaborationDgmNew", "actStateDgmNew",   "actComponentDgmNew",
+    "actDeploymentDgmNew", "actTypeListNew",    "actClassDictionaryNew", "actAssociationDictionaryNew"};
 
 }  // namespace
 
@@ -92,17 +93,12 @@ void TfrmMain::BindFileCommands() {
 
 // The project is made first and the step recorded only when all of it was
 // made, so that a failure leaves no half project open and no step that
-// would redo it.
+// would redo it. Its undo closes the name the project was added under.
 void TfrmMain::actProjectNewExecute(System::TObject* Sender) {
   ZEL_GUARD_BEGIN("TfrmMain::actProjectNewExecute")
   EndPropertyInput();
   TUML::TNewProjectNames names;
   if (!_tools.NewProjectDialog()->Execute(this, names)) return;
-  AnsiString projectName = names.ProjectName;
-  if (!g_UmlApp->MakeUniqueProjectName(projectName)) {
-    ShowMessage("プロジェクト名の作成に失敗");
-    return;
-  }
   TUML::CAppCommandListAddProjectSet add;
   add.SetProject(names.ProjectName, names.ProjectFileName);
   add.SetClassDictionary(names.ClassDicName, names.ClassDicFileName);
@@ -112,6 +108,9 @@ void TfrmMain::actProjectNewExecute(System::TObject* Sender) {
   close.m_sPrjName = add.m_sAddedPrjName;
   close.m_bQuery = false;
   if (added) {
+    // Redone, it adds the project under the name its undo closes, not
+    // under the next free number.
+    add.m_sPrjName = add.m_sAddedPrjName;
     g_UmlApp->UndoRedoList().AddCommand(close, add);
     return;
   }

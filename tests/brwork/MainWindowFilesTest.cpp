@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
+#include "DocumentFileKinds.h"
 #include "FrameWorld.h"
 #include "base/string/OsPath.h"
 #include "forms/main/FrameHandlers.h"
@@ -96,6 +97,10 @@ TEST(MainWindowFiles, CancelledDialogsChangeNothingAndTheOpenDialogStartsEmptyFo
     if (c.asked) {
       EXPECT_EQ(Texts{c.asked}, user.Seen);
       EXPECT_EQ("", Bytes(user.LastRequest().Text));
+      EXPECT_EQ("Brantis Project File (*.KWP)|*.KWP|Brantis Diagram File (*.KWD)|*.KWD|Brantis Attribute Type List "
+                "File (*.KWL)|*.KWL|Brantis Class Dictionary File (*.KCD)|*.KCD|Brantis Association Dictionary File "
+                "(*.KAD)|*.KAD",
+                Bytes(user.LastRequest().Filter));
     } else {
       EXPECT_EQ(Texts{"new project by frame"}, world.tools.Lent.Calls);
       EXPECT_TRUE(user.Seen.empty());
@@ -178,54 +183,58 @@ TEST(MainWindowFiles, ARecentFileOpensAsOneStep) {
 }
 
 // Made first, recorded only when whole: a failure leaves nothing open and
-// nothing to redo.
+// nothing to redo. The undo closes the name the project was added under.
 TEST(MainWindowFiles, ANewProjectIsRecordedOnlyWhenAllOfItWasMade) {
   const struct {
     const char* what;
     const char* refused;  // the data type the application refuses to add
-    bool open;
-    int steps;
+    bool clash;           // a project "設計" is open before
+    const char* added;    // the new project's name; "" when none stays
     Texts messages;
   } cases[] = {
-      {"whole", "", true, 1, {}},
-      {"its association dictionary refused", "CUmlAssociationDictionary", false, 0, {kAddFailed, kFailed}},
-      {"its class dictionary refused", "CUmlClassDictionary", false, 0, {kAddFailed, kFailed}},
+      {"whole", "", false, "設計", {}},
+      {"its name taken", "", true, "設計 1", {}},
+      {"its association dictionary refused", "CUmlAssociationDictionary", false, "", {kAddFailed, kFailed}},
+      {"its class dictionary refused", "CUmlClassDictionary", true, "", {kAddFailed, kFailed}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CFrameWorld world;
+    if (c.clash) {
+      AnsiString open = "設計";
+      ASSERT_TRUE(world.app.AddProjectNew(open));
+    }
     world.app.Refused = c.refused;
     world.tools.Lent.Names = {" 設計 ", world.files.Path("d/設計.kwp").c_str(), "クラス",
                               world.files.Path("d/クラス.kcd").c_str(), "関連", world.files.Path("d/関連.kad").c_str()};
     CFrameUser user;
     ASSERT_TRUE(world.Execute("actProjectNew"));
-    EXPECT_EQ(c.open, world.IsOpen("設計"));
-    EXPECT_EQ(c.steps, world.History().GetStepCount());
     EXPECT_EQ(c.messages, user.Messages());
-    if (!c.open) continue;
-    EXPECT_NE(nullptr, world.app.ProjectData(Document("CUmlAssociationDictionary", "関連", "設計")));
+    // Only the project open before stays when the new one failed.
+    EXPECT_EQ(c.clash, world.IsOpen("設計") && std::string(c.added) != "設計");
+    EXPECT_FALSE(world.IsOpen("設計 2"));
+    if (!*c.added) {
+      EXPECT_FALSE(world.IsOpen("設計 1"));
+      EXPECT_EQ(0, world.History().GetStepCount());
+      continue;
+    }
+    EXPECT_EQ(1, world.History().GetStepCount());
+    EXPECT_NE(nullptr, world.app.ProjectData(Document("CUmlAssociationDictionary", "関連", c.added)));
     ASSERT_TRUE(world.Execute("actUndo"));
-    EXPECT_FALSE(world.IsOpen("設計"));
+    EXPECT_FALSE(world.IsOpen(c.added));
+    EXPECT_EQ(c.clash, world.IsOpen("設計"));
     ASSERT_TRUE(world.Execute("actRedo"));
-    EXPECT_NE(nullptr, world.app.ProjectData(Document("CUmlClassDictionary", "クラス", "設計")));
+    EXPECT_NE(nullptr, world.app.ProjectData(Document("CUmlClassDictionary", "クラス", c.added)));
+    ASSERT_TRUE(world.Execute("actUndo"));
+    EXPECT_FALSE(world.IsOpen(c.added));
+    EXPECT_TRUE(user.Messages().empty());
   }
 }
 
 // A document never saved asks for a file with its kind's extension; the
 // dialog asks before it replaces a file.
 TEST(MainWindowFiles, SaveSaveAsAndCloseServeEveryKindOfDocumentWindowAndRecordNothing) {
-  const struct {
-    const char* type;
-    const char* extension;
-    int filterIndex;
-  } cases[] = {
-      {"CUmlClassDgm", "KWD", 2},
-      {"CUmlActivityDgm", "KWD", 2},
-      {"CUmlAttTypeList", "KWL", 3},
-      {"CUmlClassDictionary", "KCD", 4},
-      {"CUmlAssociationDictionary", "KAD", 5},
-  };
-  for (const auto& c : cases) {
+  for (const apptest::TDocumentFileKind& c : apptest::kDocumentFileKinds) {
     SCOPED_TRACE(c.type);
     CFrameWorld world;
     AnsiString project = "P";

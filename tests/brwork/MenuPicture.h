@@ -6,6 +6,8 @@
 #include <QtWidgets/QMenuBar>
 #include <vector>
 
+#include <vector>
+
 #include "forms/main/FrmMain.h"
 
 namespace frametest {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DocumentFileKinds.h"
 #include "AppWindowsTestSupport.h"
 #include "HostileFileText.h"
 #include "RecordingUpdater.h"
@@ -248,18 +249,7 @@ TEST(UmlAppFiles, AFailingWriteOfAListOrDictionaryNamesItsKindAndFile) {
 }
 
 TEST(UmlAppFiles, SaveAsProposesTheNameAndKindAndWritesOnlyWhatTheUserChose) {
-  const struct {
-    const char* type;
-    const char* defaultExt;
-    int filterIndex;
-  } cases[] = {
-      {"CUmlClassDgm", "KWD", 2},
-      {"CUmlActivityDgm", "KWD", 2},
-      {"CUmlAttTypeList", "KWL", 3},
-      {"CUmlClassDictionary", "KCD", 4},
-      {"CUmlAssociationDictionary", "KAD", 5},
-  };
-  for (const auto& c : cases) {
+  for (const apptest::TDocumentFileKind& c : apptest::kDocumentFileKinds) {
     SCOPED_TRACE(c.type);
     std::unique_ptr<TUML::CUmlObject> document(TUML::CProjectDataGenerator().Generate(c.type));
     document->SetName("Doc");
@@ -272,7 +262,7 @@ TEST(UmlAppFiles, SaveAsProposesTheNameAndKindAndWritesOnlyWhatTheUserChose) {
       ASSERT_EQ(1u, cancel.Requests.size());
       EXPECT_EQ(f.Path("Doc"), Bytes(cancel.Requests[0].Text));
     }
-    EXPECT_EQ(c.defaultExt, Bytes(f.main.Dialog.GetDefaultExt()));
+    EXPECT_EQ(c.extension, Bytes(f.main.Dialog.GetDefaultExt()));
     EXPECT_EQ(c.filterIndex, f.main.Dialog.GetFilterIndex());
     EXPECT_TRUE(std::filesystem::is_empty(f.files.Path()));
     EXPECT_EQ(std::vector<std::string>{}, f.updater.Lines);
