@@ -119,6 +119,10 @@ TEST_F(XmiDialogsTest, ExportWritesTheFileAgainAndAgainAndReportsWhereItFailed) 
   };
   modeltest::WriteFile(target + ".xmi", "old");
   Show<TfrmExportXMI>(new TfrmExportXMI(nullptr), [&](TfrmExportXMI& form) {
+    // A chosen file that exists is replaced without a question.
+    EXPECT_FALSE(form.sdgFile->GetOptions().Contains(Dialogs::ofOverwritePrompt));
+    EXPECT_EQ("xmi", Bytes(form.sdgFile->GetDefaultExt()));
+    EXPECT_EQ("XMI (*.xmi)|*.xmi", Bytes(form.sdgFile->GetFilter()));
     const AnsiString preset = form.edtFilePath->GetText();
     Click(form.btnSaveFile);
     EXPECT_EQ(Bytes(preset), Bytes(form.edtFilePath->GetText()));

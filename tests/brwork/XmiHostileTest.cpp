@@ -140,6 +140,8 @@ TEST_F(XmiHostileTest, NamedFilesBesideTheDocumentAreNotRead) {
   };
   for (const auto& c : cases) {
     const TRead read = Read("named.xmi", c.bytes);
+    // Refused as text from memory: a parse error, and nothing of the file.
+    EXPECT_GT(read.errors, 0) << c.name;
     for (const std::string& line : read.classes) EXPECT_EQ(std::string::npos, line.find("Secret")) << c.name;
   }
 }
