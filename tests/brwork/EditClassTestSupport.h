@@ -8,7 +8,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QWidget>
-
 #include <functional>
 #include <string>
 #include <utility>
@@ -16,14 +15,14 @@
 
 #include "ComCtrls.h"
 #include "Dialogs.h"
-#include "dialogs/MessageBoxFlags.h"
 #include "Forms.h"
 #include "Menus.h"
+#include "dialogs/MessageBoxFlags.h"
+#include "model/classes/TextItemWriter.h"
+#include "model/classes/UmlClassModel.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/MouseInput.h"
-#include "model/classes/TextItemWriter.h"
-#include "model/classes/UmlClassModel.h"
 #include "ui/docking/ZelTreeView.h"
 
 namespace editclasstest {
@@ -34,8 +33,7 @@ inline std::string Text(const AnsiString& text) {
 }
 
 // What write puts into an element of that name, as a file would hold it.
-inline std::string WrittenText(const wchar_t* name,
-                               const std::function<void(TUML::ClassItem::IItemWriter&)>& write) {
+inline std::string WrittenText(const wchar_t* name, const std::function<void(TUML::ClassItem::IItemWriter&)>& write) {
   zx::TXmlStrBuf buf;
   TUML::ClassItem::CTextItemWriter writer(buf);
   const zelstr::CZelStrW element(name);
@@ -212,7 +210,9 @@ using testsupport::KeyToFocus;
 
 inline void TypeToFocus(const char* ascii) {
   for (const char* c = ascii; *c; ++c) {
-    const int key = (*c >= 'a' && *c <= 'z') ? Qt::Key_A + (*c - 'a') : (*c >= 'A' && *c <= 'Z') ? Qt::Key_A + (*c - 'A') : *c;
+    const int key = (*c >= 'a' && *c <= 'z')   ? Qt::Key_A + (*c - 'a')
+                    : (*c >= 'A' && *c <= 'Z') ? Qt::Key_A + (*c - 'A')
+                                               : *c;
     KeyToFocus(key, QString(QLatin1Char(*c)));
   }
 }
