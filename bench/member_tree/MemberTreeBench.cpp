@@ -8,7 +8,6 @@
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QTreeWidget>
-
 #include <memory>
 #include <string>
 #include <vector>

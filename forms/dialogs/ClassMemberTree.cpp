@@ -16,29 +16,29 @@ namespace TUML {
 
 namespace {
 
-constexpr char kUnit[] = "ufmEditClass";
-constexpr int kGroupCount = 4;
-const char* const kGroupTexts[kGroupCount] = {"public", "protected", "private", "package"};
-const char* const kGroupSigns[kGroupCount] = {"+", "#", "-", "~"};
-constexpr int kFirstGroupImage = 3;
+constexpr char kMemberTreeUnit[] = "ufmEditClass";
+constexpr int kMemberGroupCount = 4;
+const char* const kMemberGroupTexts[kMemberGroupCount] = {"public", "protected", "private", "package"};
+const char* const kMemberGroupSigns[kMemberGroupCount] = {"+", "#", "-", "~"};
+constexpr int kFirstMemberGroupImage = 3;
 constexpr int kMemberImages[] = {0, 1, 2};
 
 // One set for every tree of the run: collapsing a group in one tree carries
 // over to the next refill of any tree.
-std::array<bool, kGroupCount> g_groupExpanded{true, true, true, true};
+std::array<bool, kMemberGroupCount> g_memberGroupExpanded{true, true, true, true};
 
 // The group of a sign: the three exact signs, everything else "package".
-int GroupOf(const AnsiString& sign) {
-  for (int i = 0; i < kGroupCount - 1; ++i)
-    if (sign == kGroupSigns[i]) return i;
-  return kGroupCount - 1;
+int MemberGroupOf(const AnsiString& sign) {
+  for (int i = 0; i < kMemberGroupCount - 1; ++i)
+    if (sign == kMemberGroupSigns[i]) return i;
+  return kMemberGroupCount - 1;
 }
 
 template <class TMember, class TText>
-void AddMembers(const std::deque<TMember>& members, int kind, TTreeNode* const (&groups)[kGroupCount],
-                TTreeNodes& nodes, TText text) {
+void AddMemberNodes(const std::deque<TMember>& members, int kind, TTreeNode* const (&groups)[kMemberGroupCount],
+                    TTreeNodes& nodes, TText text) {
   for (std::size_t i = 0; i < members.size(); ++i) {
-    TTreeNode* node = nodes.AddChild(groups[GroupOf(members[i]._visibility)], text(members[i]));
+    TTreeNode* node = nodes.AddChild(groups[MemberGroupOf(members[i]._visibility)], text(members[i]));
     node->SetImageIndex(kMemberImages[kind]);
     node->SetSelectedIndex(kMemberImages[kind]);
     NodeDataInit(node, static_cast<int>(i), kind);
@@ -67,8 +67,8 @@ void NodeDataInit(TTreeNode* node, int id, int nodeType) {
   if (!node) return;
   auto* zelNode = dynamic_cast<TZelTreeNode*>(node);
   if (!zelNode) {
-    zel::PutLogEntry(kUnit, __LINE__, "NodeDataInit", "TZelTreeNodeに変換できなかった(id=%d, nodeType=%d)", id,
-                     nodeType);
+    zel::PutLogEntry(kMemberTreeUnit, __LINE__, "NodeDataInit", "TZelTreeNodeに変換できなかった(id=%d, nodeType=%d)",
+                     id, nodeType);
     throw std::runtime_error("TZelTreeNodeに変換できなかった");
   }
   zelNode->SetIntValue(id);
@@ -89,20 +89,21 @@ void ShowClassModelTree(const CUmlClassModel& model, TZelTreeView* tree, const A
   const int selectedIndex = selected ? selected->GetAbsoluteIndex() : -1;
   // By position, not by text: a group without children keeps its flag.
   TTreeNode* old = nodes.GetFirstNode();
-  for (int k = 0; old && k < kGroupCount; ++k, old = old->getNextSibling())
-    if (old->GetHasChildren()) g_groupExpanded[static_cast<std::size_t>(k)] = old->GetExpanded();
+  for (int k = 0; old && k < kMemberGroupCount; ++k, old = old->getNextSibling())
+    if (old->GetHasChildren()) g_memberGroupExpanded[static_cast<std::size_t>(k)] = old->GetExpanded();
   nodes.Clear();
 
-  TTreeNode* groups[kGroupCount];
-  for (int k = 0; k < kGroupCount; ++k) {
-    groups[k] = nodes.Add(nullptr, kGroupTexts[k]);
-    groups[k]->SetImageIndex(kFirstGroupImage + k);
-    groups[k]->SetSelectedIndex(kFirstGroupImage + k);
+  TTreeNode* groups[kMemberGroupCount];
+  for (int k = 0; k < kMemberGroupCount; ++k) {
+    groups[k] = nodes.Add(nullptr, kMemberGroupTexts[k]);
+    groups[k]->SetImageIndex(kFirstMemberGroupImage + k);
+    groups[k]->SetSelectedIndex(kFirstMemberGroupImage + k);
   }
-  AddMembers(model._typedefs, mkTypedef, groups, nodes, GetTypedefNodeText);
-  AddMembers(model._methods, mkMethod, groups, nodes, GetMethodNodeText);
-  AddMembers(model._attributes, mkAttribute, groups, nodes, GetAttributeNodeText);
-  for (int k = 0; k < kGroupCount; ++k) groups[k]->SetExpanded(g_groupExpanded[static_cast<std::size_t>(k)]);
+  AddMemberNodes(model._typedefs, mkTypedef, groups, nodes, GetTypedefNodeText);
+  AddMemberNodes(model._methods, mkMethod, groups, nodes, GetMethodNodeText);
+  AddMemberNodes(model._attributes, mkAttribute, groups, nodes, GetAttributeNodeText);
+  for (int k = 0; k < kMemberGroupCount; ++k)
+    groups[k]->SetExpanded(g_memberGroupExpanded[static_cast<std::size_t>(k)]);
 
   TTreeNode* select = groups[0];
   if (selectedIndex >= 0) select = nodes.GetItem(std::min(selectedIndex, nodes.GetCount() - 1));
@@ -136,8 +137,8 @@ AnsiString GetAccessType(TZelTreeView* tree, const AnsiString& defaultSign) {
   const TTreeNode* node = tree->GetSelected();
   if (!node) return defaultSign;
   while (node->GetParent()) node = node->GetParent();
-  for (int k = 0; k < kGroupCount; ++k)
-    if (node->GetText() == kGroupTexts[k]) sign = kGroupSigns[k];
+  for (int k = 0; k < kMemberGroupCount; ++k)
+    if (node->GetText() == kMemberGroupTexts[k]) sign = kMemberGroupSigns[k];
   ZEL_RETHROW_GUARD_END()
   return sign;
 }

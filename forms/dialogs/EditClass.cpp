@@ -50,12 +50,12 @@ const CEditClassActionRow kEditClassActions[] = {
 };
 
 // Null: a separator.
-TAction* TfrmEditClass::* const kEditClassButtons[] = {
+TAction* TfrmEditClass::*const kEditClassButtons[] = {
     &TfrmEditClass::actNewMethod, &TfrmEditClass::actNewAttribute, &TfrmEditClass::actNewTypedef, nullptr,
     &TfrmEditClass::actModify,    &TfrmEditClass::actClone,        &TfrmEditClass::actDelete,     nullptr,
     &TfrmEditClass::actUp,        &TfrmEditClass::actDown};
-TAction* TfrmEditClass::* const kEditClassPopupItems[] = {
-    &TfrmEditClass::actUp,     &TfrmEditClass::actDown,  nullptr,
+TAction* TfrmEditClass::*const kEditClassPopupItems[] = {
+    &TfrmEditClass::actUp, &TfrmEditClass::actDown, nullptr,
     &TfrmEditClass::actNewMethod, &TfrmEditClass::actNewAttribute, &TfrmEditClass::actNewTypedef, nullptr,
     &TfrmEditClass::actModify, &TfrmEditClass::actClone, &TfrmEditClass::actDelete};
 
@@ -68,7 +68,7 @@ struct CMemberDialogRelease {
 };
 using CMemberDialog = std::unique_ptr<TfrmEditClassMethod, CMemberDialogRelease>;
 
-TUML::CMemberSlots SlotsOf(TfrmEditClassMethod& dialog) {
+TUML::CMemberSlots MemberDialogSlots(TfrmEditClassMethod& dialog) {
   return {&dialog.m_method, &dialog.m_attribute, &dialog.m_typedef};
 }
 
@@ -179,12 +179,11 @@ void TfrmEditClass::BuildControls() {
   preEditClass->SetParent(tbsGeneral);
   preEditClass->SetAlign(alClient);
   preEditClass->SetTabStop(false);
-  preEditClass->OnCellDataChangQuery = [this](TObject* sender, int col, int row, AnsiString before,
-                                              AnsiString& after) {
+  preEditClass->OnCellDataChangQuery = [this](TObject* sender, int col, int row, AnsiString before, AnsiString& after) {
     preEditClassCellDataChangQuery(sender, col, row, before, after);
   };
-  preEditClass->OnQueryComboBoxItemList = [this](const TObject* sender, int col, int row,
-                                                 Classes::TStringList* items, int type) {
+  preEditClass->OnQueryComboBoxItemList = [this](const TObject* sender, int col, int row, Classes::TStringList* items,
+                                                 int type) {
     preEditClassQueryComboBoxItemList(sender, col, row, items, type);
   };
 
@@ -247,7 +246,7 @@ void TfrmEditClass::btnOKClick(TObject*) {
 void TfrmEditClass::AddMember(int kind) {
   const AnsiString sign = TUML::GetAccessType(trvEditClass, DefaultSign(kind));
   CMemberDialog dialog(new TfrmEditClassMethod(this));
-  const TUML::CMemberSlots fields = SlotsOf(*dialog);
+  const TUML::CMemberSlots fields = MemberDialogSlots(*dialog);
   NewMember(kind, sign, fields);
   dialog->m_procType = static_cast<std::int8_t>(kind);
   if (dialog->ShowModal() != mrOk) return;
@@ -279,7 +278,7 @@ void TfrmEditClass::actModifyExecute(TObject*) {
   TUML::CMemberRef member{};
   if (!SelectedMember(member)) return;
   CMemberDialog dialog(new TfrmEditClassMethod(this));
-  const TUML::CMemberSlots fields = SlotsOf(*dialog);
+  const TUML::CMemberSlots fields = MemberDialogSlots(*dialog);
   CopyMember(member, fields);
   dialog->m_procType = static_cast<std::int8_t>(member.nodeType);
   if (dialog->ShowModal() == mrOk) ReplaceMember(member, fields);

@@ -9,8 +9,8 @@
 #include "Forms.h"
 #include "Menus.h"
 #include "StdCtrls.h"
-#include "forms/dialogs/GridFocus.h"
 #include "forms/dialogs/EditClassController.h"
+#include "forms/dialogs/GridFocus.h"
 
 class TfrmEditClassMethod;
 class TZelPropertyEdit;

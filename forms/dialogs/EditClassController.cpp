@@ -12,7 +12,7 @@ namespace {
 
 // Runs f on the list of the kind in the model.
 template <class TModel, class F>
-decltype(auto) OnKind(TModel& model, int kind, F&& f) {
+decltype(auto) OnMemberKind(TModel& model, int kind, F&& f) {
   switch (kind) {
     case 0:
       return f(model._methods);
@@ -25,31 +25,31 @@ decltype(auto) OnKind(TModel& model, int kind, F&& f) {
   }
 }
 
-CUmlClassModelMethod& SlotOf(const CMemberSlots& fields, const std::deque<CUmlClassModelMethod>&) {
+CUmlClassModelMethod& MemberSlotOf(const CMemberSlots& fields, const std::deque<CUmlClassModelMethod>&) {
   return *fields.method;
 }
-CUmlClassModelAttribute& SlotOf(const CMemberSlots& fields, const std::deque<CUmlClassModelAttribute>&) {
+CUmlClassModelAttribute& MemberSlotOf(const CMemberSlots& fields, const std::deque<CUmlClassModelAttribute>&) {
   return *fields.attribute;
 }
-CUmlClassModelTypedef& SlotOf(const CMemberSlots& fields, const std::deque<CUmlClassModelTypedef>&) {
+CUmlClassModelTypedef& MemberSlotOf(const CMemberSlots& fields, const std::deque<CUmlClassModelTypedef>&) {
   return *fields.typedefModel;
 }
 
-struct CMoves {
+struct CMemberMoves {
   int (CUmlClassModel::*up)(int);
   int (CUmlClassModel::*down)(int);
   void (CUmlClassModel::*erase)(int);
 };
-const CMoves kMoves[] = {
+const CMemberMoves kMemberMoves[] = {
     {&CUmlClassModel::MoveUpMethod, &CUmlClassModel::MoveDownMethod, &CUmlClassModel::DeleteMethod},
     {&CUmlClassModel::MoveUpAttribute, &CUmlClassModel::MoveDownAttribute, &CUmlClassModel::DeleteAttribute},
     {&CUmlClassModel::MoveUpTypedef, &CUmlClassModel::MoveDownTypedef, &CUmlClassModel::DeleteTypedef},
 };
 
 // The kind's operations once the member is known to exist.
-const CMoves& CheckedMoves(const CUmlClassModel& model, const CMemberRef& member) {
-  OnKind(model, member.nodeType, [&](const auto& list) { CheckMemberIndex(list, member.id); });
-  return kMoves[member.nodeType];
+const CMemberMoves& CheckedMemberMoves(const CUmlClassModel& model, const CMemberRef& member) {
+  OnMemberKind(model, member.nodeType, [&](const auto& list) { CheckMemberIndex(list, member.id); });
+  return kMemberMoves[member.nodeType];
 }
 
 }  // namespace
@@ -70,7 +70,8 @@ CEditClassController::COkResult CEditClassController::Accept(const TZelPropertyD
   if (!model.RestoreInstance(&gridList)) return {okGuard, "プロパティエディタの内容を復元できませんでした"};
   model.SetName(model._packageName + "::" + model._className);
   model.ClearMethods();
-  for (const CUmlClassModelMethod& method : m_workModel._methods) model.SetMethod(static_cast<int>(model._methods.size()), method);
+  for (const CUmlClassModelMethod& method : m_workModel._methods)
+    model.SetMethod(static_cast<int>(model._methods.size()), method);
   model.ClearAttributes();
   for (const CUmlClassModelAttribute& attribute : m_workModel._attributes)
     model.SetAttribute(static_cast<int>(model._attributes.size()), attribute);
@@ -125,35 +126,35 @@ void CEditClassController::NewMember(int kind, const AnsiString& sign, const CMe
 }
 
 CMemberRef CEditClassController::AppendMember(int kind, const CMemberSlots& fields) {
-  const int id = OnKind(m_workModel, kind, [&](auto& list) {
-    list.push_back(SlotOf(fields, list));
+  const int id = OnMemberKind(m_workModel, kind, [&](auto& list) {
+    list.push_back(MemberSlotOf(fields, list));
     return static_cast<int>(list.size()) - 1;
   });
   return {id, kind};
 }
 
 void CEditClassController::CopyMember(const CMemberRef& member, const CMemberSlots& fields) const {
-  OnKind(m_workModel, member.nodeType,
-         [&](const auto& list) { SlotOf(fields, list) = CheckedMember(list, member.id); });
+  OnMemberKind(m_workModel, member.nodeType,
+               [&](const auto& list) { MemberSlotOf(fields, list) = CheckedMember(list, member.id); });
 }
 
 void CEditClassController::ReplaceMember(const CMemberRef& member, const CMemberSlots& fields) {
-  OnKind(m_workModel, member.nodeType, [&](auto& list) {
+  OnMemberKind(m_workModel, member.nodeType, [&](auto& list) {
     CheckMemberIndex(list, member.id);
-    list[static_cast<std::size_t>(member.id)] = SlotOf(fields, list);
+    list[static_cast<std::size_t>(member.id)] = MemberSlotOf(fields, list);
   });
 }
 
 CMemberRef CEditClassController::MoveUp(const CMemberRef& member) {
-  return {(m_workModel.*CheckedMoves(m_workModel, member).up)(member.id), member.nodeType};
+  return {(m_workModel.*CheckedMemberMoves(m_workModel, member).up)(member.id), member.nodeType};
 }
 
 CMemberRef CEditClassController::MoveDown(const CMemberRef& member) {
-  return {(m_workModel.*CheckedMoves(m_workModel, member).down)(member.id), member.nodeType};
+  return {(m_workModel.*CheckedMemberMoves(m_workModel, member).down)(member.id), member.nodeType};
 }
 
 CMemberRef CEditClassController::Clone(const CMemberRef& member) {
-  OnKind(m_workModel, member.nodeType, [&](auto& list) {
+  OnMemberKind(m_workModel, member.nodeType, [&](auto& list) {
     const auto copy = CheckedMember(list, member.id);
     list.push_back(copy);
   });
@@ -161,7 +162,7 @@ CMemberRef CEditClassController::Clone(const CMemberRef& member) {
 }
 
 void CEditClassController::Delete(const CMemberRef& member) {
-  (m_workModel.*CheckedMoves(m_workModel, member).erase)(member.id);
+  (m_workModel.*CheckedMemberMoves(m_workModel, member).erase)(member.id);
 }
 
 }  // namespace TUML

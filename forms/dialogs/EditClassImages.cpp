@@ -8,12 +8,14 @@
 namespace TUML {
 
 namespace {
+Imglist::TCustomImageList* g_editClassImages = nullptr;
+}  // namespace
+
+namespace editclasspictures {
 
 constexpr int kSize = 16;
 // The mask: no picture uses it.
 constexpr TColor kMask = clFuchsia;
-
-Imglist::TCustomImageList* g_editClassImages = nullptr;
 
 void Fill(TCanvas& c, TColor pen, TColor brush) {
   c.GetPen()->SetColor(pen);
@@ -123,8 +125,8 @@ void Arrow(TCanvas& c, bool down) {
   const int tip = down ? 14 : 1;
   const int base = down ? 8 : 7;
   const int tail = down ? 2 : 13;
-  const TPoint arrow[] = {TPoint(8, tip),   TPoint(14, base), TPoint(10, base), TPoint(10, tail),
-                          TPoint(6, tail),  TPoint(6, base),  TPoint(2, base)};
+  const TPoint arrow[] = {TPoint(8, tip),  TPoint(14, base), TPoint(10, base), TPoint(10, tail),
+                          TPoint(6, tail), TPoint(6, base),  TPoint(2, base)};
   c.Polygon(arrow, 7);
 }
 
@@ -134,14 +136,16 @@ void Up(TCanvas& c) { Arrow(c, false); }
 void (*const kPictures[])(TCanvas&) = {Operation, Attribute, Typedef, Public, Protected, Private,
                                        Package,   Delete,    Modify,  Clone,  Down,      Up};
 
-}  // namespace
+}  // namespace editclasspictures
 
 Imglist::TImageList* CreateEditClassImages(Classes::TComponent* owner) {
+  using editclasspictures::kMask;
+  using editclasspictures::kSize;
   auto* images = new Imglist::TImageList(owner);
   images->SetName("iglEditClass");
   images->SetWidth(kSize);
   images->SetHeight(kSize);
-  for (auto draw : kPictures) {
+  for (auto draw : editclasspictures::kPictures) {
     TBitmap bitmap;
     bitmap.SetSize(kSize, kSize);
     TCanvas& canvas = *bitmap.GetCanvas();

@@ -11,7 +11,7 @@ class TComponent;
 namespace Imglist {
 class TCustomImageList;
 class TImageList;
-}
+}  // namespace Imglist
 
 namespace TUML {
 

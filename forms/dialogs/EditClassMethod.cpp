@@ -37,8 +37,8 @@ TfrmEditClassMethod::TfrmEditClassMethod(TComponent* Owner) : TForm(Owner) {
   preEditMethod->SetTabStop(false);
   preEditMethod->GetFont()->SetName("ＭＳ Ｐゴシック");
   preEditMethod->GetFont()->SetHeight(-15);
-  preEditMethod->OnQueryComboBoxItemList = [this](const TObject* sender, int col, int row,
-                                                  Classes::TStringList* items, int type) {
+  preEditMethod->OnQueryComboBoxItemList = [this](const TObject* sender, int col, int row, Classes::TStringList* items,
+                                                  int type) {
     preEditMethodQueryComboBoxItemList(sender, col, row, items, type);
   };
   preEditMethod->SetColWidths(1, 120);
@@ -139,8 +139,7 @@ void TfrmEditClassMethod::preEditMethodQueryComboBoxItemList(const TObject*, int
 template <class TMember>
 void TfrmEditClassMethod::Accept(TMember& field) {
   TMember fresh;
-  if (!GetToPropEdit(fresh, preEditMethod))
-    throw std::runtime_error("プロパティエディタの内容を復元できませんでした");
+  if (!GetToPropEdit(fresh, preEditMethod)) throw std::runtime_error("プロパティエディタの内容を復元できませんでした");
   field = fresh;
 }
 

@@ -16,18 +16,18 @@ namespace TUML {
 
 namespace {
 
-struct CKind {
+struct CMemberSchemaKind {
   const char* schemaFile;
   const char* loadFailure;
 };
 
-const CKind kMethodKind{"SchemaXml/ClassModelMethod.xml", "操作用スキーマの読み込みに失敗"};
-const CKind kAttributeKind{"SchemaXml/ClassModelAttribute.xml", "属性用スキーマの読み込みに失敗"};
-const CKind kTypedefKind{"SchemaXml/ClassModelTypedef.xml", "typedef宣言用スキーマの読み込みに失敗"};
+const CMemberSchemaKind kMethodSchema{"SchemaXml/ClassModelMethod.xml", "操作用スキーマの読み込みに失敗"};
+const CMemberSchemaKind kAttributeSchema{"SchemaXml/ClassModelAttribute.xml", "属性用スキーマの読み込みに失敗"};
+const CMemberSchemaKind kTypedefSchema{"SchemaXml/ClassModelTypedef.xml", "typedef宣言用スキーマの読み込みに失敗"};
 
 template <class TMember>
-bool ToList(const TMember& member, const CKind& kind, const AnsiString& folder, TZelPropertyDataList& list,
-            AnsiString& failure) {
+bool MemberToListOf(const TMember& member, const CMemberSchemaKind& kind, const AnsiString& folder,
+                    TZelPropertyDataList& list, AnsiString& failure) {
   XmlLoader::TElementHandle schema;
   if (!g_XmlLoader.LoadXmlFile(folder + kind.schemaFile, &schema)) {
     failure = kind.loadFailure;
@@ -50,7 +50,7 @@ bool ToList(const TMember& member, const CKind& kind, const AnsiString& folder, 
 }
 
 template <class TMember>
-void FromList(TZelPropertyDataList& list, TMember& member) {
+void MemberFromListOf(TZelPropertyDataList& list, TMember& member) {
   TMember read;
   if (!list.DataRoot() || !read.FromXML(list, list.DataRoot()))
     throw std::runtime_error("プロパティエディタの内容を復元できませんでした");
@@ -78,19 +78,19 @@ AnsiString MemberSchemaFolder() {
 
 bool MemberToList(const CUmlClassModelMethod& member, const AnsiString& folder, TZelPropertyDataList& list,
                   AnsiString& failure) {
-  return ToList(member, kMethodKind, folder, list, failure);
+  return MemberToListOf(member, kMethodSchema, folder, list, failure);
 }
 bool MemberToList(const CUmlClassModelAttribute& member, const AnsiString& folder, TZelPropertyDataList& list,
                   AnsiString& failure) {
-  return ToList(member, kAttributeKind, folder, list, failure);
+  return MemberToListOf(member, kAttributeSchema, folder, list, failure);
 }
 bool MemberToList(const CUmlClassModelTypedef& member, const AnsiString& folder, TZelPropertyDataList& list,
                   AnsiString& failure) {
-  return ToList(member, kTypedefKind, folder, list, failure);
+  return MemberToListOf(member, kTypedefSchema, folder, list, failure);
 }
 
-void MemberFromList(TZelPropertyDataList& list, CUmlClassModelMethod& member) { FromList(list, member); }
-void MemberFromList(TZelPropertyDataList& list, CUmlClassModelAttribute& member) { FromList(list, member); }
-void MemberFromList(TZelPropertyDataList& list, CUmlClassModelTypedef& member) { FromList(list, member); }
+void MemberFromList(TZelPropertyDataList& list, CUmlClassModelMethod& member) { MemberFromListOf(list, member); }
+void MemberFromList(TZelPropertyDataList& list, CUmlClassModelAttribute& member) { MemberFromListOf(list, member); }
+void MemberFromList(TZelPropertyDataList& list, CUmlClassModelTypedef& member) { MemberFromListOf(list, member); }
 
 }  // namespace TUML

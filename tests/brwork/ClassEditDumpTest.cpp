@@ -27,7 +27,7 @@
 
 using namespace editclasstest;
 
-namespace {
+namespace classeditdumptest {
 
 namespace fs = std::filesystem;
 
@@ -37,11 +37,20 @@ std::string Field(const AnsiString& text) {
   std::string out;
   for (char c : utf8) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -103,4 +112,4 @@ TEST(ClassEditDump, EachClassOfEachDictionaryOfTheFolder) {
   TUML::SetEditClassImages(nullptr);
 }
 
-}  // namespace
+}  // namespace classeditdumptest

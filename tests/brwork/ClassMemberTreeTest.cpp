@@ -15,7 +15,7 @@
 
 using namespace editclasstest;
 
-namespace {
+namespace classmembertreetest {
 
 class ClassMemberTree : public ::testing::Test {
  protected:
@@ -31,7 +31,9 @@ class ClassMemberTree : public ::testing::Test {
     TUML::DeleteEditClassTreeViewData(tree);
   }
 
-  void Show(const TUML::CUmlClassModel& model) { TUML::ShowClassModelTree(model, tree, "prj", "geo::Shape", "dic", "CUmlClassDictionary"); }
+  void Show(const TUML::CUmlClassModel& model) {
+    TUML::ShowClassModelTree(model, tree, "prj", "geo::Shape", "dic", "CUmlClassDictionary");
+  }
   TTreeNode* Group(int k) {
     TTreeNode* group = tree->GetItems()->GetFirstNode();
     while (k-- > 0) group = group->getNextSibling();
@@ -52,9 +54,9 @@ TEST_F(ClassMemberTree, AnEmptyClassShowsTheFourGroupsOpenWithPublicSelected) {
   }
   const auto* data = reinterpret_cast<const TUML::CEditClassTreeViewData*>(tree->GetTag());
   ASSERT_NE(nullptr, data);
-  EXPECT_EQ("prj/CUmlClassDictionary/dic/geo::Shape",
-            std::string(data->PrjName.c_str()) + "/" + data->DataType.c_str() + "/" + data->DataName.c_str() + "/" +
-                data->ObjID.c_str());
+  EXPECT_EQ("prj/CUmlClassDictionary/dic/geo::Shape", std::string(data->PrjName.c_str()) + "/" +
+                                                          data->DataType.c_str() + "/" + data->DataName.c_str() + "/" +
+                                                          data->ObjID.c_str());
 }
 
 TEST_F(ClassMemberTree, MembersGoUnderTheirSignTypedefsFirstAttributesLast) {
@@ -145,10 +147,7 @@ TEST_F(ClassMemberTree, FindMemberNodeAndTheSignOfTheSelectedGroup) {
     TTreeNode* selected;
     const char* sign;
   } const cases[] = {
-      {nullptr, "D"},
-      {Group(0), "+"},
-      {Group(1)->getFirstChild(), "#"},
-      {Group(2)->GetLastChild(), "-"},
+      {nullptr, "D"},  {Group(0), "+"}, {Group(1)->getFirstChild(), "#"}, {Group(2)->GetLastChild(), "-"},
       {Group(3), "~"},
   };
   for (const auto& c : cases) {
@@ -190,4 +189,4 @@ TEST(ClassMemberTreeNodes, NodeDataInitRefusesANodeOfAnotherKind) {
   TUML::NodeDataInit(nullptr, 1, 1);
 }
 
-}  // namespace
+}  // namespace classmembertreetest

@@ -5,8 +5,8 @@
 
 #include <functional>
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EditClassTestSupport.h"
@@ -18,7 +18,7 @@ using namespace editclasstest;
 using TUML::CEditClassController;
 using TUML::CMemberRef;
 
-namespace {
+namespace editclasscontrollertest {
 
 // The grid's list as it holds the class fields of model.
 TZelPropertyDataList GridOf(const TUML::CUmlClassModel& model) {
@@ -190,8 +190,8 @@ TEST(EditClassController, MovesSkipOtherSignsAndNameTheMemberToSelect) {
     std::vector<std::string> order;
     int selected;
   } const cases[] = {
-      {true, 2, {"C+", "B-", "A+"}, 0},   {true, 0, {"A+", "B-", "C+"}, 0}, {true, 1, {"A+", "B-", "C+"}, 1},
-      {false, 0, {"C+", "B-", "A+"}, 2},  {false, 2, {"A+", "B-", "C+"}, 2}, {false, 1, {"A+", "B-", "C+"}, 1},
+      {true, 2, {"C+", "B-", "A+"}, 0},  {true, 0, {"A+", "B-", "C+"}, 0},  {true, 1, {"A+", "B-", "C+"}, 1},
+      {false, 0, {"C+", "B-", "A+"}, 2}, {false, 2, {"A+", "B-", "C+"}, 2}, {false, 1, {"A+", "B-", "C+"}, 1},
   };
   for (const auto& c : cases) {
     CEditClassController controller(SampleClass(), TUML::CPrjDataNameID(), false, true);
@@ -262,4 +262,4 @@ TEST(EditClassController, BadIndexesAndKindsAreRefusedBeforeAnyChange) {
   }
 }
 
-}  // namespace
+}  // namespace editclasscontrollertest

@@ -9,15 +9,14 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTreeWidget>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "EditClassTestSupport.h"
-#include "app/core/EditClassTreeViewData.h"
 #include "ImgList.h"
 #include "StrictProjectData.h"
+#include "app/core/EditClassTreeViewData.h"
 #include "forms/dialogs/ClassMemberTree.h"
 #include "forms/dialogs/EditClass.h"
 #include "forms/dialogs/EditClassImages.h"
@@ -31,7 +30,7 @@
 
 using namespace editclasstest;
 
-namespace {
+namespace editclassformtest {
 
 // The class dictionary "dic" of project "prj", holding geo::Shape and geo::Circle.
 class CEditClassProjectData : public modeltest::CStrictProjectData {
@@ -227,9 +226,9 @@ TEST_F(EditClassForm, ARefusedOkIsAnsweredInItsMessageAndTheDialogStaysOpen) {
     return mrNone;
   });
   EXPECT_EQ(mrCancel, f.ShowModal());
-  EXPECT_EQ((std::vector<std::string>{
-                "既に同名の名前空間::クラス名(geo::Shape)が存在します。\n名前を変更してください。"}),
-            script.messages);
+  EXPECT_EQ(
+      (std::vector<std::string>{"既に同名の名前空間::クラス名(geo::Shape)が存在します。\n名前を変更してください。"}),
+      script.messages);
 
   auto lost = Open(SampleClass(), false, true, "gone");
   script.Add([&](Forms::TForm&) {
@@ -306,8 +305,8 @@ TEST_F(EditClassForm, ActionsFollowPageAndSelection) {
   const auto enabled = [&] {
     f.UpdateActions();
     std::string flags;
-    for (TAction* action : {f.actNewMethod, f.actNewAttribute, f.actNewTypedef, f.actModify, f.actDelete,
-                            f.actClone, f.actUp, f.actDown})
+    for (TAction* action :
+         {f.actNewMethod, f.actNewAttribute, f.actNewTypedef, f.actModify, f.actDelete, f.actClone, f.actUp, f.actDown})
       flags += action->GetEnabled() ? "1" : "0";
     return flags;
   };
@@ -370,4 +369,4 @@ TEST_F(EditClassForm, TheClassGridScrollsByWheelAndBar) {
   EXPECT_EQ(mrCancel, f.ShowModal());
 }
 
-}  // namespace
+}  // namespace editclassformtest

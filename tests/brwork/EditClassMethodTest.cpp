@@ -18,7 +18,7 @@
 
 using namespace editclasstest;
 
-namespace {
+namespace editclassmethodtest {
 
 template <class TMember>
 void ExpectRoundTrip(const TMember& member, const char* kind) {
@@ -135,16 +135,16 @@ TEST(EditClassMethodDialog, CancelAndTheCloseBoxLeaveTheMemberAsSet) {
   CDialogScript script;
   for (bool closeBox : {false, true}) {
     TfrmEditClassMethod dialog(nullptr);
-    EXPECT_EQ(mrCancel, ShowMember(dialog, 1, &TfrmEditClassMethod::m_attribute, FullAttribute(), script,
-                                   [closeBox](auto& d) {
-                                     KeyToFocus(Qt::Key_A, QString(), Qt::ControlModifier);
-                                     TypeToFocus("changed");
-                                     if (closeBox)
-                                       d.Close();
-                                     else
-                                       ClickOn(d.btnCancel);
-                                     return mrNone;
-                                   }));
+    EXPECT_EQ(mrCancel,
+              ShowMember(dialog, 1, &TfrmEditClassMethod::m_attribute, FullAttribute(), script, [closeBox](auto& d) {
+                KeyToFocus(Qt::Key_A, QString(), Qt::ControlModifier);
+                TypeToFocus("changed");
+                if (closeBox)
+                  d.Close();
+                else
+                  ClickOn(d.btnCancel);
+                return mrNone;
+              }));
     EXPECT_EQ(MemberText(FullAttribute()), MemberText(dialog.m_attribute)) << closeBox;
   }
 }
@@ -203,4 +203,4 @@ TEST(EditClassMethodDialog, AKindThatIsNoneOfTheThreeIsReportedAtShowAndAtEveryO
   EXPECT_EQ(MemberText(FullMethod()), MemberText(dialog.m_method));
 }
 
-}  // namespace
+}  // namespace editclassmethodtest

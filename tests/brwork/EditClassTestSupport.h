@@ -8,7 +8,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QWidget>
-
 #include <functional>
 #include <string>
 #include <utility>
@@ -16,14 +15,14 @@
 
 #include "ComCtrls.h"
 #include "Dialogs.h"
-#include "dialogs/MessageBoxFlags.h"
 #include "Forms.h"
 #include "Menus.h"
+#include "dialogs/MessageBoxFlags.h"
+#include "model/classes/TextItemWriter.h"
+#include "model/classes/UmlClassModel.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/MouseInput.h"
-#include "model/classes/TextItemWriter.h"
-#include "model/classes/UmlClassModel.h"
 #include "ui/docking/ZelTreeView.h"
 
 namespace editclasstest {
@@ -33,29 +32,27 @@ inline std::string Text(const AnsiString& text) {
   return std::string(text.c_str(), static_cast<std::size_t>(text.Length()));
 }
 
-// The member as a file would hold it, every field included.
-template <class TMember>
-std::string MemberText(const TMember& member) {
+// What write puts into an element of that name, as a file would hold it.
+inline std::string WrittenText(const wchar_t* name, const std::function<void(TUML::ClassItem::IItemWriter&)>& write) {
   zx::TXmlStrBuf buf;
   TUML::ClassItem::CTextItemWriter writer(buf);
-  const zelstr::CZelStrW element(L"dpdData");
+  const zelstr::CZelStrW element(name);
   writer.Open(element);
-  member.ToXML(writer);
+  write(writer);
   writer.Close();
   const zelstr::CZelStr text(buf.ToString());
   return std::string(text.c_str(), static_cast<std::size_t>(text.Length()));
 }
 
-// The class as its dictionary would hold it, members included.
+// The member with every field.
+template <class TMember>
+std::string MemberText(const TMember& member) {
+  return WrittenText(L"dpdData", [&](TUML::ClassItem::IItemWriter& writer) { member.ToXML(writer); });
+}
+
+// The class with its members.
 inline std::string ClassText(const TUML::CUmlClassModel& model) {
-  zx::TXmlStrBuf buf;
-  TUML::ClassItem::CTextItemWriter writer(buf);
-  const zelstr::CZelStrW element(L"ModelData");
-  writer.Open(element);
-  model.WriteItem(writer);
-  writer.Close();
-  const zelstr::CZelStr text(buf.ToString());
-  return std::string(text.c_str(), static_cast<std::size_t>(text.Length()));
+  return WrittenText(L"ModelData", [&](TUML::ClassItem::IItemWriter& writer) { model.WriteItem(writer); });
 }
 
 inline TUML::CUmlClassModelMethod Method(const char* name, const char* sign) {
@@ -213,7 +210,9 @@ using testsupport::KeyToFocus;
 
 inline void TypeToFocus(const char* ascii) {
   for (const char* c = ascii; *c; ++c) {
-    const int key = (*c >= 'a' && *c <= 'z') ? Qt::Key_A + (*c - 'a') : (*c >= 'A' && *c <= 'Z') ? Qt::Key_A + (*c - 'A') : *c;
+    const int key = (*c >= 'a' && *c <= 'z')   ? Qt::Key_A + (*c - 'a')
+                    : (*c >= 'A' && *c <= 'Z') ? Qt::Key_A + (*c - 'A')
+                                               : *c;
     KeyToFocus(key, QString(QLatin1Char(*c)));
   }
 }

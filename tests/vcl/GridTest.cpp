@@ -270,6 +270,29 @@ TEST_F(GridTest, ScrollBarsAndTheWheelMoveTheTopRowAndTheOpenEditorFollows) {
   EXPECT_EQ(grid->GetClientHeight(), 250 - horizontal->height());
 }
 
+// A grid that sizes its rows to its font at its first paint moves the cells
+// under an editor opened before: the editor goes with its cell.
+TEST_F(GridTest, TheOpenEditorFollowsItsCellWhenRowsAndColumnsAreSized) {
+  TGridOptions options = grid->GetOptions();
+  grid->SetOptions(options << Grids::goEditing);
+  grid->SetCol(2);
+  grid->SetRow(2);
+  grid->SetEditorMode(true);
+  const auto editor = [&] { return grid->GetInplaceEditor()->GetBoundsRect(); };
+  EXPECT_TRUE(editor() == grid->CellRect(2, 2));
+  const std::function<void()> changes[] = {
+      [&] { grid->SetDefaultRowHeight(26); }, [&] { grid->SetRowHeights(1, 10); },
+      [&] { grid->SetDefaultColWidth(50); },  [&] { grid->SetColWidths(0, 20); },
+  };
+  for (const auto& change : changes) {
+    const TRect before = editor();
+    change();
+    EXPECT_FALSE(grid->CellRect(2, 2).IsEmpty());
+    EXPECT_TRUE(editor() == grid->CellRect(2, 2));
+    EXPECT_FALSE(editor() == before);
+  }
+}
+
 TEST(GridMessages, VisibleChangesReachTheControl) {
   TForm form(nullptr);
   auto* grid = new TLoggingGrid(&form);

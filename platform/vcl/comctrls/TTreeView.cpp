@@ -162,6 +162,7 @@ void TTreeView::LinkImages(Imglist::TCustomImageList*& member, Imglist::TChangeL
 }
 
 void TTreeView::ImagesChanged() {
+  if (TTreeWidget* tree = TreeWidget()) static_cast<TTreeItemDelegate*>(tree->itemDelegate())->ForgetPictures();
   // Row heights follow the images.
   if (Tree()) Tree()->doItemsLayout();
 }

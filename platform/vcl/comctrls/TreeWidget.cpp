@@ -112,17 +112,23 @@ void TTreeItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
   TTreeNode* node = static_cast<const TTreeWidget*>(parent())->NodeAt(index);
   if (!m_View || !node || index.column() != 0) return;
   Vcl::CallGuarded([&] { m_View->AskImageIndexes(node); });
-  const Imglist::TCustomImageList* images = m_View->GetImages();
-  const Imglist::TCustomImageList* stateImages = m_View->GetStateImages();
-  const QPixmap normal = Images(stateImages, node->GetStateIndex(), images, node->GetImageIndex());
+  const QPixmap& normal = Picture(node->GetStateIndex(), node->GetImageIndex());
   if (normal.isNull()) return;
   // Left out, the images still keep their room.
   option->decorationSize = normal.size();
   option->features |= QStyleOptionViewItem::HasDecoration;
   if (!m_View->m_PaintImages) return;
   QIcon icon(normal);
-  icon.addPixmap(Images(stateImages, node->GetStateIndex(), images, node->GetSelectedIndex()), QIcon::Selected);
+  icon.addPixmap(Picture(node->GetStateIndex(), node->GetSelectedIndex()), QIcon::Selected);
   option->icon = icon;
+}
+
+const QPixmap& TTreeItemDelegate::Picture(int stateIndex, int index) const {
+  const auto key = std::make_pair(stateIndex, index);
+  auto found = m_Pictures.find(key);
+  if (found == m_Pictures.end())
+    found = m_Pictures.emplace(key, Images(m_View->GetStateImages(), stateIndex, m_View->GetImages(), index)).first;
+  return found->second;
 }
 
 void TTreeItemDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <utility>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTreeWidget>
 
@@ -55,9 +57,16 @@ class TTreeItemDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
   bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                  const QModelIndex& index) override;
+  // The image lists changed: the pictures made from them go.
+  void ForgetPictures() { m_Pictures.clear(); }
 
  private:
+  // A node's picture of state and image index, made once: Qt asks for the
+  // pictures of every row each time it measures or paints one.
+  const QPixmap& Picture(int stateIndex, int index) const;
+
   TTreeView* m_View;
+  mutable std::map<std::pair<int, int>, QPixmap> m_Pictures;
 };
 
 // The canvas on which a row is drawn: on the row's picture while it is

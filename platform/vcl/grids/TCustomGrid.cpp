@@ -81,6 +81,7 @@ void TCustomGrid::SetColWidths(int ACol, int width) {
   if (ACol < 0 || ACol >= GetColCount() || m_ColWidths[static_cast<std::size_t>(ACol)] == width) return;
   m_ColWidths[static_cast<std::size_t>(ACol)] = width;
   UpdateScrollBars();
+  PlaceEditor();
   ColWidthsChanged();
 }
 
@@ -90,6 +91,7 @@ void TCustomGrid::SetRowHeights(int ARow, int height) {
   if (ARow < 0 || ARow >= GetRowCount() || m_RowHeights[static_cast<std::size_t>(ARow)] == height) return;
   m_RowHeights[static_cast<std::size_t>(ARow)] = height;
   UpdateScrollBars();
+  PlaceEditor();
   RowHeightsChanged();
 }
 
@@ -97,6 +99,7 @@ void TCustomGrid::SetDefaultColWidth(int width) {
   m_DefaultColWidth = width;
   std::fill(m_ColWidths.begin(), m_ColWidths.end(), width);
   UpdateScrollBars();
+  PlaceEditor();
   ColWidthsChanged();
 }
 
@@ -104,6 +107,7 @@ void TCustomGrid::SetDefaultRowHeight(int height) {
   m_DefaultRowHeight = height;
   std::fill(m_RowHeights.begin(), m_RowHeights.end(), height);
   UpdateScrollBars();
+  PlaceEditor();
   RowHeightsChanged();
 }
 
@@ -121,9 +125,13 @@ void TCustomGrid::SetTopRow(int ARow) {
   TopLeftChanged();
 }
 
+void TCustomGrid::PlaceEditor() {
+  if (m_Editor && m_EditorShowing) m_Editor->SetBoundsRect(CellRect(m_Col, m_Row));
+}
+
 void TCustomGrid::TopLeftChanged() {
   UpdateScrollBars();
-  if (m_Editor && m_EditorShowing) m_Editor->SetBoundsRect(CellRect(m_Col, m_Row));
+  PlaceEditor();
   Invalidate();
   if (OnTopLeftChanged) OnTopLeftChanged(this);
 }

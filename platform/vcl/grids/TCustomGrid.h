@@ -122,6 +122,8 @@ class TCustomGrid : public Controls::TCustomControl {
   int MaxLeftCol() const;
   // Shows or hides the scroll bars for what there is to see and sets them.
   void UpdateScrollBars();
+  // The open editor over the current cell, where the sizes and the scrolling put it.
+  void PlaceEditor();
 
   std::vector<int> m_ColWidths;
   std::vector<int> m_RowHeights;
