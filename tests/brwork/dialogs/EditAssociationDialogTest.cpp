@@ -53,6 +53,9 @@ TEST(EditAssociationDialog, FillsBothEndsAndRefreshesTheStartListFirst) {
     EXPECT_EQ(data.dataNames, Strings(5, ""));
     EXPECT_EQ(Entries(d.cmbStartClass), (Strings{"C"}));
     EXPECT_EQ(Entries(d.cmbEndClass), (Strings{"A", "D"}));
+    // Only a combo box has a class list to follow it.
+    d.cmbStartPackageChange(d.btnOK);
+    EXPECT_EQ(data.classRequests.size(), 4u);
     // The grid shows the association, the user put into its first row.
     EXPECT_EQ(d.preEditAssociation->GetColWidths(TZelPropertyEdit::colName), 80);
     EXPECT_EQ(d.preEditAssociation->GetColWidths(TZelPropertyEdit::colValue), 145);

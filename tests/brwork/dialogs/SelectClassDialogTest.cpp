@@ -64,6 +64,7 @@ TEST(SelectClassDialog, ClassListFollowsThePackageTextAndEnterTakesTypedNames) {
   data.classes = {{"p", "A"}, {"", "B"}, {"q", "C"}};
   ChooserUser user([&](TfrmSelectClass& d) {
     EXPECT_EQ(std::string(d.GetCaption().c_str()), "クラス・モデル選択");
+    d.cmbPackageChange(d.btnOK);
     dialogtest::Choose(d.cmbPackage, "q");
     EXPECT_EQ(Entries(d.cmbClass), (Strings{"C"}));
     // Typed text is the filter whether or not it is an entry.
