@@ -11,7 +11,7 @@
 #include "model/classes/UmlAssociation.h"
 #include "model/classes/UmlAssociationDictionary.h"
 
-namespace dialogtest {
+namespace choicetest {
 
 class CClassListsDouble : public modeltest::CStrictProjectData {
  public:
@@ -57,4 +57,4 @@ inline TUML::CUmlAssociation Association(const char* start, int kind, const char
   return a;
 }
 
-}  // namespace dialogtest
+}  // namespace choicetest

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ClassListsDouble.h"
-#include "DialogUser.h"
+#include "ChoiceDialogUser.h"
 #include "forms/dialogs/EditAssociation.h"
 #include "tests/support/KeepPicture.h"
 #include "tests/support/LogCapture.h"
@@ -17,19 +17,19 @@
 
 namespace {
 
-using dialogtest::Association;
-using dialogtest::CClassListsDouble;
-using dialogtest::Entries;
-using dialogtest::Text;
+using choicetest::Association;
+using choicetest::CClassListsDouble;
+using choicetest::Entries;
+using choicetest::Text;
 using Strings = std::vector<std::string>;
-using AssociationUser = dialogtest::TDialogUser<TfrmEditAssociation>;
+using AssociationUser = choicetest::TDialogUser<TfrmEditAssociation>;
 
-const TUML::CPrjDataNameID kDictionary("prj", "関連");
+const TUML::CPrjDataNameID kAssociationDictionary("prj", "関連");
 
 // Shows the dialog for the association until the user's answer closes it.
-int Edit(const TUML::CUmlAssociation& model, bool alwaysCheckName, TUML::CUmlAssociation* result = nullptr) {
+int EditAssociationModel(const TUML::CUmlAssociation& model, bool alwaysCheckName, TUML::CUmlAssociation* result = nullptr) {
   TForm owner(nullptr);
-  std::unique_ptr<TfrmEditAssociation> dialog(new TfrmEditAssociation(&owner, model, kDictionary, alwaysCheckName));
+  std::unique_ptr<TfrmEditAssociation> dialog(new TfrmEditAssociation(&owner, model, kAssociationDictionary, alwaysCheckName));
   const int answer = dialog->ShowModal();
   if (result) *result = dialog->m_resultModel;
   return answer;
@@ -67,7 +67,7 @@ TEST(EditAssociationDialog, FillsBothEndsAndRefreshesTheStartListFirst) {
     EXPECT_FALSE(d.btnCancel->GetCancel());
     return mrCancel;
   });
-  EXPECT_EQ(Edit(Association("q::C", 2, "p::A"), false), mrCancel);
+  EXPECT_EQ(EditAssociationModel(Association("q::C", 2, "p::A"), false), mrCancel);
   EXPECT_TRUE(looked);
   EXPECT_TRUE(user.messages.empty());
 }
@@ -77,17 +77,17 @@ TEST(EditAssociationDialog, ClassListsFollowWhatTheUserDoesInThePackageBoxes) {
   data.classes = {{"p", "A"}, {"", "B"}, {"q", "C"}, {"p", "D"}};
   AssociationUser user([&](TfrmEditAssociation& d) {
     // Typed text that is no entry: every package's classes.
-    dialogtest::Erase(d.cmbStartPackage);
-    dialogtest::Type(d.cmbStartPackage, "zz");
+    choicetest::Erase(d.cmbStartPackage);
+    choicetest::Type(d.cmbStartPackage, "zz");
     EXPECT_EQ(d.cmbStartPackage->GetItemIndex(), -1);
     EXPECT_EQ(Entries(d.cmbStartClass), (Strings{"A", "B", "C", "D"}));
     // An entry chosen: its classes only; the class text stays.
     d.cmbStartClass->SetText("typed");
-    dialogtest::Choose(d.cmbStartPackage, "q");
+    choicetest::Choose(d.cmbStartPackage, "q");
     EXPECT_EQ(Entries(d.cmbStartClass), (Strings{"C"}));
     EXPECT_EQ(Text(d.cmbStartClass), "typed");
     // The end box's changes reach the end list alone.
-    dialogtest::Choose(d.cmbEndPackage, "");
+    choicetest::Choose(d.cmbEndPackage, "");
     EXPECT_EQ(Entries(d.cmbEndClass), (Strings{"B"}));
     EXPECT_EQ(Entries(d.cmbStartClass), (Strings{"C"}));
     // Leaving a package box refreshes its list from the dictionaries as they are now.
@@ -101,7 +101,7 @@ TEST(EditAssociationDialog, ClassListsFollowWhatTheUserDoesInThePackageBoxes) {
     EXPECT_EQ(Entries(d.cmbEndClass), (Strings{"B", "F"}));
     return mrCancel;
   });
-  EXPECT_EQ(Edit(Association("p::A", 0, "p::D"), false), mrCancel);
+  EXPECT_EQ(EditAssociationModel(Association("p::A", 0, "p::D"), false), mrCancel);
   EXPECT_TRUE(user.messages.empty());
 }
 
@@ -118,30 +118,30 @@ TEST(EditAssociationDialog, OkShowsRefusalsOverTheOpenDialogAndEnterAndEscapeClo
     ++round;
     for (TWinControl* control : {static_cast<TWinControl*>(d.cmbStartClass), static_cast<TWinControl*>(d.cmbEndPackage)}) {
       control->SetFocus();
-      dialogtest::Press(control, Qt::Key_Return);
-      dialogtest::Press(control, Qt::Key_Escape);
+      choicetest::Press(control, Qt::Key_Return);
+      choicetest::Press(control, Qt::Key_Escape);
     }
     EXPECT_EQ(d.GetModalResult(), mrNone);
     EXPECT_TRUE(d.GetVisible());
-    dialogtest::Erase(d.cmbStartClass);
-    dialogtest::Erase(d.cmbEndClass);
-    dialogtest::Click(d.btnOK);
-    dialogtest::Type(d.cmbStartClass, "A");
-    dialogtest::Click(d.btnOK);
+    choicetest::Erase(d.cmbStartClass);
+    choicetest::Erase(d.cmbEndClass);
+    choicetest::Click(d.btnOK);
+    choicetest::Type(d.cmbStartClass, "A");
+    choicetest::Click(d.btnOK);
     // Another end whose name the dictionary holds.
-    dialogtest::Type(d.cmbEndClass, "C");
-    dialogtest::Click(d.btnOK);
+    choicetest::Type(d.cmbEndClass, "C");
+    choicetest::Click(d.btnOK);
     EXPECT_EQ(d.GetModalResult(), mrNone);
     EXPECT_EQ(std::string(d.m_resultModel.GetName().c_str()), "p::A.0.::B");
     // A class no dictionary holds, typed in Japanese.
-    dialogtest::Erase(d.cmbEndClass);
-    dialogtest::Type(d.cmbEndClass, "顧客");
-    dialogtest::Click(d.btnOK);
+    choicetest::Erase(d.cmbEndClass);
+    choicetest::Type(d.cmbEndClass, "顧客");
+    choicetest::Click(d.btnOK);
     EXPECT_EQ(d.GetModalResult(), mrOk);
     return mrNone;
   });
   TUML::CUmlAssociation result;
-  EXPECT_EQ(Edit(Association("p::A", 0, "::B"), false, &result), mrOk);
+  EXPECT_EQ(EditAssociationModel(Association("p::A", 0, "::B"), false, &result), mrOk);
   EXPECT_EQ(round, 1);
   EXPECT_EQ(user.messages, (Strings{"処理中に次のエラーが発生しました。\n\n開始クラス・モデルのクラス名が未入力です",
                                     "処理中に次のエラーが発生しました。\n\n終了クラス・モデルのクラス名が未入力です",
@@ -160,14 +160,14 @@ TEST(EditAssociationDialog, CancelAfterARefusedOkKeepsTheAssociation) {
     EXPECT_TRUE(Entries(d.cmbStartPackage).empty());
     EXPECT_TRUE(Entries(d.cmbEndClass).empty());
     // A new association whose name is taken, then a missing dictionary.
-    dialogtest::Click(d.btnOK);
+    choicetest::Click(d.btnOK);
     data.dictionary = nullptr;
-    dialogtest::Click(d.btnOK);
-    dialogtest::Click(d.btnCancel);
+    choicetest::Click(d.btnOK);
+    choicetest::Click(d.btnCancel);
     return mrNone;
   });
   TUML::CUmlAssociation result;
-  EXPECT_EQ(Edit(Association("::A", 3, "::B"), true, &result), mrCancel);
+  EXPECT_EQ(EditAssociationModel(Association("::A", 3, "::B"), true, &result), mrCancel);
   EXPECT_EQ(user.messages, (Strings{"既に同名の関連・モデルが存在します。", "ディクショナリの取得に失敗"}));
   EXPECT_EQ(std::string(result.GetName().c_str()), "::A.3.::B");
 }
@@ -176,7 +176,7 @@ TEST(EditAssociationDialog, Picture) {
   CClassListsDouble data;
   data.classes = {{"業務::受注", "注文"}, {"業務::受注", "注文明細"}, {"", "顧客"}};
   AssociationUser user([&](TfrmEditAssociation& d) {
-    dialogtest::Choose(d.cmbEndPackage, "");
+    choicetest::Choose(d.cmbEndPackage, "");
     testsupport::KeepPicture(d.Widget()->grab().toImage(), "zelmo-class-dialogs-pictures", "edit-association.png");
     return mrCancel;
   });
@@ -185,7 +185,7 @@ TEST(EditAssociationDialog, Picture) {
   model._multiplicity[1][0] = "1";
   model._multiplicity[1][1] = "*";
   model._role[1] = "発注者";
-  EXPECT_EQ(Edit(model, false), mrCancel);
+  EXPECT_EQ(EditAssociationModel(model, false), mrCancel);
 }
 
 }  // namespace

@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "ClassListsDouble.h"
-#include "DialogUser.h"
+#include "ChoiceDialogUser.h"
 #include "forms/dialogs/SelectClass.h"
 #include "tests/support/KeepPicture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
-using dialogtest::CClassListsDouble;
-using dialogtest::Entries;
-using dialogtest::Text;
+using choicetest::CClassListsDouble;
+using choicetest::Entries;
+using choicetest::Text;
 using Strings = std::vector<std::string>;
-using ChooserUser = dialogtest::TDialogUser<TfrmSelectClass>;
+using ChooserUser = choicetest::TDialogUser<TfrmSelectClass>;
 
 const TUML::CPrjDataNameID kEveryDictionary("prj", "");
 
@@ -45,7 +45,7 @@ TEST(SelectClassDialog, PreselectsOnlyASinglePackageAndListsItsClasses) {
       EXPECT_EQ(Text(d.cmbPackage), c.package);
       EXPECT_EQ(Entries(d.cmbClass), c.classList);
       EXPECT_EQ(Text(d.cmbClass), "");
-      dialogtest::Click(d.btnOK);
+      choicetest::Click(d.btnOK);
       return mrNone;
     });
     TForm owner(nullptr);
@@ -65,10 +65,10 @@ TEST(SelectClassDialog, ClassListFollowsThePackageTextAndEnterTakesTypedNames) {
   ChooserUser user([&](TfrmSelectClass& d) {
     EXPECT_EQ(std::string(d.GetCaption().c_str()), "クラス・モデル選択");
     d.cmbPackageChange(d.btnOK);
-    dialogtest::Choose(d.cmbPackage, "q");
+    choicetest::Choose(d.cmbPackage, "q");
     EXPECT_EQ(Entries(d.cmbClass), (Strings{"C"}));
     // Typed text is the filter whether or not it is an entry.
-    dialogtest::Type(d.cmbPackage, "x");
+    choicetest::Type(d.cmbPackage, "x");
     EXPECT_EQ(Text(d.cmbPackage), "qx");
     EXPECT_TRUE(Entries(d.cmbClass).empty());
     // Leaving the box refreshes from the dictionaries as they are now.
@@ -76,8 +76,8 @@ TEST(SelectClassDialog, ClassListFollowsThePackageTextAndEnterTakesTypedNames) {
     d.cmbPackage->SetFocus();
     d.cmbClass->SetFocus();
     EXPECT_EQ(Entries(d.cmbClass), (Strings{"D"}));
-    dialogtest::Type(d.cmbClass, "未登録");
-    dialogtest::Press(d.cmbClass, Qt::Key_Return);
+    choicetest::Type(d.cmbClass, "未登録");
+    choicetest::Press(d.cmbClass, Qt::Key_Return);
     EXPECT_EQ(d.GetModalResult(), mrOk);
     return mrNone;
   });
@@ -94,7 +94,7 @@ TEST(SelectClassDialog, EscapeCancels) {
   data.classes = {{"p", "A"}};
   ChooserUser user([&](TfrmSelectClass& d) {
     d.cmbClass->SetFocus();
-    dialogtest::Press(d.cmbClass, Qt::Key_Escape);
+    choicetest::Press(d.cmbClass, Qt::Key_Escape);
     EXPECT_EQ(d.GetModalResult(), mrCancel);
     return mrNone;
   });

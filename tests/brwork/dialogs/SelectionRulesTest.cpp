@@ -15,8 +15,8 @@
 
 namespace {
 
-using dialogtest::Association;
-using dialogtest::CClassListsDouble;
+using choicetest::Association;
+using choicetest::CClassListsDouble;
 
 const char* const kRestoreFailed = "プロパティエディタの内容を復元できませんでした";
 const char* const kNoStartClass = "開始クラス・モデルのクラス名が未入力です";
@@ -24,13 +24,13 @@ const char* const kNoEndClass = "終了クラス・モデルのクラス名が�
 const char* const kNoDictionary = "ディクショナリの取得に失敗";
 const char* const kNameExists = "既に同名の関連・モデルが存在します。";
 
-void Set(TZelPropertyDataList& list, const char* name, const char* value, zx::CXmlElement* parent = nullptr) {
+void SetListValue(TZelPropertyDataList& list, const char* name, const char* value, zx::CXmlElement* parent = nullptr) {
   zx::CXmlAttribute att;
   att.FromString(value);
   list.SetData(name, att, parent);
 }
 
-struct OkCase {
+struct AssociationOkCase {
   const char* name;
   TUML::CAssociationEndTexts ends;
   const char* kind;  // typed in the grid's kind row; null keeps the edited one's
@@ -45,7 +45,7 @@ struct OkCase {
 
 // The dictionary holds "p::A.0.::B" (the association being edited) and
 // "p::A.4.::B" and "p::A.0.p::C".
-const OkCase kOkCases[] = {
+const AssociationOkCase kAssociationOkCases[] = {
     {"BothClassesEmptyNamesTheStartOnly", {"p", "", "", ""}, nullptr, false, true, kNoStartClass, nullptr, nullptr},
     {"EndClassEmpty", {"p", "A", "p", ""}, nullptr, false, true, kNoEndClass, nullptr, nullptr},
     {"InputErrorsComeBeforeTheMissingDictionary", {"", "", "", ""}, nullptr, false, false, kNoStartClass, nullptr,
@@ -64,10 +64,10 @@ const OkCase kOkCases[] = {
      "nowhere::A.0.::B"},
 };
 
-class AssociationOk : public testing::TestWithParam<OkCase> {};
+class AssociationOk : public testing::TestWithParam<AssociationOkCase> {};
 
 TEST_P(AssociationOk, ChecksInOrderAndTellsHowItIsShown) {
-  const OkCase& c = GetParam();
+  const AssociationOkCase& c = GetParam();
   CClassListsDouble data;
   TUML::CUmlAssociationDictionary dictionary;
   for (const TUML::CUmlAssociation& a :
@@ -79,11 +79,11 @@ TEST_P(AssociationOk, ChecksInOrderAndTellsHowItIsShown) {
   edited.SetAssociationName("所有");
   const TUML::CDrawSerializeIF::TPropertyListHandle list = edited.SaveInstance();
   ASSERT_TRUE(list.Get());
-  if (c.kind) Set(*list.Get(), "RerationshipKind", c.kind);
+  if (c.kind) SetListValue(*list.Get(), "RerationshipKind", c.kind);
   // What the grid holds for the names is never read.
-  Set(*list.Get(), "ObjectID", "q::Q.0.::R");
-  Set(*list.Get(), "ObjectName", "q::Q", list->FindPropDataElement("ObjectInfo_1"));
-  Set(*list.Get(), "ObjectName", "::R", list->FindPropDataElement("ObjectInfo_2"));
+  SetListValue(*list.Get(), "ObjectID", "q::Q.0.::R");
+  SetListValue(*list.Get(), "ObjectName", "q::Q", list->FindPropDataElement("ObjectInfo_1"));
+  SetListValue(*list.Get(), "ObjectName", "::R", list->FindPropDataElement("ObjectInfo_2"));
 
   TUML::CUmlAssociation accepted = Association("untouched", 0, "untouched");
   std::optional<std::string> thrown;
@@ -106,8 +106,8 @@ TEST_P(AssociationOk, ChecksInOrderAndTellsHowItIsShown) {
   EXPECT_EQ(data.dataNames, c.thrown ? std::vector<std::string>{} : std::vector<std::string>{"関連"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AssociationOk, testing::ValuesIn(kOkCases),
-                         [](const testing::TestParamInfo<OkCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, AssociationOk, testing::ValuesIn(kAssociationOkCases),
+                         [](const testing::TestParamInfo<AssociationOkCase>& info) { return info.param.name; });
 
 TEST(SelectionRules, ClassListsFollowTheirFilters) {
   CClassListsDouble data;

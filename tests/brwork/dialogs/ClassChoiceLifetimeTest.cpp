@@ -12,24 +12,24 @@
 #include <string>
 
 #include "ClassListsDouble.h"
-#include "DialogUser.h"
+#include "ChoiceDialogUser.h"
 #include "forms/dialogs/EditAssociation.h"
 #include "forms/dialogs/SelectClass.h"
 
 namespace {
 
-using dialogtest::CClassListsDouble;
+using choicetest::CClassListsDouble;
 
-struct DialogKind {
+struct ChoiceDialogKind {
   const char* name;
   std::function<TForm*(TComponent* owner)> make;
   std::function<TComboBox*(TForm*)> packageBox;
 };
 
-const DialogKind kKinds[] = {
+const ChoiceDialogKind kChoiceDialogs[] = {
     {"EditAssociation",
      [](TComponent* owner) -> TForm* {
-       return new TfrmEditAssociation(owner, dialogtest::Association("p::A", 0, "p::B"),
+       return new TfrmEditAssociation(owner, choicetest::Association("p::A", 0, "p::B"),
                                       TUML::CPrjDataNameID("prj", "関連"), false);
      },
      [](TForm* f) { return static_cast<TfrmEditAssociation*>(f)->cmbStartPackage; }},
@@ -41,9 +41,9 @@ const DialogKind kKinds[] = {
      [](TForm* f) { return static_cast<TfrmSelectClass*>(f)->cmbPackage; }},
 };
 
-class DialogLifetime : public testing::TestWithParam<DialogKind> {};
+class ClassChoiceDialogLifetime : public testing::TestWithParam<ChoiceDialogKind> {};
 
-TEST_P(DialogLifetime, EndedByItsOwnerWhileAPackageBoxHasTheFocus) {
+TEST_P(ClassChoiceDialogLifetime, EndedByItsOwnerWhileAPackageBoxHasTheFocus) {
   CClassListsDouble data;
   data.classes = {{"p", "A"}};
   auto* owner = new TForm(nullptr);
@@ -57,10 +57,10 @@ TEST_P(DialogLifetime, EndedByItsOwnerWhileAPackageBoxHasTheFocus) {
   EXPECT_EQ(data.classRequests.size(), asked);
 }
 
-TEST_P(DialogLifetime, ReleasedAfterItsModalLoop) {
+TEST_P(ClassChoiceDialogLifetime, ReleasedAfterItsModalLoop) {
   CClassListsDouble data;
   TForm owner(nullptr);
-  dialogtest::TDialogUser<TForm> user([](TForm&) { return mrCancel; });
+  choicetest::TDialogUser<TForm> user([](TForm&) { return mrCancel; });
   TForm* dialog = GetParam().make(&owner);
   EXPECT_EQ(dialog->ShowModal(), mrCancel);
   dialog->Release();
@@ -69,7 +69,7 @@ TEST_P(DialogLifetime, ReleasedAfterItsModalLoop) {
   EXPECT_EQ(owner.GetComponentCount(), 0);
 }
 
-TEST_P(DialogLifetime, WhoseWindowQtDeletedEndsQuietly) {
+TEST_P(ClassChoiceDialogLifetime, WhoseWindowQtDeletedEndsQuietly) {
   CClassListsDouble data;
   TForm owner(nullptr);
   TForm* dialog = GetParam().make(&owner);
@@ -79,7 +79,7 @@ TEST_P(DialogLifetime, WhoseWindowQtDeletedEndsQuietly) {
   EXPECT_EQ(owner.GetComponentCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLifetime, testing::ValuesIn(kKinds),
-                         [](const testing::TestParamInfo<DialogKind>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Dialogs, ClassChoiceDialogLifetime, testing::ValuesIn(kChoiceDialogs),
+                         [](const testing::TestParamInfo<ChoiceDialogKind>& info) { return info.param.name; });
 
 }  // namespace

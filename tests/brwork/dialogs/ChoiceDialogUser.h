@@ -16,7 +16,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalScript.h"
 
-namespace dialogtest {
+namespace choicetest {
 
 template <class TDialog>
 class TDialogUser {
@@ -79,4 +79,4 @@ inline std::vector<std::string> Entries(TComboBox* box) {
 
 inline std::string Text(TComboBox* box) { return box->GetText().c_str(); }
 
-}  // namespace dialogtest
+}  // namespace choicetest
