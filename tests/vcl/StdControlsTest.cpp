@@ -14,6 +14,7 @@
 #include "Forms.h"
 #include "StdCtrls.h"
 #include "dialogs/ModalHook.h"
+#include "tests/support/KeyInput.h"
 
 namespace {
 
@@ -195,6 +196,23 @@ TEST_F(StdControls, ComboBoxItemsTextAndUserChanges) {
   EXPECT_EQ(combo->GetSelText(), AnsiString());
   combo->SetDropDownCount(3);
   EXPECT_EQ(combo->GetDropDownCount(), 3);
+}
+
+// Typing over the chosen item leaves none chosen, as the VCL's list has,
+// until the text is the item's again; OnChange hears each key.
+TEST_F(StdControls, ComboBoxTypedOverItsItemHasNoneChosen) {
+  auto* combo = Make<TComboBox>();
+  Log log;
+  combo->OnChange = [&](TObject*) {
+    log.push_back(std::string(combo->GetText().c_str()) + " " + std::to_string(combo->GetItemIndex()));
+  };
+  combo->GetItems()->SetText("赤\r\n緑");
+  combo->SetItemIndex(1);
+  QLineEdit* edit = static_cast<QComboBox*>(combo->Widget())->lineEdit();
+  testsupport::SendKey(edit, Qt::Key_End);
+  testsupport::SendKey(edit, 0, Qt::NoModifier, QStringLiteral("x"));
+  testsupport::SendKey(edit, Qt::Key_Backspace);
+  EXPECT_EQ(log, (Log{"緑x -1", "緑 1"}));
 }
 
 // The program-wide hook hears of a drop-down before OnDropDown and again once

@@ -80,7 +80,14 @@ TComboBox::~TComboBox() {
 
 QComboBox* TComboBox::Combo() const { return static_cast<QComboBox*>(Widget()); }
 
-int TComboBox::GetItemIndex() const { return Combo() ? Combo()->currentIndex() : -1; }
+int TComboBox::GetItemIndex() const {
+  if (!Combo()) return -1;
+  // Qt keeps the item current while the user types over its text; the VCL's
+  // list has none chosen then.
+  const int index = Combo()->currentIndex();
+  if (index >= 0 && Combo()->isEditable() && Combo()->itemText(index) != Combo()->currentText()) return -1;
+  return index;
+}
 
 void TComboBox::SetItemIndex(int index) {
   if (Combo()) Combo()->setCurrentIndex(index < Combo()->count() ? index : -1);
