@@ -7,6 +7,7 @@
 
 #include "Dialogs.h"
 #include "Forms.h"
+#include "ProgramWindows.h"
 #include "StopSignals.h"
 #include "app/core/AppSetting.h"
 #include "app/core/UmlApp.h"
@@ -14,7 +15,6 @@
 #include "base/log/FileLogger.h"
 #include "base/log/LogEntry.h"
 #include "base/log/ZelGuard.h"
-#include "forms/main/AbsentToolWindows.h"
 #include "forms/main/ComboBoxHook.h"
 #include "forms/main/FrmMain.h"
 #include "ui/docking/FileLoggerSettings.h"
@@ -62,7 +62,7 @@ int Run() {
     TUML::FileLogger::SetIsAutoFuncNameLogger(true);
   }
   InstallComboBoxHook();
-  TUML::CAbsentToolWindows windows;
+  brwork::CProgramWindows windows;
   TfrmMain::UseToolWindows(&windows);
   Application->CreateForm(frmMain);
   {

@@ -37,6 +37,7 @@ TControl::TControl(Classes::TComponent* AOwner, QWidget* widget)
   Vcl::AttachEventSink(m_Widget, this);
   m_WidgetWatch = std::make_unique<QObject>();
   QObject::connect(m_Widget, &QObject::destroyed, m_WidgetWatch.get(), [this] { m_Widget = nullptr; });
+  m_Constraints.OnChange = [this](System::TObject*) { ConstraintsChanged(); };
 }
 
 TControl::~TControl() {
@@ -67,7 +68,11 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   ChangeBounds(TRect(ALeft, ATop, ALeft + std::max(AWidth, 0), ATop + std::max(AHeight, 0)), false);
 }
 
-void TControl::ChangeBounds(const TRect& bounds, bool byLayout) {
+void TControl::ConstraintsChanged() { SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight()); }
+
+void TControl::ChangeBounds(const TRect& wanted, bool byLayout) {
+  const TRect bounds(wanted.Left, wanted.Top, wanted.Left + m_Constraints.ClampWidth(wanted.Width()),
+                     wanted.Top + m_Constraints.ClampHeight(wanted.Height()));
   const bool resized = bounds.Width() != m_Bounds.Width() || bounds.Height() != m_Bounds.Height();
   const bool moved = bounds.Left != m_Bounds.Left || bounds.Top != m_Bounds.Top;
   if (!resized && !moved) return;

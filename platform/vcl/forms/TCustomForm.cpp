@@ -39,13 +39,6 @@ TCustomForm::TCustomForm(Classes::TComponent* AOwner)
     : TWinControl(AOwner, Vcl::NewWidget<QWidget>(nullptr, Qt::Window)), m_Icon(std::make_unique<Graphics::TIcon>()) {
   TControl::SetVisible(false);
   m_Icon->OnChange = [this](System::TObject*) { ApplyIcon(); };
-  m_Constraints.OnChange = [this](System::TObject*) {
-    if (!Widget()) return;
-    Widget()->setMinimumSize(m_Constraints.GetMinWidth(), m_Constraints.GetMinHeight());
-    Widget()->setMaximumSize(m_Constraints.GetMaxWidth() ? m_Constraints.GetMaxWidth() : QWIDGETSIZE_MAX,
-                             m_Constraints.GetMaxHeight() ? m_Constraints.GetMaxHeight() : QWIDGETSIZE_MAX);
-    SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
-  };
   SetBounds(0, 0, 320, 240);
   Screen->AddForm(this);
 }
@@ -248,8 +241,17 @@ void TCustomForm::SetBorderStyle(Controls::TFormBorderStyle style) {
 }
 
 void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  TWinControl::SetBounds(ALeft, ATop, m_Constraints.ClampWidth(AWidth), m_Constraints.ClampHeight(AHeight));
+  TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
   if (TMdiClient* client = FrameClient()) client->PlaceChild(this, GetBoundsRect());
+}
+
+void TCustomForm::ConstraintsChanged() {
+  if (!Widget()) return;
+  const Controls::TSizeConstraints& c = *GetConstraints();
+  Widget()->setMinimumSize(c.GetMinWidth(), c.GetMinHeight());
+  Widget()->setMaximumSize(c.GetMaxWidth() ? c.GetMaxWidth() : QWIDGETSIZE_MAX,
+                           c.GetMaxHeight() ? c.GetMaxHeight() : QWIDGETSIZE_MAX);
+  TWinControl::ConstraintsChanged();
 }
 
 void TCustomForm::SetBorderIcons(TBorderIcons icons) {
