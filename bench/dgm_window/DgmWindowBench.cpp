@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QtWidgets/QWidget>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -21,8 +23,8 @@ namespace {
 // small figures, the other cells one figure each.
 TUML::CUmlClassDgm Diagram(int objects) {
   const int figures = objects / 2;
-  const int contained = figures / 4;
-  const int packages = contained / 4;
+  const int packages = figures / 16;
+  const int contained = 4 * packages;
   apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder(("Bench" + std::to_string(objects)).c_str());
   builder.diagram.SetDiagramWidth(40 * 12000);
   builder.diagram.SetDiagramHeight((figures / 40 + 2) * 12000);
@@ -66,11 +68,12 @@ TUML::CUmlClassDgm Diagram(int objects) {
 
 // The diagram files, and the main window with a project that holds them.
 struct CWindows {
-  CWindows() {
+  CWindows() : w(*new dgmtest::CDgmWindowWorld) {
     char pattern[] = "/tmp/dgm_window_bench_XXXXXX";
     folder = mkdtemp(pattern);
     w.Open(apptest::MakeProject("P", {}));
   }
+  // The windows stay: at the program's end Qt is gone before the statics.
   ~CWindows() {
     for (const auto& [objects, file] : files) unlink(file.c_str());
     rmdir(folder.c_str());
@@ -94,8 +97,8 @@ struct CWindows {
     return window;
   }
 
+  dgmtest::CDgmWindowWorld& w;
   std::string folder;
-  dgmtest::CDgmWindowWorld w;
   std::map<int, std::string> files;
   std::map<int, TUML::CPrjDataID> ids;
 };
@@ -118,25 +121,29 @@ void OpenDiagramFile(benchmark::State& state) {
 void DgmWindowOpen(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   CWindows& windows = Windows();
+  bool failed = false;
   for (auto _ : state) {
     TfrmChildDgm* window = windows.Open(objects);
     state.PauseTiming();
-    if (!window || window->umsScreen->GetDrawObjectCount() != objects) state.SkipWithError("open failed");
+    failed = failed || !window || window->umsScreen->GetDrawObjectCount() != objects;
     if (window) windows.w.Close(window);
     state.ResumeTiming();
   }
+  if (failed) state.SkipWithError("open failed");
 }
 
 void DgmWindowClose(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   CWindows& windows = Windows();
+  bool failed = false;
   for (auto _ : state) {
     state.PauseTiming();
     TfrmChildDgm* window = windows.Open(objects);
     state.ResumeTiming();
     windows.w.Close(window);
-    if (windows.w.Window(windows.ids[objects])) state.SkipWithError("close failed");
+    failed = failed || windows.w.Window(windows.ids[objects]);
   }
+  if (failed) state.SkipWithError("close failed");
 }
 
 BENCHMARK(OpenDiagramFile)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);

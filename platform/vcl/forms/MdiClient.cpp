@@ -122,6 +122,7 @@ void TMdiClient::ShowChild(TCustomForm* child, bool visible) {
   if (it->window) {
     const QSignalBlocker quiet = Quiet();
     it->window->setVisible(visible);
+    if (visible && it->state != wsNormal) ApplyState(*it);
   }
   if (visible || m_Active != child) return;
   m_Active = nullptr;
@@ -187,14 +188,31 @@ void TMdiClient::MergeMenu() {
   if (Menus::TMainMenu* menu = m_Frame.GetMenu()) menu->Merge(m_Active ? m_Active->GetMenu() : nullptr);
 }
 
-void TMdiClient::MinimizeChild(TCustomForm* child, bool minimized) {
+void TMdiClient::SetChildState(TCustomForm* child, int state) {
   const auto it = Find(child);
   if (it == m_Children.end() || !it->window) return;
+  it->state = state;
+  if (!it->window->isVisible()) return;
   const QSignalBlocker quiet = Quiet();
-  if (minimized)
-    it->window->showMinimized();
-  else if (it->window->isMinimized())
-    it->window->showNormal();
+  ApplyState(*it);
+}
+
+void TMdiClient::ApplyState(const TChild& child) {
+  if (child.state == wsMinimized)
+    child.window->showMinimized();
+  else if (child.state == wsMaximized)
+    child.window->showMaximized();
+  else if (child.window->isMinimized() || child.window->isMaximized())
+    child.window->showNormal();
+}
+
+int TMdiClient::ChildState(const TCustomForm* child) const {
+  for (const TChild& c : m_Children) {
+    if (c.form != child) continue;
+    if (!c.window || !c.window->isVisible()) return c.state;
+    return c.window->isMinimized() ? wsMinimized : c.window->isMaximized() ? wsMaximized : wsNormal;
+  }
+  return wsNormal;
 }
 
 bool TMdiClient::ChildMinimized(const TCustomForm* child) const {
@@ -326,7 +344,7 @@ void TMdiClient::ListIn(QMenu* menu) {
       // Once the menu has closed, as a menu item's click.
       Vcl::PostToEventLoop([this, form, life, frameLife] {
         if (life.expired() || frameLife.expired() || Find(form) == m_Children.end()) return;
-        MinimizeChild(form, false);
+        if (ChildMinimized(form)) SetChildState(form, wsNormal);
         Activate(form);
       });
     });

@@ -343,7 +343,7 @@ void TCustomForm::Previous() {
 }
 
 TWindowState TCustomForm::GetWindowState() const {
-  if (TMdiClient* client = FrameClient()) return client->ChildMinimized(this) ? wsMinimized : wsNormal;
+  if (TMdiClient* client = FrameClient()) return static_cast<TWindowState>(client->ChildState(this));
   if (!Widget()) return wsNormal;
   if (Widget()->isMinimized()) return wsMinimized;
   return Widget()->isMaximized() ? wsMaximized : wsNormal;
@@ -351,7 +351,7 @@ TWindowState TCustomForm::GetWindowState() const {
 
 void TCustomForm::SetWindowState(TWindowState state) {
   if (TMdiClient* client = FrameClient()) {
-    client->MinimizeChild(this, state == wsMinimized);
+    client->SetChildState(this, state);
     return;
   }
   if (!Widget()) return;
