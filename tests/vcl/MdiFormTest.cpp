@@ -132,10 +132,19 @@ TEST_F(MdiForms, AChildSetMaximizedBeforeItShowsFillsTheArea) {
   child->SetWindowState(wsMaximized);
   EXPECT_FALSE(WindowOf(child)->isVisible());
   EXPECT_EQ(child->GetWindowState(), wsMaximized);
+  auto* inside = new TPanel(child);
+  inside->SetParent(child);
+  inside->SetAlign(alClient);
   child->Show();
   EXPECT_TRUE(WindowOf(child)->isMaximized());
   EXPECT_EQ(WindowOf(child)->geometry(), Area()->viewport()->rect());
   EXPECT_EQ(child->GetWindowState(), wsMaximized);
+  // The form and what it aligns fill the sub-window.
+  const QRect content = WindowOf(child)->contentsRect();
+  EXPECT_EQ(child->Widget()->geometry(), content);
+  EXPECT_EQ(child->GetWidth(), content.width());
+  EXPECT_EQ(inside->GetWidth(), child->GetClientWidth());
+  EXPECT_EQ(inside->GetHeight(), child->GetClientHeight());
   child->SetWindowState(wsNormal);
   EXPECT_FALSE(WindowOf(child)->isMaximized());
   EXPECT_EQ(child->GetWindowState(), wsNormal);

@@ -147,7 +147,13 @@ void TMdiClient::PlaceChild(TCustomForm* child, const TRect& bounds) {
   const QMargins frame = it->window->contentsMargins();
   it->window->setGeometry(bounds.Left, bounds.Top, bounds.Width() + frame.left() + frame.right(),
                           bounds.Height() + frame.top() + frame.bottom());
-  // The form may have moved its widget inside the sub-window meanwhile.
+  FitWidget(child);
+}
+
+// The form may have moved its widget inside the sub-window meanwhile.
+void TMdiClient::FitWidget(TCustomForm* child) {
+  const auto it = Find(child);
+  if (it == m_Children.end() || !it->window) return;
   if (QWidget* widget = it->window->widget()) widget->setGeometry(it->window->contentsRect());
 }
 

@@ -45,6 +45,8 @@ class TMdiClient {
   void ShowChild(TCustomForm* child, bool visible);
   // The child's sub-window at bounds (the form's own size, without the frame).
   void PlaceChild(TCustomForm* child, const TRect& bounds);
+  // The child's widget fills its sub-window's content again.
+  void FitWidget(TCustomForm* child);
   // Brings the child to the front and makes it the active one (its
   // OnActivate; the one before hears OnDeactivate).
   void Activate(TCustomForm* child);

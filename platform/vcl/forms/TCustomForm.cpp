@@ -437,6 +437,18 @@ bool TCustomForm::WidgetEvent(QWidget* widget, QEvent* event) {
     case QEvent::WindowDeactivate:
       if (!m_MdiFrame) Deactivate();
       return false;
+    case QEvent::Resize:
+      // An MDI child's sub-window sized it (maximized, restored): its
+      // aligned controls follow, and the widget stays in the sub-window's
+      // content.
+      if (TMdiClient* client = FrameClient(); client && widget == Widget()) {
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        if (size.width() != GetWidth() || size.height() != GetHeight()) {
+          TWinControl::SetBounds(GetLeft(), GetTop(), size.width(), size.height());
+          client->FitWidget(this);
+        }
+      }
+      return TWinControl::WidgetEvent(widget, event);
     default:
       return TWinControl::WidgetEvent(widget, event);
   }
