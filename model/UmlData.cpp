@@ -1,6 +1,8 @@
 #include "model/UmlData.h"
 
+#include "drawing/DrawObjectFactory.h"
 #include "drawing/DrawSerializeIF.h"
+#include "drawing/DrawUMLBase.h"
 #include "ui/property/PropertyTree.h"
 #include "xml/dom/CXmlAttribute.h"
 #include "xml/dom/CXmlElement.h"
@@ -55,5 +57,7 @@ bool CUmlData::RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*> element) {
   _propertyList.Swap(restored);
   return true;
 }
+
+std::unique_ptr<CDrawUMLBase> CUmlData::CreateDrawObject() const { return TUML::CreateDrawObject(_propertyList); }
 
 }  // namespace TUML

@@ -1,9 +1,13 @@
 #pragma once
+#include <memory>
+
 #include "base/refcnt/ZelRefCnt.h"
 #include "model/UmlObject.h"
 #include "ui/property/ZelPropertyDataList.h"
 
 namespace TUML {
+
+class CDrawUMLBase;
 
 // The data of one drawing object of a diagram: its saved property list,
 // under the object's name. The name and the list's "ObjectID" always carry
@@ -34,6 +38,10 @@ class CUmlData : public CUmlObject {
   // the name from its "ObjectID". False, with the old list kept, when the
   // kind has no schema, the list does not fit it or it has no "ObjectID".
   bool RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*> element);
+
+  // The drawing object the list describes, built by the object factory;
+  // null for a kind it does not know or a list the object refuses.
+  std::unique_ptr<CDrawUMLBase> CreateDrawObject() const;
 
   TZelPropertyDataList& GetPropertyDataList() { return _propertyList; }
   const TZelPropertyDataList& GetPropertyDataList() const { return _propertyList; }

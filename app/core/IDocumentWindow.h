@@ -18,13 +18,14 @@ class IDocumentWindow {
   // The document the window shows.
   virtual const CPrjDataID& PrjDataID() const = 0;
   // Loads the window's content from its document; false when it cannot (a
-  // diagram refused by CUmlApp::LoadUmlDgm, which has told the user): the
-  // window then shows nothing of the document and closes.
+  // diagram refused by CUmlApp::LoadUmlDgm): the window then keeps what it
+  // shows and does not store it back.
   virtual bool LoadData(bool creating) = 0;
   virtual void BeginUpdate() = 0;
   virtual void EndUpdate() = 0;
-  // Sets the virtual size (0, 0, width, height) of the window's screen.
-  virtual void SetScreenSize(int width, int height) = 0;
+  // Sets the virtual size (0, 0, width, height) of the window's screen;
+  // false for a window without one.
+  virtual bool SetScreenSize(int width, int height) = 0;
   // The diagram screen; null for a window that is no diagram window.
   virtual TZelUmlScreen* GetScreen() = 0;
   // The property list of the selected object, and a copy of the class model

@@ -11,7 +11,6 @@
 #include "app/core/UmlApp.h"
 #include "app/core/UmlAppLog.h"
 #include "base/file/ZelPath.h"
-#include "drawing/DrawObjectFactory.h"
 #include "drawing/DrawUMLBase.h"
 #include "forms/TForm.h"
 #include "model/UmlData.h"
@@ -145,7 +144,7 @@ bool CUmlApp::CreateUmlData(const CPrjDataID& id, AnsiString objectType, AnsiStr
   TZelUmlScreen* screen = window->GetScreen();
   CUmlData data;
   if (!RestoreDefaultData(objectType, data)) return false;
-  std::unique_ptr<CDrawUMLBase> object = CreateDrawObject(data.GetPropertyDataList());
+  std::unique_ptr<CDrawUMLBase> object = data.CreateDrawObject();
   if (!object) {
     zel::PutLogEntry(kUmlAppUnit, __LINE__, kFunction, "描画オブジェクトのインスタンス作成失敗");
     return false;

@@ -10,7 +10,7 @@
 #include "app/core/UmlAppEditSupport.h"
 #include "base/log/AutoFuncNameLogger.h"
 #include "drawing/DrawCnctLine.h"
-#include "drawing/DrawObjectFactory.h"
+#include "drawing/DrawUMLBase.h"
 #include "model/UmlData.h"
 #include "ui/canvas/DrawMediator.h"
 
@@ -57,7 +57,7 @@ bool CUmlApp::UpdateUmlData(const CPrjDataID& id, AnsiString objectID, CUmlData&
     auto* colleague = dynamic_cast<CDrawColleague*>(old);
     if (screen->Mediator && colleague) screen->Mediator->ChangeObjectID(colleague, objectID, newID, nullptr);
   }
-  std::unique_ptr<CDrawUMLBase> object = CreateDrawObject(data.GetPropertyDataList());
+  std::unique_ptr<CDrawUMLBase> object = data.CreateDrawObject();
   if (!object) {
     zel::PutLogEntry(kUmlAppUnit, __LINE__, operation, "描画オブジェクトのインスタンス作成失敗");
     return false;

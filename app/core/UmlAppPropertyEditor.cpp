@@ -12,7 +12,7 @@
 #include "base/refcnt/ZelRefCnt.h"
 #include "classes/TStringList.h"
 #include "drawing/DrawCnctLine.h"
-#include "drawing/DrawObjectFactory.h"
+#include "drawing/DrawUMLBase.h"
 #include "forms/main/FontNameList.h"
 #include "model/UmlData.h"
 #include "model/classes/UmlAssociationIF.h"
@@ -101,7 +101,7 @@ std::unique_ptr<CDrawUMLBase> ObjectFromList(const TZelPropertyDataList& list) {
   list.SaveInstance(element.Get(), nullptr);
   CUmlData data;
   if (!data.RestoreInstance(element)) return nullptr;
-  std::unique_ptr<CDrawUMLBase> object = CreateDrawObject(data.GetPropertyDataList());
+  std::unique_ptr<CDrawUMLBase> object = data.CreateDrawObject();
   if (!object) {
     zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::OnChangeCellText", "描画オブジェクトのインスタンス作成失敗");
     throw std::runtime_error("描画オブジェクトのインスタンス作成失敗");

@@ -14,7 +14,6 @@
 #include "app/core/UmlAppLog.h"
 #include "base/log/AutoFuncNameLogger.h"
 #include "base/log/ZelGuard.h"
-#include "drawing/DrawObjectFactory.h"
 #include "drawing/DrawUMLBase.h"
 #include "drawing/SavedDiagramCheck.h"
 #include "drawing/shapes/DrawClass.h"
@@ -106,7 +105,7 @@ bool CUmlApp::PutDgmOnScreen(TZelUmlScreen* screen, AnsiString projectName, CUml
   figures.reserve(static_cast<std::size_t>(objects.Count()));
   for (int i = 0; i < objects.Count(); ++i) {
     const auto* data = dynamic_cast<const CUmlData*>(&objects.GetAt(i));
-    std::unique_ptr<CDrawUMLBase> object = data ? CreateDrawObject(data->GetPropertyDataList()) : nullptr;
+    std::unique_ptr<CDrawUMLBase> object = data ? data->CreateDrawObject() : nullptr;
     if (!object) {
       fault.objectID = objects.GetAt(i).GetName();
       fault.reason = data ? AnsiString("描画オブジェクトを作成できません(ObjectType=") +

@@ -84,8 +84,10 @@ class CDocumentWindowDouble : public Forms::TForm, public TUML::IDocumentWindow 
   }
   void BeginUpdate() override { Note("BeginUpdate"); }
   void EndUpdate() override { Note("EndUpdate"); }
-  void SetScreenSize(int width, int height) override {
-    if (m_Screen) m_Screen->SetVirtualRect(TRect(0, 0, width, height));
+  bool SetScreenSize(int width, int height) override {
+    if (!m_Screen) return false;
+    m_Screen->SetVirtualRect(TRect(0, 0, width, height));
+    return true;
   }
   TZelUmlScreen* GetScreen() override { return m_Screen; }
   // As the diagram window: the saved list of the one selected object.

@@ -127,6 +127,34 @@ TEST_F(UmlScreenObjectsTest, AppendingListsManyObjectsInTheirOrderAndRepaintsOnc
   EXPECT_EQ((std::vector<RecordingView::Repaint>{RecordingView::Whole()}), view.repaints);
 }
 
+// The ID look-up follows every add and removal, also from the front as a
+// closing window empties its screen; of two objects with one ID the
+// front-most is found.
+TEST_F(UmlScreenObjectsTest, LookingUpByIDFollowsAddsAndRemovals) {
+  ScreenFigure* a = Box("A", 0, 0);
+  ScreenFigure* b = Box("B", 0, 0);
+  EXPECT_EQ(a, screen.FindDrawObject("A"));
+  screen.RemoveDrawObject(screen.GetDrawObjectZOrder(a));
+  EXPECT_EQ(nullptr, screen.FindDrawObject("A"));
+  EXPECT_EQ(b, screen.FindDrawObject("B"));
+  auto* front = new ScreenFigure("B", 0, 0, 10, 10);
+  screen.AddDrawObject(front, 0);
+  EXPECT_EQ(front, screen.FindDrawObject("B"));
+  std::vector<std::unique_ptr<CDrawObject>> more;
+  more.push_back(std::make_unique<ScreenFigure>("C", 0, 0, 10, 10));
+  CDrawObject* c = more[0].get();
+  screen.AppendDrawObjects(std::move(more));
+  EXPECT_EQ(c, screen.FindDrawObject("C"));
+  screen.RemoveDrawObject(0);
+  EXPECT_EQ(b, screen.FindDrawObject("B"));
+  c->SetID("D");
+  EXPECT_EQ(nullptr, screen.FindDrawObject("C"));
+  EXPECT_EQ(c, screen.FindDrawObject("D"));
+  while (screen.GetDrawObjectCount() > 0) screen.RemoveDrawObject(0);
+  EXPECT_EQ(nullptr, screen.FindDrawObject("B"));
+  EXPECT_EQ(nullptr, screen.FindDrawObject("D"));
+}
+
 TEST_F(UmlScreenObjectsTest, RemovingTellsTheMediatorAndDeletesWithoutRepaint) {
   screen.Mediator = &mediator;
   ScreenFigure* parent = Box("P", 0, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -249,3 +250,14 @@ TEST(CanvasWithoutDevice, RefusesToDraw) {
 }
 
 }  // namespace
+
+// Drawing on a bitmap of no size goes nowhere, and the bitmap still ends
+// cleanly.
+TEST(BitmapCanvas, ABitmapOfNoSizeTakesDrawingAndEnds) {
+  auto bitmap = std::make_unique<TBitmap>();
+  bitmap->GetCanvas()->GetBrush()->SetColor(clRed);
+  bitmap->GetCanvas()->FillRect(TRect(0, 0, 4, 4));
+  bitmap->GetCanvas()->Rectangle(0, 0, 4, 4);
+  EXPECT_TRUE(bitmap->GetEmpty());
+  bitmap.reset();
+}

@@ -113,6 +113,28 @@ TEST(ImageListIcons, IconsGoInAtTheirIndexAndEmptyOnesAddNothing) {
   EXPECT_EQ(link.GetSender(), nullptr);
 }
 
+// A picture drawn with its mask colour becomes an icon that keeps the
+// masked pixels clear, as a window takes its icon from an image list.
+TEST(ImageListIcons, AnImageComesOutAsAnIconWithItsClearParts) {
+  TBitmap picture;
+  picture.SetSize(16, 16);
+  picture.GetCanvas()->GetBrush()->SetColor(clFuchsia);
+  picture.GetCanvas()->FillRect(TRect(0, 0, 16, 16));
+  picture.GetCanvas()->GetBrush()->SetColor(clBlue);
+  picture.GetCanvas()->FillRect(TRect(4, 4, 12, 12));
+  TImageList images(nullptr);
+  images.AddMasked(&picture, clFuchsia);
+  TIcon icon;
+  icon.SetQtImage(Square(8, Qt::red));
+  images.GetIcon(1, &icon);
+  EXPECT_EQ(icon.GetWidth(), 8);
+  images.GetIcon(0, &icon);
+  ASSERT_FALSE(icon.GetEmpty());
+  EXPECT_EQ(icon.GetWidth(), 16);
+  EXPECT_EQ(icon.QtImage().pixelColor(8, 8), QColor(Qt::blue));
+  EXPECT_EQ(icon.QtImage().pixelColor(1, 1).alpha(), 0);
+}
+
 TEST(FormIcon, TheWindowShowsTheFormsIcon) {
   TForm form(nullptr);
   EXPECT_TRUE(form.GetIcon()->GetEmpty());

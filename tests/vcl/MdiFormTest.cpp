@@ -125,6 +125,33 @@ TEST_F(MdiForms, ShowBringsAChildToTheFrontAndActivatesIt) {
   EXPECT_EQ(log, (Log{"activate C"}));
 }
 
+// A child designed maximized, as a document window is, fills the area once
+// it shows; set back to normal it takes its own place again.
+TEST_F(MdiForms, AChildSetMaximizedBeforeItShowsFillsTheArea) {
+  TForm* child = children[0];
+  child->SetWindowState(wsMaximized);
+  EXPECT_FALSE(WindowOf(child)->isVisible());
+  EXPECT_EQ(child->GetWindowState(), wsMaximized);
+  auto* inside = new TPanel(child);
+  inside->SetParent(child);
+  inside->SetAlign(alClient);
+  child->Show();
+  EXPECT_TRUE(WindowOf(child)->isMaximized());
+  EXPECT_EQ(WindowOf(child)->geometry(), Area()->viewport()->rect());
+  EXPECT_EQ(child->GetWindowState(), wsMaximized);
+  // The form and what it aligns fill the sub-window.
+  const QRect content = WindowOf(child)->contentsRect();
+  EXPECT_EQ(child->Widget()->geometry(), content);
+  EXPECT_EQ(child->GetWidth(), content.width());
+  EXPECT_EQ(inside->GetWidth(), child->GetClientWidth());
+  EXPECT_EQ(inside->GetHeight(), child->GetClientHeight());
+  child->SetWindowState(wsNormal);
+  EXPECT_FALSE(WindowOf(child)->isMaximized());
+  EXPECT_EQ(child->GetWindowState(), wsNormal);
+  child->SetWindowState(wsMinimized);
+  EXPECT_EQ(child->GetWindowState(), wsMinimized);
+}
+
 TEST_F(MdiForms, TheSubWindowsCloseButtonClosesTheFormTheVclWay) {
   children[1]->Show();
   children[1]->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };

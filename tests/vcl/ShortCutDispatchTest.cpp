@@ -142,6 +142,29 @@ TEST_F(FrameKeys, OfSeveralActionsOfOneListWithTheKeyTheEnabledOneRuns) {
   EXPECT_FALSE(waiting->GetEnabled());
 }
 
+// Two document windows with the same key (Ctrl+A: select all): the key
+// runs the active one's action, whichever window has the focus.
+TEST_F(FrameKeys, AChildsShortcutActsOnlyWhileTheChildIsActive) {
+  frameOn = toolOn = false;
+  const TShortCut selectAll = ShortCut('A', TShiftState() << ssCtrl);
+  bool on = true;
+  NewLoggedAction(child, new TActionList(child), "first", selectAll, &on, &log);
+  auto* second = new TForm(nullptr);
+  second->SetFormStyle(fsMDIChild);
+  NewLoggedAction(second, new TActionList(second), "second", selectAll, &on, &log);
+  TEdit* secondEdit = NewEdit(second, second, &log);
+  second->Show();
+  testsupport::SendKey(childEdit->Widget(), Qt::Key_A, Qt::ControlModifier);
+  testsupport::SendKey(toolEdit->Widget(), Qt::Key_A, Qt::ControlModifier);
+  child->Show();
+  testsupport::SendKey(secondEdit->Widget(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(log, (Log{"second", "second", "first"}));
+  delete second;
+  log.clear();
+  testsupport::SendKey(frame->Widget(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(log, (Log{"first"}));
+}
+
 TEST_F(FrameKeys, AMenuUpdatesItsItemsWhenItOpens) {
   auto* menu = new TMainMenu(frame);
   auto* mitFile = new TMenuItem(menu);

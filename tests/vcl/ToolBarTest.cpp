@@ -17,6 +17,7 @@
 #include "Forms.h"
 #include "ImgList.h"
 #include "Menus.h"
+#include "StdCtrls.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
 
@@ -272,3 +273,177 @@ TEST(ParamStr, IsWhatQtLeftOfTheCommandLine) {
 }
 
 }  // namespace
+
+namespace {
+
+QToolButton* QtButton(TToolButton* button) { return static_cast<QToolButton*>(button->Widget()); }
+
+QPoint Middle(QWidget* widget) { return widget->rect().center(); }
+
+}  // namespace
+
+// The tools of a diagram: which one is in force is the check mark of its
+// action, set by the action's handler; the user's click never flips it.
+TEST(ToolButton, IsDownAsItsActionIsCheckedAndAClickNeverToggles) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 300, 100);
+  auto* bar = new TToolBar(&form);
+  bar->SetParent(&form);
+  TActionList list(&form);
+  auto* tool = new TAction(&form);
+  tool->SetActionList(&list);
+  bool checks = false;
+  tool->OnExecute = [&](TObject*) {
+    if (checks) tool->SetChecked(true);
+  };
+  TToolButton* check = AddButton(bar, {'B'});
+  check->SetStyle(tbsCheck);
+  check->SetAction(tool);
+  TToolButton* plain = AddButton(bar, {'B'});
+  plain->SetAction(tool);
+  form.Show();
+  struct Step {
+    bool handlerChecks;
+    bool down;
+  };
+  // Unchecked by the handler: up after the click; checked: down, and a
+  // second click leaves it down.
+  for (const Step& step : {Step{false, false}, Step{true, true}, Step{false, true}}) {
+    checks = step.handlerChecks;
+    testsupport::Click(QtButton(check), Middle(QtButton(check)));
+    for (TToolButton* button : {check, plain}) {
+      SCOPED_TRACE(button == check ? "check" : "plain");
+      EXPECT_EQ(button->GetDown(), step.down);
+      EXPECT_EQ(QtButton(button)->isChecked(), step.down);
+    }
+  }
+  // A plain button clicked while its action is checked stays down too.
+  testsupport::Click(QtButton(plain), Middle(QtButton(plain)));
+  EXPECT_TRUE(QtButton(plain)->isChecked());
+  tool->SetChecked(false);
+  EXPECT_FALSE(QtButton(check)->isChecked());
+  EXPECT_FALSE(QtButton(plain)->isChecked());
+}
+
+TEST(ToolBar, ADropDownListAndSizedGapsTakeTheirPlaceInTheRow) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 100);
+  auto* bar = new TToolBar(&form);
+  bar->SetParent(&form);
+  bar->SetEdgeBorders(TEdgeBorders());
+  bar->SetButtonWidth(28);
+  TToolButton* first = AddButton(bar, {'B'});
+  TToolButton* gap = AddButton(bar, {'S'});
+  gap->SetWidth(8);
+  TToolButton* second = AddButton(bar, {'B'});
+  auto* zoom = new TComboBox(&form);
+  zoom->SetStyle(csDropDownList);
+  zoom->SetBounds(0, 0, 59, 20);
+  zoom->SetParent(bar);
+  struct Place {
+    int first, gap, second, zoom;
+  };
+  const auto lefts = [&] { return Place{first->GetLeft(), gap->GetLeft(), second->GetLeft(), zoom->GetLeft()}; };
+  Place shown = lefts();
+  EXPECT_EQ(shown.gap, 28);
+  EXPECT_EQ(gap->GetWidth(), 8);
+  EXPECT_EQ(shown.second, 36);
+  EXPECT_EQ(shown.zoom, 64);
+  EXPECT_EQ(zoom->GetWidth(), 59);
+  EXPECT_EQ(zoom->GetHeight(), 20);
+  first->SetVisible(false);
+  Place hidden = lefts();
+  EXPECT_EQ(hidden.gap, 0);
+  EXPECT_EQ(hidden.second, 8);
+  EXPECT_EQ(hidden.zoom, 36);
+}
+
+// Tool sets hide the actions of tools: their buttons and menu entries go.
+TEST(ActionClients, AHiddenActionHidesItsButtonsAndMenuItems) {
+  TForm form(nullptr);
+  auto* bar = new TToolBar(&form);
+  bar->SetParent(&form);
+  TActionList list(&form);
+  auto* action = new TAction(&form);
+  action->SetActionList(&list);
+  action->SetCaption("クラスを追加(&C)");
+  TToolButton* button = AddButton(bar, {'B'});
+  button->SetAction(action);
+  auto* menu = new TMainMenu(&form);
+  auto* top = new TMenuItem(&form);
+  top->SetCaption("図");
+  menu->GetItems()->Add(top);
+  auto* item = new TMenuItem(&form);
+  item->SetAction(action);
+  top->Add(item);
+  auto* popup = new TPopupMenu(&form);
+  auto* popupItem = new TMenuItem(&form);
+  popupItem->SetAction(action);
+  popup->GetItems()->Add(popupItem);
+  for (bool visible : {false, true}) {
+    action->SetVisible(visible);
+    EXPECT_EQ(button->GetVisible(), visible);
+    for (TMenuItem* entry : {item, popupItem}) {
+      EXPECT_EQ(entry->GetVisible(), visible);
+      EXPECT_EQ(entry->QtAction()->isVisible(), visible);
+    }
+  }
+}
+
+// The tool-set menus: four radio entries, one per action, marked as the
+// actions are.
+TEST(ActionClients, RadioItemsMarkTheCheckedActionsEntry) {
+  TForm form(nullptr);
+  TActionList list(&form);
+  auto* popup = new TPopupMenu(&form);
+  std::vector<TAction*> actions;
+  std::vector<TMenuItem*> items;
+  for (const char* caption : {"ユースケース図", "クラス図", "アクティビティ図", "全て"}) {
+    auto* action = new TAction(&form);
+    action->SetActionList(&list);
+    action->SetCaption(caption);
+    actions.push_back(action);
+    auto* item = new TMenuItem(&form);
+    item->SetAction(action);
+    item->SetRadioItem(true);
+    popup->GetItems()->Add(item);
+    items.push_back(item);
+  }
+  for (std::size_t chosen : {2u, 0u, 2u, 3u}) {
+    for (std::size_t i = 0; i < actions.size(); ++i) actions[i]->SetChecked(i == chosen);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      SCOPED_TRACE(std::to_string(chosen) + " " + std::to_string(i));
+      EXPECT_EQ(items[i]->GetChecked(), i == chosen);
+      EXPECT_EQ(items[i]->QtAction()->isChecked(), i == chosen);
+    }
+  }
+}
+
+// A screen at least 32 pixels square, also where its parent's alignment
+// would make it smaller.
+TEST(Control, StaysWithinItsConstraintsAlsoWhereAlignmentSizesIt) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 300, 200);
+  auto* host = new TPanel(&form);
+  host->SetParent(&form);
+  host->SetBevelOuter(bvNone);
+  host->SetBounds(0, 0, 100, 100);
+  auto* screen = new TPanel(&form);
+  screen->SetParent(host);
+  screen->SetAlign(alClient);
+  screen->GetConstraints()->SetMinWidth(32);
+  screen->GetConstraints()->SetMinHeight(32);
+  screen->GetConstraints()->SetMaxWidth(80);
+  struct Case {
+    int width, height, keptWidth, keptHeight;
+  };
+  for (const Case& c : {Case{100, 100, 80, 100}, Case{20, 10, 32, 32}, Case{50, 40, 50, 40}}) {
+    host->SetBounds(0, 0, c.width, c.height);
+    EXPECT_EQ(screen->GetWidth(), c.keptWidth) << c.width;
+    EXPECT_EQ(screen->GetHeight(), c.keptHeight) << c.height;
+  }
+  screen->SetAlign(alNone);
+  screen->SetBounds(0, 0, 5, 5);
+  EXPECT_EQ(screen->GetWidth(), 32);
+  EXPECT_EQ(screen->GetHeight(), 32);
+}

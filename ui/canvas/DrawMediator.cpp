@@ -1,5 +1,6 @@
 #include "ui/canvas/DrawMediator.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -19,6 +20,21 @@ bool CDrawMediator::Recorded(const CDrawColleague* source, const CDrawColleague*
   for (auto it = range.first; it != range.second; ++it)
     if (it->second == accepter) return true;
   return false;
+}
+
+void CDrawMediator::Record(CDrawColleague* source, CDrawColleague* accepter) {
+  table_.emplace(source, accepter);
+  sourcesOf_[accepter].push_back(source);
+  ++changes_;
+}
+
+void CDrawMediator::Unrecord(const CDrawColleague* source, const CDrawColleague* accepter) {
+  auto found = sourcesOf_.find(accepter);
+  if (found == sourcesOf_.end()) return;
+  std::vector<CDrawColleague*>& sources = found->second;
+  auto it = std::find(sources.begin(), sources.end(), source);
+  if (it != sources.end()) sources.erase(it);
+  if (sources.empty()) sourcesOf_.erase(found);
 }
 
 CDrawMediator::ColleagueList CDrawMediator::AccepterOf(CDrawColleague* source) const {
@@ -50,8 +66,7 @@ void CDrawMediator::SetRelationship(CDrawColleague* source, CDrawColleague* acce
   if (Recorded(source, accepter)) return;
   source->SetMediator(this);
   accepter->SetMediator(this);
-  table_.emplace(source, accepter);
-  ++changes_;
+  Record(source, accepter);
   ChangeObject(source, nullptr);
 }
 
@@ -65,8 +80,7 @@ void CDrawMediator::SetRelationships(const std::vector<std::pair<CDrawColleague*
     if (!recorded.insert(pair).second) continue;
     pair.first->SetMediator(this);
     pair.second->SetMediator(this);
-    table_.emplace(pair);
-    ++changes_;
+    Record(pair.first, pair.second);
     if (listed.insert(pair.first).second) sources.push_back(pair.first);
   }
   for (CDrawColleague* source : sources) ChangeObject(source, nullptr);
@@ -77,6 +91,7 @@ void CDrawMediator::ClearRelationship(CDrawColleague* source, CDrawColleague* ac
   for (auto it = range.first; it != range.second; ++it) {
     if (it->second == accepter) {
       table_.erase(it);
+      Unrecord(source, accepter);
       ++changes_;
       return;
     }
@@ -84,18 +99,31 @@ void CDrawMediator::ClearRelationship(CDrawColleague* source, CDrawColleague* ac
 }
 
 void CDrawMediator::ClearRelationshipEventSource(CDrawColleague* source) {
-  table_.erase(source);
+  auto range = table_.equal_range(source);
+  for (auto it = range.first; it != range.second; ++it) Unrecord(source, it->second);
+  table_.erase(range.first, range.second);
   ++changes_;
 }
 
 void CDrawMediator::ClearRelationshipEventAccepter(CDrawColleague* accepter) {
-  for (auto it = table_.begin(); it != table_.end();)
-    it = it->second == accepter ? table_.erase(it) : std::next(it);
+  auto found = sourcesOf_.find(accepter);
+  if (found != sourcesOf_.end()) {
+    for (CDrawColleague* source : found->second) {
+      auto range = table_.equal_range(source);
+      for (auto it = range.first; it != range.second; ++it) {
+        if (it->second != accepter) continue;
+        table_.erase(it);
+        break;
+      }
+    }
+    sourcesOf_.erase(found);
+  }
   ++changes_;
 }
 
 void CDrawMediator::ClearRelationship() {
   table_.clear();
+  sourcesOf_.clear();
   ++changes_;
 }
 
@@ -136,10 +164,10 @@ bool CDrawMediator::TestCrossReference_sub(const CDrawColleague* x, const CDrawC
 bool CDrawMediator::Reaches(const CDrawColleague* x, const CDrawColleague* y,
                             std::set<const CDrawColleague*>& visited) const {
   if (!visited.insert(y).second) return false;
-  for (const auto& [s, a] : table_) {
-    if (a != y) continue;
+  auto found = sourcesOf_.find(y);
+  if (found == sourcesOf_.end()) return false;
+  for (const CDrawColleague* s : found->second)
     if (s == x || Reaches(x, s, visited)) return true;
-  }
   return false;
 }
 

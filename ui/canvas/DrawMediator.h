@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,10 +55,16 @@ class CDrawMediator {
   using Table = std::multimap<CDrawColleague*, CDrawColleague*>;
 
   bool Recorded(const CDrawColleague* source, const CDrawColleague* accepter) const;
+  void Record(CDrawColleague* source, CDrawColleague* accepter);
+  // Takes the source from the accepter's sources.
+  void Unrecord(const CDrawColleague* source, const CDrawColleague* accepter);
   ColleagueList AccepterOf(CDrawColleague* source) const;
   bool Reaches(const CDrawColleague* x, const CDrawColleague* y, std::set<const CDrawColleague*>& visited) const;
 
   Table table_;
+  // The sources of each accepter, one per pair of the table: a colleague
+  // that goes leaves the table in time proportional to its pairs.
+  std::unordered_map<const CDrawColleague*, std::vector<CDrawColleague*>> sourcesOf_;
   // Counts the changes of the table: a walk that sees it unchanged needs
   // not ask whether each pair is still there.
   std::uint64_t changes_ = 0;

@@ -66,14 +66,16 @@ void CUmlScreenModel::AddDrawObject(CDrawObject* obj, int index) {
     zel::PutLogEntry(__FILE__, __LINE__, function, "挿入位置が範囲外 (index=%d)", index);
     throw std::out_of_range(function);
   }
-  if (GetDrawObjectZOrder(obj) != -1) Refuse(function, "登録済みのオブジェクト");
+  // Only an object that names this screen can be listed on it (a copy of a
+  // listed one names it too).
+  if (obj->umlScreen_ == this && GetDrawObjectZOrder(obj) != -1) Refuse(function, "登録済みのオブジェクト");
   if (!obj->hierarchyParentID_.IsEmpty()) {
     const int container = GetDrawObjectZOrder(FindDrawObject(obj->hierarchyParentID_));
     if (container != -1 && container < index) index = container;
   }
   obj->umlScreen_ = this;
   objects_.insert(objects_.begin() + index, obj);
-  ForgetIDIndex();
+  IndexID(obj);
   TRect r = obj->DrawingRect(Zoom());
   ModifyRectSize(r);
   Repaint(r);
@@ -82,12 +84,11 @@ void CUmlScreenModel::AddDrawObject(CDrawObject* obj, int index) {
 void CUmlScreenModel::AppendDrawObjects(std::vector<std::unique_ptr<CDrawObject>> objs) {
   for (const auto& obj : objs)
     if (!obj) throw std::invalid_argument("TZelUmlScreen::AppendDrawObjects : obj==NULL");
-  objects_.reserve(objects_.size() + objs.size());
   for (auto& obj : objs) {
     obj->umlScreen_ = this;
     objects_.push_back(obj.release());
+    IndexID(objects_.back());
   }
-  ForgetIDIndex();
   RepaintAll();
 }
 
@@ -98,12 +99,12 @@ void CUmlScreenModel::RemoveDrawObject(int index) {
   FireColleagueDelete(obj, true, nullptr);
   obj->umlScreen_ = nullptr;
   // The notice may have changed the list; most often it has not, and the
-  // object is still where it was (emptying a screen from the back is then
+  // object is still where it was (emptying a screen from either end is then
   // linear, not quadratic).
   const bool inPlace = index < GetDrawObjectCount() && objects_[index] == obj;
   auto it = inPlace ? objects_.begin() + index : std::find(objects_.begin(), objects_.end(), obj);
   if (it != objects_.end()) objects_.erase(it);
-  ForgetIDIndex();
+  UnindexID(obj);
   delete obj;
 }
 

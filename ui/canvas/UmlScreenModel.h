@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <set>
@@ -222,19 +223,24 @@ class CUmlScreenModel {
   void MoveChildren(CDrawObject* obj, const TPoint& oldPos, Seen& seen);
   void Repaint(const TRect& r);
   void RepaintAll();
+  // The ID index takes a listed object, and lets one go.
+  void IndexID(CDrawObject* obj);
+  void UnindexID(const CDrawObject* obj);
 
   CUmlScreenViewIF& view_;
   System::TObject* sender_;
   std::unique_ptr<CUmlScreenContextIF> context_;
-  // Front-most first; contiguous, as every selection and z-order step walks it.
-  std::vector<CDrawObject*> objects_;
+  // Front-most first. A deque: emptying a screen from the front, as a
+  // window does when it closes, takes time in proportion to the objects.
+  std::deque<CDrawObject*> objects_;
   // Lines look their end figures up by ID on every move of a figure. Keyed
   // by the ID's hash, so a lookup builds no text; the front-most object of
-  // each hash is kept. Rebuilt after an object is added or removed, a listed
-  // object takes another ID, or objects sharing a hash change their order; a
-  // hit is checked against the object's ID and a miss falls back to the
-  // scan, so a hash shared by two IDs, or an ID changed behind the screen's
-  // back (an assignment), still finds the right object.
+  // each hash is kept. Kept up to date as objects are added and removed, so
+  // that loading or emptying a screen looks up in constant time; rebuilt
+  // after a listed object takes another ID (SetID), a hash turns out shared
+  // or objects sharing a hash change their order. A hit is checked against
+  // the object's ID; while no two objects share a hash a miss is final,
+  // else it falls back to the scan.
   mutable std::unordered_map<std::size_t, CDrawObject*> idIndex_;
   mutable bool idIndexValid_ = false;
   mutable bool idIndexDuplicates_ = false;

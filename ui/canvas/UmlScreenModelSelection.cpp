@@ -113,6 +113,23 @@ CDrawObjectList CUmlScreenModel::GetSelectedList() const {
   return list;
 }
 
+// An object behind another of its hash would have to lose to it: the
+// index is rebuilt then, in list order.
+void CUmlScreenModel::IndexID(CDrawObject* obj) {
+  if (idIndexValid_ && !idIndex_.emplace(HashOfID(obj->ID()), obj).second) ForgetIDIndex();
+}
+
+void CUmlScreenModel::UnindexID(const CDrawObject* obj) {
+  if (!idIndexValid_) return;
+  auto it = idIndex_.find(HashOfID(obj->ID()));
+  // Another object of the hash may have to take its place.
+  if (idIndexDuplicates_ || it == idIndex_.end() || it->second != obj) {
+    ForgetIDIndex();
+    return;
+  }
+  idIndex_.erase(it);
+}
+
 CDrawObject* CUmlScreenModel::FindDrawObject(const AnsiString& id) const {
   if (!idIndexValid_) {
     idIndex_.clear();
@@ -124,6 +141,8 @@ CDrawObject* CUmlScreenModel::FindDrawObject(const AnsiString& id) const {
   }
   auto it = idIndex_.find(HashOfID(id));
   if (it != idIndex_.end() && it->second->ID() == id) return it->second;
+  // Without a shared hash every listed ID is in the index.
+  if (!idIndexDuplicates_) return nullptr;
   return GetDrawObject(GetDrawObjectZOrder(id));
 }
 

@@ -7,6 +7,8 @@ namespace Vcl {
 TImageDevice::TImageDevice(QImage* image, std::function<void()> painted)
     : m_Image(image), m_Painted(std::move(painted)) {}
 
+TImageDevice::~TImageDevice() { Release(); }
+
 QPaintDevice* TImageDevice::Target() {
   if (!m_Image->isNull()) return m_Image;
   // An image of no size cannot carry a painter; Qt would only warn.

@@ -14,6 +14,8 @@ namespace Vcl {
 class TImageDevice : public TPainterDevice {
  public:
   explicit TImageDevice(QImage* image, std::function<void()> painted = {});
+  // The painter ends before the stand-in image it may hold goes.
+  ~TImageDevice() override;
 
  protected:
   QPaintDevice* Target() override;

@@ -8,7 +8,6 @@ namespace Comctrls {
 TStatusBar::TStatusBar(Classes::TComponent* AOwner) : TCustomControl(AOwner) {
   SetBounds(0, 0, 150, 19);
   SetAlign(Controls::alBottom);
-  m_Constraints.OnChange = [this](System::TObject*) { SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight()); };
 }
 
 TStatusBar::~TStatusBar() {
@@ -29,10 +28,6 @@ void TStatusBar::SetAutoHint(bool autoHint) {
     Forms::Application->AddHintListener(this, [this](const AnsiString& hint) { SetSimpleText(hint); });
   else
     Forms::Application->RemoveHintListener(this);
-}
-
-void TStatusBar::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  TCustomControl::SetBounds(ALeft, ATop, m_Constraints.ClampWidth(AWidth), m_Constraints.ClampHeight(AHeight));
 }
 
 void TStatusBar::Paint() {

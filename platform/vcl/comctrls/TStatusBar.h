@@ -1,6 +1,5 @@
 #pragma once
 #include "controls/TCustomControl.h"
-#include "controls/TSizeConstraints.h"
 
 namespace Comctrls {
 
@@ -18,15 +17,11 @@ class TStatusBar : public Controls::TCustomControl {
   void SetSimplePanel(bool simple) { m_SimplePanel = simple; }
   bool GetAutoHint() const { return m_AutoHint; }
   void SetAutoHint(bool autoHint);
-  // The height (and width) stays within these.
-  Controls::TSizeConstraints* GetConstraints() { return &m_Constraints; }
-  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
  protected:
   void Paint() override;
 
  private:
-  Controls::TSizeConstraints m_Constraints;
   AnsiString m_SimpleText;
   bool m_SimplePanel = false;
   bool m_AutoHint = false;

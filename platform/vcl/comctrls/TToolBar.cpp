@@ -82,6 +82,10 @@ void TToolBar::Notification(Classes::TComponent* AComponent, Classes::TOperation
   }
 }
 
+void TToolBar::ControlListChanged() {
+  if (!GetComponentState().Contains(Classes::csDestroying)) Realign();
+}
+
 TRect TToolBar::GetAlignRect() const {
   TRect r = GetClientRect();
   if (m_EdgeBorders.Contains(ebLeft)) r.Left += kEdge;
@@ -104,9 +108,17 @@ void TToolBar::ArrangeButtons() {
   int y = inside.Top;
   int rows = 0;
   bool rowOpen = false;
-  for (int i = 0; i < GetButtonCount(); ++i) {
-    TToolButton* button = GetButtons(i);
-    if (!button->GetVisible()) continue;
+  for (int i = 0; i < GetControlCount(); ++i) {
+    Controls::TControl* control = GetControls(i);
+    if (!control->GetVisible()) continue;
+    auto* button = dynamic_cast<TToolButton*>(control);
+    if (!button) {
+      // Another control (a drop-down list) keeps its own size in the row.
+      control->SetBounds(x, y, control->GetWidth(), control->GetHeight());
+      x += control->GetWidth();
+      rowOpen = true;
+      continue;
+    }
     const bool gap = button->GetStyle() == tbsSeparator || button->GetStyle() == tbsDivider;
     const int width = gap ? button->GetWidth() : m_ButtonWidth;
     button->SetBounds(x, y, width, m_ButtonHeight);

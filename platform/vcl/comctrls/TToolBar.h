@@ -18,7 +18,8 @@ using TEdgeBorders = Set<TEdgeBorder, ebLeft, ebBottom>;
 
 // A bar of tool buttons in rows: each row starts at Indent, the buttons in
 // the order they joined, hidden ones leaving no gap; a button with Wrap ends
-// its row. With AutoSize the bar is as high as its rows. Edge borders are
+// its row. Other controls (a drop-down list) take their place in the row
+// with their own size. With AutoSize the bar is as high as its rows. Edge borders are
 // etched lines on the sides named.
 class TToolBar : public Controls::TCustomControl {
  public:
@@ -48,6 +49,7 @@ class TToolBar : public Controls::TCustomControl {
   TRect GetAlignRect() const override;
   void AlignControls() override;
   void Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) override;
+  void ControlListChanged() override;
 
  private:
   void ArrangeButtons();

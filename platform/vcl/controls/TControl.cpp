@@ -37,6 +37,7 @@ TControl::TControl(Classes::TComponent* AOwner, QWidget* widget)
   Vcl::AttachEventSink(m_Widget, this);
   m_WidgetWatch = std::make_unique<QObject>();
   QObject::connect(m_Widget, &QObject::destroyed, m_WidgetWatch.get(), [this] { m_Widget = nullptr; });
+  m_Constraints.OnChange = [this](System::TObject*) { ConstraintsChanged(); };
 }
 
 TControl::~TControl() {
@@ -67,16 +68,20 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   ChangeBounds(TRect(ALeft, ATop, ALeft + std::max(AWidth, 0), ATop + std::max(AHeight, 0)), false);
 }
 
+void TControl::ConstraintsChanged() { SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight()); }
+
 void TControl::ChangeBounds(const TRect& wanted, bool byLayout) {
-  TRect bounds = wanted;
+  TRect bounds(wanted.Left, wanted.Top, wanted.Left + m_Constraints.ClampWidth(wanted.Width()),
+               wanted.Top + m_Constraints.ClampHeight(wanted.Height()));
   if (bounds.Width() != m_Bounds.Width() || bounds.Height() != m_Bounds.Height()) {
     int width = bounds.Width();
     int height = bounds.Height();
     const auto life = LifeToken();
     const bool allowed = CanResize(width, height);
     if (life.expired()) return;
-    bounds = TRect(bounds.Left, bounds.Top, bounds.Left + (allowed ? std::max(width, 0) : m_Bounds.Width()),
-                   bounds.Top + (allowed ? std::max(height, 0) : m_Bounds.Height()));
+    bounds = TRect(bounds.Left, bounds.Top,
+                   bounds.Left + (allowed ? m_Constraints.ClampWidth(std::max(width, 0)) : m_Bounds.Width()),
+                   bounds.Top + (allowed ? m_Constraints.ClampHeight(std::max(height, 0)) : m_Bounds.Height()));
   }
   const bool resized = bounds.Width() != m_Bounds.Width() || bounds.Height() != m_Bounds.Height();
   const bool moved = bounds.Left != m_Bounds.Left || bounds.Top != m_Bounds.Top;

@@ -7,6 +7,7 @@
 #include "classes/Types.h"
 #include "controls/ControlTypes.h"
 #include "controls/DockTypes.h"
+#include "controls/TSizeConstraints.h"
 #include "graphics/TColor.h"
 #include "messages/TMessage.h"
 #include "system/AnsiString.h"
@@ -61,6 +62,9 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   void SetClientWidth(int width);
   void SetClientHeight(int height);
   TRect GetClientRect() const { return TRect(0, 0, GetClientWidth(), GetClientHeight()); }
+  // The size stays within these, also where the parent's alignment sizes
+  // the control.
+  TSizeConstraints* GetConstraints() { return &m_Constraints; }
 
   TAlign GetAlign() const { return m_Align; }
   void SetAlign(TAlign align);
@@ -220,6 +224,8 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   void Dock(TWinControl* NewDockSite, const TRect& ARect);
   // The control's docking changed: a form shows or hides its caption strip.
   virtual void DockStateChanged() {}
+  // The constraints changed: the size is brought within them.
+  virtual void ConstraintsChanged();
   // Leaves the dock site, which hears of it, while the control is still whole.
   void Dismantle() override;
   // Visible changed (CM_VISIBLECHANGED, WParam the new value).
@@ -258,6 +264,7 @@ class TControl : public Classes::TComponent, public Vcl::IWidgetEventSink {
   std::unique_ptr<QObject> m_WidgetWatch;
   TWinControl* m_Parent = nullptr;
   TRect m_Bounds;
+  TSizeConstraints m_Constraints;
   TAlign m_Align = alNone;
   TAnchors m_Anchors;
   // Distances to the parent's right and bottom edges and the parent's size

@@ -96,12 +96,14 @@ void TWinControl::InsertControl(TControl* control) {
     m_TabList.push_back(win);
     ApplyTabOrder();
   }
+  ControlListChanged();
 }
 
 void TWinControl::RemoveControl(TControl* control) {
   m_Controls.erase(std::remove(m_Controls.begin(), m_Controls.end(), control), m_Controls.end());
   m_TabList.erase(std::remove(m_TabList.begin(), m_TabList.end(), control), m_TabList.end());
   if (control->GetAlign() != alNone) Realign();
+  ControlListChanged();
 }
 
 void TWinControl::Realign() {

@@ -113,6 +113,8 @@ class TWinControl : public TControl {
   // A docked client was shown, hidden or renamed.
   virtual void DockClientChanged(TControl* Client);
   void DockStateChanged() override;
+  // A control joined or left the children (CM_CONTROLLISTCHANGE).
+  virtual void ControlListChanged() {}
 
  private:
   friend class TControl;

@@ -122,6 +122,7 @@ void TMdiClient::ShowChild(TCustomForm* child, bool visible) {
   if (it->window) {
     const QSignalBlocker quiet = Quiet();
     it->window->setVisible(visible);
+    if (visible && it->state != wsNormal) ApplyState(*it);
   }
   if (visible || m_Active != child) return;
   m_Active = nullptr;
@@ -146,7 +147,13 @@ void TMdiClient::PlaceChild(TCustomForm* child, const TRect& bounds) {
   const QMargins frame = it->window->contentsMargins();
   it->window->setGeometry(bounds.Left, bounds.Top, bounds.Width() + frame.left() + frame.right(),
                           bounds.Height() + frame.top() + frame.bottom());
-  // The form may have moved its widget inside the sub-window meanwhile.
+  FitWidget(child);
+}
+
+// The form may have moved its widget inside the sub-window meanwhile.
+void TMdiClient::FitWidget(TCustomForm* child) {
+  const auto it = Find(child);
+  if (it == m_Children.end() || !it->window) return;
   if (QWidget* widget = it->window->widget()) widget->setGeometry(it->window->contentsRect());
 }
 
@@ -187,14 +194,31 @@ void TMdiClient::MergeMenu() {
   if (Menus::TMainMenu* menu = m_Frame.GetMenu()) menu->Merge(m_Active ? m_Active->GetMenu() : nullptr);
 }
 
-void TMdiClient::MinimizeChild(TCustomForm* child, bool minimized) {
+void TMdiClient::SetChildState(TCustomForm* child, int state) {
   const auto it = Find(child);
   if (it == m_Children.end() || !it->window) return;
+  it->state = state;
+  if (!it->window->isVisible()) return;
   const QSignalBlocker quiet = Quiet();
-  if (minimized)
-    it->window->showMinimized();
-  else if (it->window->isMinimized())
-    it->window->showNormal();
+  ApplyState(*it);
+}
+
+void TMdiClient::ApplyState(const TChild& child) {
+  if (child.state == wsMinimized)
+    child.window->showMinimized();
+  else if (child.state == wsMaximized)
+    child.window->showMaximized();
+  else if (child.window->isMinimized() || child.window->isMaximized())
+    child.window->showNormal();
+}
+
+int TMdiClient::ChildState(const TCustomForm* child) const {
+  for (const TChild& c : m_Children) {
+    if (c.form != child) continue;
+    if (!c.window || !c.window->isVisible()) return c.state;
+    return c.window->isMinimized() ? wsMinimized : c.window->isMaximized() ? wsMaximized : wsNormal;
+  }
+  return wsNormal;
 }
 
 bool TMdiClient::ChildMinimized(const TCustomForm* child) const {
@@ -326,7 +350,7 @@ void TMdiClient::ListIn(QMenu* menu) {
       // Once the menu has closed, as a menu item's click.
       Vcl::PostToEventLoop([this, form, life, frameLife] {
         if (life.expired() || frameLife.expired() || Find(form) == m_Children.end()) return;
-        MinimizeChild(form, false);
+        if (ChildMinimized(form)) SetChildState(form, wsNormal);
         Activate(form);
       });
     });

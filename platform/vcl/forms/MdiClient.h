@@ -45,12 +45,17 @@ class TMdiClient {
   void ShowChild(TCustomForm* child, bool visible);
   // The child's sub-window at bounds (the form's own size, without the frame).
   void PlaceChild(TCustomForm* child, const TRect& bounds);
+  // The child's widget fills its sub-window's content again.
+  void FitWidget(TCustomForm* child);
   // Brings the child to the front and makes it the active one (its
   // OnActivate; the one before hears OnDeactivate).
   void Activate(TCustomForm* child);
 
-  // The child shrinks to its title bar, or comes back from it.
-  void MinimizeChild(TCustomForm* child, bool minimized);
+  // The child shrinks to its title bar, fills the area, or comes back to its
+  // own place (state: a TWindowState). A hidden child takes the state when
+  // it shows.
+  void SetChildState(TCustomForm* child, int state);
+  int ChildState(const TCustomForm* child) const;
   bool ChildMinimized(const TCustomForm* child) const;
   // The arrangements of the Window menu, over the shown children that are
   // not minimized (ArrangeIcons: over the minimized ones).
@@ -80,6 +85,8 @@ class TMdiClient {
   struct TChild {
     TCustomForm* form;
     QPointer<QMdiSubWindow> window;
+    // The state asked for; a hidden sub-window takes it when it shows.
+    int state = 0;
   };
   std::vector<TChild>::iterator Find(const TCustomForm* child);
   std::vector<TChild>::iterator Find(const QMdiSubWindow* window);
@@ -93,6 +100,7 @@ class TMdiClient {
   static void HandBack(const TChild& child);
   // The shown children that are (not) minimized, the active one first.
   std::vector<TChild> Arranged(bool minimized) const;
+  static void ApplyState(const TChild& child);
   // Puts the child's sub-window, frame included, at the rectangle.
   void PlaceWindow(const TChild& child, const QRect& rect);
 

@@ -39,13 +39,6 @@ TCustomForm::TCustomForm(Classes::TComponent* AOwner)
     : TWinControl(AOwner, Vcl::NewWidget<QWidget>(nullptr, Qt::Window)), m_Icon(std::make_unique<Graphics::TIcon>()) {
   TControl::SetVisible(false);
   m_Icon->OnChange = [this](System::TObject*) { ApplyIcon(); };
-  m_Constraints.OnChange = [this](System::TObject*) {
-    if (!Widget()) return;
-    Widget()->setMinimumSize(m_Constraints.GetMinWidth(), m_Constraints.GetMinHeight());
-    Widget()->setMaximumSize(m_Constraints.GetMaxWidth() ? m_Constraints.GetMaxWidth() : QWIDGETSIZE_MAX,
-                             m_Constraints.GetMaxHeight() ? m_Constraints.GetMaxHeight() : QWIDGETSIZE_MAX);
-    SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
-  };
   SetBounds(0, 0, 320, 240);
   Screen->AddForm(this);
 }
@@ -248,8 +241,17 @@ void TCustomForm::SetBorderStyle(Controls::TFormBorderStyle style) {
 }
 
 void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  TWinControl::SetBounds(ALeft, ATop, m_Constraints.ClampWidth(AWidth), m_Constraints.ClampHeight(AHeight));
+  TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
   if (TMdiClient* client = FrameClient()) client->PlaceChild(this, GetBoundsRect());
+}
+
+void TCustomForm::ConstraintsChanged() {
+  if (!Widget()) return;
+  const Controls::TSizeConstraints& c = *GetConstraints();
+  Widget()->setMinimumSize(c.GetMinWidth(), c.GetMinHeight());
+  Widget()->setMaximumSize(c.GetMaxWidth() ? c.GetMaxWidth() : QWIDGETSIZE_MAX,
+                           c.GetMaxHeight() ? c.GetMaxHeight() : QWIDGETSIZE_MAX);
+  TWinControl::ConstraintsChanged();
 }
 
 void TCustomForm::SetBorderIcons(TBorderIcons icons) {
@@ -341,7 +343,7 @@ void TCustomForm::Previous() {
 }
 
 TWindowState TCustomForm::GetWindowState() const {
-  if (TMdiClient* client = FrameClient()) return client->ChildMinimized(this) ? wsMinimized : wsNormal;
+  if (TMdiClient* client = FrameClient()) return static_cast<TWindowState>(client->ChildState(this));
   if (!Widget()) return wsNormal;
   if (Widget()->isMinimized()) return wsMinimized;
   return Widget()->isMaximized() ? wsMaximized : wsNormal;
@@ -349,7 +351,7 @@ TWindowState TCustomForm::GetWindowState() const {
 
 void TCustomForm::SetWindowState(TWindowState state) {
   if (TMdiClient* client = FrameClient()) {
-    client->MinimizeChild(this, state == wsMinimized);
+    client->SetChildState(this, state);
     return;
   }
   if (!Widget()) return;
@@ -435,6 +437,18 @@ bool TCustomForm::WidgetEvent(QWidget* widget, QEvent* event) {
     case QEvent::WindowDeactivate:
       if (!m_MdiFrame) Deactivate();
       return false;
+    case QEvent::Resize:
+      // An MDI child's sub-window sized it (maximized, restored): its
+      // aligned controls follow, and the widget stays in the sub-window's
+      // content.
+      if (TMdiClient* client = FrameClient(); client && widget == Widget()) {
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        if (size.width() != GetWidth() || size.height() != GetHeight()) {
+          TWinControl::SetBounds(GetLeft(), GetTop(), size.width(), size.height());
+          client->FitWidget(this);
+        }
+      }
+      return TWinControl::WidgetEvent(widget, event);
     default:
       return TWinControl::WidgetEvent(widget, event);
   }

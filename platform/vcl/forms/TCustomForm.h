@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "classes/TShortCut.h"
-#include "controls/TSizeConstraints.h"
 #include "controls/TWinControl.h"
 #include "system/SysSet.h"
 
@@ -88,7 +87,6 @@ class TCustomForm : public Controls::TWinControl {
   TBorderIcons GetBorderIcons() const { return m_BorderIcons; }
   void SetBorderIcons(TBorderIcons icons);
   // Limits of the window's size, as the user drags it.
-  Controls::TSizeConstraints* GetConstraints() { return &m_Constraints; }
   TFormStyle GetFormStyle() const { return m_FormStyle; }
   // fsMDIChild without an MDI main form throws EInvalidOperation.
   void SetFormStyle(TFormStyle style);
@@ -165,6 +163,8 @@ class TCustomForm : public Controls::TWinControl {
   // Fires OnDestroy, then frees the controls and owned components; an MDI
   // child leaves its frame, a frame lets its children go.
   void Dismantle() override;
+  // The window's own least and greatest size follow the constraints.
+  void ConstraintsChanged() override;
   void Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) override;
   QWidget* ClientWidget() const override;
   // Places the menu bar, then the children.
@@ -203,7 +203,6 @@ class TCustomForm : public Controls::TWinControl {
   Controls::TFormBorderStyle m_BorderStyle = Controls::bsSizeable;
   TFormStyle m_FormStyle = fsNormal;
   TBorderIcons m_BorderIcons = TBorderIcons() << biSystemMenu << biMinimize << biMaximize;
-  Controls::TSizeConstraints m_Constraints;
   TPosition m_Position = poDefaultPosOnly;
   Controls::TWinControl* m_ActiveControl = nullptr;
   QEventLoop* m_ModalLoop = nullptr;

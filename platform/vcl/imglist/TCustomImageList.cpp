@@ -21,6 +21,11 @@ TCustomImageList::~TCustomImageList() {
   for (TChangeLink* link : m_Links) link->m_Sender = nullptr;
 }
 
+void TCustomImageList::GetIcon(int Index, Graphics::TIcon* Image) const {
+  const QImage* image = QtImage(Index);
+  if (image && Image) Image->SetQtImage(*image);
+}
+
 void TCustomImageList::Clear() {
   m_Images.clear();
   Change();

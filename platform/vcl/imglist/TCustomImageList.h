@@ -70,6 +70,9 @@ class TCustomImageList : public Classes::TComponent {
   // Image Index at the list's size, transparent parts in BkColor (white
   // for clNone); a bad index leaves Image alone.
   void GetBitmap(int Index, Graphics::TBitmap* Image) const;
+  // Image Index as an icon, its transparent parts kept; a bad index leaves
+  // Image alone.
+  void GetIcon(int Index, Graphics::TIcon* Image) const;
   void Clear();
 
   void RegisterChanges(TChangeLink* Value);

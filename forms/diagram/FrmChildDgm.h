@@ -1,0 +1,120 @@
+#pragma once
+// The diagram window: one diagram of a project on a diagram screen, with
+// the tool bars of the tools that place, connect and arrange its objects,
+// the zoom list, the window's menu (merged into the main window's) and the
+// two pop-up menus. Opened, it shows the diagram's objects; closed, it
+// stores them back into the document; destroyed, it frees them before its
+// mediator.
+#include <deque>
+#include <map>
+
+#include "ActnList.h"
+#include "ComCtrls.h"
+#include "ImgList.h"
+#include "Menus.h"
+#include "StdCtrls.h"
+#include "drawing/DrawCnctLine.h"
+#include "forms/diagram/DgmInfo.h"
+#include "ui/canvas/DrawMediator.h"
+
+class TZelUmlScreen;
+
+class TfrmChildDgm : public CDgmInfo {
+ public:
+  TfrmChildDgm(Classes::TComponent* Owner, const TUML::CPrjDataID& id);
+  // Frees the screen's objects, front-most first, before the mediator.
+  ~TfrmChildDgm() override;
+
+  // IDocumentWindow
+  TZelUmlScreen* GetScreen() override;
+  bool GetSelectedPropertyList(TZelPropertyDataList& list) override;
+  bool GetSelectedClassModel(TUML::CUmlClassModel& model) override;
+  // Puts the document's objects on the screen; false when they could not
+  // all be put there (told as "Load Error").
+  bool LoadData(bool atCreation) override;
+
+  // Shows the new-object tools of a diagram type ("" for all of them) and
+  // marks that set's action alone.
+  void SetToolSet(AnsiString typeName);
+
+  // The action of that name in aclMain; null for none.
+  Actnlist::TAction* FindAction(const AnsiString& name) const;
+
+  // Components.
+  TZelUmlScreen* umsScreen = nullptr;
+  Comctrls::TToolBar* tlbMain = nullptr;
+  Comctrls::TToolBar* ToolBar1 = nullptr;
+  Stdctrls::TComboBox* cmbZoom = nullptr;
+  Actnlist::TActionList* aclMain = nullptr;
+  Imglist::TImageList* iglMain = nullptr;
+  Imglist::TImageList* iglDummy = nullptr;
+  Menus::TMainMenu* mamTypeList = nullptr;
+  Menus::TPopupMenu* pumUMLScreen = nullptr;
+  Menus::TPopupMenu* pumToolSet = nullptr;
+  Menus::TMenuItem* mitAssociationDictionary = nullptr;
+  Menus::TMenuItem* mitAddToDicParentItem = nullptr;
+
+  // Actions, by category.
+  Actnlist::TAction *actNormalArrow = nullptr, *actSelectRectObj = nullptr, *actNewAssociation = nullptr,
+                    *actNewAssociationArrow = nullptr, *actNewAssociationDash = nullptr,
+                    *actNewDependency = nullptr, *actNewGeneralization = nullptr, *actNewAggregation = nullptr,
+                    *actNewAggregationComposition = nullptr, *actNewRealization = nullptr,
+                    *actNewInnerClass = nullptr;
+  Actnlist::TAction *actLineTypeShortest = nullptr, *actLineTypeSmart = nullptr, *actLineTypeBreak = nullptr,
+                    *actLineTypeAbout = nullptr;
+  Actnlist::TAction *actNewTextArea = nullptr, *actNewLine = nullptr, *actNewActor = nullptr,
+                    *actNewActorBox = nullptr, *actNewService = nullptr, *actNewMemo = nullptr,
+                    *actNewClass = nullptr, *actNewClassObject = nullptr, *actNewActivity = nullptr,
+                    *actNewDecision = nullptr, *actNewStart = nullptr, *actNewEnd = nullptr,
+                    *actNewSyncBarV = nullptr, *actNewSyncBarH = nullptr, *actNewSendSig = nullptr,
+                    *actNewRecvSig = nullptr, *actNewSwimlane = nullptr, *actNewPackage = nullptr;
+  Actnlist::TAction *actDelete = nullptr, *actSelectAll = nullptr, *actMoveMostFront = nullptr,
+                    *actMoveMostBack = nullptr, *actMoveFront = nullptr, *actMoveBack = nullptr,
+                    *actMovePositionTop = nullptr, *actMovePositionBottom = nullptr,
+                    *actMovePositionLeft = nullptr, *actMovePositionRight = nullptr,
+                    *actMovePositionHCenter = nullptr, *actMovePositionVCenter = nullptr,
+                    *actMovePositionDivH = nullptr, *actMovePositionDivV = nullptr;
+  Actnlist::TAction *actGridViewNone = nullptr, *actGridViewSmall = nullptr, *actGridViewLarge = nullptr,
+                    *actGridAlignment = nullptr;
+  Actnlist::TAction *actToolSetUseCaseDgm = nullptr, *actToolSetClassDgm = nullptr,
+                    *actToolSetActivityDgm = nullptr, *actToolSetAllObjects = nullptr;
+  Actnlist::TAction *actAddToDictionary = nullptr, *actDeleteForDictionary = nullptr,
+                    *actAutoCreateConenctor = nullptr;
+
+ protected:
+  void Dismantle() override;
+
+ private:
+  // The form as designed.
+  void BuildActions();
+  void BuildToolBars();
+  void BuildMenus();
+  void BuildScreen();
+  void BuildIcon();
+  // The lists of the tool buttons and line kinds.
+  void FillButtonLists();
+  Comctrls::TToolButton* Button(const char* name) const;
+
+  void FormClose(System::TObject* Sender, Forms::TCloseAction& Action);
+  void actToolSetUseCaseDgmExecute(System::TObject* Sender);
+  void actToolSetClassDgmExecute(System::TObject* Sender);
+  void actToolSetActivityDgmExecute(System::TObject* Sender);
+  void actToolSetAllObjectsExecute(System::TObject* Sender);
+  void actNewServiceUpdate(System::TObject* Sender);
+
+  std::deque<Comctrls::TToolButton*> _runModeButtons;
+  std::deque<Comctrls::TToolButton*> _lineTypeButtons;
+  std::deque<TUML::CDrawCnctLine::LineKindType> _lineKinds;
+  TUML::CDrawMediator _mediator;
+  std::map<AnsiString, AnsiString> _addToDicItemNames;
+  TUML::CDrawObject* _middlePntLine = nullptr;
+  int _middlePntIndex = -1;
+  int _middlePntSegment = 0;
+  // The screen shows the whole diagram and may be stored into it: not
+  // before a load succeeded, nor after one failed.
+  bool _storable = false;
+};
+
+// A new diagram window for the diagram, shown; it does not look for one
+// already open.
+Forms::TForm* CreateChildDgm(Classes::TComponent* Owner, const TUML::CPrjDataID& id);

@@ -1,0 +1,181 @@
+// The diagram window in the running main window, driven by real Qt input:
+// two diagrams of a project opened, the user moving between their tabs and
+// windows and choosing tool sets from the tool bar's pop-up menu, the
+// windows closed and the documents written and read again. Pictures of
+// every kind of window and tool set are kept for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DgmWindowTestSupport.h"
+#include "DiagramRoundTrip.h"
+#include "base/string/OsPath.h"
+#include "tests/support/KeepPicture.h"
+#include "tests/support/MouseInput.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using dgmtest::Bytes;
+using dgmtest::Dgm;
+using Lines = std::vector<std::string>;
+
+const char* const kDgmWindowPictures = "zelmo-dgm-window-pictures";
+
+QImage FramePicture(TfrmMain* frame) { return frame->Widget()->grab().toImage(); }
+
+// A click in the middle of the tab of that index.
+void ClickTab(TfrmMain* frame, int index) {
+  QWidget* tabs = frame->tmcMain->Tab->Widget();
+  auto* bar = qobject_cast<QTabBar*>(tabs);
+  if (!bar) bar = tabs->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  testsupport::Click(bar, bar->tabRect(index).center());
+  QCoreApplication::processEvents();
+}
+
+// A right click on the top tool bar; the pop-up's entry of that action is
+// the user's pick.
+void ChooseToolSet(TfrmChildDgm* window, Actnlist::TAction* set) {
+  Menus::TMenuItem* sets = window->pumToolSet->GetItems()->GetItems(0);
+  Menus::TMenuItem* pick = nullptr;
+  for (int i = 0; i < sets->GetCount(); ++i)
+    if (sets->GetItems(i)->GetAction() == set) pick = sets->GetItems(i);
+  ASSERT_NE(pick, nullptr);
+  const Vcl::TModalHook previous = Vcl::SetModalHook([pick](Vcl::TModalRequest& request) {
+    request.Item = pick;
+    return 1;
+  });
+  QWidget* bar = window->tlbMain->Widget();
+  const QPoint at(bar->width() - 20, bar->height() / 2);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+  QCoreApplication::sendEvent(bar, &event);
+  QCoreApplication::processEvents();
+  Vcl::SetModalHook(previous);
+}
+
+TEST(DgmWindowEndToEnd, TwoDiagramsOfAProjectThroughTheMainWindow) {
+  testsupport::TempFolder folder;
+  const TUML::CUmlClassDgm classDgm = dgmtest::SmallDiagram<TUML::CUmlClassDgm>("クラス①", {"A", "B", "-"});
+  const TUML::CUmlUseCaseDgm useCaseDgm = dgmtest::SmallDiagram<TUML::CUmlUseCaseDgm>("ユースケース", {"U"});
+  const TUML::CUmlActivityDgm activityDgm = dgmtest::SmallDiagram<TUML::CUmlActivityDgm>("活動", {"S", "T", "-"});
+  // The documents as files, read back into a project as the user opens them.
+  dgmtest::CDgmWindowWorld w;
+  w.Open(apptest::MakeProject("P", {}));
+  std::vector<TUML::CPrjDataID> ids;
+  std::vector<std::string> paths;
+  for (const TUML::CUmlDgmBase* diagram : std::vector<const TUML::CUmlDgmBase*>{&classDgm, &useCaseDgm, &activityDgm}) {
+    const std::string path = folder / (std::to_string(paths.size()) + ".KWD");
+    std::unique_ptr<TUML::CUmlObject> copy(diagram->Clone());
+    AnsiString error;
+    ASSERT_TRUE(copy->SaveToFile(path.c_str(), error, false)) << Bytes(error);
+    AnsiString type, name;
+    ASSERT_TRUE(w.app.LoadProjectDataFromFile("P", path.c_str(), type, name));
+    ids.emplace_back("P", name, type);
+    paths.push_back(path);
+  }
+  std::vector<std::string> before;
+  for (const std::string& path : paths) before.push_back(roundtrip::ReadFile(path));
+
+  TfrmChildDgm* first = w.Show(ids[0]);
+  TfrmChildDgm* second = w.Show(ids[1]);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(w.Tabs(), (Lines{"P : クラス①", "P : ユースケース"}));
+  EXPECT_EQ(w.frame->ActiveMDIChild(), second);
+  testsupport::KeepPicture(FramePicture(w.frame), kDgmWindowPictures, "use-case-window.png");
+
+  // Between the tabs.
+  w.recorder.Lines.clear();
+  ClickTab(w.frame, 0);
+  EXPECT_EQ(w.frame->ActiveMDIChild(), first);
+  EXPECT_EQ(w.recorder.Lines, (Lines{"OnActiveDgmWnd P/CUmlClassDgm/" + Bytes(ids[0].GetDataName())}));
+  testsupport::KeepPicture(FramePicture(w.frame), kDgmWindowPictures, "class-window.png");
+  ClickTab(w.frame, 1);
+  EXPECT_EQ(w.frame->ActiveMDIChild(), second);
+  ClickTab(w.frame, 0);
+  EXPECT_EQ(w.frame->ActiveMDIChild(), first);
+  // Every tool set from the tool bar's pop-up menu, pictured.
+  struct Set {
+    Actnlist::TAction* action;
+    int shown;
+    const char* picture;
+  };
+  const Set sets[] = {{first->actToolSetUseCaseDgm, 6, "class-window-use-case-tools.png"},
+                      {first->actToolSetActivityDgm, 14, "class-window-activity-tools.png"},
+                      {first->actToolSetAllObjects, 18, "class-window-all-tools.png"},
+                      {first->actToolSetClassDgm, 5, "class-window-class-tools.png"}};
+  for (const Set& set : sets) {
+    SCOPED_TRACE(set.picture);
+    ChooseToolSet(first, set.action);
+    EXPECT_TRUE(set.action->GetChecked());
+    EXPECT_EQ(dgmtest::ShownNewObjectTools(first).size(), static_cast<std::size_t>(set.shown));
+    testsupport::KeepPicture(FramePicture(w.frame), kDgmWindowPictures, set.picture);
+  }
+
+  TfrmChildDgm* third = w.Show(ids[2]);
+  EXPECT_EQ(dgmtest::ShownNewObjectTools(third).size(), 14u);
+  testsupport::KeepPicture(FramePicture(w.frame), kDgmWindowPictures, "activity-window.png");
+
+  // Closed, each window stores its screen into its document; written and
+  // read again, the files are what they were.
+  for (const TUML::CPrjDataID& id : ids) w.Close(w.Window(id));
+  EXPECT_EQ(w.frame->GetMDIChildCount(), 0);
+  EXPECT_EQ(w.Tabs(), Lines{});
+  EXPECT_TRUE(w.messages.empty());
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    ASSERT_TRUE(w.app.SaveProjectDataToFile(paths[i].c_str(), ids[i]));
+    EXPECT_EQ(roundtrip::ReadFile(paths[i]), before[i]) << paths[i];
+  }
+  TfrmChildDgm* reopened = w.Show(ids[0]);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(apptest::ScreenIDs(*reopened->umsScreen), (Lines{"A", "B", "L"}));
+}
+
+// Each KWD file directly in the folder ZEL_DGMWINDOW_DIR: into a project of
+// its own, shown in a diagram window (its picture beside it as
+// "<file>.png"), the window closed through its form and the document saved
+// in place, where it must come back by the round-trip rule.
+TEST(DgmWindowRoundTrip, FilesOfTheFolder) {
+  const char* folder = std::getenv("ZEL_DGMWINDOW_DIR");
+  if (!folder || !*folder) GTEST_SKIP() << "ZEL_DGMWINDOW_DIR is not set";
+  ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (!entry.is_regular_file() || roundtrip::Extension(entry.path()) != ".KWD") continue;
+    ++count;
+    const std::string path = entry.path().string();
+    roundtrip::ExpectRoundTrip(path, [&path](const zelstr::CZelStr& narrowPath, AnsiString& error) {
+      dgmtest::CDgmWindowWorld w;
+      w.Open(apptest::MakeProject("R", {}));
+      AnsiString type, name;
+      if (!w.app.LoadProjectDataFromFile("R", AnsiString(narrowPath), type, name)) {
+        error = "not opened";
+        return false;
+      }
+      const TUML::CPrjDataID id("R", name, type);
+      TfrmChildDgm* window = w.Show(id);
+      if (!window) {
+        error = "no window";
+        return false;
+      }
+      window->Widget()->grab().toImage().save(QString::fromStdString(path + ".png"));
+      w.Close(window);
+      if (w.Window(id) || !w.messages.empty()) {
+        error = w.messages.empty() ? AnsiString("not closed") : AnsiString(w.messages.front().c_str());
+        return false;
+      }
+      return w.app.SaveProjectDataToFile(AnsiString(narrowPath), id);
+    });
+  }
+  EXPECT_GT(count, 0) << "no KWD file in " << folder;
+}
+
+}  // namespace
