@@ -44,7 +44,7 @@ struct CEndingWindow {
   TfrmChildDgm* window = nullptr;
 };
 
-const LifetimeCase kCases[] = {
+const LifetimeCase kDgmWindowCases[] = {
     {"DiagramWindowEndsWithItsOwner",
      [](LifetimeLog& log) {
        auto* owner = new Classes::TComponent(nullptr);
@@ -78,4 +78,4 @@ const LifetimeCase kCases[] = {
 }  // namespace
 
 using testsupport::Lifetime;
-INSTANTIATE_TEST_SUITE_P(DiagramWindow, Lifetime, testing::ValuesIn(kCases), testsupport::LifetimeCaseName);
+INSTANTIATE_TEST_SUITE_P(DiagramWindow, Lifetime, testing::ValuesIn(kDgmWindowCases), testsupport::LifetimeCaseName);

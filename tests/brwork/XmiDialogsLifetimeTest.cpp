@@ -83,7 +83,7 @@ LifetimeCase EmptyShellAfterQt(const char* name) {
           Log{"no widgets", "~form"}};
 }
 
-const LifetimeCase kCases[] = {
+const LifetimeCase kXmiDialogCases[] = {
     Owned<TfrmExportXMI>("ExportDialogEndsWithItsOwner"),
     Owned<TfrmImportXMI>("ImportDialogEndsWithItsOwner"),
     ReleasedAfterItsModalRun<TfrmExportXMI>("ExportDialogReleasedAfterItsModalRun"),
@@ -92,6 +92,6 @@ const LifetimeCase kCases[] = {
     EmptyShellAfterQt<TfrmImportXMI>("ImportDialogIsAnEmptyShellOnceQtDeletedItsWindow"),
 };
 
-INSTANTIATE_TEST_SUITE_P(XmiDialogs, Lifetime, testing::ValuesIn(kCases), testsupport::LifetimeCaseName);
+INSTANTIATE_TEST_SUITE_P(XmiDialogs, Lifetime, testing::ValuesIn(kXmiDialogCases), testsupport::LifetimeCaseName);
 
 }  // namespace

@@ -2,10 +2,14 @@
 // A table of the ways a component ends (its owner, its parent, Release, Qt
 // deleting its window, its own handler), each with the log of what happened
 // in order, and components of any class of the layer that log their end.
-// One test file per executable includes this and instantiates the table:
+// A test file includes this and instantiates its table:
 //
 //   using testsupport::Lifetime;
 //   INSTANTIATE_TEST_SUITE_P(Components, Lifetime, testing::ValuesIn(kCases), testsupport::LifetimeCaseName);
+//
+// and one file of each test program defines the test itself:
+//
+//   namespace testsupport { ZEL_LIFETIME_TEST }
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -45,11 +49,14 @@ inline std::string LifetimeCaseName(const testing::TestParamInfo<LifetimeCase>& 
 
 class Lifetime : public testing::TestWithParam<LifetimeCase> {};
 
-TEST_P(Lifetime, EndsAsTheVclDoes) {
+inline void CheckLifetimeCase(const LifetimeCase& c) {
   Application->Initialize();
   LifetimeLog log;
-  GetParam().run(log);
-  EXPECT_EQ(log, GetParam().expected);
+  c.run(log);
+  EXPECT_EQ(log, c.expected);
 }
+
+#define ZEL_LIFETIME_TEST \
+  TEST_P(Lifetime, EndsAsTheVclDoes) { CheckLifetimeCase(GetParam()); }
 
 }  // namespace testsupport

@@ -514,3 +514,7 @@ const LifetimeCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Components, Lifetime, testing::ValuesIn(kCases), testsupport::LifetimeCaseName);
 
 }  // namespace
+
+namespace testsupport {
+ZEL_LIFETIME_TEST
+}  // namespace testsupport
