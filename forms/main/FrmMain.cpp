@@ -112,11 +112,16 @@ TfrmMain::TfrmMain(Classes::TComponent* AOwner) : TForm(AOwner), _tools(NextTool
   ZEL_HANDLER_GUARD_END()
 }
 
-// The screen goes before the mediator it points to.
 TfrmMain::~TfrmMain() {
-  delete umsScreenDummy;
-  DeleteToolWindows();
+  BeforeDestruction();
   if (frmMain == this) frmMain = nullptr;
+}
+
+void TfrmMain::Dismantle() {
+  DeleteToolWindows();
+  delete umsScreenDummy;
+  umsScreenDummy = nullptr;
+  TForm::Dismantle();
 }
 
 void TfrmMain::BuildScreenDummy() {

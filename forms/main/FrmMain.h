@@ -157,6 +157,11 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   // Hidden, never shown; nothing uses it.
   TZelUmlScreen* umsScreenDummy = nullptr;
 
+ protected:
+  // The tool windows in their order and the screen before the mediator it
+  // points to, then the rest, while the frame is whole.
+  void Dismantle() override;
+
  private:
   void BuildActions();
   void BuildMenus();
