@@ -92,7 +92,7 @@ TEST(DgmWindowEndToEnd, TwoDiagramsOfAProjectThroughTheMainWindow) {
   EXPECT_EQ(w.frame->ActiveMDIChild(), second);
   testsupport::KeepPicture(FramePicture(w.frame), kDgmWindowPictures, "use-case-window.png");
 
-  // Between the tabs.
+  // Between the tabs, and the windows.
   w.recorder.Lines.clear();
   ClickTab(w.frame, 0);
   EXPECT_EQ(w.frame->ActiveMDIChild(), first);
@@ -100,8 +100,16 @@ TEST(DgmWindowEndToEnd, TwoDiagramsOfAProjectThroughTheMainWindow) {
   testsupport::KeepPicture(FramePicture(w.frame), kDgmWindowPictures, "class-window.png");
   ClickTab(w.frame, 1);
   EXPECT_EQ(w.frame->ActiveMDIChild(), second);
-  ClickTab(w.frame, 0);
+  // Into the window behind by a click on its screen.
+  second->SetWindowState(Forms::wsNormal);
+  first->SetWindowState(Forms::wsNormal);
+  first->SetBounds(0, 0, 500, 400);
+  second->SetBounds(300, 200, 500, 400);
+  testsupport::Click(first->umsScreen->Widget(), QPoint(5, 5));
   EXPECT_EQ(w.frame->ActiveMDIChild(), first);
+  EXPECT_EQ(w.frame->tmcMain->Tab->GetTabIndex(), 0);
+  testsupport::KeepPicture(FramePicture(w.frame), kDgmWindowPictures, "two-windows.png");
+  first->SetWindowState(Forms::wsMaximized);
   // Every tool set from the tool bar's pop-up menu, pictured.
   struct Set {
     Actnlist::TAction* action;

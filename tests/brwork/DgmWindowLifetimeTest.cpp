@@ -62,6 +62,19 @@ const LifetimeCase kDgmWindowCases[] = {
        ending.NoteEnd();
      },
      LifetimeLog{"closed", "~front", "~back", "deactive", "gone"}},
+    // As the program ends: the main window goes first, the document windows
+    // with the application after it.
+    {"DiagramWindowOutlivesTheMainWindow",
+     [](LifetimeLog& log) {
+       auto* owner = new Classes::TComponent(nullptr);
+       CEndingWindow ending(log, owner);
+       delete ending.w.frame;
+       ending.w.frame = nullptr;
+       log.push_back("frame gone");
+       delete owner;
+       ending.NoteEnd();
+     },
+     LifetimeLog{"frame gone", "~front", "~back", "deactive", "gone"}},
     {"DiagramWindowFreedByItsOwnToolButton",
      [](LifetimeLog& log) {
        CEndingWindow ending(log);

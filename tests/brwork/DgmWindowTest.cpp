@@ -106,6 +106,26 @@ TEST_F(DgmWindow, SetsTheSizeOfItsScreenAndAWindowWithoutOneRefuses) {
   EXPECT_FALSE(plain.GetSelectedClassModel(model));
 }
 
+// The property editor and the class info window read the one selected
+// object: two selected give nothing, a line its own list, a figure that is
+// no class box no model.
+TEST_F(DgmWindow, TheSelectionOthersReadIsTheOneSelectedObject) {
+  TfrmChildDgm* window = w.Show(classID);
+  TZelUmlScreen* screen = window->umsScreen;
+  TZelPropertyDataList list;
+  TUML::CUmlClassModel model;
+  EXPECT_FALSE(window->GetSelectedPropertyList(list));
+  screen->SetSelectedList({screen->FindDrawObject("A"), screen->FindDrawObject("L")});
+  EXPECT_FALSE(window->GetSelectedPropertyList(list));
+  screen->SetSelected(screen->FindDrawObject("L"));
+  ASSERT_TRUE(window->GetSelectedPropertyList(list));
+  const zx::CXmlElement* id = list.FindPropDataElement("ObjectID");
+  ASSERT_NE(id, nullptr);
+  EXPECT_EQ(Bytes(zelstr::CZelStr(id->GetAttValue(L"Data"))), "L");
+  screen->SetSelected(screen->FindDrawObject("A"));
+  EXPECT_FALSE(window->GetSelectedClassModel(model));
+}
+
 TEST_F(DgmWindow, ClosingStoresTheScreenIntoTheDocumentWithoutTouchingItsModifiedFlag) {
   struct Case {
     TUML::CPrjDataID id;

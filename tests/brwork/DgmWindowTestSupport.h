@@ -76,8 +76,9 @@ class CDgmWindowWorld {
     frame->Show();
     app.AddScreenUpdater(&recorder);
   }
+  // A frame a test has ended already is null.
   ~CDgmWindowWorld() {
-    while (frame->GetMDIChildCount() > 0) delete frame->GetMDIChildren(0);
+    while (frame && frame->GetMDIChildCount() > 0) delete frame->GetMDIChildren(0);
     app.RemoveScreenUpdater(&recorder);
     delete frame;
     TfrmMain::UseToolWindows(nullptr);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "DiagramTestSupport.h"
+#include "drawing/DrawUMLBase.h"
+#include "drawing/shapes/DrawStart.h"
 #include "model/UmlClassDgm.h"
 
 using namespace modeltest;
@@ -83,4 +85,17 @@ TEST(UmlData, IsNoDocument) {
   EXPECT_FALSE(data.SaveToXML(xml, error));
   EXPECT_EQ("untouched", Bytes(error));
   EXPECT_EQ("A", ObjectID(data));
+}
+
+// A datum builds the figure its list describes; a kind the factory does not
+// know builds none.
+TEST(UmlData, BuildsTheDrawingObjectOfItsKind) {
+  const TUML::CUmlData start = Data("開始①");
+  std::unique_ptr<TUML::CDrawUMLBase> figure = start.CreateDrawObject();
+  ASSERT_TRUE(figure);
+  EXPECT_NE(nullptr, dynamic_cast<TUML::CDrawStart*>(figure.get()));
+  EXPECT_EQ("開始①", Bytes(figure->ID()));
+  TUML::CUmlData unknown = Data("何か");
+  unknown.GetPropertyDataList().SetData("ObjectType", zx::CXmlAttribute().FromString("CDrawNothing"));
+  EXPECT_EQ(nullptr, unknown.CreateDrawObject());
 }

@@ -20,6 +20,7 @@
 #include "Menus.h"
 #include "StdActns.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/MouseInput.h"
 
 namespace {
 
@@ -150,6 +151,22 @@ TEST_F(MdiForms, AChildSetMaximizedBeforeItShowsFillsTheArea) {
   EXPECT_EQ(child->GetWindowState(), wsNormal);
   child->SetWindowState(wsMinimized);
   EXPECT_EQ(child->GetWindowState(), wsMinimized);
+}
+
+// A press on a control of a child behind the active one activates that
+// child first, as the VCL's mouse activation does.
+TEST_F(MdiForms, APressInAChildBehindActivatesIt) {
+  auto* inside = new TPanel(children[0]);
+  inside->SetParent(children[0]);
+  inside->SetAlign(alClient);
+  ShowAll();
+  log.clear();
+  testsupport::Click(inside->Widget(), QPoint(5, 5));
+  EXPECT_EQ(frame->GetActiveMDIChild(), children[0]);
+  EXPECT_EQ(log, (Log{"deactivate C", "activate A"}));
+  log.clear();
+  testsupport::Click(inside->Widget(), QPoint(6, 6));
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(MdiForms, TheSubWindowsCloseButtonClosesTheFormTheVclWay) {

@@ -15,11 +15,25 @@
 #include "controls/HintText.h"
 #include "controls/TDragSession.h"
 #include "controls/TWinControl.h"
+#include "forms/TApplication.h"
+#include "forms/TCustomForm.h"
 #include "forms/TScreen.h"
 #include "graphics/TFont.h"
 #include "menus/TPopupMenu.h"
 
 namespace Controls {
+namespace {
+
+// The VCL's mouse activation: a press in an MDI child behind the active one
+// brings that child to the front and activates it first.
+void ActivateMdiChildOf(TControl* control) {
+  Forms::TCustomForm* form = Forms::GetParentForm(control);
+  if (!form || form->GetFormStyle() != Forms::fsMDIChild) return;
+  const Forms::TCustomForm* frame = Forms::Application ? Forms::Application->GetMainForm() : nullptr;
+  if (frame && frame->GetActiveMDIChild() != form) form->Show();
+}
+
+}  // namespace
 
 TControl::TControl(Classes::TComponent* AOwner, QWidget* widget)
     : TComponent(AOwner), m_Widget(widget), m_Color(Graphics::clBtnFace),
@@ -301,6 +315,11 @@ bool TControl::WidgetEvent(QWidget* widget, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       const auto* e = static_cast<QMouseEvent*>(event);
+      {
+        const auto activated = LifeToken();
+        ActivateMdiChildOf(this);
+        if (activated.expired()) return true;
+      }
       const bool left = e->button() == Qt::LeftButton;
       if (left) {
         m_Pressed = true;
