@@ -96,7 +96,8 @@ TfrmEditClass::TfrmEditClass(TComponent* Owner, const TUML::CUmlClassModel& mode
   ZEL_HANDLER_GUARD_END()
 }
 
-TfrmEditClass::~TfrmEditClass() = default;
+// OnDestroy and the controls' ends run while the dialog is whole, however it ends.
+TfrmEditClass::~TfrmEditClass() { BeforeDestruction(); }
 
 void TfrmEditClass::BuildActions() {
   Imglist::TCustomImageList* images = TUML::EditClassImages();

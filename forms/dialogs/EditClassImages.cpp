@@ -1,5 +1,6 @@
 #include "forms/dialogs/EditClassImages.h"
 
+#include <cstddef>
 #include <iterator>
 
 #include "Graphics.h"
@@ -22,6 +23,12 @@ void Fill(TCanvas& c, TColor pen, TColor brush) {
   c.GetPen()->SetWidth(1);
   c.GetBrush()->SetColor(brush);
   c.GetBrush()->SetStyle(bsSolid);
+}
+
+// Polygon takes the index of the last point, as the VCL's does.
+template <std::size_t N>
+void Shape(TCanvas& c, const TPoint (&points)[N]) {
+  c.Polygon(points, static_cast<int>(N) - 1);
 }
 
 void Line(TCanvas& c, int x1, int y1, int x2, int y2) {
@@ -72,7 +79,7 @@ void Public(TCanvas& c) {
 void Protected(TCanvas& c) {
   Fill(c, TColor(0x0080A0), TColor(0x40D0F0));
   const TPoint diamond[] = {TPoint(8, 1), TPoint(15, 8), TPoint(8, 15), TPoint(1, 8)};
-  c.Polygon(diamond, 4);
+  Shape(c, diamond);
   Fill(c, TColor(0x004060), TColor(0x004060));
   Line(c, 6, 6, 6, 11);
   Line(c, 9, 6, 9, 11);
@@ -110,7 +117,7 @@ void Modify(TCanvas& c) {
   c.Rectangle(1, 1, 11, 15);
   Fill(c, TColor(0x004080), TColor(0x00C0FF));
   const TPoint pencil[] = {TPoint(13, 2), TPoint(15, 4), TPoint(7, 12), TPoint(5, 12), TPoint(5, 10)};
-  c.Polygon(pencil, 5);
+  Shape(c, pencil);
 }
 
 void Clone(TCanvas& c) {
@@ -127,7 +134,7 @@ void Arrow(TCanvas& c, bool down) {
   const int tail = down ? 2 : 13;
   const TPoint arrow[] = {TPoint(8, tip),  TPoint(14, base), TPoint(10, base), TPoint(10, tail),
                           TPoint(6, tail), TPoint(6, base),  TPoint(2, base)};
-  c.Polygon(arrow, 7);
+  Shape(c, arrow);
 }
 
 void Down(TCanvas& c) { Arrow(c, true); }

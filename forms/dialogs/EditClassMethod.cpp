@@ -47,7 +47,8 @@ TfrmEditClassMethod::TfrmEditClassMethod(TComponent* Owner) : TForm(Owner) {
   ZEL_HANDLER_GUARD_END()
 }
 
-TfrmEditClassMethod::~TfrmEditClassMethod() = default;
+// OnDestroy and the controls' ends run while the dialog is whole, however it ends.
+TfrmEditClassMethod::~TfrmEditClassMethod() { BeforeDestruction(); }
 
 // The input of row 1 opens once the form is on the screen.
 void TfrmEditClassMethod::FormActivate(TObject*) {

@@ -272,6 +272,14 @@ void TTreeView::MoveSelectionOutOf(const TTreeNode* branch) {
   }
 }
 
+void TTreeView::TakeOutOfWidget(QTreeWidgetItem* item) {
+  if (!item) return;
+  if (QTreeWidgetItem* parent = item->parent())
+    parent->removeChild(item);
+  else if (QTreeWidget* tree = item->treeWidget())
+    tree->takeTopLevelItem(tree->indexOfTopLevelItem(item));
+}
+
 void TTreeView::DeleteBranches(const std::vector<TTreeNode*>& branches) {
   std::exception_ptr failure;
   const auto life = LifeToken();
@@ -286,6 +294,10 @@ void TTreeView::DeleteBranches(const std::vector<TTreeNode*>& branches) {
       if (!failure) failure = std::current_exception();
     }
   }
+  // Each branch leaves the widget in one piece before its nodes go one by
+  // one: every row the widget loses has it measure all its rows again.
+  if (!life.expired())
+    for (TTreeNode* branch : branches) TakeOutOfWidget(branch->QtItem());
   for (auto it = branches.rbegin(); it != branches.rend(); ++it) delete *it;
   if (failure && !m_Ending && !life.expired()) std::rethrow_exception(failure);
 }

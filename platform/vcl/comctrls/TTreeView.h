@@ -150,6 +150,8 @@ class TTreeView : public Controls::TWinControl {
   TPoint ViewportOrigin() const;
   // Deletes the branches, each node heard of through Delete first.
   void DeleteBranches(const std::vector<TTreeNode*>& branches);
+  // The item and the items below it out of the widget, kept whole.
+  static void TakeOutOfWidget(QTreeWidgetItem* item);
   void MoveSelectionOutOf(const TTreeNode* branch);
   // Draws one row (viewport coordinates) through OnAdvancedCustomDrawItem;
   // paint draws the tree's own row.
