@@ -79,7 +79,7 @@ void CPrintController::PrinterPicked(CPrintView& view) {
   view.copiesColor = view.copiesEnabled ? Graphics::clWindow : Graphics::clBtnFace;
 }
 
-bool CPrintController::Check(const CPrintView& view, const std::function<void(const CPrintRefusal&)>& report) {
+bool CPrintController::Check(const CPrintView& view, const std::function<void(const CFieldRefusal&)>& report) {
   const int remembered = m_Printer.GetIndex();
   AnsiString item;
   TPrintField field = pfNone;
@@ -88,7 +88,11 @@ bool CPrintController::Check(const CPrintView& view, const std::function<void(co
     CheckChoices(view, item, field);
     passed = true;
   } catch (const std::exception& e) {
-    report({item, field, AnsiString(e.what())});
+    CFieldRefusal refusal;
+    refusal.Field = field;
+    refusal.Item = item;
+    refusal.Reason = AnsiString(e.what());
+    report(refusal);
   }
   m_Printer.SetIndex(remembered);
   return passed;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Graphics.h"
+#include "forms/dialogs/FieldRefusal.h"
 #include "model/uPrintInfo.h"
 
 namespace zel {
@@ -43,15 +44,8 @@ struct CPrintView {
   bool collateChecked = false;
 };
 
-// The control a refusal puts the focus on.
-enum TPrintField { pfNone, pfPrinter, pfDiagrams, pfPageFrom, pfPageTo, pfCopies };
-
-// A refused choice: the item the user reads, the control to mend, the reason.
-struct CPrintRefusal {
-  AnsiString item;
-  TPrintField field = pfNone;
-  AnsiString reason;
-};
+// The fields of a refusal: the controls it puts the focus on.
+enum TPrintField { pfNone = -1, pfPrinter, pfDiagrams, pfPageFrom, pfPageTo, pfCopies };
 
 class CPrintController {
  public:
@@ -74,7 +68,7 @@ class CPrintController {
   // A refusal goes to report, which runs before the printer current at the
   // start is selected again; errors of the printer object are thrown
   // without that reselection.
-  bool Check(const CPrintView& view, const std::function<void(const CPrintRefusal&)>& report);
+  bool Check(const CPrintView& view, const std::function<void(const CFieldRefusal&)>& report);
 
   // One pair per line of the diagram list, in its order.
   const std::vector<CProjectDataName>& DataNames() const { return m_DataNames; }

@@ -16,7 +16,7 @@ namespace {
 
 using modeltest::Bytes;
 using TUML::CPrintController;
-using TUML::CPrintRefusal;
+using TUML::CFieldRefusal;
 using TUML::CPrintView;
 using TUML::TPrintField;
 
@@ -52,8 +52,8 @@ class PrintController : public ::testing::Test {
   }
   bool Check() {
     refusals.clear();
-    return controller.Check(view, [this](const CPrintRefusal& refusal) {
-      refusals.push_back(Bytes(refusal.item) + "|" + std::to_string(refusal.field) + "|" + Bytes(refusal.reason));
+    return controller.Check(view, [this](const CFieldRefusal& refusal) {
+      refusals.push_back(Bytes(refusal.Item) + "|" + std::to_string(refusal.Field) + "|" + Bytes(refusal.Reason));
       indexWhileReported = printer.GetIndex();
     });
   }
@@ -102,7 +102,7 @@ TEST_F(PrintController, WithoutTheProjectTheListStaysEmptyAndTheRestUntouched) {
   EXPECT_EQ(Bytes(view.copiesText), "typed");
   EXPECT_TRUE(view.collateChecked);
   EXPECT_FALSE(Check());
-  EXPECT_EQ(refusals, std::vector<std::string>{"印刷対象|2|１つも選択されていません"});
+  EXPECT_EQ(refusals, std::vector<std::string>{"印刷対象|1|１つも選択されていません"});
 }
 
 // A printer picked in the list: the collation box follows what it can do,
@@ -156,21 +156,21 @@ struct CheckCase {
 
 TEST_F(PrintController, ChecksInOrderAndReportsTheFirstRefusal) {
   const CheckCase cases[] = {
-      {"no printer", -1, {0}, false, "", "", "1", "プリンタ名|1|プリンタを選択してください"},
+      {"no printer", -1, {0}, false, "", "", "1", "プリンタ名|0|プリンタを選択してください"},
       {"no paper size", 2, {0}, false, "", "", "1",
-       "プリンタ名|1|選択したプリンタは用紙サイズの機能が提供されていないため使用できません"},
+       "プリンタ名|0|選択したプリンタは用紙サイズの機能が提供されていないため使用できません"},
       {"no orientation", 3, {0}, false, "", "", "1",
-       "プリンタ名|1|選択したプリンタは用紙方向の機能が提供されていないため使用できません"},
-      {"no line", 0, {}, false, "", "", "1", "印刷対象|2|１つも選択されていません"},
-      {"from 0", 0, {0}, true, "0", "2", "1", "ページ指定（開始ページ）|3|1以上の整数のみ有効です"},
-      {"from empty", 0, {0}, true, "", "2", "1", "ページ指定（開始ページ）|3|1以上の整数のみ有効です"},
-      {"from 5 blank", 0, {0}, true, "5 ", "6", "1", "ページ指定（開始ページ）|3|1以上の整数のみ有効です"},
-      {"to 5a", 0, {0}, true, "1", "5a", "1", "ページ指定（終了ページ）|4|1以上の整数のみ有効です"},
-      {"to too big", 0, {0}, true, "1", "2147483648", "1", "ページ指定（終了ページ）|4|1以上の整数のみ有効です"},
+       "プリンタ名|0|選択したプリンタは用紙方向の機能が提供されていないため使用できません"},
+      {"no line", 0, {}, false, "", "", "1", "印刷対象|1|１つも選択されていません"},
+      {"from 0", 0, {0}, true, "0", "2", "1", "ページ指定（開始ページ）|2|1以上の整数のみ有効です"},
+      {"from empty", 0, {0}, true, "", "2", "1", "ページ指定（開始ページ）|2|1以上の整数のみ有効です"},
+      {"from 5 blank", 0, {0}, true, "5 ", "6", "1", "ページ指定（開始ページ）|2|1以上の整数のみ有効です"},
+      {"to 5a", 0, {0}, true, "1", "5a", "1", "ページ指定（終了ページ）|3|1以上の整数のみ有効です"},
+      {"to too big", 0, {0}, true, "1", "2147483648", "1", "ページ指定（終了ページ）|3|1以上の整数のみ有効です"},
       {"to below from", 0, {0}, true, "3", "2", "1",
-       "ページ指定（終了ページ）|4|開始ページより終了ページの方が値が小さい"},
-      {"copies 0", 0, {0}, false, "", "", "0", "印刷部数|5|1以上の整数のみ有効です"},
-      {"copies beyond the field", 0, {0}, false, "", "", "70000", "印刷部数|5|65535以下の整数のみ有効です"},
+       "ページ指定（終了ページ）|3|開始ページより終了ページの方が値が小さい"},
+      {"copies 0", 0, {0}, false, "", "", "0", "印刷部数|4|1以上の整数のみ有効です"},
+      {"copies beyond the field", 0, {0}, false, "", "", "70000", "印刷部数|4|65535以下の整数のみ有効です"},
       {"copies at the field's end", 0, {0}, false, "", "", "65535", ""},
       {"blank and sign", 0, {0, 3}, true, " 5", "+5", "2", ""},
       {"one page", 0, {1}, true, "2", "2", "1", ""},
