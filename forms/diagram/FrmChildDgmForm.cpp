@@ -4,6 +4,7 @@
 
 #include "Graphics.h"
 #include "forms/main/FrmMain.h"
+#include "forms/main/ToolImages.h"
 #include "ui/canvas/ZelUmlScreen.h"
 
 namespace {
@@ -205,6 +206,7 @@ void AddDgmButtons(TfrmChildDgm* form, Comctrls::TToolBar* bar, const DgmButtonR
 void TfrmChildDgm::BuildActions() {
   iglMain = new Imglist::TImageList(this);
   iglMain->SetName("iglMain");
+  TUML::LoadToolImages(iglMain, TUML::ToolImagesFolder("diagram"));
   iglDummy = new Imglist::TImageList(this);
   iglDummy->SetName("iglDummy");
   aclMain = new Actnlist::TActionList(this);

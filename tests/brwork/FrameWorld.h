@@ -82,11 +82,16 @@ class CFrameToolsDouble : public CToolWindowsDouble {
     return Open(owner, TUML::CPrjDataID(project, name, "CUmlClassDictionary"));
   }
   TUML::IProjectViewCommands* ProjectViewCommands() override { return Lend ? &Lent : nullptr; }
-  TUML::INewProjectDialog* NewProjectDialog() override { return Lend ? &Lent : nullptr; }
+  TUML::INewProjectDialog* NewProjectDialog() override {
+    if (NewProject) return NewProject;
+    return Lend ? &Lent : nullptr;
+  }
   TUML::IClipboardCommands* ClipboardCommands() override { return Lend ? &Lent : nullptr; }
 
   bool Lend = true;
   CLentCommands Lent;
+  // The dialog lent instead of the recording one, when set.
+  TUML::INewProjectDialog* NewProject = nullptr;
 
  private:
   static Forms::TForm* Open(Classes::TComponent* owner, const TUML::CPrjDataID& id) {
