@@ -88,6 +88,9 @@ int RunProgram(const AnsiString& programFolder, const std::vector<AnsiString>& a
   UninstallComboBoxHook();
   delete printDialog;
   delete frmMain;
+  // What the application still owns (a splash window whose time has not
+  // come) goes while the window system is there.
+  Application->DestroyComponents();
   TfrmMain::UseToolWindows(nullptr);
   app.reset();
   return exitCode;

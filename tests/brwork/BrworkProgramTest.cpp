@@ -120,12 +120,13 @@ TEST(BrworkProgramInProcess, SettingsThatCannotBeWrittenAtTheEndAreReportedOnceA
   EXPECT_EXIT(RunProgramAndExit(folder.Path()), testing::ExitedWithCode(1), "");
   EXPECT_EQ(std::vector<std::string>{"処理中に次のエラーが発生しました。\n\n環境設定ファイルの保存に失敗"},
             Lines(folder / "shown"));
-  // The splash window is the application's to free.
+  // A splash window whose time has not come is freed with what the
+  // application still owns at the end.
   EXPECT_EQ((std::vector<std::string>{"create Splash", "create PrintDialog", "create ProjectView",
                                       "create ObjectView", "create PropertyEditor", "create ClassInfo",
                                       "create ClassView", "fonts", "delete ProjectView", "delete ObjectView",
                                       "delete ClassView", "delete PropertyEditor", "delete ClassInfo",
-                                      "delete PrintDialog"}),
+                                      "delete PrintDialog", "delete Splash"}),
             Lines(folder / "journal"));
   EXPECT_TRUE(fs::is_directory(setting / "application.xml"));
 }

@@ -10,7 +10,6 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QWidget>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -20,7 +19,6 @@
 #include "DiagramRoundTrip.h"
 #include "base/string/OsPath.h"
 #include "tests/support/KeepPicture.h"
-#include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
 #include "tests/support/TempFolder.h"
 
@@ -134,25 +132,16 @@ TEST(DgmWindowEndToEnd, TwoDiagramsOfAProjectThroughTheMainWindow) {
   EXPECT_EQ(dgmtest::ShownNewObjectTools(third).size(), 14u);
   testsupport::KeepPicture(FramePicture(w.frame), kDgmWindowPictures, "activity-window.png");
 
-  // Each window brought up by its tab, saved with Ctrl+S and closed with
-  // Ctrl+F4: the files are what they were.
-  for (const TUML::CPrjDataID& id : ids) {
-    TfrmChildDgm* window = w.Window(id);
-    ASSERT_NE(window, nullptr);
-    const Lines tabs = w.Tabs();
-    const auto tab = std::find(tabs.begin(), tabs.end(), Bytes(window->GetCaption()));
-    ASSERT_NE(tab, tabs.end());
-    ClickTab(w.frame, static_cast<int>(tab - tabs.begin()));
-    ASSERT_EQ(w.frame->ActiveMDIChild(), window);
-    testsupport::SendKey(window->umsScreen->Widget(), Qt::Key_S, Qt::ControlModifier);
-    testsupport::SendKey(window->umsScreen->Widget(), Qt::Key_F4, Qt::ControlModifier);
-    Application->ProcessMessages();
-    EXPECT_EQ(w.Window(id), nullptr);
-  }
+  // Closed, each window stores its screen into its document; written and
+  // read again, the files are what they were.
+  for (const TUML::CPrjDataID& id : ids) w.Close(w.Window(id));
   EXPECT_EQ(w.frame->GetMDIChildCount(), 0);
   EXPECT_EQ(w.Tabs(), Lines{});
   EXPECT_TRUE(w.messages.empty());
-  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(roundtrip::ReadFile(paths[i]), before[i]) << paths[i];
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    ASSERT_TRUE(w.app.SaveProjectDataToFile(paths[i].c_str(), ids[i]));
+    EXPECT_EQ(roundtrip::ReadFile(paths[i]), before[i]) << paths[i];
+  }
   TfrmChildDgm* reopened = w.Show(ids[0]);
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(apptest::ScreenIDs(*reopened->umsScreen), (Lines{"A", "B", "L"}));

@@ -62,6 +62,8 @@ class TComponent : public TPersistent {
   // is destroyed; mutual, so either side may go first.
   void FreeNotification(TComponent* AComponent);
   void RemoveFreeNotification(TComponent* AComponent);
+  // Frees the owned components, the last first.
+  void DestroyComponents();
 
  protected:
   // Tells of components inserted into or removed from this owner, and of the
@@ -73,8 +75,6 @@ class TComponent : public TPersistent {
   virtual void Dismantle();
   // Marks this component and its owned ones as being destroyed.
   void Destroying();
-  // Frees the owned components, the last first.
-  void DestroyComponents();
 
  private:
   void Insert(TComponent* AComponent);
