@@ -1,16 +1,39 @@
 #pragma once
 // The creators of the windows built into the program so far: the diagram
-// window; the others are still absent.
+// window and the XMI dialogs; the others are still absent.
 #include "forms/diagram/FrmChildDgm.h"
+#include "forms/exchange/FrmExportXMI.h"
+#include "forms/exchange/FrmImportXMI.h"
 #include "forms/main/AbsentToolWindows.h"
 
 namespace brwork {
+
+class CProgramDialogs : public TUML::IFrameDialogs {
+ public:
+  bool HasDialog(TUML::TFrameDialog kind) override {
+    return kind == TUML::TFrameDialog::ExportXMI || kind == TUML::TFrameDialog::ImportXMI;
+  }
+  Forms::TForm* CreateDialog(TUML::TFrameDialog kind, Classes::TComponent* owner, const TUML::CPrjDataID&) override {
+    switch (kind) {
+      case TUML::TFrameDialog::ExportXMI:
+        return new TfrmExportXMI(owner);
+      case TUML::TFrameDialog::ImportXMI:
+        return new TfrmImportXMI(owner);
+      default:
+        return nullptr;
+    }
+  }
+};
 
 class CProgramWindows : public TUML::CAbsentToolWindows {
  public:
   Forms::TForm* CreateChildDgm(Classes::TComponent* owner, const TUML::CPrjDataID& id) override {
     return ::CreateChildDgm(owner, id);
   }
+  TUML::IFrameDialogs* FrameDialogs() override { return &_dialogs; }
+
+ private:
+  CProgramDialogs _dialogs;
 };
 
 }  // namespace brwork

@@ -17,6 +17,7 @@
 #include "AppFolder.h"
 #include "DiagramFileText.h"
 #include "DocumentWindowDouble.h"
+#include "FrameDialogsDouble.h"
 #include "ModelTestSupport.h"
 #include "ProjectFileText.h"
 #include "ProjectTestSupport.h"
@@ -84,9 +85,11 @@ class CFrameToolsDouble : public CToolWindowsDouble {
   TUML::IProjectViewCommands* ProjectViewCommands() override { return Lend ? &Lent : nullptr; }
   TUML::INewProjectDialog* NewProjectDialog() override { return Lend ? &Lent : nullptr; }
   TUML::IClipboardCommands* ClipboardCommands() override { return Lend ? &Lent : nullptr; }
+  TUML::IFrameDialogs* FrameDialogs() override { return Lend ? &ModalDialogs : nullptr; }
 
   bool Lend = true;
   CLentCommands Lent;
+  CFrameDialogsDouble ModalDialogs;
 
  private:
   static Forms::TForm* Open(Classes::TComponent* owner, const TUML::CPrjDataID& id) {

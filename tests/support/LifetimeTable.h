@@ -45,11 +45,15 @@ inline std::string LifetimeCaseName(const testing::TestParamInfo<LifetimeCase>& 
 
 class Lifetime : public testing::TestWithParam<LifetimeCase> {};
 
-TEST_P(Lifetime, EndsAsTheVclDoes) {
+// The body of the one test each test program defines with
+//   TEST_P(Lifetime, EndsAsTheVclDoes) { testsupport::RunLifetimeCase(GetParam()); }
+// in one file of its own: a test defined here would be defined again by each
+// unity batch that includes this header.
+inline void RunLifetimeCase(const LifetimeCase& c) {
   Application->Initialize();
   LifetimeLog log;
-  GetParam().run(log);
-  EXPECT_EQ(log, GetParam().expected);
+  c.run(log);
+  EXPECT_EQ(log, c.expected);
 }
 
 }  // namespace testsupport

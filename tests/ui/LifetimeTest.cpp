@@ -254,6 +254,8 @@ const LifetimeCase kCases[] = {
      Log{"message", "~splitter"}},
 };
 
+TEST_P(Lifetime, EndsAsTheVclDoes) { testsupport::RunLifetimeCase(GetParam()); }
+
 INSTANTIATE_TEST_SUITE_P(DockingControls, Lifetime, testing::ValuesIn(kCases), testsupport::LifetimeCaseName);
 
 }  // namespace

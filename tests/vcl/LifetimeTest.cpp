@@ -511,6 +511,8 @@ const LifetimeCase kCases[] = {
      Log{"change 8", "~spin", "gone"}},
 };
 
+TEST_P(Lifetime, EndsAsTheVclDoes) { testsupport::RunLifetimeCase(GetParam()); }
+
 INSTANTIATE_TEST_SUITE_P(Components, Lifetime, testing::ValuesIn(kCases), testsupport::LifetimeCaseName);
 
 }  // namespace
