@@ -1,14 +1,33 @@
 #pragma once
 // The creators of the windows built into the program so far: the diagram
-// window, the splash window, the print dialog and the new-project dialog;
-// the others are still absent.
+// window, the splash window, the print dialog, the new-project dialog and
+// the XMI dialogs; the others are still absent.
 #include "forms/diagram/FrmChildDgm.h"
 #include "forms/dialogs/NewProjectDialog.h"
 #include "forms/dialogs/ufmPrint.h"
 #include "forms/dialogs/ufmSplash.h"
+#include "forms/exchange/FrmExportXMI.h"
+#include "forms/exchange/FrmImportXMI.h"
 #include "forms/main/AbsentToolWindows.h"
 
 namespace brwork {
+
+class CProgramDialogs : public TUML::IFrameDialogs {
+ public:
+  bool HasDialog(TUML::TFrameDialog kind) override {
+    return kind == TUML::TFrameDialog::ExportXMI || kind == TUML::TFrameDialog::ImportXMI;
+  }
+  Forms::TForm* CreateDialog(TUML::TFrameDialog kind, Classes::TComponent* owner, const TUML::CPrjDataID&) override {
+    switch (kind) {
+      case TUML::TFrameDialog::ExportXMI:
+        return new TfrmExportXMI(owner);
+      case TUML::TFrameDialog::ImportXMI:
+        return new TfrmImportXMI(owner);
+      default:
+        return nullptr;
+    }
+  }
+};
 
 class CProgramWindows : public TUML::CAbsentToolWindows {
  public:
@@ -19,9 +38,11 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
   Forms::TForm* CreateSplash(Classes::TComponent* owner) override { return frmSplash = new TfrmSplash(owner); }
   Forms::TForm* CreatePrintDialog(Classes::TComponent* owner) override { return frmPrint = new TfrmPrint(owner); }
   TUML::INewProjectDialog* NewProjectDialog() override { return &m_NewProject; }
+  TUML::IFrameDialogs* FrameDialogs() override { return &m_Dialogs; }
 
  private:
   TUML::CNewProjectDialog m_NewProject;
+  CProgramDialogs m_Dialogs;
 };
 
 }  // namespace brwork

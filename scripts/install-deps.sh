@@ -12,6 +12,7 @@ packages=(
   doxygen
   libxml2-dev
   fonts-noto-cjk
+  xdg-utils
   poppler-utils
   xvfb xauth
 )

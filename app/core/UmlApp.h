@@ -89,6 +89,8 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   std::vector<AnsiString> RecentFiles() const;
   // Where the start-up saves the settings.
   AnsiString SettingFilePath() const;
+  // A web address of the "ヘルプ" settings; empty when it is missing.
+  AnsiString HelpAddress(const char* key) const;
   void AddScreenUpdater(IScreenUpdater* updater);
   void RemoveScreenUpdater(IScreenUpdater* updater);
 

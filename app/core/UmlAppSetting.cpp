@@ -75,6 +75,14 @@ std::vector<AnsiString> CUmlApp::RecentFiles() const {
   return files;
 }
 
+AnsiString CUmlApp::HelpAddress(const char* key) const {
+  try {
+    return _setting.ValueStr("ヘルプ", key, -1);
+  } catch (const std::invalid_argument&) {
+    return AnsiString();
+  }
+}
+
 AnsiString CUmlApp::SettingFilePath() const { return _programFolder + "Setting/application.xml"; }
 
 }  // namespace TUML

@@ -39,6 +39,7 @@ class CAbsentToolWindows : public IToolWindows {
   IProjectViewCommands* ProjectViewCommands() override { return nullptr; }
   INewProjectDialog* NewProjectDialog() override { return nullptr; }
   IClipboardCommands* ClipboardCommands() override { return nullptr; }
+  IFrameDialogs* FrameDialogs() override { return nullptr; }
 };
 
 }  // namespace TUML

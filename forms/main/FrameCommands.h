@@ -13,11 +13,16 @@ class TComponent;
 namespace Controls {
 class TWinControl;
 }
+namespace Forms {
+class TForm;
+}
 namespace System {
 class TObject;
 }
 
 namespace TUML {
+
+class CPrjDataID;
 
 // The project view's handlers that the frame's actions of the same names
 // hand their sender to; they read nothing of the project view window.
@@ -56,6 +61,29 @@ class IClipboardCommands {
   virtual ~IClipboardCommands() = default;
   virtual void Copy(TfrmMain* parent, bool cut) = 0;
   virtual void Paste(Controls::TWinControl* parent) = 0;
+};
+
+// The option and exchange dialogs the frame's commands show.
+enum class TFrameDialog {
+  AppSetting,
+  SetupDiagram,
+  SetupAttTypeList,
+  SetupClassDictionary,
+  SetupAssociationDictionary,
+  ExportEmf,
+  ExportXMI,
+  ImportXMI
+};
+
+// Makes them for the frame, which shows and frees them; a dialog not built
+// into the program leaves its action without a handler.
+class IFrameDialogs {
+ public:
+  virtual ~IFrameDialogs() = default;
+  virtual bool HasDialog(TFrameDialog kind) = 0;
+  // Owned by owner and not yet shown; document is the document a document
+  // option dialog edits, an empty identity for the others.
+  virtual Forms::TForm* CreateDialog(TFrameDialog kind, Classes::TComponent* owner, const CPrjDataID& document) = 0;
 };
 
 }  // namespace TUML

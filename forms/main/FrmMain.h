@@ -25,6 +25,7 @@ class TZelSplitter;
 class TZelTagMdiController;
 namespace TUML {
 class CUndoRedoList;
+class IDocumentWindow;
 }
 
 class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
@@ -71,6 +72,28 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   void actEditCopyExecute(System::TObject* Sender);
   void actEditPasteUpdate(System::TObject* Sender);
   void actEditPasteExecute(System::TObject* Sender);
+  // Help menu and about box (FrmMainHelp.cpp).
+  void actShowHelpExecute(System::TObject* Sender);
+  void actHelpAboutExecute(System::TObject* Sender);
+  void NBrantis1Click(System::TObject* Sender);
+  void N12Click(System::TObject* Sender);
+  void NBrantis31Click(System::TObject* Sender);
+  // Option commands (FrmMainOptions.cpp).
+  void actEditProjectOptionExecute(System::TObject* Sender);
+  void actSetupOptionExecute(System::TObject* Sender);
+  void actEditDialogOptionExecute(System::TObject* Sender);
+  void actEditAttTypeListOptionExecute(System::TObject* Sender);
+  void actEditClassDictionaryOptionExecute(System::TObject* Sender);
+  void actEditAssociationDictionaryOptionExecute(System::TObject* Sender);
+  void ActiveAttTypeList(System::TObject* Sender);
+  void actEditClassDictionaryOptionUpdate(System::TObject* Sender);
+  void actEditAssociationDictionaryOptionUpdate(System::TObject* Sender);
+  // Diagram pictures and the exchange dialogs (FrmMainPicture.cpp).
+  void actSaveDgmGraphicToCBExecute(System::TObject* Sender);
+  void actSaveDgmGraphicToFileExecute(System::TObject* Sender);
+  void actSaveDgmGraphicToEMFExecute(System::TObject* Sender);
+  void actExportXMIExecute(System::TObject* Sender);
+  void actImportXMIExecute(System::TObject* Sender);
 
   // IMainWindowServices
   Dialogs::TSaveDialog& ProjectSaveDialog() override { return *sdgProjectSave; }
@@ -180,6 +203,11 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   // work another unit lends keeps none while that unit is missing.
   void BindFileCommands();
   void BindEditCommands();
+  void BindHelpCommands();
+  void BindOptionCommands();
+  void BindPictureCommands();
+  void ShowDocumentOptions(TUML::TFrameDialog kind, bool (*matches)(TUML::IDocumentWindow& window));
+  void ShowExchangeDialog(TUML::TFrameDialog kind, const char* function);
   // The one history's step under its own nesting count: a step asked for
   // while one runs is ignored.
   void RunHistoryStep(int& depth, const char* function, bool (TUML::CUndoRedoList::*step)(), const char* failure);

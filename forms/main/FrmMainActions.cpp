@@ -146,6 +146,9 @@ void TfrmMain::BuildActions() {
   FindAction("actApplicationExit")->OnExecute = [this](System::TObject* sender) { actApplicationExitExecute(sender); };
   BindFileCommands();
   BindEditCommands();
+  BindHelpCommands();
+  BindOptionCommands();
+  BindPictureCommands();
 }
 
 Actnlist::TAction* TfrmMain::FindAction(const AnsiString& name) const {

@@ -182,6 +182,15 @@ void TfrmMain::BuildMenus() {
   AddItem(help, "Help1", act("actShowHelp"));
   AddSeparator(help);
   AddItem(help, "HelpAboutItem", act("actHelpAbout"));
+  AddSeparator(help);
+  const auto click = [this](Menus::TMenuItem* item, void (TfrmMain::*handler)(System::TObject*)) {
+    item->OnClick = [this, handler](System::TObject* sender) { (this->*handler)(sender); };
+  };
+  Menus::TMenuItem* product = AddItem(help, "NBrantis1", nullptr, "Brantis ホームページ(&1)");
+  product->SetImageIndex(37);
+  click(product, &TfrmMain::NBrantis1Click);
+  click(AddItem(help, "N12", nullptr, "開発元 ホームページ(&2)"), &TfrmMain::N12Click);
+  click(AddItem(help, "NBrantis31", nullptr, "Brantis の更新履歴(&3)"), &TfrmMain::NBrantis31Click);
 
   SetMenu(mamMain);
   SetWindowMenu(mitWindow);

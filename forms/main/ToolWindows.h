@@ -61,6 +61,7 @@ class IToolWindows {
   virtual IProjectViewCommands* ProjectViewCommands() = 0;
   virtual INewProjectDialog* NewProjectDialog() = 0;
   virtual IClipboardCommands* ClipboardCommands() = 0;
+  virtual IFrameDialogs* FrameDialogs() = 0;
 };
 
 }  // namespace TUML

@@ -17,6 +17,7 @@
 #include "AppFolder.h"
 #include "DiagramFileText.h"
 #include "DocumentWindowDouble.h"
+#include "FrameDialogsDouble.h"
 #include "ModelTestSupport.h"
 #include "ProjectFileText.h"
 #include "ProjectTestSupport.h"
@@ -87,11 +88,13 @@ class CFrameToolsDouble : public CToolWindowsDouble {
     return Lend ? &Lent : nullptr;
   }
   TUML::IClipboardCommands* ClipboardCommands() override { return Lend ? &Lent : nullptr; }
+  TUML::IFrameDialogs* FrameDialogs() override { return Lend ? &ModalDialogs : nullptr; }
 
   bool Lend = true;
   CLentCommands Lent;
   // The dialog lent instead of the recording one, when set.
   TUML::INewProjectDialog* NewProject = nullptr;
+  CFrameDialogsDouble ModalDialogs;
 
  private:
   static Forms::TForm* Open(Classes::TComponent* owner, const TUML::CPrjDataID& id) {

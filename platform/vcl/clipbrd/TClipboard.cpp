@@ -9,6 +9,7 @@
 
 #include "bridge/QtApplication.h"
 #include "bridge/QtText.h"
+#include "graphics/TBitmap.h"
 
 namespace Clipbrd {
 
@@ -52,6 +53,16 @@ bool TClipboard::HasFormat(unsigned int format) const {
   // Text set by other programs may carry its encoding in the type.
   if (format == CF_TEXT) return data->hasFormat(type) || data->hasFormat(QStringLiteral("text/plain;charset=utf-8"));
   return data->hasFormat(type);
+}
+
+void TClipboard::Assign(Classes::TPersistent* Source) {
+  auto* bitmap = dynamic_cast<Graphics::TBitmap*>(Source);
+  if (!bitmap) {
+    TPersistent::Assign(Source);
+    return;
+  }
+  Vcl::EnsureQtApplication();
+  QGuiApplication::clipboard()->setImage(bitmap->QtImage());
 }
 
 TClipboard* Clipboard() {

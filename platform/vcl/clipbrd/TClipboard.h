@@ -18,6 +18,10 @@ class TClipboard : public Classes::TPersistent {
   // Whether the clipboard holds data in the format; it reads no data.
   // Unknown formats are never there.
   bool HasFormat(unsigned int format) const;
+  // A bitmap replaces the contents with a copy of its picture, offered as
+  // an image (PNG and the platform's bitmap formats); anything else as the
+  // base does.
+  void Assign(Classes::TPersistent* Source) override;
 };
 
 // The one clipboard object of the program.
