@@ -146,6 +146,7 @@ void TfrmMain::BuildActions() {
   FindAction("actApplicationExit")->OnExecute = [this](System::TObject* sender) { actApplicationExitExecute(sender); };
   BindFileCommands();
   BindEditCommands();
+  BindViewCommands();
 }
 
 Actnlist::TAction* TfrmMain::FindAction(const AnsiString& name) const {
