@@ -1,6 +1,9 @@
 #pragma once
 #include "model/PrjDataID.h"
 
+namespace Actnlist {
+class TAction;
+}
 class TZelPropertyDataList;
 class TZelUmlScreen;
 
@@ -36,6 +39,10 @@ class IDocumentWindow {
   // A class or association model of that dictionary of the window's
   // project was added or changed, or removed (deleted).
   virtual void OnChangeModel(const CPrjDataID& dictionary, const AnsiString& modelName, bool deleted) = 0;
+  // The window's own action of that name that the main window relays to
+  // ("actArranger", "actArrangerSelected"); null for a window that is no
+  // diagram window.
+  virtual Actnlist::TAction* DiagramAction(const AnsiString& name) { return nullptr; }
 
  protected:
   IDocumentWindow() = default;

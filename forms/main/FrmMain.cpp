@@ -249,24 +249,6 @@ void TfrmMain::SetToolbarClassViewCtrlChecked(bool checked) {
   FindAction("actShowToolbarClassViewCtrl")->SetChecked(checked);
 }
 
-void TfrmMain::UpdateToolbarVisible() {
-  ShowToolButtonGroup("tlbArrangerSeparator", ToolbarArrangerChecked());
-  ShowToolButtonGroup("tlbClassViewCtrlSeparator", ToolbarClassViewCtrlChecked());
-}
-
-void TfrmMain::ShowToolButtonGroup(const char* separatorName, bool visible) {
-  bool inGroup = false;
-  for (int i = 0; i < tlbMain->GetButtonCount(); ++i) {
-    Comctrls::TToolButton* button = tlbMain->GetButtons(i);
-    if (button->GetName() == separatorName) {
-      inGroup = true;
-    } else if (inGroup && button->GetStyle() == Comctrls::tbsSeparator) {
-      break;
-    }
-    if (inGroup) button->SetVisible(visible);
-  }
-}
-
 // The first activation only: the tool windows, created in this order, each
 // parked off the screen until the layout docks it.
 void TfrmMain::FormActivate(System::TObject* Sender) {
@@ -284,6 +266,7 @@ void TfrmMain::FormActivate(System::TObject* Sender) {
       _toolWindows[i]->SetTop(zel::dock::kParked);
     }
   }
+  actDesktopLeftOnlyExecute(nullptr);
   Update();
   TUML::OpenCommandLineProjects(Arguments);
   // Without a registration the frame simply takes no drops.

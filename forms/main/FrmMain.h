@@ -94,6 +94,27 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   void actSaveDgmGraphicToEMFExecute(System::TObject* Sender);
   void actExportXMIExecute(System::TObject* Sender);
   void actImportXMIExecute(System::TObject* Sender);
+  // Desktop layouts, tool windows and the saved desktop (FrmMainDesktop.cpp).
+  void actDesktopLeftRightExecute(System::TObject* Sender);
+  void actDesktopLeftOnlyExecute(System::TObject* Sender);
+  void actDesktopBottomOnlyExecute(System::TObject* Sender);
+  void ToolwindowShowExecute(System::TObject* Sender);
+  void actDesktopSaveExecute(System::TObject* Sender);
+  void actDesktopRestoreExecute(System::TObject* Sender);
+  // Parks the window off every screen, floating and shown, until it is
+  // docked; rethrows what fails.
+  void FloatingWindow(Forms::TForm* window);
+  // Tool-bar groups, class display switches and the relays of the automatic
+  // layout to the active diagram window (FrmMainToolbars.cpp).
+  void actShowToolbarArrangerExecute(System::TObject* Sender);
+  void actShowToolbarClassViewCtrlExecute(System::TObject* Sender);
+  void actClassViewCtrlExecute(System::TObject* Sender);
+  void actArrangerUpdate(System::TObject* Sender);
+  void actArrangerExecute(System::TObject* Sender);
+  // The tab bar's look and visibility (FrmMainTabBar.cpp).
+  void OnTMCUpdate(System::TObject* Sender);
+  void OnTMCExecute(System::TObject* Sender);
+  void actChangeTMCVisibleExecute(System::TObject* Sender);
 
   // IMainWindowServices
   Dialogs::TSaveDialog& ProjectSaveDialog() override { return *sdgProjectSave; }
@@ -197,8 +218,6 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   void FormDestroy(System::TObject* Sender);
   void actApplicationExitExecute(System::TObject* Sender);
   void DeleteToolWindows();
-  // The buttons of a group from its separator up to the next separator.
-  void ShowToolButtonGroup(const char* separatorName, bool visible);
   // The commands' handlers and rules on their actions; an action whose
   // work another unit lends keeps none while that unit is missing.
   void BindFileCommands();
@@ -208,6 +227,7 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   void BindPictureCommands();
   void ShowDocumentOptions(TUML::TFrameDialog kind, bool (*matches)(TUML::IDocumentWindow& window));
   void ShowExchangeDialog(TUML::TFrameDialog kind, const char* function);
+  void BindViewCommands();
   // The one history's step under its own nesting count: a step asked for
   // while one runs is ignored.
   void RunHistoryStep(int& depth, const char* function, bool (TUML::CUndoRedoList::*step)(), const char* failure);

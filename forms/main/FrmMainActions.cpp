@@ -149,6 +149,7 @@ void TfrmMain::BuildActions() {
   BindHelpCommands();
   BindOptionCommands();
   BindPictureCommands();
+  BindViewCommands();
 }
 
 Actnlist::TAction* TfrmMain::FindAction(const AnsiString& name) const {

@@ -177,10 +177,8 @@ TEST_F(MainFrame, FirstActivationCreatesTheToolWindowsOnceAndClosingDeletesThemI
   ASSERT_EQ((std::vector<std::string>{"create ProjectView", "create ObjectView", "create PropertyEditor",
                                       "create ClassInfo", "create ClassView", "fonts"}),
             tools.Journal);
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(-32000, frame->ToolWindow(i)->GetLeft()) << i;
-    EXPECT_EQ(-32000, frame->ToolWindow(i)->GetTop()) << i;
-  }
+  // Parked, then docked by the left-only layout.
+  for (int i = 0; i < 5; ++i) EXPECT_NE(nullptr, frame->ToolWindow(i)->GetHostDockSite()) << i;
   // Another activation creates nothing.
   frame->OnActivate(frame);
   EXPECT_EQ(6u, tools.Journal.size());
