@@ -267,6 +267,9 @@ void TfrmMain::FormActivate(System::TObject* Sender) {
     }
   }
   actDesktopLeftOnlyExecute(nullptr);
+  // The parked windows were shown on their own before they docked; the
+  // frame is the window the user works in again.
+  FocusMainWindow();
   Update();
   TUML::OpenCommandLineProjects(Arguments);
   // Without a registration the frame simply takes no drops.

@@ -135,8 +135,10 @@ void TControl::Dismantle() {
     m_HostDockSite = nullptr;
     auto& list = host->m_Docking->clients;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    // The tree lets go of it even when the host goes too: the host may
+    // still lay out its zones while its parent ends.
+    if (TDockTree* manager = host->GetDockManager()) manager->RemoveControl(this);
     if (!host->GetComponentState().Contains(Classes::csDestroying)) {
-      if (TDockTree* manager = host->GetDockManager()) manager->RemoveControl(this);
       const auto hostLife = host->LifeToken();
       host->DoRemoveDockClient(this);
       if (!hostLife.expired()) host->Realign();
