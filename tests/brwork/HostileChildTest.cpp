@@ -36,6 +36,13 @@ TEST(HostileChild, Probe) {
   if (probe == "wait") ::sleep(60);
 }
 
+// The sanitizers' shadow memory alone takes about that much of a child.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long long kHostileChildMemory = 1LL << 30;
+#else
+constexpr long long kHostileChildMemory = 300LL << 20;
+#endif
+
 TEST(HostileChild, EachEndIsTold) {
   const struct {
     const char* probe;
@@ -53,7 +60,7 @@ TEST(HostileChild, EachEndIsTold) {
     SCOPED_TRACE(c.probe);
     hostile::TChildLimits limits;
     limits.cpuSeconds = c.probe == std::string("cpu") ? 1 : 30;
-    limits.memoryBytes = 300LL << 20;
+    limits.memoryBytes = kHostileChildMemory;
     // Only the waiting probe is meant to meet the clock; the others get time to spare on a busy machine.
     limits.wallSeconds = c.probe == std::string("wait") ? 5 : 120;
     const hostile::TChildOutcome outcome =
