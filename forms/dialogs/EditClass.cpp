@@ -194,6 +194,7 @@ void TfrmEditClass::BuildControls() {
   trvEditClass->SetAlign(alClient);
   trvEditClass->SetHideSelection(false);
   trvEditClass->SetImages(images);
+  trvEditClass->SetIndent(19);
   trvEditClass->SetPopupMenu(pumEditClass);
   trvEditClass->SetReadOnly(true);
   trvEditClass->SetRightClickSelect(true);

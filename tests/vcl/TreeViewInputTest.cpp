@@ -4,6 +4,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeWidget>
@@ -103,8 +104,10 @@ TEST_F(TreeInput, DisplayRectAndGetNodeAtAgree) {
     EXPECT_EQ(tree->GetNodeAt(text.Left + 1, (text.Top + text.Bottom) / 2), node);
     EXPECT_EQ(tree->GetNodeAt(Client(node).x, Client(node).y), node);
   }
-  // A child is indented; a hidden one has no place.
+  // A child is indented by the view's Indent; a hidden one has no place.
   EXPECT_GT(b->DisplayRect(true).Left, a->DisplayRect(true).Left);
+  tree->SetIndent(31);
+  EXPECT_EQ(b->DisplayRect(true).Left - a->DisplayRect(true).Left, 31);
   a->Collapse(false);
   EXPECT_TRUE(b->DisplayRect(true).IsEmpty());
 }
@@ -234,6 +237,30 @@ TEST_F(TreeInput, AWideContentScrolledAsideKeepsClientCoordinatesOverTheContent)
   Release(Rows(), QPoint(195, On(c).y()));
   EXPECT_EQ(log, (Log{"245 c"}));
   EXPECT_EQ(tree->GetSelected(), c);
+}
+
+// The column follows its longest label however the label came: added or
+// renamed while the nodes' updates were held, or grown with the font.
+TEST_F(TreeInput, TheColumnTakesTheLongestLabelWholeOnceUpdatesEnd) {
+  const AnsiString wide = "a label far wider than the view that shows it";
+  const auto covers = [this](TTreeNode* node) {
+    Application->ProcessMessages();
+    return tree->Tree()->header()->sectionSize(0) >= node->DisplayRect(true).Right;
+  };
+  tree->GetItems()->BeginUpdate();
+  TTreeNode* added = tree->GetItems()->AddChild(a, wide);
+  tree->GetItems()->BeginUpdate();
+  tree->GetItems()->EndUpdate();
+  tree->GetItems()->EndUpdate();
+  EXPECT_TRUE(covers(added));
+
+  tree->GetItems()->BeginUpdate();
+  c->SetText(wide + wide);
+  tree->GetItems()->EndUpdate();
+  EXPECT_TRUE(covers(c));
+
+  tree->GetFont()->SetSize(tree->GetFont()->GetSize() * 2);
+  EXPECT_TRUE(covers(c));
 }
 
 TEST_F(TreeInput, TheSelectionHidesWithoutTheFocusOnlyWhenAskedTo) {

@@ -9,6 +9,7 @@
 #include "classes/ClassesErrors.h"
 #include "comctrls/TTreeNode.h"
 #include "comctrls/TTreeView.h"
+#include "comctrls/TreeWidget.h"
 #include "sysutils/TextCollation.h"
 
 namespace Comctrls {
@@ -242,11 +243,19 @@ void TTreeNodes::PlaceMoved(std::vector<TTreeNode*>& list, QTreeWidgetItem* pare
 }
 
 void TTreeNodes::BeginUpdate() {
-  if (m_UpdateCount++ == 0 && m_Owner->Tree()) m_Owner->Tree()->setUpdatesEnabled(false);
+  if (m_UpdateCount++ != 0) return;
+  if (TTreeWidget* tree = m_Owner->TreeWidget()) {
+    tree->setUpdatesEnabled(false);
+    tree->HoldColumnFit(true);
+  }
 }
 
 void TTreeNodes::EndUpdate() {
-  if (m_UpdateCount > 0 && --m_UpdateCount == 0 && m_Owner->Tree()) m_Owner->Tree()->setUpdatesEnabled(true);
+  if (m_UpdateCount == 0 || --m_UpdateCount != 0) return;
+  if (TTreeWidget* tree = m_Owner->TreeWidget()) {
+    tree->HoldColumnFit(false);
+    tree->setUpdatesEnabled(true);
+  }
 }
 
 }  // namespace Comctrls

@@ -174,6 +174,12 @@ void TTreeView::Notification(Classes::TComponent* AComponent, Classes::TOperatio
   if (AComponent == m_StateImages) m_StateImages = nullptr;
 }
 
+int TTreeView::GetIndent() const { return Tree() ? Tree()->indentation() : 0; }
+
+void TTreeView::SetIndent(int indent) {
+  if (Tree()) Tree()->setIndentation(std::max(indent, 0));
+}
+
 void TTreeView::SetReadOnly(bool readOnly) {
   m_ReadOnly = readOnly;
   if (Tree())

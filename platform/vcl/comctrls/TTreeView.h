@@ -57,6 +57,9 @@ class TTreeView : public Controls::TWinControl {
   void SetImages(Imglist::TCustomImageList* images);
   Imglist::TCustomImageList* GetStateImages() const { return m_StateImages; }
   void SetStateImages(Imglist::TCustomImageList* images);
+  // How far a child's row lies right of its parent's, in pixels.
+  int GetIndent() const;
+  void SetIndent(int indent);
   // Read-only trees let no label be edited; otherwise a click on the
   // selected node or F2 edits it, as OnEditing allows.
   bool GetReadOnly() const { return m_ReadOnly; }

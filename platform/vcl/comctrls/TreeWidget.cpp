@@ -1,7 +1,10 @@
 #include "comctrls/TreeWidget.h"
 
 #include <QtGui/QHelpEvent>
+#include <QtCore/QtMath>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolTip>
@@ -78,6 +81,11 @@ void TTreeWidget::FitColumnToContents(bool fit) {
   header()->setMinimumSectionSize(fit ? viewport()->width() : 0);
 }
 
+void TTreeWidget::HoldColumnFit(bool hold) {
+  if (m_FitColumn)
+    header()->setSectionResizeMode(0, hold ? QHeaderView::Interactive : QHeaderView::ResizeToContents);
+}
+
 void TTreeWidget::resizeEvent(QResizeEvent* event) {
   QTreeWidget::resizeEvent(event);
   // The rows' band reaches across the view however short the labels.
@@ -121,6 +129,32 @@ void TTreeItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
   QIcon icon(normal);
   icon.addPixmap(Picture(node->GetStateIndex(), node->GetSelectedIndex()), QIcon::Selected);
   option->icon = icon;
+}
+
+QSize TTreeItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QStyleOptionViewItem item(option);
+  initStyleOption(&item, index);
+  // Qt would lay each text out to measure it; a label is one line, as
+  // wide as its advance.
+  const int width = TextWidth(item.font, item.text);
+  item.text.clear();
+  const QWidget* widget = item.widget;
+  const QStyle* style = widget ? widget->style() : QApplication::style();
+  const QSize rest = style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), widget);
+  return QSize(rest.width() + width, rest.height());
+}
+
+int TTreeItemDelegate::TextWidth(const QFont& font, const QString& text) const {
+  // Bounded: a long-lived tree sees many texts come and go.
+  constexpr int kMostWidths = 8192;
+  if (font != m_WidthFont || m_TextWidths.size() >= kMostWidths) {
+    m_TextWidths.clear();
+    m_WidthFont = font;
+  }
+  auto found = m_TextWidths.constFind(text);
+  if (found == m_TextWidths.constEnd())
+    found = m_TextWidths.insert(text, qCeil(QFontMetricsF(font).horizontalAdvance(text)));
+  return *found;
 }
 
 const QPixmap& TTreeItemDelegate::Picture(int stateIndex, int index) const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
 #include <utility>
+#include <QtCore/QHash>
+#include <QtGui/QFont>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTreeWidget>
 
@@ -30,6 +32,9 @@ class TTreeWidget : public QTreeWidget {
   // fit: the column is as wide as the widest row, at least the view's
   // width, and the view scrolls across it; else its width is the caller's.
   void FitColumnToContents(bool fit);
+  // While the nodes' updates are held the fitted column keeps its width:
+  // fitting it measures every row at each change.
+  void HoldColumnFit(bool hold);
   // Where the item's text lies, in viewport coordinates, as the delegate
   // lays it out: the text's own width with the margins around it.
   QRect TextRect(QTreeWidgetItem* item) const;
@@ -54,6 +59,7 @@ class TTreeItemDelegate : public QStyledItemDelegate {
 
   void Forget() { m_View = nullptr; }
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
   bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                  const QModelIndex& index) override;
@@ -65,8 +71,14 @@ class TTreeItemDelegate : public QStyledItemDelegate {
   // pictures of every row each time it measures or paints one.
   const QPixmap& Picture(int stateIndex, int index) const;
 
+  // A label's width in the font measured last: fitting the column asks
+  // for every row's width whenever the tree changes.
+  int TextWidth(const QFont& font, const QString& text) const;
+
   TTreeView* m_View;
   mutable std::map<std::pair<int, int>, QPixmap> m_Pictures;
+  mutable QFont m_WidthFont;
+  mutable QHash<QString, int> m_TextWidths;
 };
 
 // The canvas on which a row is drawn: on the row's picture while it is
