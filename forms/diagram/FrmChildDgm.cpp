@@ -46,6 +46,8 @@ TfrmChildDgm::TfrmChildDgm(Classes::TComponent* Owner, const TUML::CPrjDataID& i
     if (action && action->GetCategory() == "NewObject")
       action->OnUpdate = [this](System::TObject* sender) { actNewServiceUpdate(sender); };
   }
+  BindRunModes();
+  BindViewSettings();
   SetFormStyle(Forms::fsMDIChild);
   SetWindowState(Forms::wsMaximized);
 
@@ -54,13 +56,17 @@ TfrmChildDgm::TfrmChildDgm(Classes::TComponent* Owner, const TUML::CPrjDataID& i
   // Before anything is loaded: every object the screen takes reports to it.
   umsScreen->Mediator = &_mediator;
   SetCaption(_prjDataID.GetProjectName() + " : " + _prjDataID.GetDataName());
-  if (!dynamic_cast<TUML::CUmlDgmBase*>(g_UmlApp->ProjectData(_prjDataID))) {
+  auto* diagram = dynamic_cast<TUML::CUmlDgmBase*>(g_UmlApp->ProjectData(_prjDataID));
+  if (!diagram) {
     Dialogs::ShowMessage("ダイアグラムデータの取得に失敗");
     return;
   }
   LoadData(true);
+  ShowStoredZoomGridAndMode(*diagram);
   SetToolSet(_prjDataID.GetDataType());
+  ShowKindIcon();
   FillButtonLists();
+  ApplyStoredLineTypeAndSnap(*diagram);
   ZEL_HANDLER_GUARD_END()
 }
 

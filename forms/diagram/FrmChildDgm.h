@@ -16,8 +16,12 @@
 #include "drawing/DrawCnctLine.h"
 #include "forms/diagram/DgmInfo.h"
 #include "ui/canvas/DrawMediator.h"
+#include "ui/canvas/UmlScreenModel.h"
 
 class TZelUmlScreen;
+namespace TUML {
+class CUmlDgmBase;
+}
 
 class TfrmChildDgm : public CDgmInfo {
  public:
@@ -39,6 +43,9 @@ class TfrmChildDgm : public CDgmInfo {
 
   // The action of that name in aclMain; null for none.
   Actnlist::TAction* FindAction(const AnsiString& name) const;
+  // The window's action the main window relays to; null while it has none
+  // of that name.
+  Actnlist::TAction* DiagramAction(const AnsiString& name) override;
 
   // Components.
   TZelUmlScreen* umsScreen = nullptr;
@@ -81,6 +88,52 @@ class TfrmChildDgm : public CDgmInfo {
   Actnlist::TAction *actAddToDictionary = nullptr, *actDeleteForDictionary = nullptr,
                     *actAutoCreateConenctor = nullptr;
 
+  // ---- Run modes, tool state and view settings (FrmChildDgmToolState.cpp,
+  // FrmChildDgmRunModes.cpp, FrmChildDgmView.cpp) ----
+  // The tool in force is the action with the check mark; the editing
+  // handlers read it here.
+  // The tool button of that name (its Down marks a pressed tool); null for none.
+  Comctrls::TToolButton* ToolButton(const AnsiString& name) const;
+  // The first connector action with the check mark, in the order association,
+  // with arrow, dashed, dependency, generalization, aggregation, composition,
+  // realization, inner class; null for none.
+  Actnlist::TAction* CheckedConnector() const;
+  // The kind of the first line-type action with the check mark, in the order
+  // of the line-type buttons; false, kind untouched, for none.
+  bool CheckedLineKind(TUML::CDrawCnctLine::LineKindType& kind) const;
+  // Whether the object may be added to the diagram: any but null.
+  bool CanAddDrawObject(TUML::CDrawObject* object) const;
+
+ private:
+  void BindRunModes();
+  void BindViewSettings();
+  void CommitPropertyInput();
+  void UncheckRunModeTools();
+  void actNormalArrowExecute(System::TObject* Sender);
+  void actSelectRectObjExecute(System::TObject* Sender);
+  void actNewAssociationExecute(System::TObject* Sender);
+  void AddNewObject(System::TObject* Sender);
+  // Through the run-mode command, never recorded.
+  void ChangeRunMode(TUML::CUmlScreenModel::RunModeType mode);
+  void umsScreenChangeRunMode(System::TObject* Sender);
+  void umsScreenSelectedLocationAbort(System::TObject* Sender);
+  void umsScreenChangeSelected(System::TObject* Sender, const TUML::CDrawObjectList& selected);
+  void umsScreenMouseDown(System::TObject* Sender, Controls::TMouseButton Button, Classes::TShiftState Shift, int X,
+                          int Y);
+  void cmbZoomChange(System::TObject* Sender);
+  void umsScreenPreChangeZoom(System::TObject* Sender, int iZoom);
+  void actGridViewNoneExecute(System::TObject* Sender);
+  void actGridAlignmentExecute(System::TObject* Sender);
+  void UpdateGridAlignment();
+  void actLineTypeShortestExecute(System::TObject* Sender);
+  // The construction's steps that apply the diagram's stored view.
+  void ShowStoredZoomGridAndMode(const TUML::CUmlDgmBase& diagram);
+  void ShowKindIcon();
+  void ApplyStoredLineTypeAndSnap(const TUML::CUmlDgmBase& diagram);
+
+ public:
+  // ---- end of run modes, tool state and view settings ----
+
  protected:
   void Dismantle() override;
 
@@ -93,7 +146,6 @@ class TfrmChildDgm : public CDgmInfo {
   void BuildIcon();
   // The lists of the tool buttons and line kinds.
   void FillButtonLists();
-  Comctrls::TToolButton* Button(const char* name) const;
 
   void FormClose(System::TObject* Sender, Forms::TCloseAction& Action);
   void actToolSetUseCaseDgmExecute(System::TObject* Sender);

@@ -239,7 +239,7 @@ void TfrmChildDgm::BuildToolBars() {
   tlbMain->SetPopupMenu(pumToolSet);
   tlbMain->SetShowHint(true);
   AddDgmButtons(this, tlbMain, kTopButtons, std::size(kTopButtons), false);
-  Button("tbtSelectObject")->SetDown(true);
+  ToolButton("tbtSelectObject")->SetDown(true);
   cmbZoom = new Stdctrls::TComboBox(this);
   cmbZoom->SetName("cmbZoom");
   cmbZoom->SetStyle(Stdctrls::csDropDownList);
@@ -375,14 +375,10 @@ void TfrmChildDgm::BuildIcon() {
   pictures.GetIcon(0, GetIcon());
 }
 
-Comctrls::TToolButton* TfrmChildDgm::Button(const char* name) const {
-  return dynamic_cast<Comctrls::TToolButton*>(FindComponent(name));
-}
-
 void TfrmChildDgm::FillButtonLists() {
-  for (const char* name : kRunModeButtonNames) _runModeButtons.push_back(Button(name));
+  for (const char* name : kRunModeButtonNames) _runModeButtons.push_back(ToolButton(name));
   for (const char* name : {"tbtLineTypeShortest", "tbtLineTypeSmart", "tbtLineTypeBreak", "tbtLineTypeAbout"})
-    _lineTypeButtons.push_back(Button(name));
+    _lineTypeButtons.push_back(ToolButton(name));
   _lineKinds = {TUML::CDrawCnctLine::lkShortest, TUML::CDrawCnctLine::lkSmart, TUML::CDrawCnctLine::lkBreak,
                 TUML::CDrawCnctLine::lkAbout};
 }

@@ -343,7 +343,6 @@ TEST_F(DgmWindow, IsBuiltAsDesigned) {
   }
   EXPECT_EQ(window->aclMain->GetActionCount(), 58);
   EXPECT_EQ(Bytes(Menus::ShortCutToText(window->actSelectAll->GetShortCut())), "Ctrl+A");
-  EXPECT_TRUE(window->actLineTypeShortest->GetChecked());
   EXPECT_EQ(window->tlbMain->GetButtonCount(), 37);
   EXPECT_EQ(window->ToolBar1->GetButtonCount(), 14);
   EXPECT_EQ(window->cmbZoom->GetItems()->GetCount(), 14);
