@@ -15,6 +15,7 @@
 #include "base/log/FileLogger.h"
 #include "base/log/LogEntry.h"
 #include "base/log/ZelGuard.h"
+#include "forms/diagram/uArranger.h"
 #include "forms/main/ComboBoxHook.h"
 #include "forms/main/FrmMain.h"
 #include "forms/main/ToolWindows.h"
@@ -46,6 +47,7 @@ int RunProgram(const AnsiString& programFolder, const std::vector<AnsiString>& a
   bool console = false;
   int exitCode = 0;
   std::unique_ptr<TUML::CUmlApp> app;
+  std::unique_ptr<TUML::CConnectorArranger> arranger;
   Forms::TForm* printDialog = nullptr;
   ZEL_GUARD_BEGIN("WinMain")
   SetUpLog(programFolder);
@@ -55,6 +57,7 @@ int RunProgram(const AnsiString& programFolder, const std::vector<AnsiString>& a
   Application->SetHintShortCuts(true);
   app = std::make_unique<TUML::CUmlApp>(programFolder);
   g_UmlApp = app.get();
+  arranger = std::make_unique<TUML::CConnectorArranger>();
   if (!app->Initialized()) {
     zel::PutLogEntry(__FILE__, __LINE__, "WinMain", "%s", "アプリケーションクラスの初期化に失敗");
     exitCode = 1;
@@ -92,6 +95,7 @@ int RunProgram(const AnsiString& programFolder, const std::vector<AnsiString>& a
   // come) goes while the window system is there.
   Application->DestroyComponents();
   TfrmMain::UseToolWindows(nullptr);
+  arranger.reset();
   app.reset();
   return exitCode;
 }

@@ -36,6 +36,7 @@ TfrmChildDgm::TfrmChildDgm(Classes::TComponent* Owner, const TUML::CPrjDataID& i
   BuildScreen();
   BuildIcon();
   SetMenu(mamTypeList);
+  BindDrawingGestures();
   OnClose = [this](System::TObject* sender, Forms::TCloseAction& action) { FormClose(sender, action); };
   actToolSetUseCaseDgm->OnExecute = [this](System::TObject* sender) { actToolSetUseCaseDgmExecute(sender); };
   actToolSetClassDgm->OnExecute = [this](System::TObject* sender) { actToolSetClassDgmExecute(sender); };

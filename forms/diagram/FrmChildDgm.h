@@ -14,6 +14,7 @@
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "drawing/DrawCnctLine.h"
+#include "ui/canvas/DrawObjectList.h"
 #include "forms/diagram/DgmInfo.h"
 #include "ui/canvas/DrawMediator.h"
 #include "ui/canvas/UmlScreenModel.h"
@@ -153,6 +154,23 @@ class TfrmChildDgm : public CDgmInfo {
   void actToolSetActivityDgmExecute(System::TObject* Sender);
   void actToolSetAllObjectsExecute(System::TObject* Sender);
   void actNewServiceUpdate(System::TObject* Sender);
+
+  // --- Drawing on the screen: placing (FrmChildDgmPlacing.cpp), connecting
+  // (FrmChildDgmConnect.cpp), resizing and reconnecting
+  // (FrmChildDgmResize.cpp). Each gesture becomes one undo step.
+  void BindDrawingGestures();
+  void umsScreenSelectedLocation(System::TObject* Sender, const TPoint* pointList, int listCount);
+  void umsScreenCnnPnt(System::TObject* Sender, TUML::CDrawObject* pStartObject, const TUML::CDrawCnctInfo& ciStart,
+                       TUML::CDrawObject* pEndObject, const TUML::CDrawCnctInfo& ciEnd);
+  void umsScreenObjectResized(System::TObject* Sender, const TUML::CDrawObjectList& objlist, TRect original_rect,
+                              int iResizePnt, const TPoint& original_point);
+  void umsScreenObjectChangeCnnPnt(System::TObject* Sender, const TUML::CDrawObjectList& objlist, int iPntID,
+                                   const TUML::CDrawCnctInfo& ciBefore, const TUML::CDrawCnctInfo& ciAfter);
+  // The type name of the first new-object button down; empty for none.
+  AnsiString PressedNewObjectType() const;
+  // Puts the end of the line back where it was before a refused drag.
+  void PutCnctEndBack(TUML::CDrawObject* line, int iPntID, const TUML::CDrawCnctInfo& ciBefore);
+  // --- End of drawing on the screen.
 
   std::deque<Comctrls::TToolButton*> _runModeButtons;
   std::deque<Comctrls::TToolButton*> _lineTypeButtons;

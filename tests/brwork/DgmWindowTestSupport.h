@@ -64,9 +64,11 @@ inline std::vector<std::string> ShownNewObjectTools(TfrmChildDgm* window) {
   return shown;
 }
 
-class CDgmWindowWorld {
+// App: the application object, a CUmlApp or a test's own derived one.
+template <class App = TUML::CUmlApp>
+class CDgmWindowWorldOf {
  public:
-  CDgmWindowWorld() : app(folder.Path().c_str()) {
+  CDgmWindowWorldOf() : app(folder.Path().c_str()) {
     g_UmlApp = &app;
     TfrmMain::UseToolWindows(&tools);
     Application->CreateForm(frmMain);
@@ -77,15 +79,15 @@ class CDgmWindowWorld {
     app.AddScreenUpdater(&recorder);
   }
   // A frame a test has ended already is null.
-  ~CDgmWindowWorld() {
+  ~CDgmWindowWorldOf() {
     while (frame && frame->GetMDIChildCount() > 0) delete frame->GetMDIChildren(0);
     app.RemoveScreenUpdater(&recorder);
     delete frame;
     TfrmMain::UseToolWindows(nullptr);
     g_UmlApp = nullptr;
   }
-  CDgmWindowWorld(const CDgmWindowWorld&) = delete;
-  CDgmWindowWorld& operator=(const CDgmWindowWorld&) = delete;
+  CDgmWindowWorldOf(const CDgmWindowWorldOf&) = delete;
+  CDgmWindowWorldOf& operator=(const CDgmWindowWorldOf&) = delete;
 
   void Open(const TUML::CUmlProject& project) { ASSERT_TRUE(app.AddProject(project.GetName(), project, 0)); }
   // The window of the document, opened when it is not; null when none shows it.
@@ -110,7 +112,7 @@ class CDgmWindowWorld {
   }
 
   apptest::CAppFolder folder;
-  TUML::CUmlApp app;
+  App app;
   CDiagramToolWindows tools;
   apptest::CRecordingUpdater recorder;
   TfrmMain* frame = nullptr;
@@ -121,5 +123,7 @@ class CDgmWindowWorld {
     return 1;
   }};
 };
+
+using CDgmWindowWorld = CDgmWindowWorldOf<>;
 
 }  // namespace dgmtest
