@@ -35,6 +35,7 @@ TfrmChildDgm::TfrmChildDgm(Classes::TComponent* Owner, const TUML::CPrjDataID& i
   BuildToolBars();
   BuildScreen();
   BuildIcon();
+  BindEditing();
   SetMenu(mamTypeList);
   OnClose = [this](System::TObject* sender, Forms::TCloseAction& action) { FormClose(sender, action); };
   actToolSetUseCaseDgm->OnExecute = [this](System::TObject* sender) { actToolSetUseCaseDgmExecute(sender); };
