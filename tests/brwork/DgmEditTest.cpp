@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "DgmEditTestSupport.h"
+#include "drawing/ChangeModelIF.h"
+#include "forms/dialogs/SelectClass.h"
+#include "ui/docking/FrmMemoWnd.h"
 
 namespace {
 
@@ -355,6 +358,190 @@ TEST(DgmEdit, AContainerAlignedWithItsContentsLeavesBothOnTheLine) {
   EXPECT_EQ(world.Position("P"), TPoint(2000, 16000));
   EXPECT_EQ(world.Position("X"), TPoint(2000, 20000));
   EXPECT_EQ(world.Position("Y"), TPoint(2000, 2000));
+  ExpectUndoAndRedo(world, start);
+}
+
+// The memo window as the user answers it: the text typed, then OK or Cancel.
+int AnswerMemo(Vcl::TModalRequest& request, const char* text, int answer, std::vector<std::string>& shown) {
+  auto* memo = dynamic_cast<TfrmMemoWnd*>(request.Source);
+  if (!memo) return 1;
+  shown.push_back(dgmedit::Bytes(memo->memText->GetText()));
+  memo->memText->SetText(text);
+  return answer;
+}
+
+TEST(DgmEdit, ADoubleClickEditsAMemosTextAsOneStepAtItsPlace) {
+  Figures figures = MemoRow();
+  static_cast<TUML::CDrawMemo&>(*figures[0]).SetText("前");
+  CEditWorld world(View(figures));
+  const std::string start = world.Document();
+  std::vector<std::string> shown;
+  const Vcl::TModalHook previous = Vcl::SetModalHook([&](Vcl::TModalRequest& request) {
+    return AnswerMemo(request, "会議メモ①\r\n２行目", Controls::mrOk, shown);
+  });
+  world.DoubleClick(world.Centre("M1"));
+  Vcl::SetModalHook(previous);
+  EXPECT_EQ(shown, Lines{"前"});
+  auto* memo = dynamic_cast<TUML::CDrawMemo*>(world.screen->FindDrawObject("M1"));
+  ASSERT_NE(memo, nullptr);
+  EXPECT_EQ(dgmedit::Bytes(memo->GetText()), "会議メモ①\r\n２行目");
+  EXPECT_EQ(world.ScreenIDs(), (Lines{"M1", "M2", "M3", "L", "P"}));
+  EXPECT_EQ(world.screen->GetRunMode(), TZelUmlScreen::rmNormal);
+  EXPECT_TRUE(world.Modified());
+  ExpectUndoAndRedo(world, start);
+}
+
+TEST(DgmEdit, ADoubleClickRecordsNothingOnCancelAndEvenOnOKWithTheSameText) {
+  const Figures figures = MemoRow();
+  for (int answer : {int(Controls::mrCancel), int(Controls::mrOk)}) {
+    CEditWorld world(View(figures));
+    std::vector<std::string> shown;
+    const Vcl::TModalHook previous = Vcl::SetModalHook(
+        [&](Vcl::TModalRequest& request) { return AnswerMemo(request, "", answer, shown); });
+    world.DoubleClick(world.Centre("M2"));
+    Vcl::SetModalHook(previous);
+    EXPECT_EQ(shown.size(), 1u);
+    // OK with the text as it was is still an edit.
+    EXPECT_EQ(world.CanUndo(), answer == Controls::mrOk) << answer;
+    EXPECT_EQ(world.Modified(), answer == Controls::mrOk) << answer;
+  }
+}
+
+TEST(DgmEdit, AClassBoxWithoutAModelChoosesItsClassAtTheMouse) {
+  Figures figures;
+  figures.push_back(apptest::ClassShape("C", "Old", 4000));
+  CEditWorld world(View(figures));
+  const std::string start = world.Document();
+  int asked = 0;
+  const Vcl::TModalHook previous = Vcl::SetModalHook([&](Vcl::TModalRequest& request) {
+    auto* dialog = dynamic_cast<TfrmSelectClass*>(request.Source);
+    if (!dialog) return 1;
+    ++asked;
+    dialog->cmbPackage->SetText("pkg");
+    dialog->cmbClass->SetText("New");
+    return int(Controls::mrOk);
+  });
+  world.DoubleClick(world.Centre("C"));
+  Vcl::SetModalHook(previous);
+  EXPECT_EQ(asked, 1);
+  auto* box = dynamic_cast<TUML::CDrawClass*>(world.screen->FindDrawObject("C"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(dgmedit::Bytes(box->m_sPackageName + "::" + box->m_sClassName), "pkg::New");
+  ExpectUndoAndRedo(world, start);
+}
+
+// Enter edits as a double click and Escape clears the selection, only in
+// the select mode and with no button held; Delete acts in every mode.
+TEST(DgmEdit, EnterAndEscapeActOnlyInSelectModeWithNoButtonHeld) {
+  const Figures figures = MemoRow();
+  struct Case {
+    int runMode;  // -1: select mode with the button held on M1
+    bool acts;
+  };
+  const Case cases[] = {{0, true}, {1, false}, {2, false}, {3, false}, {4, false}, {5, false}, {-1, false}};
+  for (const Case& c : cases) {
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Escape)}) {
+      SCOPED_TRACE(std::to_string(c.runMode) + " " + std::to_string(key));
+      CEditWorld world(View(figures));
+      world.Select({"M1"});
+      std::vector<std::string> shown;
+      const Vcl::TModalHook previous =
+          Vcl::SetModalHook([&](Vcl::TModalRequest& request) { return AnswerMemo(request, "x", 2, shown); });
+      if (c.runMode >= 0) {
+        // Another mode starts without a selection; one is left as a
+        // gesture of that mode could leave it.
+        world.screen->SetRunMode(static_cast<TZelUmlScreen::RunModeType>(c.runMode));
+        world.screen->FindDrawObject("M1")->Selected(true);
+      } else
+        world.Mouse(QEvent::MouseButtonPress, world.Centre("M1"), Qt::LeftButton, Qt::LeftButton);
+      world.Key(key);
+      if (c.runMode < 0) world.Mouse(QEvent::MouseButtonRelease, world.Centre("M1"), Qt::LeftButton, Qt::NoButton);
+      Vcl::SetModalHook(previous);
+      const bool escape = key == Qt::Key_Escape;
+      EXPECT_EQ(shown.size(), !escape && c.acts ? 1u : 0u);
+      EXPECT_EQ(world.SelectedIDs(), escape && c.acts ? Lines{} : Lines{"M1"});
+    }
+  }
+  CEditWorld world(View(figures));
+  world.Select({"M1"});
+  world.screen->SetRunMode(TZelUmlScreen::rmCnct);
+  world.screen->FindDrawObject("M1")->Selected(true);
+  world.Key(Qt::Key_Delete);
+  EXPECT_EQ(world.ScreenIDs(), (Lines{"M2", "M3", "P"}));
+}
+
+// A point of the line's area where its label is hit.
+TPoint LabelPoint(TUML::CDrawObject& line, int label) {
+  const TRect r = line.FitRect(100, true);
+  for (int y = r.Top - 3000; y <= r.Bottom + 3000; y += 100)
+    for (int x = r.Left - 3000; x <= r.Right + 3000; x += 100)
+      if (line.HitTestInnerObject(x, y, 100) == label) return TPoint(x, y);
+  return TPoint(-1, -1);
+}
+
+TEST(DgmEdit, ALabelDraggedIsMovedBackAndAgainByUndoAndRedo) {
+  Figures figures = MemoRow();
+  static_cast<TUML::CDrawCnctLine&>(*figures[3]).SetAssociationName("関連名");
+  CEditWorld world(View(figures));
+  world.window->Widget()->grab();
+  const std::string start = world.Document();
+  TUML::CDrawObject* line = world.screen->FindDrawObject("L");
+  // The association's name.
+  const int label = 0;
+  const TPoint at = LabelPoint(*line, label);
+  ASSERT_NE(at, TPoint(-1, -1));
+  const TPoint before = line->InnerObjectCurrentPosition(label);
+  world.Drag(at, dgmedit::Offset(at, 3000, -2000));
+  const TPoint after = world.screen->FindDrawObject("L")->InnerObjectCurrentPosition(label);
+  EXPECT_EQ(TPoint(after.x - before.x, after.y - before.y), TPoint(3000, -2000));
+  EXPECT_TRUE(world.Modified());
+  ExpectUndoAndRedo(world, start);
+  // A drag ending where it began records nothing more.
+  world.Undo();
+  world.Drag(at, at);
+  EXPECT_FALSE(world.CanUndo());
+}
+
+// Changed models reach the figures that show them, front-most first.
+class CModelWatcher : public TUML::CDrawMemo {
+ public:
+  explicit CModelWatcher(std::vector<std::string>& heard) : heard_(heard) {}
+  void OnChangeModel(const TUML::CPrjDataID* dictionary, const AnsiString& model, bool deleted) override {
+    heard_.push_back(dgmedit::Bytes(ID() + " " + dictionary->GetDataName() + " " + model) + (deleted ? " gone" : ""));
+  }
+
+ private:
+  std::vector<std::string>& heard_;
+};
+
+TEST(DgmEdit, AChangedModelReachesTheFiguresThatTakeIt) {
+  const Figures figures = MemoRow();
+  CEditWorld world(View(figures));
+  std::vector<std::string> heard;
+  for (const char* id : {"W2", "W1"}) {
+    auto* watcher = new CModelWatcher(heard);
+    watcher->SetID(id);
+    world.screen->AddDrawObject(watcher, 2);
+  }
+  ASSERT_EQ(world.ScreenIDs(), (Lines{"M1", "M2", "W1", "W2", "M3", "L", "P"}));
+  world.window->OnChangeModel(TUML::CPrjDataID("P", "辞書", "CUmlClassDictionary"), "pkg::A", true);
+  EXPECT_EQ(heard, (Lines{"W1 辞書 pkg::A gone", "W2 辞書 pkg::A gone"}));
+
+}
+
+TEST(DgmEdit, TheAutomaticLayoutPutsTheGeneralClassAboveInOneStep) {
+  Figures figures;
+  figures.push_back(apptest::ClassShape("Sub", "Sub", 2000));
+  figures.push_back(apptest::ClassShape("Base", "Base", 14000));
+  figures.push_back(apptest::ClassShape("Other", "Other", 26000));
+  auto line = apptest::Line("G", "Sub", "Base");
+  line->SetRerationshipKind(3);
+  figures.push_back(std::move(line));
+  CEditWorld world(View(figures));
+  const std::string start = world.Document();
+  world.Pick(world.window->actArranger);
+  EXPECT_LT(world.Position("Base").y, world.Position("Sub").y);
+  EXPECT_TRUE(world.w.messages.empty());
   ExpectUndoAndRedo(world, start);
 }
 

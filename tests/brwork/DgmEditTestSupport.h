@@ -50,6 +50,8 @@ class CEditWorld {
     window = w.Show(id);
     EXPECT_NE(window, nullptr);
     screen = window->umsScreen;
+    // Positions are checked exactly: no snapping to the grid.
+    screen->SetGridAlignment(false);
     QApplication::setActiveWindow(w.frame->Widget());
     // The screen takes the focus as a press gives it.
     screen->SetFocus();
@@ -103,8 +105,13 @@ class CEditWorld {
     Mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
   }
-  // Pressed and released where the focus is.
+  // Pressed and released where the focus is. A modal form the hook
+  // answered gives no focus back: the user clicks the screen again.
   void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    if (!QApplication::focusWidget()) {
+      QApplication::setActiveWindow(w.frame->Widget());
+      screen->SetFocus();
+    }
     QWidget* target = QApplication::focusWidget();
     ASSERT_NE(target, nullptr);
     QKeyEvent press(QEvent::KeyPress, key, mods);
