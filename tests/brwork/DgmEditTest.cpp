@@ -12,6 +12,9 @@
 
 #include "DgmEditTestSupport.h"
 #include "drawing/ChangeModelIF.h"
+#include "forms/diagram/ClassEditWindow.h"
+#include "model/classes/UmlClassDictionary.h"
+#include "model/classes/UmlClassModel.h"
 #include "forms/dialogs/SelectClass.h"
 #include "ui/docking/FrmMemoWnd.h"
 
@@ -543,6 +546,42 @@ TEST(DgmEdit, TheAutomaticLayoutPutsTheGeneralClassAboveInOneStep) {
   EXPECT_LT(world.Position("Base").y, world.Position("Sub").y);
   EXPECT_TRUE(world.w.messages.empty());
   ExpectUndoAndRedo(world, start);
+}
+
+// The class edit dialog of the dictionary window, as that window would
+// open it.
+class CClassEditDouble : public TUML::IClassEditWindow {
+ public:
+  void ShowEditWindow(Classes::TComponent* owner, TUML::CUmlClassModel* model, const TUML::CPrjDataNameID& dictionary,
+                      int unused, bool bringUp, bool nameEdit) override {
+    asked.push_back(dgmedit::Bytes(model->_packageName + "::" + model->_className + " " +
+                                   dictionary.GetDataName()) +
+                    " " + std::to_string(unused) + (bringUp ? " up" : "") + (nameEdit ? " names" : "") +
+                    (owner ? " owned" : ""));
+  }
+  Lines asked;
+};
+
+TEST(DgmEdit, AClassBoxWhoseClassADictionaryHoldsOpensTheClassEditDialogAndRecordsNothing) {
+  TUML::CUmlClassModel model;
+  model.SetPackageName("pkg");
+  model.SetClassName("A");
+  TUML::CUmlClassDictionary dictionary;
+  dictionary.SetName("辞書");
+  dictionary._items.Add(model);
+  Figures figures;
+  auto box = apptest::ClassShape("C", "A", 4000);
+  box->m_sPackageName = "pkg";
+  figures.push_back(std::move(box));
+  CEditWorld world(View(figures), {&dictionary});
+  CClassEditDouble dialog;
+  TUML::g_ClassEditWindow = &dialog;
+  world.DoubleClick(world.Centre("C"));
+  world.Key(Qt::Key_Return);
+  TUML::g_ClassEditWindow = nullptr;
+  EXPECT_EQ(dialog.asked, (Lines{"pkg::A 辞書 0 owned", "pkg::A 辞書 0 owned"}));
+  EXPECT_FALSE(world.CanUndo());
+  EXPECT_FALSE(world.Modified());
 }
 
 }  // namespace

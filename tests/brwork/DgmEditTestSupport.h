@@ -43,10 +43,13 @@ std::unique_ptr<T> Placed(const char* id, int left, int top, int width = 0, int 
 class CEditWorld {
  public:
   // The figures front-most first, as a diagram "編集" of project "P".
-  explicit CEditWorld(const std::vector<const TUML::CDrawUMLBase*>& figures) {
+  // Other documents of the project may be given.
+  explicit CEditWorld(const std::vector<const TUML::CDrawUMLBase*>& figures,
+                      std::vector<const TUML::CUmlObject*> documents = {}) {
     apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder("編集");
     for (const TUML::CDrawUMLBase* figure : figures) builder.Add(*figure);
-    w.Open(apptest::MakeProject("P", {&builder.diagram}));
+    documents.push_back(&builder.diagram);
+    w.Open(apptest::MakeProject("P", documents));
     window = w.Show(id);
     EXPECT_NE(window, nullptr);
     screen = window->umsScreen;
