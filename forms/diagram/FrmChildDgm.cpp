@@ -35,6 +35,7 @@ TfrmChildDgm::TfrmChildDgm(Classes::TComponent* Owner, const TUML::CPrjDataID& i
   BuildToolBars();
   BuildScreen();
   BuildIcon();
+  BindEditing();
   SetMenu(mamTypeList);
   BindDrawingGestures();
   OnClose = [this](System::TObject* sender, Forms::TCloseAction& action) { FormClose(sender, action); };

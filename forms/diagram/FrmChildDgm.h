@@ -7,6 +7,7 @@
 // mediator.
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "ActnList.h"
 #include "ComCtrls.h"
@@ -18,11 +19,14 @@
 #include "forms/diagram/DgmInfo.h"
 #include "ui/canvas/DrawMediator.h"
 #include "ui/canvas/UmlScreenModel.h"
+#include "ui/canvas/UmlScreenMoveObjectInfo.h"
 
 class TZelUmlScreen;
 namespace TUML {
+class CAppCommand;
+class CAppCommandAddDgm;
 class CUmlDgmBase;
-}
+}  // namespace TUML
 
 class TfrmChildDgm : public CDgmInfo {
  public:
@@ -183,6 +187,69 @@ class TfrmChildDgm : public CDgmInfo {
   // The screen shows the whole diagram and may be stored into it: not
   // before a load succeeded, nor after one failed.
   bool _storable = false;
+
+  // ---- Editing the diagram: moving and selecting all (FrmChildDgmMove.cpp),
+  // deleting and z-order (FrmChildDgmOrder.cpp), aligning, centring and
+  // distributing (FrmChildDgmAlign.cpp), label moves and double-click
+  // editing (FrmChildDgmEdit.cpp), keys and model changes
+  // (FrmChildDgmKeys.cpp), the automatic layout (FrmChildDgmArranger.cpp);
+  // bound by FrmChildDgmEditing.cpp.
+ public:
+  Actnlist::TAction *actArranger = nullptr, *actArrangerSelected = nullptr;
+  // Hands a changed class or association model on to the screen's objects.
+  void OnChangeModel(const TUML::CPrjDataID& dictionary, const AnsiString& modelName, bool deleted) override;
+  Actnlist::TAction* DiagramAction(const AnsiString& name) override;
+
+ private:
+  // The two layout actions, in the window's menu, and the editing handlers
+  // bound to the screen and the actions.
+  void BindEditing();
+  // Runs the forward command and records the pair as one undo step when it
+  // ran; else tells "コマンド実行エラー" and records nothing.
+  bool ExecuteRecorded(TUML::CAppCommand& inverse, TUML::CAppCommand& forward);
+
+  void umsScreenObjectMoved(System::TObject* Sender, const TUML::CDrawObjectList& objlist,
+                            const TUML::ObjectInfoList& oldinfo);
+  void actSelectAllExecute(System::TObject* Sender);
+  void actSelectAllUpdate(System::TObject* Sender);
+
+  void actDeleteUpdate(System::TObject* Sender);
+  void actDeleteExecute(System::TObject* Sender);
+  void actMoveBackUpdate(System::TObject* Sender);
+  void actMoveMostFrontExecute(System::TObject* Sender);
+  // The selection's IDs, the screen stored into the document and that
+  // document's snapshot as the inverse; false after telling why.
+  bool SnapshotInverse(std::deque<AnsiString>& ids, TUML::CAppCommandAddDgm& inverse, const char* noDocument);
+
+  void OnUpdateMultiSelect(System::TObject* Sender);
+  void OnUpdateMultiSelect3(System::TObject* Sender);
+  void actMovePositionTopExecute(System::TObject* Sender);
+  void actMovePositionHCenterExecute(System::TObject* Sender);
+  void actMovePositionDivHExecute(System::TObject* Sender);
+  // The selected objects that may be moved, front-most first; false after
+  // telling that the selection could not be had, or tooFew when fewer than
+  // atLeast of them may be moved.
+  bool MovableSelection(std::vector<TUML::CDrawObject*>& movable, std::size_t atLeast, const char* tooFew);
+  // Records and runs the moves of the objects to the positions, in order.
+  void MoveObjectsTo(const std::vector<TUML::CDrawObject*>& objects, const std::vector<TPoint>& positions);
+
+  void umsScreenInnerObjectMoved(System::TObject* Sender, TUML::CDrawObject* pMovedObject, int objectID,
+                                 const TPoint& initPos, int mx, int my);
+  void umsScreenDblClick(System::TObject* Sender);
+  void EditText(TUML::CDrawObject* object);
+  void EditClass(TUML::CDrawObject* box);
+
+  void umsScreenKeyDown(System::TObject* Sender, Word& Key, Classes::TShiftState Shift);
+
+  void actArrangerExecute(System::TObject* Sender);
+  void actArrangerSelectedExecute(System::TObject* Sender);
+  void ArrangeBoxes(bool selectedOnly);
+
+  // The screen's object IDs at the last press, front-most first: a drop
+  // into a container brings what it holds forward too, and undo puts all
+  // of them back in this order.
+  std::deque<AnsiString> _pressOrder;
+  // ---- end of editing
 };
 
 // A new diagram window for the diagram, shown; it does not look for one

@@ -341,7 +341,7 @@ TEST_F(DgmWindow, IsBuiltAsDesigned) {
     EXPECT_EQ(Bytes(action->GetHint()), a.hint);
     EXPECT_EQ(action->GetImageIndex(), a.image);
   }
-  EXPECT_EQ(window->aclMain->GetActionCount(), 58);
+  EXPECT_EQ(window->aclMain->GetActionCount(), 60);
   EXPECT_EQ(Bytes(Menus::ShortCutToText(window->actSelectAll->GetShortCut())), "Ctrl+A");
   EXPECT_EQ(window->tlbMain->GetButtonCount(), 37);
   EXPECT_EQ(window->ToolBar1->GetButtonCount(), 14);

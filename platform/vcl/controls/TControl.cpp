@@ -12,6 +12,7 @@
 #include "bridge/QtInput.h"
 #include "bridge/QtText.h"
 #include "classes/ClassesErrors.h"
+#include "controls/CaptureControl.h"
 #include "controls/HintText.h"
 #include "controls/TDragSession.h"
 #include "controls/TWinControl.h"
@@ -23,6 +24,12 @@
 
 namespace Controls {
 namespace {
+
+// The control of the last press while a button is held, and its life.
+struct TCapture {
+  TControl* control = nullptr;
+  std::weak_ptr<const void> life;
+} g_Capture;
 
 // The VCL's mouse activation: a press in an MDI child behind the active one
 // brings that child to the front and activates it first.
@@ -53,6 +60,8 @@ TControl::TControl(Classes::TComponent* AOwner, QWidget* widget)
   QObject::connect(m_Widget, &QObject::destroyed, m_WidgetWatch.get(), [this] { m_Widget = nullptr; });
   m_Constraints.OnChange = [this](System::TObject*) { ConstraintsChanged(); };
 }
+
+TControl* GetCaptureControl() { return g_Capture.life.expired() ? nullptr : g_Capture.control; }
 
 TControl::~TControl() {
   TDragSession::ControlGone(this);
@@ -315,6 +324,7 @@ bool TControl::WidgetEvent(QWidget* widget, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       const auto* e = static_cast<QMouseEvent*>(event);
+      g_Capture = {this, LifeToken()};
       {
         const auto activated = LifeToken();
         ActivateMdiChildOf(this);
@@ -335,6 +345,7 @@ bool TControl::WidgetEvent(QWidget* widget, QEvent* event) {
     }
     case QEvent::MouseButtonRelease: {
       const auto* e = static_cast<QMouseEvent*>(event);
+      if (e->buttons() == Qt::NoButton) g_Capture = {};
       const QPoint p = e->position().toPoint();
       // The VCL clicks before it reports the release. The click may end
       // the control: then there is nobody left to hear the release.
@@ -349,6 +360,7 @@ bool TControl::WidgetEvent(QWidget* widget, QEvent* event) {
     }
     case QEvent::MouseButtonDblClick: {
       const auto* e = static_cast<QMouseEvent*>(event);
+      g_Capture = {this, LifeToken()};
       const QPoint p = e->position().toPoint();
       m_Pressed = false;
       const auto life = LifeToken();
