@@ -1,0 +1,4 @@
+#pragma once
+// The VCL's Buttons unit.
+#include "Controls.h"
+#include "buttons/TBitBtn.h"
