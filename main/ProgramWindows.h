@@ -6,6 +6,8 @@
 #include "forms/dialogs/NewProjectDialog.h"
 #include "forms/dialogs/ufmPrint.h"
 #include "forms/dialogs/ufmSplash.h"
+#include "forms/documents/FrmChildAssociationDictionary.h"
+#include "forms/documents/FrmChildTypeList.h"
 #include "forms/exchange/FrmExportXMI.h"
 #include "forms/exchange/FrmImportXMI.h"
 #include "forms/main/AbsentToolWindows.h"
@@ -39,6 +41,13 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
   Forms::TForm* CreatePrintDialog(Classes::TComponent* owner) override { return frmPrint = new TfrmPrint(owner); }
   TUML::INewProjectDialog* NewProjectDialog() override { return &m_NewProject; }
   TUML::IFrameDialogs* FrameDialogs() override { return &m_Dialogs; }
+  Forms::TForm* CreateChildTypeList(Classes::TComponent* owner, AnsiString projectName, AnsiString dataName) override {
+    return ::CreateChildTypeList(owner, TUML::CPrjDataNameID(projectName, dataName));
+  }
+  Forms::TForm* CreateChildAssociationDictionary(Classes::TComponent* owner, AnsiString projectName,
+                                                 AnsiString dataName) override {
+    return ::CreateChildAssociationDictionary(owner, TUML::CPrjDataNameID(projectName, dataName));
+  }
 
  private:
   TUML::CNewProjectDialog m_NewProject;

@@ -11,6 +11,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QTreeView>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QWidget>
 
@@ -101,6 +102,16 @@ TTreeView* SelfFreeingTree(TForm& form, Log& log) {
     delete static_cast<TTreeView*>(sender);
   };
   return tree;
+}
+
+// A list of one column and one row "a" whose deletion handler logs.
+TListView* SelfFreeingList(TForm& form, Log& log) {
+  auto* list = new TLogged<TListView>(&form, log, "list");
+  list->SetParent(&form);
+  list->GetColumns()->Add()->SetCaption("c");
+  list->GetItems()->Add()->SetCaption("a");
+  list->OnDeletion = [&log](TObject*, TListItem* item) { log.push_back(item->GetCaption().c_str()); };
+  return list;
 }
 
 // The main form as a shown MDI frame, and a child of it that logs its end.
@@ -315,6 +326,58 @@ const LifetimeCase kCases[] = {
        form->Free();
      },
      Log{"OnDestroy whole", "b", "a", "~tree", "~panel", "~component", "~form"}},
+    {"ListViewFreedByItsColumnClickHandler",
+     [](Log& log) {
+       TForm form(nullptr);
+       auto* list = OnShownForm(form, SelfFreeingList(form, log));
+       list->OnColumnClick = [&log, list](TObject*, TListColumn*) {
+         log.push_back("column");
+         delete list;
+       };
+       QHeaderView* header = list->View()->header();
+       testsupport::Click(header->viewport(), QPoint(5, header->height() / 2));
+       QCoreApplication::processEvents();
+       log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
+     },
+     Log{"column", "~list", "a", "gone"}},
+    {"ListViewFreedByItsDblClickHandler",
+     [](Log& log) {
+       TForm form(nullptr);
+       auto* list = OnShownForm(form, SelfFreeingList(form, log));
+       list->OnDblClick = [&log, list](TObject*) {
+         log.push_back("dblclick");
+         delete list;
+       };
+       QTreeView* view = list->View();
+       testsupport::DoubleClick(view->viewport(), view->visualRect(view->model()->index(0, 0)).center());
+       QCoreApplication::processEvents();
+       log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
+     },
+     Log{"dblclick", "~list", "a", "gone"}},
+    {"ListViewFreedByItsDeletionHandler",
+     [](Log& log) {
+       TForm form(nullptr);
+       auto* list = SelfFreeingList(form, log);
+       list->GetItems()->Add()->SetCaption("b");
+       list->OnDeletion = [&log, list](TObject*, TListItem* item) {
+         log.push_back(item->GetCaption().c_str());
+         if (item->GetCaption() == "a") delete list;
+       };
+       list->GetItems()->GetItem(0)->Delete();
+       log.push_back(form.GetControlCount() == 0 ? "gone" : "still there");
+     },
+     Log{"a", "~list", "b", "gone"}},
+    {"ListViewTellsOfItsRowsWhileItsFormEndsWhole",
+     [](Log& log) {
+       auto* form = new TMemberForm(nullptr, log);
+       auto* list = new TLogged<TListView>(form, log, "list");
+       list->SetParent(form);
+       list->GetItems()->Add()->SetCaption("a");
+       list->GetItems()->Add()->SetCaption("b");
+       list->OnDeletion = [&log](TObject*, TListItem* item) { log.push_back(item->GetCaption().c_str()); };
+       form->Free();
+     },
+     Log{"OnDestroy whole", "b", "a", "~list", "~panel", "~component", "~form"}},
     {"TabControlFreedByItsChangeHandler",
      [](Log& log) {
        TForm form(nullptr);

@@ -16,6 +16,8 @@
 #include "bridge/QtGraphics.h"
 #include "bridge/QtInput.h"
 #include "bridge/WidgetEventSink.h"
+#include "comctrls/ClientInput.h"
+#include "comctrls/SelectionPalette.h"
 #include "comctrls/TTreeNode.h"
 #include "comctrls/TTreeNodes.h"
 #include "comctrls/TreeWidget.h"
@@ -197,20 +199,7 @@ void TTreeView::ColorChanged() {
   ApplySelectionColors();
 }
 
-void TTreeView::ApplySelectionColors() {
-  QTreeWidget* tree = Tree();
-  if (!tree) return;
-  // The selection in the system's colours, as the program draws it too.
-  QPalette palette = tree->palette();
-  palette.setColor(QPalette::Base, Vcl::ToQColor(GetColor()));
-  palette.setColor(QPalette::Highlight, Vcl::ToQColor(Graphics::clHighlight));
-  palette.setColor(QPalette::HighlightedText, Vcl::ToQColor(Graphics::clHighlightText));
-  if (m_HideSelection) {
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Base));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Active, QPalette::Text));
-  }
-  tree->setPalette(palette);
-}
+void TTreeView::ApplySelectionColors() { ApplySelectionPalette(Tree(), GetColor(), m_HideSelection); }
 
 void TTreeView::SetSortType(TSortType sortType) {
   if (sortType == m_SortType) return;
@@ -456,9 +445,7 @@ bool TTreeView::ViewportEvent(QEvent* event) {
         if (life.expired()) return true;
       }
       if (event->type() == QEvent::MouseButtonDblClick) m_LeftPressed = false;
-      QMouseEvent inClient(event->type(), QPointF(at + shift), e->scenePosition(), e->globalPosition(), e->button(),
-                           e->buttons(), e->modifiers(), e->pointingDevice());
-      TWinControl::WidgetEvent(tree, &inClient);
+      HandInClient(*this, tree, event, shift);
       return true;
     }
     case QEvent::Wheel:
@@ -466,9 +453,7 @@ bool TTreeView::ViewportEvent(QEvent* event) {
       if (!TWinControl::WidgetEvent(tree, event) && !life.expired()) tree->DefaultViewportEvent(event);
       return true;
     case QEvent::ContextMenu: {
-      auto* e = static_cast<QContextMenuEvent*>(event);
-      QContextMenuEvent inClient(e->reason(), e->pos() + shift, e->globalPos(), e->modifiers());
-      TWinControl::WidgetEvent(tree, &inClient);
+      HandInClient(*this, tree, event, shift);
       // Not on to the tree's widget, which would ask a second time.
       return true;
     }
