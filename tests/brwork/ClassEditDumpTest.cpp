@@ -23,6 +23,7 @@
 #include "forms/dialogs/EditClassImages.h"
 #include "model/UmlProject.h"
 #include "model/classes/UmlClassDictionary.h"
+#include "tests/support/DumpField.h"
 #include "tests/support/FolderFiles.h"
 
 using namespace editclasstest;
@@ -31,36 +32,11 @@ namespace classeditdumptest {
 
 namespace fs = std::filesystem;
 
-// UTF-8, with backslash, CR, LF and TAB written as escapes.
-std::string Field(const AnsiString& text) {
-  const std::string utf8 = Vcl::ToQString(text).toStdString();
-  std::string out;
-  for (char c : utf8) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::string MemberLines(const AnsiString& objectName, TZelTreeView& tree) {
-  std::string lines = "#\t" + Field(objectName) + "\n";
+  std::string lines = "#\t" + testsupport::DumpField(objectName) + "\n";
   for (int i = 0; i < tree.GetItems()->GetCount(); ++i) {
     auto* node = static_cast<TZelTreeNode*>(tree.GetItems()->GetItem(i));
-    lines += std::to_string(node->GetLevel()) + "\t" + Field(node->GetText()) + "\t" +
+    lines += std::to_string(node->GetLevel()) + "\t" + testsupport::DumpField(node->GetText()) + "\t" +
              std::to_string(node->GetImageIndex()) + "\t" + std::to_string(node->GetSelectedIndex()) + "\t" +
              std::to_string(node->GetIntValue()) + "\t" + std::to_string(node->GetDwordValue()) + "\n";
   }
