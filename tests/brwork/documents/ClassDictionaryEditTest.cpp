@@ -201,6 +201,27 @@ TEST(ClassDictionaryEdit, AFailingCommandIsShownAndRecordsNothing) {
   EXPECT_EQ(w.Names(), (Lines{"geo::Shape", "::Point"}));
 }
 
+// A class node whose model went behind the window's back: the idle enable
+// rules only log, the edit and delete say so, and nothing is recorded.
+TEST(ClassDictionaryEdit, AClassGoneBehindTheWindowsBackIsToldOnlyByEditAndDelete) {
+  CClassDicWorld w(Sample());
+  TfrmChildClassDictionary* window = w.Show();
+  ClickNode(*window, NodeNamed(*window, "Point"));
+  w.Dic()._items.Delete("::Point");
+  CDialogScript script;
+  window->tlvMain->TV->SetFocus();
+  window->UpdateActions();
+  w.frame->UpdateActions();
+  Actnlist::TAction* copy = w.frame->FindAction("actEditCopy");
+  copy->Update();
+  EXPECT_FALSE(copy->GetEnabled());
+  EXPECT_TRUE(script.messages.empty());
+  KeyOnTree(*window, Qt::Key_Delete);
+  DoubleClickNode(*window, NodeNamed(*window, "Point"));
+  EXPECT_EQ(script.messages, (Lines{"クラス・モデルの情報の取得に失敗しました。", "クラス・モデルの情報の取得に失敗しました。"}));
+  EXPECT_EQ(w.History().GetStepCount(), 0);
+}
+
 TEST(ClassDictionaryEdit, UndoReopensTheClosedWindow) {
   CClassDicWorld w(Sample());
   TfrmChildClassDictionary* window = w.Show();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ClassDictionaryWorld.h"
+#include "app/core/ScreenUpdaterCollection.h"
 
 namespace classdictest {
 namespace {
@@ -72,8 +73,11 @@ TEST(ClassDictionaryTree, RemovingTurnsAClassWithChildrenBackIntoAPackage) {
   ASSERT_TRUE(w.app.DeleteClassModel(w.NameId(), "P::Z"));
   EXPECT_EQ(TreeLines(*window), Lines{G});
   EXPECT_EQ(Selected(*window), "ｸﾞﾛｰﾊﾞﾙ");
-  // Another dictionary's notice changes nothing.
+  // Another dictionary's notice changes nothing, nor one of a model the
+  // dictionary does not hold.
   ASSERT_TRUE(w.app.UpdateClassModel(w.NameId("Other"), "::Q", Model("::Q")));
+  w.app.GetUpdaters()->OnAddDicData(w.Id(), "::Ghost");
+  w.app.GetUpdaters()->OnDeleteDicData(w.Id(), "::Ghost");
   EXPECT_EQ(TreeLines(*window), Lines{G});
 }
 
