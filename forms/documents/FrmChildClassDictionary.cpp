@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Menus.h"
 #include "SysUtils.h"
 #include "app/core/IMainWindowServices.h"
 #include "app/core/RedrawController.h"
