@@ -1,12 +1,13 @@
 #pragma once
 // The creators of the windows built into the program so far: the diagram
-// window, the splash window, the print dialog, the new-project dialog and
-// the XMI dialogs; the others are still absent.
+// window, the class dictionary window, the splash window, the print dialog,
+// the new-project dialog and the XMI dialogs; the others are still absent.
 #include "forms/diagram/FrmChildDgm.h"
 #include "forms/dialogs/NewProjectDialog.h"
 #include "forms/dialogs/ufmPrint.h"
 #include "forms/dialogs/ufmSplash.h"
 #include "forms/documents/FrmChildAssociationDictionary.h"
+#include "forms/documents/FrmChildClassDictionary.h"
 #include "forms/documents/FrmChildTypeList.h"
 #include "forms/exchange/FrmExportXMI.h"
 #include "forms/exchange/FrmImportXMI.h"
@@ -35,6 +36,10 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
  public:
   Forms::TForm* CreateChildDgm(Classes::TComponent* owner, const TUML::CPrjDataID& id) override {
     return ::CreateChildDgm(owner, id);
+  }
+  Forms::TForm* CreateChildClassDictionary(Classes::TComponent* owner, AnsiString projectName,
+                                           AnsiString dataName) override {
+    return ::CreateChildClassDictionary(owner, TUML::CPrjDataNameID(projectName, dataName));
   }
   // Each global is cleared again when its window is freed.
   Forms::TForm* CreateSplash(Classes::TComponent* owner) override { return frmSplash = new TfrmSplash(owner); }

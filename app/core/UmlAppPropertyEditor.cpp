@@ -6,6 +6,7 @@
 
 #include "Dialogs.h"
 #include "app/commands/AppCommandModel.h"
+#include "app/core/RunAndRecord.h"
 #include "app/core/UmlApp.h"
 #include "app/core/UmlAppLog.h"
 #include "base/log/ZelGuard.h"
@@ -61,15 +62,6 @@ bool PackageFilter(const TZelPropertyEdit& editor, AnsiString& filter) {
   return found;
 }
 
-// Runs the forward command and records the pair only when it succeeded: a
-// failed edit must leave no undo step that undoes what never happened.
-void RunAndRecord(CUmlApp& app, const CAppCommand& inverse, CAppCommand& forward) {
-  if (forward.Execute())
-    app.UndoRedoList().AddCommand(inverse, forward);
-  else
-    Dialogs::ShowMessage("コマンドの実行に失敗しました");
-}
-
 void SetModel(CAppCommandAddClassModel& command, const CUmlClassModel& model) { command.m_ClassModel = model; }
 void SetModel(CAppCommandAddAssociationModel& command, const CUmlAssociation& model) {
   command.m_Association = model;
@@ -91,7 +83,7 @@ void EditModel(CUmlApp& app, const CPrjDataID& dictionary, const Model* current,
   SetModel(forward, restored);
   inverse.m_sUMLObj = restored.GetName();
   SetModel(inverse, *current);
-  RunAndRecord(app, inverse, forward);
+  RunAndRecord(app.UndoRedoList(), inverse, forward);
 }
 
 // A drawing object of the edited list, through a datum as the commands
@@ -178,7 +170,7 @@ void EditDiagramObject(CUmlApp& app, const TZelPropertyEdit& editor, int row, co
   if (Switched(editor, row, "ext_AssociationModelValue"))
     AppendAssociationEdit(app, *object, list, projectName, forward, inverse);
   app.SetProjectDataModified(diagram, true);
-  RunAndRecord(app, inverse, forward);
+  RunAndRecord(app.UndoRedoList(), inverse, forward);
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ void TTreeNode::SetStateIndex(int index) {
 }
 
 void TTreeNode::Changed() const {
+  // Inside an update bracket the whole tree is drawn at its end; the row's
+  // place asked for now would lay the tree out anew for every node changed.
+  if (m_Owner->m_UpdateCount > 0) return;
   if (QTreeWidget* tree = m_Item->treeWidget()) tree->viewport()->update(tree->visualItemRect(m_Item));
 }
 
