@@ -9,6 +9,10 @@
 #include "forms/exchange/FrmExportXMI.h"
 #include "forms/exchange/FrmImportXMI.h"
 #include "forms/main/AbsentToolWindows.h"
+#include "forms/tools/ProjectCommands.h"
+#include "forms/tools/ufmObjectView.h"
+#include "forms/tools/ufmProjectView.h"
+#include "ui/docking/ZelTreeListView.h"
 
 namespace brwork {
 
@@ -39,10 +43,22 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
   Forms::TForm* CreatePrintDialog(Classes::TComponent* owner) override { return frmPrint = new TfrmPrint(owner); }
   TUML::INewProjectDialog* NewProjectDialog() override { return &m_NewProject; }
   TUML::IFrameDialogs* FrameDialogs() override { return &m_Dialogs; }
+  // The project view and the object view; each global is cleared again
+  // when its window is freed.
+  Forms::TForm* CreateProjectView(Classes::TComponent* owner) override {
+    return frmProjectView = new TfrmProjectView(owner, m_ProjectCommands);
+  }
+  Forms::TForm* CreateObjectView(Classes::TComponent* owner) override {
+    return frmObjectView = new TfrmObjectView(owner);
+  }
+  TZelTreeListView* ProjectView() override { return frmProjectView ? frmProjectView->tlvProjectView : nullptr; }
+  TZelTreeView* ObjectView() override { return frmObjectView ? frmObjectView->trvObjectView : nullptr; }
+  TUML::IProjectViewCommands* ProjectViewCommands() override { return &m_ProjectCommands; }
 
  private:
   TUML::CNewProjectDialog m_NewProject;
   CProgramDialogs m_Dialogs;
+  TUML::CProjectCommands m_ProjectCommands{&m_Dialogs};
 };
 
 }  // namespace brwork

@@ -374,7 +374,9 @@ bool TControl::WidgetEvent(QWidget* widget, QEvent* event) {
       const auto* e = static_cast<QContextMenuEvent*>(event);
       bool handled = false;
       const auto life = LifeToken();
-      DoContextPopup(TPoint(e->pos().x(), e->pos().y()), handled);
+      // The VCL tells a menu asked for from the keyboard by (-1, -1).
+      const bool keyboard = e->reason() == QContextMenuEvent::Keyboard;
+      DoContextPopup(keyboard ? TPoint(-1, -1) : TPoint(e->pos().x(), e->pos().y()), handled);
       if (handled || life.expired()) return true;
       // Without a menu of its own the control leaves the click to the one
       // around it.
