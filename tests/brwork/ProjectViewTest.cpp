@@ -6,6 +6,7 @@
 
 #include <QtWidgets/QTreeWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ const Texts kProjectMenu = {"popup pumProjectTreeView "
                             "プロジェクトへ追加(&R),-,オプション設定(&O)..."};
 
 TEST(ProjectView, TheFrameMakesItRegisteredAndDockedAndItsEndClearsTheGlobal) {
+  EXPECT_EQ(nullptr, frmProjectView);
   {
     CToolWorld w;
     ASSERT_NE(nullptr, frmProjectView);
@@ -84,6 +86,33 @@ TEST(ProjectView, TheFrameMakesItRegisteredAndDockedAndItsEndClearsTheGlobal) {
   }
   EXPECT_EQ(nullptr, frmProjectView);
   EXPECT_EQ(nullptr, TZelDockingFormBase::FindDockingFormBase("frmProjectView"));
+}
+
+// The frame's close: every document window goes while both views still
+// live, then the views in the frame's order, their globals cleared; the
+// updaters they registered are gone with them.
+TEST(ProjectView, ClosingTheFrameEndsTheDocumentWindowsFirstThenTheViews) {
+  CToolWorld w;
+  w.Open(w.WriteProject("P"));
+  Texts seen;
+  for (const char* path : {"P/クラス図/Class", "P/タイプ一覧/Types"}) {
+    viewtest::DoubleClick(Tree(), path);
+    Forms::TForm* window = w.frame->ActiveMDIChild();
+    window->OnDestroy = [&seen, window](System::TObject*) {
+      seen.push_back(Bytes(window->GetCaption()) + (frmProjectView && frmObjectView ? " views" : " no views"));
+    };
+  }
+  w.tools.Journal.clear();
+  Forms::TCloseAction action = Forms::caHide;
+  w.frame->OnClose(w.frame, action);
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ((Texts{"Class views", "Types views"}), seen);
+  EXPECT_EQ((Texts{"delete ClassView", "delete PropertyEditor", "delete ClassInfo"}), w.tools.Journal);
+  EXPECT_EQ(nullptr, frmProjectView);
+  EXPECT_EQ(nullptr, frmObjectView);
+  // Nothing hears of a project any more.
+  w.Open(w.WriteProject("Q"));
+  EXPECT_TRUE(w.IsOpen("Q"));
 }
 
 TEST(ProjectView, EachLevelHasItsMenuAndEmptySpaceNone) {
