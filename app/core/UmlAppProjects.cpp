@@ -218,8 +218,8 @@ bool CUmlApp::CloseProjectWindows(AnsiString projectName) {
   return true;
 }
 
-// With query the project, its open screens stored, is asked whether to
-// save what changed: Cancel keeps it open.
+// With query the project is asked whether to save what changed (a save
+// stores its open screens first): Cancel keeps it open.
 bool CUmlApp::UnloadProject(AnsiString projectName, bool query, bool& canceled) {
   canceled = false;
   CUmlProject* project = Project(projectName);
@@ -228,7 +228,7 @@ bool CUmlApp::UnloadProject(AnsiString projectName, bool query, bool& canceled) 
                      projectName.c_str());
     return false;
   }
-  if (query && (!SaveAllUmlDgm(projectName) || project->CloseQuery() == 2)) {
+  if (query && project->CloseQuery() == 2) {
     canceled = true;
     return false;
   }
