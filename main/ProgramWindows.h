@@ -1,7 +1,8 @@
 #pragma once
-// The creators of the windows built into the program so far: the diagram
-// window, the class dictionary window, the splash window, the print dialog,
-// the new-project dialog and the XMI dialogs; the others are still absent.
+// The creators of the windows built into the program so far: the document
+// windows, the project view and the object view, the splash window, the
+// print dialog, the new-project dialog and the XMI dialogs; the others are
+// still absent.
 #include "forms/diagram/FrmChildDgm.h"
 #include "forms/dialogs/NewProjectDialog.h"
 #include "forms/dialogs/ufmPrint.h"
@@ -12,6 +13,10 @@
 #include "forms/exchange/FrmExportXMI.h"
 #include "forms/exchange/FrmImportXMI.h"
 #include "forms/main/AbsentToolWindows.h"
+#include "forms/tools/ProjectCommands.h"
+#include "forms/tools/ufmObjectView.h"
+#include "forms/tools/ufmProjectView.h"
+#include "ui/docking/ZelTreeListView.h"
 
 namespace brwork {
 
@@ -53,10 +58,22 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
                                                  AnsiString dataName) override {
     return ::CreateChildAssociationDictionary(owner, TUML::CPrjDataNameID(projectName, dataName));
   }
+  // The project view and the object view; each global is cleared again
+  // when its window is freed.
+  Forms::TForm* CreateProjectView(Classes::TComponent* owner) override {
+    return frmProjectView = new TfrmProjectView(owner, m_ProjectCommands);
+  }
+  Forms::TForm* CreateObjectView(Classes::TComponent* owner) override {
+    return frmObjectView = new TfrmObjectView(owner);
+  }
+  TZelTreeListView* ProjectView() override { return frmProjectView ? frmProjectView->tlvProjectView : nullptr; }
+  TZelTreeView* ObjectView() override { return frmObjectView ? frmObjectView->trvObjectView : nullptr; }
+  TUML::IProjectViewCommands* ProjectViewCommands() override { return &m_ProjectCommands; }
 
  private:
   TUML::CNewProjectDialog m_NewProject;
   CProgramDialogs m_Dialogs;
+  TUML::CProjectCommands m_ProjectCommands{&m_Dialogs};
 };
 
 }  // namespace brwork

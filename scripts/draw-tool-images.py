@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Draws the 16 x 16 tool pictures of the image lists and the program icon.
 
-The tables MAIN and DIAGRAM below are the one place that says which picture
-stands at which image index: MAIN for the main window's list, DIAGRAM for the
-diagram window's (the two lists number their pictures differently). An index
+The tables MAIN, DIAGRAM, PROJECT and OBJECTS below are the one place that
+says which picture stands at which image index: MAIN for the main window's
+list, DIAGRAM for the diagram window's, PROJECT for the project view's and
+OBJECTS for the object view's (the lists number their pictures differently). An index
 no action uses stays transparent, so the indices after it keep their place.
 
     scripts/draw-tool-images.py [resources/images]
 
-writes <folder>/main/NN.png, <folder>/diagram/NN.png and <folder>/brwork.png.
+writes <folder>/<list>/NN.png for main, diagram, project and objects, and
+<folder>/brwork.png.
 Only the standard library is used; every picture is drawn here (our own).
 """
 import math
@@ -648,6 +650,103 @@ DIAGRAM = {
 }
 
 
+# The project view's list: projects, the folders and documents of each kind
+# (one picture serves a kind's folder, its documents and its new-document
+# action), and the pictures of the view's other actions.
+def document(glyph):
+    def draw(p):
+        page(p, 2, 1, 14, 15)
+        glyph(p)
+    return draw
+
+
+def draw_project(active):
+    def draw(p):
+        folder(p, ORANGE if active else YELLOW)
+        if active:
+            polygon(p, [(9, 7), (14, 10), (9, 13)], GREEN)
+    return draw
+
+
+def draw_project_option(p):
+    folder(p)
+    rect(p, 8.5, 8.5, 14.5, 14.5, WHITE)
+    for y in (10.5, 12.5):
+        line(p, [(9.5, y), (13.5, y)], BLUE)
+
+
+def draw_option(p):
+    ellipse(p, 8, 8, 5.5, 5.5, LGREY)
+    ellipse(p, 8, 8, 2, 2, WHITE)
+    for a in range(8):
+        ang = a * math.pi / 4
+        line(p, [(8 + 5.5 * math.cos(ang), 8 + 5.5 * math.sin(ang)),
+                 (8 + 7 * math.cos(ang), 8 + 7 * math.sin(ang))], GREY, 1.6)
+
+
+def draw_new_class(p):
+    class_box(p, 1.5, 4.5, 11.5, 14.5)
+    line(p, [(13, 1), (13, 7)], GREEN, 1.6)
+    line(p, [(10, 4), (16, 4)], GREEN, 1.6)
+
+
+PROJECT = {
+    0: ("project", draw_project(False)),
+    1: ("active project", draw_project(True)),
+    4: ("class diagram", document(lambda p: class_box(p, 4.5, 5.5, 11.5, 12.5))),
+    5: ("use case diagram", document(lambda p: ellipse(p, 8, 9, 4, 2.5, LBLUE))),
+    6: ("sequence diagram", document(lambda p: (line(p, [(6, 5), (6, 13)], BLUE, dash=1.5),
+                                                line(p, [(10, 5), (10, 13)], BLUE, dash=1.5),
+                                                line(p, [(6, 9), (10, 9)])))),
+    7: ("collaboration diagram", document(lambda p: (rect(p, 4.5, 5.5, 7.5, 8.5, LBLUE),
+                                                     rect(p, 8.5, 9.5, 11.5, 12.5, LBLUE),
+                                                     line(p, [(7.5, 8.5), (8.5, 9.5)])))),
+    8: ("statechart diagram", document(lambda p: (rounded(p, 4, 5.5, 9, 8.5, 1.5, LGREEN),
+                                                  rounded(p, 7, 9.5, 12, 12.5, 1.5, LGREEN)))),
+    9: ("activity diagram", document(lambda p: rounded(p, 4.5, 6.5, 11.5, 11.5, 2, LGREEN))),
+    10: ("component diagram", document(lambda p: (rect(p, 5.5, 5.5, 11.5, 12.5, LBLUE),
+                                                  rect(p, 4, 7, 6.5, 8.5, WHITE),
+                                                  rect(p, 4, 9.5, 6.5, 11, WHITE)))),
+    11: ("deployment diagram", document(lambda p: rect(p, 4.5, 6.5, 11.5, 12.5, LGREY))),
+    12: ("object diagram", document(lambda p: (rect(p, 4.5, 6.5, 11.5, 11.5, LGREEN),
+                                               line(p, [(6, 9), (10, 9)])))),
+    13: ("type list", document(lambda p: [line(p, [(4.5, y), (11.5, y)], BLUE) for y in (6, 8.5, 11)])),
+    14: ("class dictionary", document(lambda p: (rect(p, 4.5, 5.5, 11.5, 12.5, LPURPLE),
+                                                 class_box(p, 6.5, 7.5, 9.5, 10.5)))),
+    15: ("association dictionary", document(lambda p: (rect(p, 4.5, 5.5, 11.5, 12.5, LPURPLE),
+                                                       line(p, [(6, 11), (10, 7)], INK, 1.3)))),
+    16: ("project save", floppy),
+    17: ("delete", draw_delete),
+    18: ("project options", draw_project_option),
+    29: ("options", draw_option),
+    35: ("new class", draw_new_class),
+}
+
+# The object view's list: one picture per kind of drawing object, by its
+# kind code.
+OBJECTS = {
+    0: ("system boundary", DIAGRAM[1][1]),
+    1: ("action state", draw_activity),
+    2: ("actor", actor),
+    3: ("class", lambda p: class_box(p)),
+    4: ("object", draw_object),
+    5: ("decision", draw_decision),
+    6: ("end", DIAGRAM[13][1]),
+    7: ("memo", draw_memo),
+    8: ("signal receipt", draw_recv),
+    9: ("signal send", draw_send),
+    10: ("use case", DIAGRAM[2][1]),
+    11: ("start", DIAGRAM[12][1]),
+    12: ("horizontal synchronisation bar", sync_bar(False)),
+    13: ("vertical synchronisation bar", sync_bar(True)),
+    14: ("connector", connector("plain")),
+    15: ("text", draw_text_area),
+    16: ("swimlane", draw_swimlane),
+    17: ("line", DIAGRAM[52][1]),
+    18: ("package", draw_package),
+}
+
+
 def write_list(table, folder):
     os.makedirs(folder, exist_ok=True)
     for index in range(max(table) + 1):
@@ -661,6 +760,8 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "images")
     write_list(MAIN, os.path.join(out, "main"))
     write_list(DIAGRAM, os.path.join(out, "diagram"))
+    write_list(PROJECT, os.path.join(out, "project"))
+    write_list(OBJECTS, os.path.join(out, "objects"))
     icon = Picture(32)
     draw_icon(icon)
     icon.write(os.path.join(out, "brwork.png"))

@@ -145,7 +145,8 @@ void ObjectViewUpdater::OnRefresh() {
       }
       CDrawObject* selected = screen->GetSelected();
       const AnsiString selectedID = selected ? selected->ID() : AnsiString();
-      for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
+      // Back to front: index 0 is the front-most object, listed last.
+      for (int i = screen->GetDrawObjectCount() - 1; i >= 0; --i) {
         CDrawObject* object = screen->GetDrawObject(i);
         TTreeNode* node = AddObject(tree, object);
         if (!selectedID.IsEmpty() && object->ID() == selectedID) SelectNode(tree, node);
@@ -299,7 +300,9 @@ int ObjectViewUpdater::GetIndexOfKind(TZelUmlScreen* screen, CDrawObject* object
   const std::type_info* lastType = nullptr;
   bool lastSame = false;
   int count = 0;
-  for (int i = z - 1; i >= 0; --i) {
+  // Behind the object: the higher indexes, as index 0 is the front-most.
+  const int objectCount = screen->GetDrawObjectCount();
+  for (int i = z + 1; i < objectCount; ++i) {
     const CDrawObject* below = screen->GetDrawObject(i);
     if (!below) {
       zel::PutLogEntry(kObjectViewUnit, __LINE__, function, "%s が成立 : %s", "wkObj==NULL", "描画オブジェクトの取得に失敗");

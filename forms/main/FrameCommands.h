@@ -72,7 +72,8 @@ enum class TFrameDialog {
   SetupAssociationDictionary,
   ExportEmf,
   ExportXMI,
-  ImportXMI
+  ImportXMI,
+  SetupProject
 };
 
 // Makes them for the frame, which shows and frees them; a dialog not built

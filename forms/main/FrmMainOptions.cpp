@@ -46,7 +46,9 @@ void TfrmMain::BindOptionCommands() {
     return dialogs && dialogs->HasDialog(kind) ? handler : nullptr;
   };
   BindAction(*this, "actEditProjectOption",
-             _tools.ProjectViewCommands() ? &TfrmMain::actEditProjectOptionExecute : nullptr, nullptr);
+             _tools.ProjectViewCommands() ? shown(TFrameDialog::SetupProject, &TfrmMain::actEditProjectOptionExecute)
+                                          : nullptr,
+             nullptr);
   BindAction(*this, "actSetupOption", shown(TFrameDialog::AppSetting, &TfrmMain::actSetupOptionExecute), nullptr);
   BindAction(*this, "actEditDialogOption", shown(TFrameDialog::SetupDiagram, &TfrmMain::actEditDialogOptionExecute),
              nullptr);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "DgmEditTestSupport.h"
+#include "DgmEditWorld.h"
 #include "drawing/ChangeModelIF.h"
 #include "forms/diagram/ClassEditWindow.h"
 #include "model/classes/UmlClassDictionary.h"

@@ -15,7 +15,7 @@ namespace frametest {
 inline const char* DialogName(TUML::TFrameDialog kind) {
   static const char* const names[] = {"AppSetting",           "SetupDiagram", "SetupAttTypeList",
                                       "SetupClassDictionary", "SetupAssociationDictionary", "ExportEmf",
-                                      "ExportXMI",            "ImportXMI"};
+                                      "ExportXMI",            "ImportXMI",    "SetupProject"};
   return names[static_cast<int>(kind)];
 }
 

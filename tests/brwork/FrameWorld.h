@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "AppFolder.h"
@@ -171,12 +172,14 @@ class CFrameApp : public TUML::CUmlApp {
 
 // The program with its frame shown (first activation done). The frame is
 // the main form, as document windows join only that; it is deleted, never
-// closed, as closing it would end the test program.
-class CFrameWorld {
+// closed, as closing it would end the test program. Tools are the frame's
+// creators: the doubles, or others that build some real windows.
+template <class Tools = CFrameToolsDouble>
+class CFrameWorldOf {
  public:
-  explicit CFrameWorld(bool lend = true) {
+  explicit CFrameWorldOf(bool lend = true) {
     g_UmlApp = &app;
-    tools.Lend = lend;
+    if constexpr (std::is_base_of_v<CFrameToolsDouble, Tools>) tools.Lend = lend;
     TfrmMain::UseToolWindows(&tools);
     Application->CreateForm(frame);
     frame->Arguments.clear();
@@ -184,14 +187,14 @@ class CFrameWorld {
     frame->Show();
     QCoreApplication::processEvents();
   }
-  ~CFrameWorld() {
+  ~CFrameWorldOf() {
     while (frame->MDIChildCount() > 0) delete frame->MDIChildren(frame->MDIChildCount() - 1);
     delete frame;
     TfrmMain::UseToolWindows(nullptr);
     g_UmlApp = nullptr;
   }
-  CFrameWorld(const CFrameWorld&) = delete;
-  CFrameWorld& operator=(const CFrameWorld&) = delete;
+  CFrameWorldOf(const CFrameWorldOf&) = delete;
+  CFrameWorldOf& operator=(const CFrameWorldOf&) = delete;
 
   Actnlist::TAction* Action(const char* name) { return frame->FindAction(name); }
   // The action's state once updated, as when its menu opens.
@@ -237,8 +240,10 @@ class CFrameWorld {
   apptest::CAppFolder folder;
   CFrameApp app{folder.Path().c_str()};
   modeltest::CFileTree files;
-  CFrameToolsDouble tools;
+  Tools tools;
   TfrmMain* frame = nullptr;
 };
+
+using CFrameWorld = CFrameWorldOf<>;
 
 }  // namespace frametest

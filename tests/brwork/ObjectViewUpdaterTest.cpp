@@ -62,13 +62,13 @@ class ObjectViewUpdaterTest : public ::testing::Test {
 
 const Texts kRefreshed = {
     "メモ 7",        "  N",          "アクター 2",   "システム境界線 0", "ユースケース 10", "クラス 3",
-    "  A",           "  B",          "パッケージ 18", "  K",              "アクション状態 1", "オブジェクト 4",
+    "  B",           "  A",          "パッケージ 18", "  K",              "アクション状態 1", "オブジェクト 4",
     "条件分岐 5",    "開始 11",      "終了 6",        "シグナル受信 8",   "シグナル送信 9",   "水平同期バー 12",
     "垂直同期バー 13", "コネクタ 14", "  L",           "テキスト 15",      "スイムレーン 16",  "  S",
     "直線 17",
 };
 
-TEST_F(ObjectViewUpdaterTest, ActivationListsEveryKindThenTheObjectsInScreenOrder) {
+TEST_F(ObjectViewUpdaterTest, ActivationListsEveryKindThenTheObjectsBackToFront) {
   d.screen->SetSelected(d.Find("B"));
   Updaters().OnActiveDgmWnd(Diagram());
   EXPECT_EQ(kRefreshed, Dump());
@@ -121,17 +121,18 @@ TEST_F(ObjectViewUpdaterTest, NotificationsAboutAnotherDiagramChangeNothing) {
 
 TEST_F(ObjectViewUpdaterTest, ANewObjectsNodeTakesItsPlaceAmongItsKind) {
   Updaters().OnActiveDgmWnd(Diagram());
-  // A new object goes to the bottom of the screen: first under its kind.
+  // Its kind's objects stand back to front. A new object goes to the
+  // front of the screen: last under its kind.
   AnsiString made = "C";
   ASSERT_TRUE(d.app.CreateUmlData(Diagram(), "CDrawClass", made));
-  EXPECT_EQ((Texts{"C", "A", "B"}), Under("クラス"));
-  // Above every class: last.
+  EXPECT_EQ((Texts{"B", "A", "C"}), Under("クラス"));
+  // Behind every class: first.
   d.Add(CEditedDiagram::Class("M", "Middle", 20000, 2000));
   Updaters().OnAddDgmData(Diagram(), "M");
-  EXPECT_EQ((Texts{"C", "A", "B", "M"}), Under("クラス"));
-  // To the bottom: the document's update rebuilds the tree.
+  EXPECT_EQ((Texts{"M", "B", "A", "C"}), Under("クラス"));
+  // To the front: the document's update rebuilds the tree.
   ASSERT_TRUE(d.app.SetUMLObjectZOrder(Diagram(), {"M"}, -100));
-  EXPECT_EQ((Texts{"M", "C", "A", "B"}), Under("クラス"));
+  EXPECT_EQ((Texts{"B", "A", "C", "M"}), Under("クラス"));
   EXPECT_EQ("M", Selected());
   // An object of no listed kind brings its kind node along.
   auto* ellipse = new TUML::CDrawEllipse;
@@ -170,7 +171,7 @@ TEST_F(ObjectViewUpdaterTest, TheTreeSelectsTheScreensOneSelectedObject) {
   d.screen->AddDrawObject(CEditedDiagram::Class("F", "First", 20000, 2000), 0);
   ASSERT_TRUE(d.app.SelectUmlData(Diagram(), {"F"}));
   Updaters().OnSelectedDgmData(Diagram(), "");
-  EXPECT_EQ((Texts{"F", "A", "B"}), Under("クラス"));
+  EXPECT_EQ((Texts{"B", "A", "F"}), Under("クラス"));
   EXPECT_EQ("F", Selected());
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ActnList.h"
+#include "ExtCtrls.h"
 #include "Forms.h"
 #include "Menus.h"
 #include "dialogs/MessageBoxFlags.h"
@@ -176,6 +177,28 @@ TEST(Form, MessageBoxesAndExceptionsGoThroughTheHook) {
   EXPECT_EQ(seen[1].Text, AnsiString("サイズ変更に失敗."));
   EXPECT_EQ(seen[1].Flags, MB_ICONSTOP);
   EXPECT_EQ(seen[1].Buttons, std::vector<int>{IDOK});
+}
+
+// Staying on top of its owning form only: a tool window of it, also when
+// it floats again after being docked.
+TEST(Form, AStayOnTopFormOfAnotherIsAToolWindowOfIt) {
+  TForm owner(nullptr);
+  owner.Show();
+  auto* tool = new TForm(&owner);
+  tool->SetFormStyle(fsStayOnTop);
+  tool->Show();
+  const auto check = [&] {
+    EXPECT_EQ(Qt::Tool, tool->Widget()->windowType());
+    EXPECT_EQ(owner.Widget(), tool->Widget()->parentWidget());
+    EXPECT_FALSE(tool->Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+  };
+  check();
+  auto* panel = new TPanel(&owner);
+  panel->SetParent(&owner);
+  tool->SetParent(panel);
+  EXPECT_FALSE(tool->Widget()->isWindow());
+  tool->SetParent(nullptr);
+  check();
 }
 
 TEST(Form, StylePositionAndCoordinates) {

@@ -80,9 +80,15 @@ TEST_F(TreeInput, PressesSelectFirstThenReachTheHandlersInClientCoordinates) {
   Click(Rows(), On(b), Qt::RightButton);
   QContextMenuEvent menu(QContextMenuEvent::Mouse, On(b), Rows()->mapToGlobal(On(b)));
   QCoreApplication::sendEvent(Rows(), &menu);
+  // The menu key names no point: (-1, -1), as the VCL tells it.
+  tree->OnContextPopup = [this](TObject*, const TPoint& at, bool&) {
+    log.push_back("popup " + std::to_string(at.x) + "," + std::to_string(at.y));
+  };
+  QContextMenuEvent key(QContextMenuEvent::Keyboard, On(c), Rows()->mapToGlobal(On(c)));
+  QCoreApplication::sendEvent(Rows(), &key);
   tree->SetRightClickSelect(true);
   Press(Rows(), On(a), Qt::RightButton);
-  EXPECT_EQ(log, (Log{"right b on c", "up b", "popup b", "right a on a"}));
+  EXPECT_EQ(log, (Log{"right b on c", "up b", "popup b", "popup -1,-1", "right a on a"}));
   EXPECT_EQ(tree->GetSelected(), a);
 
   // The context-menu key asks with no point: (-1, -1), as the VCL tells it.

@@ -23,7 +23,10 @@ namespace {
 int WindowRank(const TWinControl* site) {
   const QWidget* window = site->Widget()->window();
   int rank = 0;
-  if (!(window->windowFlags() & Qt::WindowStaysOnTopHint)) rank += 1 << 20;
+  // A tool window of another window stays above it, as one on top does.
+  const bool onTop = (window->windowFlags() & Qt::WindowStaysOnTopHint) ||
+                     ((window->windowFlags() & Qt::WindowType_Mask) == Qt::Tool && window->parentWidget());
+  if (!onTop) rank += 1 << 20;
   if (window != QApplication::activeWindow()) rank += 1 << 19;
   const auto* form = dynamic_cast<const Forms::TCustomForm*>(Vcl::EventSinkOf(window));
   for (int i = 0; form && i < Forms::Screen->GetFormCount(); ++i)

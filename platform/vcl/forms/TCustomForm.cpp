@@ -391,7 +391,12 @@ void TCustomForm::ApplyWindowFlags() {
   if (m_BorderStyle == Controls::bsSingle || m_BorderStyle == Controls::bsDialog ||
       m_BorderStyle == Controls::bsToolWindow)
     flags |= Qt::MSWindowsFixedSizeDialogHint;
-  if (m_FormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  // A form owned by another stays above that one only, as a tool window of
+  // it; one without an owning form stays above every window.
+  auto* above = dynamic_cast<TCustomForm*>(GetOwner());
+  if (m_FormStyle != fsStayOnTop || (above && !above->Widget())) above = nullptr;
+  if (above) flags = (flags & ~Qt::WindowType_Mask) | Qt::Tool;
+  else if (m_FormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
   if (flags.testFlag(Qt::Window) && !flags.testFlag(Qt::FramelessWindowHint)) {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (m_BorderIcons.Contains(biSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -403,7 +408,9 @@ void TCustomForm::ApplyWindowFlags() {
   if (!Widget() || FrameClient()) return;
   // Qt hides a window whose flags change.
   const bool shown = Widget()->isVisible();
-  Widget()->setWindowFlags(flags);
+  if (!GetParent() && (above || Widget()->parentWidget()))
+    Widget()->setParent(above ? above->Widget() : nullptr, flags);
+  else Widget()->setWindowFlags(flags);
   if (shown) Widget()->show();
 }
 
