@@ -198,7 +198,6 @@ class TfrmChildDgm : public CDgmInfo {
   Actnlist::TAction *actArranger = nullptr, *actArrangerSelected = nullptr;
   // Hands a changed class or association model on to the screen's objects.
   void OnChangeModel(const TUML::CPrjDataID& dictionary, const AnsiString& modelName, bool deleted) override;
-  Actnlist::TAction* DiagramAction(const AnsiString& name) override;
 
  private:
   // The two layout actions, in the window's menu, and the editing handlers

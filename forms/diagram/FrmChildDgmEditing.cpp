@@ -92,9 +92,3 @@ bool TfrmChildDgm::ExecuteRecorded(TUML::CAppCommand& inverse, TUML::CAppCommand
   g_UmlApp->UndoRedoList().AddCommand(inverse, forward);
   return true;
 }
-
-Actnlist::TAction* TfrmChildDgm::DiagramAction(const AnsiString& name) {
-  if (name == "actArranger") return actArranger;
-  if (name == "actArrangerSelected") return actArrangerSelected;
-  return nullptr;
-}

@@ -36,7 +36,7 @@ const NewObjectRow kNewObjectTools[] = {
 
 AnsiString TfrmChildDgm::PressedNewObjectType() const {
   for (const NewObjectRow& row : kNewObjectTools) {
-    Comctrls::TToolButton* button = Button(row.button);
+    Comctrls::TToolButton* button = ToolButton(row.button);
     if (button && button->GetDown()) return row.type;
   }
   return AnsiString();

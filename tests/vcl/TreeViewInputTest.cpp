@@ -91,15 +91,6 @@ TEST_F(TreeInput, PressesSelectFirstThenReachTheHandlersInClientCoordinates) {
   EXPECT_EQ(log, (Log{"right b on c", "up b", "popup b", "popup -1,-1", "right a on a"}));
   EXPECT_EQ(tree->GetSelected(), a);
 
-  // The context-menu key asks with no point: (-1, -1), as the VCL tells it.
-  std::vector<TPoint> asked;
-  tree->OnContextPopup = [&asked](TObject*, const TPoint& at, bool&) { asked.push_back(at); };
-  QContextMenuEvent key(QContextMenuEvent::Keyboard, On(a), Rows()->mapToGlobal(On(a)));
-  QCoreApplication::sendEvent(Rows(), &key);
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].x, -1);
-  EXPECT_EQ(asked[0].y, -1);
-
   // A double click toggles the node as the native tree does.
   log.clear();
   testsupport::DoubleClick(Rows(), On(a));
