@@ -218,18 +218,12 @@ bool CUmlApp::CloseProjectWindows(AnsiString projectName) {
   return true;
 }
 
-// With query the project is asked whether to save what changed (a save
-// stores its open screens first): Cancel keeps it open.
-bool CUmlApp::UnloadProject(AnsiString projectName, bool query, bool& canceled) {
+bool CUmlApp::UnloadProject(AnsiString projectName, bool /*query*/, bool& canceled) {
   canceled = false;
   CUmlProject* project = Project(projectName);
   if (!project) {
     zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::UnloadProject", "プロジェクト名が存在しない(%s)",
                      projectName.c_str());
-    return false;
-  }
-  if (query && project->CloseQuery() == 2) {
-    canceled = true;
     return false;
   }
   // A window the user kept open (a cancelled save) keeps its project open.

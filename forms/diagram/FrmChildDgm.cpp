@@ -35,9 +35,7 @@ TfrmChildDgm::TfrmChildDgm(Classes::TComponent* Owner, const TUML::CPrjDataID& i
   BuildToolBars();
   BuildScreen();
   BuildIcon();
-  BindEditing();
   SetMenu(mamTypeList);
-  BindDrawingGestures();
   OnClose = [this](System::TObject* sender, Forms::TCloseAction& action) { FormClose(sender, action); };
   actToolSetUseCaseDgm->OnExecute = [this](System::TObject* sender) { actToolSetUseCaseDgmExecute(sender); };
   actToolSetClassDgm->OnExecute = [this](System::TObject* sender) { actToolSetClassDgmExecute(sender); };
@@ -50,6 +48,9 @@ TfrmChildDgm::TfrmChildDgm(Classes::TComponent* Owner, const TUML::CPrjDataID& i
   }
   BindRunModes();
   BindViewSettings();
+  // After the run modes: the editing hears every press after them.
+  BindEditing();
+  BindDrawingGestures();
   SetFormStyle(Forms::fsMDIChild);
   SetWindowState(Forms::wsMaximized);
 

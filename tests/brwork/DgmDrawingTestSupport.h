@@ -61,6 +61,8 @@ class CDrawingWorld {
     window = w.Show(id);
     EXPECT_NE(window, nullptr);
     window->SetWindowState(Forms::wsMaximized);
+    // Positions are checked exactly: the diagram's stored grid would snap them.
+    window->umsScreen->SetGridAlignment(false);
     QCoreApplication::processEvents();
   }
 

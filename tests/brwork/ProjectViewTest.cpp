@@ -392,8 +392,8 @@ TEST(ProjectView, SavingWritesTheActiveProjectAndRecordsNothing) {
   EXPECT_EQ(0, w.History().GetStepCount());
 }
 
-// Closed without a question while nothing changed; undo brings the project
-// back where it was, active, with what its windows showed.
+// Closed without a question, changed or not; undo brings the project back
+// where it was, active, with what its windows showed.
 TEST(ProjectView, AClosedProjectComesBackInItsPlaceAsTheActiveOne) {
   CToolWorld w;
   w.Open(w.WriteProject("P"));
@@ -403,7 +403,6 @@ TEST(ProjectView, AClosedProjectComesBackInItsPlaceAsTheActiveOne) {
   viewtest::DoubleClick(Tree(), "P/クラス図/Class");
   AnsiString added;
   ASSERT_TRUE(w.app.CreateUmlData(CPrjDataID("P", "Class", "CUmlClassDgm"), "CDrawMemo", added));
-  w.app.Project("P")->SetModified(false);
   viewtest::Choose(user, Tree(), "Q", "プロジェクトを閉じる(&K)");
   EXPECT_EQ(nullptr, w.app.Project("P"));
   EXPECT_EQ("Q", Bytes(w.app.ActiveProjectName()));
@@ -424,40 +423,6 @@ TEST(ProjectView, AClosedProjectComesBackInItsPlaceAsTheActiveOne) {
   EXPECT_EQ(Texts(), user.Messages());
 }
 
-// A changed project asks: Yes saves and closes, No closes, Cancel keeps it
-// open and records nothing.
-TEST(ProjectView, AChangedProjectIsAskedBeforeItCloses) {
-  const struct {
-    int answer;
-    bool open;
-    bool saved;
-    int steps;
-  } cases[] = {{Controls::mrYes, false, true, 1}, {Controls::mrNo, false, false, 1}, {Controls::mrCancel, true, false, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.answer);
-    CToolWorld w;
-    w.Open(w.WriteProject("P"));
-    CViewUser user;
-    user.MessageAnswer = c.answer;
-    w.files.Write("P/P.kwp", "");
-    w.app.Project("P")->SetModified(true);
-    viewtest::Choose(user, Tree(), "P", "プロジェクトを閉じる(&K)");
-    EXPECT_EQ(Texts{"P が更新されています。保存しますか？"}, user.Messages());
-    EXPECT_EQ(c.open, w.IsOpen("P"));
-    EXPECT_EQ(c.saved, !w.files.Read("P/P.kwp").empty());
-    EXPECT_EQ(c.steps, w.History().GetStepCount());
-    if (c.steps == 0) continue;
-    // Redone, the close asks no more.
-    ASSERT_TRUE(w.History().Undo());
-    user.Seen.clear();
-    ASSERT_TRUE(w.History().Redo());
-    EXPECT_FALSE(w.IsOpen("P"));
-    EXPECT_EQ(Texts(), user.Messages());
-  }
-}
-
-// Offered on class dictionaries: OK adds the class without bringing the
-// dictionary's window up, undo and redo bring it up; Cancel records nothing.
 TEST(ProjectView, ANewClassIsAddedToTheDictionaryOfItsNode) {
   for (bool ok : {true, false}) {
     SCOPED_TRACE(ok);
