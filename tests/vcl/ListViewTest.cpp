@@ -96,6 +96,32 @@ TEST_F(ListView, ChangesInsideAnUpdateAreShownOnceAtItsEnd) {
   EXPECT_EQ(Shown(2), "z|b1|");
 }
 
+// Rows added inside an update reach the widget at once at its end, or as
+// soon as one of them is selected or the rows are sorted or deleted.
+TEST_F(ListView, RowsAddedInsideAnUpdateJoinTheWidgetWhenNeeded) {
+  int inserts = 0;
+  QObject::connect(list->View()->model(), &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
+  TListItems* items = list->GetItems();
+  items->BeginUpdate();
+  for (const char* caption : {"x", "y", "z"}) AddRow(caption, {"t"});
+  EXPECT_EQ(list->View()->model()->rowCount(), 3);
+  items->EndUpdate();
+  EXPECT_EQ(inserts, 1);
+  EXPECT_EQ(Shown(5), "z|t|");
+  items->BeginUpdate();
+  AddRow("w", {})->SetSelected(true);
+  EXPECT_EQ(list->View()->model()->rowCount(), 7);
+  AddRow("v", {});
+  list->AlphaSort();
+  EXPECT_EQ(Captions(), "abcvwxyz");
+  EXPECT_EQ(list->GetSelected()->GetCaption(), "w");
+  AddRow("u", {});
+  items->Delete(0);
+  items->EndUpdate();
+  EXPECT_EQ(list->View()->model()->rowCount(), 8);
+  EXPECT_EQ(Shown(7), "u||");
+}
+
 TEST_F(ListView, DeletionIsHeardForEveryWayARowGoes) {
   Log log;
   list->OnDeletion = [&log](TObject*, TListItem* item) {

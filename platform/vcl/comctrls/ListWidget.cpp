@@ -16,7 +16,7 @@
 namespace Comctrls {
 
 int TListItemModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : m_Items->GetCount();
+  return parent.isValid() ? 0 : m_Items->ShownCount();
 }
 
 int TListItemModel::columnCount(const QModelIndex& parent) const {
@@ -24,7 +24,7 @@ int TListItemModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TListItemModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_Items->GetCount()) return QVariant();
+  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_Items->ShownCount()) return QVariant();
   const TListItem* item = m_Items->GetItem(index.row());
   if (index.column() == 0) return Vcl::ToQString(item->GetCaption());
   const Classes::TStrings* texts = item->GetSubItems();

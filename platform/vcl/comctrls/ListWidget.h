@@ -24,8 +24,8 @@ class TListItemModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-  void BeginInsertRow(int row) { beginInsertRows(QModelIndex(), row, row); }
-  void EndInsertRow() { endInsertRows(); }
+  void BeginInsertRows(int first, int last) { beginInsertRows(QModelIndex(), first, last); }
+  void EndInsertRows() { endInsertRows(); }
   void BeginRemoveRow(int row) { beginRemoveRows(QModelIndex(), row, row); }
   void EndRemoveRow() { endRemoveRows(); }
   void BeginReset() { beginResetModel(); }

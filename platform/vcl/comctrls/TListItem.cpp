@@ -12,6 +12,7 @@ namespace {
 
 // The row's index in the view's model; invalid when the view is gone.
 QModelIndex RowIndex(const TListItem* item) {
+  item->GetOwner()->ShowAdded();
   const QTreeView* view = item->GetOwner()->GetOwner()->View();
   const int row = item->GetIndex();
   return view && row >= 0 ? view->model()->index(row, 0) : QModelIndex();

@@ -25,11 +25,19 @@ int TListItems::IndexOf(const TListItem* item) const {
 }
 
 TListItem* TListItems::Add() {
-  TListItemModel* model = m_Owner->Model();
-  model->BeginInsertRow(GetCount());
   m_Items.push_back(new TListItem(this));
-  model->EndInsertRow();
+  // A row at a time would have the widget lay itself out for each.
+  ++m_Unshown;
+  if (m_UpdateCount == 0) ShowAdded();
   return m_Items.back();
+}
+
+void TListItems::ShowAdded() {
+  if (m_Unshown == 0) return;
+  TListItemModel* model = m_Owner->Model();
+  model->BeginInsertRows(GetCount() - m_Unshown, GetCount() - 1);
+  m_Unshown = 0;
+  model->EndInsertRows();
 }
 
 void TListItems::Delete(int index) {
@@ -38,6 +46,7 @@ void TListItems::Delete(int index) {
 }
 
 void TListItems::Remove(int index, bool ending) {
+  ShowAdded();
   TListItem* item = m_Items[static_cast<std::size_t>(index)];
   std::exception_ptr failure;
   // While the list ends its token has expired already: then nothing
@@ -83,7 +92,9 @@ void TListItems::ClearSilently() {
 void TListItems::BeginUpdate() { ++m_UpdateCount; }
 
 void TListItems::EndUpdate() {
-  if (m_UpdateCount == 0 || --m_UpdateCount > 0 || !m_ChangedWhileUpdating) return;
+  if (m_UpdateCount == 0 || --m_UpdateCount > 0) return;
+  ShowAdded();
+  if (!m_ChangedWhileUpdating) return;
   m_ChangedWhileUpdating = false;
   m_Owner->Model()->RowsChanged(0, GetCount() - 1);
 }
@@ -94,10 +105,11 @@ void TListItems::Changed(const TListItem* item) {
     return;
   }
   const int row = IndexOf(item);
-  if (row >= 0) m_Owner->Model()->RowsChanged(row, row);
+  if (row >= 0 && row < ShownCount()) m_Owner->Model()->RowsChanged(row, row);
 }
 
 void TListItems::Sort(const std::function<int(TListItem*, TListItem*)>& compare) {
+  ShowAdded();
   if (m_Items.size() < 2) return;
   // Sorted aside: a comparison that throws leaves the rows as they were.
   std::vector<TListItem*> sorted = m_Items;

@@ -29,9 +29,14 @@ class TListItems : public Classes::TPersistent {
   // Every row goes, each heard of first; the first exception thrown comes
   // out after all are gone.
   void Clear();
-  // Changes of the rows' texts between the two calls are shown once.
+  // Rows added and texts changed between the two calls are shown once.
   void BeginUpdate();
   void EndUpdate();
+  // The rows the list's widget knows of: rows added inside an update join
+  // it at the update's end, or at ShowAdded, which whatever needs them
+  // there calls first.
+  int ShownCount() const { return GetCount() - m_Unshown; }
+  void ShowAdded();
 
  private:
   friend class TListItem;
@@ -49,6 +54,7 @@ class TListItems : public Classes::TPersistent {
   std::vector<TListItem*> m_Items;
   int m_UpdateCount = 0;
   bool m_ChangedWhileUpdating = false;
+  int m_Unshown = 0;
 };
 
 }  // namespace Comctrls

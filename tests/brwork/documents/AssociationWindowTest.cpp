@@ -174,6 +174,25 @@ TEST_F(AssociationWindow, AnInactiveWindowMovesNoFocus) {
   delete types;
 }
 
+TEST_F(AssociationWindow, UndoOpensTheClosedWindowAgainWithTheRowAtTheEnd) {
+  Open({Association("a::A", 0, "b::B"), Association("c::C", 4, "d::D")});
+  const std::string before = w.Saved(kRelations);
+  CDocumentWindowWorld::ClickRow(view, 0);
+  window->actDeleteAssociationModel->Execute();
+  window->Close();
+  Application->ProcessMessages();
+  Forms::TForm* form = nullptr;
+  ASSERT_FALSE(w.app.FindMDIChild(kRelations, form));
+  ASSERT_TRUE(w.app.UndoRedoList().Undo());
+  ASSERT_TRUE(w.app.FindMDIChild(kRelations, form));
+  auto* reopened = dynamic_cast<TfrmChildAssociationDictionary*>(form);
+  ASSERT_NE(reopened, nullptr);
+  // Opened by the undo before the model came back: the row follows the notice.
+  EXPECT_EQ(CDocumentWindowWorld::Rows(reopened->lsvMain->View()),
+            (Texts{"c::C|d::D|集約関係||", "a::A|b::B|２項関係||"}));
+  EXPECT_EQ(w.Saved(kRelations), before);
+}
+
 TEST_F(AssociationWindow, Picture) {
   Open({Named(Association("商品::注文", 5, "商品::明細"), "明細行", "注文は明細を持つ"),
         Association("::顧客", 0, "商品::注文")});

@@ -66,8 +66,9 @@ class CDocumentWindowWorld {
     frame->Show();
     QCoreApplication::processEvents();
   }
+  // A frame a test has ended already is null.
   ~CDocumentWindowWorld() {
-    while (frame->GetMDIChildCount() > 0) delete frame->GetMDIChildren(0);
+    while (frame && frame->GetMDIChildCount() > 0) delete frame->GetMDIChildren(0);
     delete frame;
     TfrmMain::UseToolWindows(nullptr);
     g_UmlApp = nullptr;
