@@ -4,6 +4,7 @@
 #include "../FrameWorld.h"
 #include "forms/dialogs/FrmNewProject.h"
 #include "forms/dialogs/NewProjectDialog.h"
+#include "model/UmlProject.h"
 
 namespace {
 
