@@ -1,10 +1,11 @@
 #pragma once
 // The creators of the windows built into the program so far: the diagram
-// window, the splash window, the print dialog, the new-project dialog and
-// the XMI dialogs; the others are still absent.
+// window, the splash window, the print dialog, the new-project dialog, the
+// environment options and the XMI dialogs; the others are still absent.
 #include "forms/diagram/FrmChildDgm.h"
 #include "forms/dialogs/NewProjectDialog.h"
 #include "forms/dialogs/ufmPrint.h"
+#include "forms/dialogs/ufmAppSetting.h"
 #include "forms/dialogs/ufmSplash.h"
 #include "forms/exchange/FrmExportXMI.h"
 #include "forms/exchange/FrmImportXMI.h"
@@ -14,11 +15,16 @@ namespace brwork {
 
 class CProgramDialogs : public TUML::IFrameDialogs {
  public:
+  // The environment options set the fonts of these tool windows again.
+  explicit CProgramDialogs(TUML::IToolWindows& tools) : m_Tools(tools) {}
   bool HasDialog(TUML::TFrameDialog kind) override {
-    return kind == TUML::TFrameDialog::ExportXMI || kind == TUML::TFrameDialog::ImportXMI;
+    return kind == TUML::TFrameDialog::AppSetting || kind == TUML::TFrameDialog::ExportXMI ||
+           kind == TUML::TFrameDialog::ImportXMI;
   }
   Forms::TForm* CreateDialog(TUML::TFrameDialog kind, Classes::TComponent* owner, const TUML::CPrjDataID&) override {
     switch (kind) {
+      case TUML::TFrameDialog::AppSetting:
+        return new TfrmAppSetting(owner, m_Tools);
       case TUML::TFrameDialog::ExportXMI:
         return new TfrmExportXMI(owner);
       case TUML::TFrameDialog::ImportXMI:
@@ -27,6 +33,9 @@ class CProgramDialogs : public TUML::IFrameDialogs {
         return nullptr;
     }
   }
+
+ private:
+  TUML::IToolWindows& m_Tools;
 };
 
 class CProgramWindows : public TUML::CAbsentToolWindows {
@@ -37,12 +46,13 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
   // Each global is cleared again when its window is freed.
   Forms::TForm* CreateSplash(Classes::TComponent* owner) override { return frmSplash = new TfrmSplash(owner); }
   Forms::TForm* CreatePrintDialog(Classes::TComponent* owner) override { return frmPrint = new TfrmPrint(owner); }
+  void SetFontToWindow() override { TfrmAppSetting::SetFontToWindow(*this); }
   TUML::INewProjectDialog* NewProjectDialog() override { return &m_NewProject; }
   TUML::IFrameDialogs* FrameDialogs() override { return &m_Dialogs; }
 
  private:
   TUML::CNewProjectDialog m_NewProject;
-  CProgramDialogs m_Dialogs;
+  CProgramDialogs m_Dialogs{*this};
 };
 
 }  // namespace brwork

@@ -69,8 +69,10 @@ bool Accepts(const CAppSetting& defaults, const AnsiString& group, const AnsiStr
   try {
     const zx::CXmlElement* pDef = defaults.Schema(group, key);
     const int count = static_cast<int>(values.size());
-    if (count < TZelPropertyDataList::GetArrayMin(pDef) || count > TZelPropertyDataList::GetArrayMax(pDef))
-      return false;
+    // The store writes an array's entries at indices 0 to MaxCount, so a
+    // list it took is read back whole.
+    const int most = TZelPropertyDataList::GetArrayMax(pDef) + (pDef->IsExistAtt(zel::propxml::kMaxCount) ? 1 : 0);
+    if (count < TZelPropertyDataList::GetArrayMin(pDef) || count > most) return false;
     for (const AnsiString& value : values) defaults.Validate(value, group, key, -1);
     return true;
   } catch (const std::exception&) {
