@@ -16,7 +16,6 @@
 #include "graphics/TPaintSession.h"
 #include "graphics/TPen.h"
 #include "graphics/TPicture.h"
-#include "graphics/TPngImage.h"
 #include "graphics/TRegion.h"
 #include "graphics/TShapeRegion.h"
 #include "graphics/TTextFit.h"

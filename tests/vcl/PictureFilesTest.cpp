@@ -11,6 +11,7 @@
 
 #include "Graphics.h"
 #include "Jpeg.h"
+#include "PngImage.h"
 #include "PixelPicture.h"
 #include "tests/support/TempFolder.h"
 
