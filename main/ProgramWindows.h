@@ -1,11 +1,12 @@
 #pragma once
 // The creators of the windows built into the program so far: the document
 // windows, the project view and the object view, the splash window, the
-// print dialog, the new-project dialog and the XMI dialogs; the others are
-// still absent.
+// print dialog, the new-project dialog, the environment options and the XMI
+// dialogs; the others are still absent.
 #include "forms/diagram/FrmChildDgm.h"
 #include "forms/dialogs/NewProjectDialog.h"
 #include "forms/dialogs/ufmPrint.h"
+#include "forms/dialogs/ufmAppSetting.h"
 #include "forms/dialogs/ufmSplash.h"
 #include "forms/documents/FrmChildAssociationDictionary.h"
 #include "forms/documents/FrmChildClassDictionary.h"
@@ -22,11 +23,16 @@ namespace brwork {
 
 class CProgramDialogs : public TUML::IFrameDialogs {
  public:
+  // The environment options set the fonts of these tool windows again.
+  explicit CProgramDialogs(TUML::IToolWindows& tools) : m_Tools(tools) {}
   bool HasDialog(TUML::TFrameDialog kind) override {
-    return kind == TUML::TFrameDialog::ExportXMI || kind == TUML::TFrameDialog::ImportXMI;
+    return kind == TUML::TFrameDialog::AppSetting || kind == TUML::TFrameDialog::ExportXMI ||
+           kind == TUML::TFrameDialog::ImportXMI;
   }
   Forms::TForm* CreateDialog(TUML::TFrameDialog kind, Classes::TComponent* owner, const TUML::CPrjDataID&) override {
     switch (kind) {
+      case TUML::TFrameDialog::AppSetting:
+        return new TfrmAppSetting(owner, m_Tools);
       case TUML::TFrameDialog::ExportXMI:
         return new TfrmExportXMI(owner);
       case TUML::TFrameDialog::ImportXMI:
@@ -35,6 +41,9 @@ class CProgramDialogs : public TUML::IFrameDialogs {
         return nullptr;
     }
   }
+
+ private:
+  TUML::IToolWindows& m_Tools;
 };
 
 class CProgramWindows : public TUML::CAbsentToolWindows {
@@ -49,6 +58,7 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
   // Each global is cleared again when its window is freed.
   Forms::TForm* CreateSplash(Classes::TComponent* owner) override { return frmSplash = new TfrmSplash(owner); }
   Forms::TForm* CreatePrintDialog(Classes::TComponent* owner) override { return frmPrint = new TfrmPrint(owner); }
+  void SetFontToWindow() override { TfrmAppSetting::SetFontToWindow(*this); }
   TUML::INewProjectDialog* NewProjectDialog() override { return &m_NewProject; }
   TUML::IFrameDialogs* FrameDialogs() override { return &m_Dialogs; }
   Forms::TForm* CreateChildTypeList(Classes::TComponent* owner, AnsiString projectName, AnsiString dataName) override {
@@ -72,7 +82,7 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
 
  private:
   TUML::CNewProjectDialog m_NewProject;
-  CProgramDialogs m_Dialogs;
+  CProgramDialogs m_Dialogs{*this};
   TUML::CProjectCommands m_ProjectCommands{&m_Dialogs};
 };
 

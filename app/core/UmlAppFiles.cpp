@@ -57,25 +57,29 @@ const TListKind* ListKindOfExtension(const AnsiString& upperExtension) {
   return nullptr;
 }
 
-// The screen's objects drawn without their selection; the flags are back
-// afterwards, also when drawing throws.
-class CSelectionHidden {
+// The screen drawn as a picture: without the selection of its objects and
+// without its grid; both are back afterwards, also when drawing throws.
+class CScreenMarksHidden {
  public:
-  explicit CSelectionHidden(TZelUmlScreen& screen) {
+  explicit CScreenMarksHidden(TZelUmlScreen& screen) : m_Screen(screen), m_Grid(screen.GetGridVisible()) {
     for (int i = 0; i < screen.GetDrawObjectCount(); ++i) {
       CDrawObject* object = screen.GetDrawObject(i);
       if (!object->selected_) continue;
       object->Selected(false);
       m_Hidden.push_back(object);
     }
+    screen.SetGridVisible(false);
   }
-  ~CSelectionHidden() {
+  ~CScreenMarksHidden() {
+    m_Screen.SetGridVisible(m_Grid);
     for (CDrawObject* object : m_Hidden) object->Selected(true);
   }
-  CSelectionHidden(const CSelectionHidden&) = delete;
-  CSelectionHidden& operator=(const CSelectionHidden&) = delete;
+  CScreenMarksHidden(const CScreenMarksHidden&) = delete;
+  CScreenMarksHidden& operator=(const CScreenMarksHidden&) = delete;
 
  private:
+  TZelUmlScreen& m_Screen;
+  bool m_Grid;
   std::vector<CDrawObject*> m_Hidden;
 };
 
@@ -216,7 +220,7 @@ bool CUmlApp::DrawUMLScreenToBmp(const CPrjDataID& id, Graphics::TBitmap* bitmap
   }
   TZelUmlScreen* screen = UMLScreen(id);
   if (!screen) return false;
-  CSelectionHidden hidden(*screen);
+  CScreenMarksHidden hidden(*screen);
   screen->DrawToBuf(bitmap, rc);
   return true;
 }

@@ -1,5 +1,6 @@
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "Dialogs.h"
@@ -69,8 +70,10 @@ bool Accepts(const CAppSetting& defaults, const AnsiString& group, const AnsiStr
   try {
     const zx::CXmlElement* pDef = defaults.Schema(group, key);
     const int count = static_cast<int>(values.size());
-    if (count < TZelPropertyDataList::GetArrayMin(pDef) || count > TZelPropertyDataList::GetArrayMax(pDef))
-      return false;
+    // The store writes an array's entries at indices 0 to MaxCount, so a
+    // list it took is read back whole.
+    const int most = TZelPropertyDataList::GetArrayMax(pDef) + (pDef->IsExistAtt(zel::propxml::kMaxCount) ? 1 : 0);
+    if (count < TZelPropertyDataList::GetArrayMin(pDef) || count > most) return false;
     for (const AnsiString& value : values) defaults.Validate(value, group, key, -1);
     return true;
   } catch (const std::exception&) {
@@ -86,12 +89,22 @@ void Replace(CAppSetting& setting, const AnsiString& group, const AnsiString& ke
   while (setting.ValueCount(group, key) > count) setting.EraseValue(group, key, count);
 }
 
-// The defaults with every key of the user's file that their schema takes;
-// the keys left at their defaults are logged by section and key.
-void TakeUserValues(const AnsiString& userPath, const AnsiString& defaultsPath, CAppSetting& defaults) {
+// A key of the defaults file with the user's values; usable when the
+// user's file holds the key and the schema takes its values.
+struct TUserKey {
+  AnsiString group, key;
+  std::vector<AnsiString> values;
+  bool usable;
+};
+
+// Every key of the defaults file, in its order; the keys that keep their
+// defaults are logged by section and key.
+std::vector<TUserKey> UserKeys(const AnsiString& userPath, const AnsiString& defaultsPath,
+                               const CAppSetting& defaults) {
   const TZelPropertyDataList user = RawData(userPath);
   const TZelPropertyDataList shipped = RawData(defaultsPath);
   const zelstr::CZelStrW property(zel::propxml::kProperty), value(zel::propxml::kValue);
+  std::vector<TUserKey> keys;
   for (const zx::CXmlElement* pGroup = shipped.GetDataRoot().GetFirstChildElement(property); pGroup;
        pGroup = pGroup->GetNextElement(property)) {
     const zx::CXmlElement* pGroupData = pGroup->GetFirstChildElement(value);
@@ -99,18 +112,42 @@ void TakeUserValues(const AnsiString& userPath, const AnsiString& defaultsPath, 
     const AnsiString group = NameOf(*pGroup);
     for (const zx::CXmlElement* pKey = pGroupData->GetFirstChildElement(property); pKey;
          pKey = pKey->GetNextElement(property)) {
-      const AnsiString key = NameOf(*pKey);
-      std::vector<AnsiString> values;
-      if (!RawValues(user, group, key, values)) {
+      TUserKey entry{group, NameOf(*pKey), {}, false};
+      if (!RawValues(user, group, entry.key, entry.values)) {
         zel::PutLogEntry(__FILE__, __LINE__, kLoadSettingFunction, "設定がないため既定値を使用 : %s / %s", group.c_str(),
-                         key.c_str());
-      } else if (!Accepts(defaults, group, key, values)) {
+                         entry.key.c_str());
+      } else if (!Accepts(defaults, group, entry.key, entry.values)) {
         zel::PutLogEntry(__FILE__, __LINE__, kLoadSettingFunction, "設定が不正なため既定値を使用 : %s / %s", group.c_str(),
-                         key.c_str());
+                         entry.key.c_str());
       } else {
-        Replace(defaults, group, key, values);
+        entry.usable = true;
       }
+      keys.push_back(entry);
     }
+  }
+  return keys;
+}
+
+// The user's settings as read, each unusable key set to the defaults'
+// values where it stands; the keys the defaults lack stay too. False when
+// the store as read lacks such a key (an empty list or a section that the
+// schema does not fill in), which only the defaults' layout can give.
+bool MendUserValues(const std::vector<TUserKey>& keys, const CAppSetting& defaults, CAppSetting& setting) {
+  try {
+    for (const TUserKey& entry : keys) {
+      if (entry.usable) continue;
+      // A key without values counts none whether it is there or not: only
+      // an entry written to it tells.
+      setting.InsertValueStrNoCheck("", entry.group, entry.key, 0);
+      setting.EraseValue(entry.group, entry.key, 0);
+      std::vector<AnsiString> values;
+      for (int i = 0; i < defaults.ValueCount(entry.group, entry.key); ++i)
+        values.push_back(defaults.ValueStr(entry.group, entry.key, i));
+      Replace(setting, entry.group, entry.key, values);
+    }
+    return true;
+  } catch (const std::invalid_argument&) {
+    return false;
   }
 }
 
@@ -128,7 +165,14 @@ bool CUmlApp::LoadSetting() {
   const bool haveDefaults = LoadStore(defaults, defaultsPath);
   if (LoadStore(_setting, userPath)) {
     if (!haveDefaults) return true;
-    TakeUserValues(userPath, defaultsPath, defaults);
+    const std::vector<TUserKey> keys = UserKeys(userPath, defaultsPath, defaults);
+    CAppSetting mended = _setting;
+    if (MendUserValues(keys, defaults, mended)) {
+      _setting = mended;
+      return true;
+    }
+    for (const TUserKey& entry : keys)
+      if (entry.usable) Replace(defaults, entry.group, entry.key, entry.values);
     _setting = defaults;
     return true;
   }

@@ -19,6 +19,7 @@ class CAbsentToolWindows : public IToolWindows {
   TZelTreeListView* ProjectView() override { return nullptr; }
   TZelTreeView* ObjectView() override { return nullptr; }
   Comctrls::TTreeNodes* ClassViewNodes() override { return nullptr; }
+  TZelTreeView* ClassViewTree() override { return nullptr; }
   void RefreshClassView() override {}
   void ClassViewDoChangeModel(const CPrjDataID&, AnsiString, bool) override {}
   void SetClassViewProjectName(AnsiString) override {}

@@ -16,9 +16,11 @@ namespace {
 
 AnsiString ImagesFolder() { return AnsiString(zel::ExtractFilePath(zel::GetAppPath()).c_str()) + "images/"; }
 
-bool ReadIcon(const AnsiString& path, Graphics::TIcon& icon) {
+// An icon or a picture of any kind its extension names.
+template <class Graphic>
+bool ReadPicture(const AnsiString& path, Graphic& picture) {
   try {
-    icon.LoadFromFile(path);
+    picture.LoadFromFile(path);
     return true;
   } catch (const Sysutils::Exception&) {
   } catch (const std::exception&) {
@@ -38,7 +40,7 @@ void LoadToolImages(Imglist::TCustomImageList* list, const AnsiString& folder) {
     const AnsiString path = folder + name;
     if (!zelfile::CZelFile::Exists(path.c_str())) return;
     Graphics::TIcon icon;
-    if (!ReadIcon(path, icon)) {
+    if (!ReadPicture(path, icon)) {
       Graphics::TBitmap clear;
       clear.SetSize(list->GetWidth(), list->GetHeight());
       clear.GetCanvas()->GetBrush()->SetColor(Graphics::clFuchsia);
@@ -50,6 +52,10 @@ void LoadToolImages(Imglist::TCustomImageList* list, const AnsiString& folder) {
   }
 }
 
-bool LoadProgramIcon(Graphics::TIcon* icon) { return ReadIcon(ImagesFolder() + "brwork.png", *icon); }
+bool LoadProgramIcon(Graphics::TIcon* icon) { return ReadPicture(ImagesFolder() + "brwork.png", *icon); }
+
+bool LoadProgramPicture(Graphics::TPicture* picture, const char* name) {
+  return ReadPicture(ImagesFolder() + name, *picture);
+}
 
 }  // namespace TUML

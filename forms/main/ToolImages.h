@@ -1,12 +1,14 @@
 #pragma once
 // The pictures of the windows' image lists and the program's icon, read
 // from beside the program: "images/<set>/NN.png", NN the image index from
-// 00 up, and "images/brwork.png". Which picture stands at which index is
+// 00 up, "images/brwork.png" and the pictures of the windows, such as
+// "images/about.png". Which picture stands at which index is
 // said in one place, scripts/draw-tool-images.py, which draws them.
 #include "system/AnsiString.h"
 
 namespace Graphics {
 class TIcon;
+class TPicture;
 }
 namespace Imglist {
 class TCustomImageList;
@@ -25,5 +27,9 @@ void LoadToolImages(Imglist::TCustomImageList* list, const AnsiString& folder);
 
 // The program's icon; false (icon unchanged, logged) when it cannot be read.
 bool LoadProgramIcon(Graphics::TIcon* icon);
+
+// A picture "images/<name>"; false (picture unchanged, logged) when it
+// cannot be read.
+bool LoadProgramPicture(Graphics::TPicture* picture, const char* name);
 
 }  // namespace TUML

@@ -36,6 +36,7 @@ class IToolWindows {
   virtual TZelTreeListView* ProjectView() = 0;
   virtual TZelTreeView* ObjectView() = 0;
   virtual Comctrls::TTreeNodes* ClassViewNodes() = 0;
+  virtual TZelTreeView* ClassViewTree() = 0;
   virtual void RefreshClassView() = 0;
   virtual void ClassViewDoChangeModel(const CPrjDataID& dictionary, AnsiString modelName, bool deleted) = 0;
   virtual void SetClassViewProjectName(AnsiString projectName) = 0;

@@ -1,6 +1,7 @@
 #include "forms/main/ufmAbout.h"
 
 #include "Graphics.h"
+#include "forms/main/ToolImages.h"
 
 const char* const kVersionText = "Ver.1.45";
 
@@ -42,6 +43,7 @@ TfrmAboutBox::TfrmAboutBox(Classes::TComponent* AOwner) : TForm(AOwner) {
   Panel1->SetCaption("");
   Image1 = Place<Extctrls::TImage>(this, Panel1, 1, 1, 279, 64);
   Image1->SetCenter(true);
+  TUML::LoadProgramPicture(Image1->GetPicture(), "about.png");
   lblVersion = Place<Stdctrls::TLabel>(this, Panel1, 160, 84, 113, 13);
   lblVersion->SetAutoSize(false);
   lblVersion->SetAlignment(Classes::taRightJustify);

@@ -8,6 +8,7 @@
 #include "comctrls/TTabControl.h"
 #include "comctrls/TToolBar.h"
 #include "comctrls/TToolButton.h"
+#include "comctrls/TTrackBar.h"
 #include "comctrls/TabStyle.h"
 #include "comctrls/ListTypes.h"
 #include "comctrls/TListColumns.h"

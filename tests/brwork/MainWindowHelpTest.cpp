@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QWidget>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "forms/main/ufmAbout.h"
 #include "menus/ShortCuts.h"
 #include "menus/TMenuItem.h"
+#include "tests/support/KeepPicture.h"
 
 namespace {
 
@@ -148,6 +150,10 @@ TEST(MainWindowHelp, AboutBoxShowsTheVersionAndIsFreedHoweverItCloses) {
       if (!box) return static_cast<int>(Controls::mrCancel);
       version = Bytes(box->lblVersion->GetCaption());
       ownedByFrame = box->GetOwner() == world.frame;
+      // The picture across the top is read from beside the program.
+      EXPECT_EQ(279, box->Image1->GetPicture()->GetWidth());
+      EXPECT_EQ(64, box->Image1->GetPicture()->GetHeight());
+      if (how == kOk) testsupport::KeepPicture(box->Widget()->grab().toImage(), "zelmo-help", "about-box.png");
       EXPECT_TRUE(box->OKButton->GetDefault());
       EXPECT_TRUE(box->OKButton->GetCancel());
       switch (how) {

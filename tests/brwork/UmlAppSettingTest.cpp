@@ -131,6 +131,33 @@ TEST(UmlAppSetting, AKeyTheUsersFileLacksOrTheSchemaRefusesTakesItsDefault) {
   }
 }
 
+// A key the defaults lack (a newer program's) stays with its value and in
+// its place, and is written back with the rest; a refused key takes its
+// default where it stands.
+TEST(UmlAppSetting, AKeyTheDefaultsLackStaysWhereTheUsersFileHasIt) {
+  CAppFolder folder;
+  const std::string flag = "<gpdProperty Name=\"フラグ\">";
+  std::string text = Replaced(Defaults(folder), flag,
+                              "<gpdProperty Name=\"新しいキー\">\r\n        <dpdData Data=\"残る\"/>\r\n      </gpdProperty>\r\n"
+                              "      " + flag);
+  text = Replaced(text, kUndoEntry, Replaced(kUndoEntry, "\"20\"", "\"abc\""));
+  logtest::WriteFile(folder.SettingFolder() + "application.xml", text);
+  modeltest::LogToTempFile log;
+  CUmlApp app(folder.Path().c_str());
+  ASSERT_TRUE(app.Initialized());
+  EXPECT_EQ("残る", Bytes(g_AppSetting->ValueStr(kDebug, "新しいキー", -1)));
+  EXPECT_EQ(20, g_AppSetting->ValueInt(kUndo, "最大回数", -1));
+  EXPECT_EQ((std::vector<std::string>{
+                "UmlAppSettingLoad.cpp: CUmlApp::LoadSetting: 設定が不正なため既定値を使用 : アンドゥ・リドゥ / 最大回数"}),
+            LogEntries(log.Text()));
+  const std::string saved = folder.SettingFolder() + "saved.xml";
+  ASSERT_TRUE(g_AppSetting->SaveToFile(saved.c_str()));
+  const std::string written = logtest::ReadFile(saved);
+  ASSERT_NE(std::string::npos, written.find("新しいキー"));
+  EXPECT_LT(written.find("新しいキー"), written.find("フラグ"));
+  EXPECT_LT(written.find("最近使用したファイル"), written.find("最大回数"));
+}
+
 TEST(UmlAppSetting, AMissingListKeyComesBackEmptyAndUsable) {
   CAppFolder folder;
   logtest::WriteFile(folder.SettingFolder() + "application.xml",

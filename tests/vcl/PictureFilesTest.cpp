@@ -3,6 +3,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 #include <QtCore/QString>
+#include <QtGui/QImage>
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "Graphics.h"
 #include "Jpeg.h"
+#include "PngImage.h"
 #include "PixelPicture.h"
 #include "tests/support/TempFolder.h"
 
@@ -135,6 +137,41 @@ TEST(JpegFile, PictureLoadsByExtensionAndRefusesBadData) {
   bitmap.SaveToFile(In(folder, "broken.jpg"));  // a BMP under a JPEG name
   EXPECT_THROW(picture.LoadFromFile(In(folder, "broken.jpg")), EInvalidGraphic);
   EXPECT_THROW(picture.LoadFromFile(In(folder, "picture.xyz")), EInvalidGraphic);
+}
+
+// A PNG keeps its transparency: drawn on a canvas, the ground shows
+// through; saved, it is a PNG again. Other bytes under the name are refused.
+TEST(PngFile, PictureLoadsByExtensionAndDrawsOverTheGround) {
+  const testsupport::TempFolder folder;
+  QImage source(20, 10, QImage::Format_ARGB32);
+  source.fill(Qt::transparent);
+  for (int y = 2; y < 8; ++y)
+    for (int x = 5; x < 15; ++x) source.setPixelColor(x, y, Qt::red);
+  ASSERT_TRUE(source.save(QIn(folder, "logo.PNG"), "PNG"));
+  TPicture picture;
+  picture.LoadFromFile(In(folder, "logo.PNG"));
+  ASSERT_NE(dynamic_cast<TPngImage*>(picture.GetGraphic()), nullptr);
+  EXPECT_EQ(20, picture.GetWidth());
+  EXPECT_EQ(10, picture.GetHeight());
+
+  TBitmap ground;
+  ground.SetSize(20, 10);
+  ground.GetCanvas()->GetBrush()->SetColor(clLime);
+  ground.GetCanvas()->FillRect(TRect(0, 0, 20, 10));
+  ground.GetCanvas()->Draw(0, 0, picture.GetGraphic());
+  EXPECT_EQ(clLime, ground.GetCanvas()->GetPixels(1, 1));
+  EXPECT_EQ(clRed, ground.GetCanvas()->GetPixels(10, 5));
+
+  TPicture copy;
+  copy.Assign(&picture);
+  copy.SaveToFile(In(folder, "copy.png"));
+  QImage saved;
+  ASSERT_TRUE(saved.load(QIn(folder, "copy.png"), "PNG"));
+  EXPECT_EQ(0, qAlpha(saved.pixel(1, 1)));
+  EXPECT_EQ(QColor(Qt::red).rgb(), saved.pixel(10, 5));
+
+  ground.SaveToFile(In(folder, "bitmap.png"));  // a BMP under a PNG name
+  EXPECT_THROW(picture.LoadFromFile(In(folder, "bitmap.png")), EInvalidGraphic);
 }
 
 // The records of an EMF file: type and bytes, in order.

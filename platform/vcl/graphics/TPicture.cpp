@@ -7,6 +7,7 @@
 #include "graphics/TBitmap.h"
 #include "graphics/TJPEGImage.h"
 #include "graphics/TMetafile.h"
+#include "graphics/TPngImage.h"
 
 namespace Graphics {
 namespace {
@@ -17,6 +18,7 @@ std::unique_ptr<TGraphic> NewForExtension(const QString& extension) {
   if (e == QLatin1String("bmp")) return std::make_unique<TBitmap>();
   if (e == QLatin1String("jpg") || e == QLatin1String("jpeg")) return std::make_unique<Jpeg::TJPEGImage>();
   if (e == QLatin1String("emf")) return std::make_unique<TMetafile>();
+  if (e == QLatin1String("png")) return std::make_unique<TPngImage>();
   return nullptr;
 }
 
@@ -24,6 +26,7 @@ std::unique_ptr<TGraphic> NewLike(const TGraphic* graphic) {
   if (dynamic_cast<const TBitmap*>(graphic)) return std::make_unique<TBitmap>();
   if (dynamic_cast<const Jpeg::TJPEGImage*>(graphic)) return std::make_unique<Jpeg::TJPEGImage>();
   if (dynamic_cast<const TMetafile*>(graphic)) return std::make_unique<TMetafile>();
+  if (dynamic_cast<const TPngImage*>(graphic)) return std::make_unique<TPngImage>();
   return nullptr;
 }
 

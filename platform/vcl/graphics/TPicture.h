@@ -26,7 +26,7 @@ class TPicture : public Classes::TPersistent {
   int GetWidth() const;
   int GetHeight() const;
 
-  // The kind follows the extension: .bmp, .jpg or .jpeg, .emf. Another
+  // The kind follows the extension: .bmp, .jpg or .jpeg, .emf, .png. Another
   // extension throws EInvalidGraphic.
   void LoadFromFile(const AnsiString& FileName);
   void SaveToFile(const AnsiString& FileName);

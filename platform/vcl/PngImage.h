@@ -1,0 +1,3 @@
+#pragma once
+// The VCL's PngImage unit.
+#include "graphics/TPngImage.h"
