@@ -1,9 +1,10 @@
 #pragma once
 // The creators of the windows built into the program so far: the diagram
-// window, the splash window, the print dialog, the new-project dialog and
-// the XMI dialogs; the others are still absent.
+// window, the splash window, the print dialog, the new-project dialog, the
+// setup dialogs and the XMI dialogs; the others are still absent.
 #include "forms/diagram/FrmChildDgm.h"
 #include "forms/dialogs/NewProjectDialog.h"
+#include "forms/dialogs/SetupDialogs.h"
 #include "forms/dialogs/ufmPrint.h"
 #include "forms/dialogs/ufmSplash.h"
 #include "forms/exchange/FrmExportXMI.h"
@@ -15,16 +16,18 @@ namespace brwork {
 class CProgramDialogs : public TUML::IFrameDialogs {
  public:
   bool HasDialog(TUML::TFrameDialog kind) override {
-    return kind == TUML::TFrameDialog::ExportXMI || kind == TUML::TFrameDialog::ImportXMI;
+    return kind == TUML::TFrameDialog::ExportXMI || kind == TUML::TFrameDialog::ImportXMI ||
+           TUML::IsSetupDialog(kind);
   }
-  Forms::TForm* CreateDialog(TUML::TFrameDialog kind, Classes::TComponent* owner, const TUML::CPrjDataID&) override {
+  Forms::TForm* CreateDialog(TUML::TFrameDialog kind, Classes::TComponent* owner,
+                             const TUML::CPrjDataID& document) override {
     switch (kind) {
       case TUML::TFrameDialog::ExportXMI:
         return new TfrmExportXMI(owner);
       case TUML::TFrameDialog::ImportXMI:
         return new TfrmImportXMI(owner);
       default:
-        return nullptr;
+        return TUML::CreateSetupDialog(kind, owner, document);
     }
   }
 };

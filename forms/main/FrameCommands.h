@@ -66,6 +66,7 @@ class IClipboardCommands {
 // The option and exchange dialogs the frame's commands show.
 enum class TFrameDialog {
   AppSetting,
+  SetupProject,
   SetupDiagram,
   SetupAttTypeList,
   SetupClassDictionary,

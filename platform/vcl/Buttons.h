@@ -1,0 +1,4 @@
+#pragma once
+// The VCL's Buttons unit.
+#include "StdCtrls.h"
+#include "buttons/TBitBtn.h"
