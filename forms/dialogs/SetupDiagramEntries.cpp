@@ -66,7 +66,8 @@ bool ApplyDiagramSetup(CUmlApp& app, const CPrjDataID& diagram, const CDiagramSe
   const CUmlDgmBase* current = FindSetupDiagram(app, diagram);
   if (!current) throw std::logic_error("ApplyDiagramSetup: no diagram");
   const AnsiString name = Trim(typed.Name);
-  CAppCommandSetDiagramInfo forward(diagram, name, diagramentries::NewSize(typed.Width, shown.Width, current->GetDiagramWidth()),
+  CAppCommandSetDiagramInfo forward(diagram, name,
+                                    diagramentries::NewSize(typed.Width, shown.Width, current->GetDiagramWidth()),
                                     diagramentries::NewSize(typed.Height, shown.Height, current->GetDiagramHeight()),
                                     typed.PackageName, diagramentries::DecimalValue(Trim(typed.Dpi)));
   CAppCommandSetDiagramInfo reverse(CPrjDataID(diagram.GetProjectName(), name, diagram.GetDataType()),

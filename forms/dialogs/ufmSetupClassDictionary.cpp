@@ -61,7 +61,8 @@ void TfrmSetupClassDictionary::BuildControls() {
   odgInputFile = new TOpenDialog(this);
   odgInputFile->SetName("odgInputFile");
   odgInputFile->SetFilter("All Files (*.*)|*.*");
-  odgInputFile->SetOptions(TOpenOptions() << Dialogs::ofAllowMultiSelect << Dialogs::ofHideReadOnly << Dialogs::ofEnableSizing);
+  odgInputFile->SetOptions(TOpenOptions()
+                           << Dialogs::ofAllowMultiSelect << Dialogs::ofHideReadOnly << Dialogs::ofEnableSizing);
 
   const TUML::TSetupButtons buttons = TUML::CreateSetupButtons(*this, 357, 458);
   btnOK = buttons.ok;
@@ -84,9 +85,14 @@ void TfrmSetupClassDictionary::BuildGeneralPage() {
 
 void TfrmSetupClassDictionary::BuildReverseEngineeringPage() {
   TWinControl* page = tbsReverseEngineering;
-  for (const auto& notice : {std::make_pair("Label4", "リバースエンジニアリングには Doxygen というフリーソフトが必要です。"),
-                             std::make_pair("Label5", "詳しくはヘルプを参照してください。")}) {
-    TLabel* label = PlaceLabel(this, page, notice.first, notice.second, 12, notice.first[5] == '4' ? 8 : 24);
+  const struct {
+    const char* name;
+    const char* text;
+    int top;
+  } notices[] = {{"Label4", "リバースエンジニアリングには Doxygen というフリーソフトが必要です。", 8},
+                 {"Label5", "詳しくはヘルプを参照してください。", 24}};
+  for (const auto& notice : notices) {
+    TLabel* label = PlaceLabel(this, page, notice.name, notice.text, 12, notice.top);
     label->GetFont()->SetColor(clRed);
     label->GetFont()->SetStyle(TFontStyles() << fsBold);
   }
@@ -106,18 +112,19 @@ void TfrmSetupClassDictionary::BuildReverseEngineeringPage() {
   lbxInputList = PlaceControl<TListBox>(this, grpAutoConfig, "lbxInputList", 12, 34, 434, 92);
   lbxInputList->SetMultiSelect(true);
   bbtAddFileToInputList = classdicform::ListButton(*this, grpAutoConfig, "bbtAddFileToInputList", 34,
-                                     TUML::TListButtonGlyph::AddFile, "ファイルをリストに追加");
+                                                   TUML::TListButtonGlyph::AddFile, "ファイルをリストに追加");
   bbtAddFolderToInputList = classdicform::ListButton(*this, grpAutoConfig, "bbtAddFolderToInputList", 64,
-                                       TUML::TListButtonGlyph::AddFolder, "フォルダをリストに追加");
-  bbtDeleteFromInputList = classdicform::ListButton(*this, grpAutoConfig, "bbtDeleteFromInputList", 94,
-                                      TUML::TListButtonGlyph::Delete, "選択中のファイル／フォルダをリストから削除");
+                                                     TUML::TListButtonGlyph::AddFolder, "フォルダをリストに追加");
+  bbtDeleteFromInputList =
+      classdicform::ListButton(*this, grpAutoConfig, "bbtDeleteFromInputList", 94, TUML::TListButtonGlyph::Delete,
+                               "選択中のファイル／フォルダをリストから削除");
   PlaceLabel(this, grpAutoConfig, "Label7", "インクルードパス（プリプロセッサ用）", 12, 134);
   lbxIncludeList = PlaceControl<TListBox>(this, grpAutoConfig, "lbxIncludeList", 12, 150, 434, 84);
   lbxIncludeList->SetMultiSelect(true);
   bbtAddToIncludeList = classdicform::ListButton(*this, grpAutoConfig, "bbtAddToIncludeList", 150,
-                                   TUML::TListButtonGlyph::AddFolder, "リストにパスを追加");
+                                                 TUML::TListButtonGlyph::AddFolder, "リストにパスを追加");
   bbtDeleteFromIncludeList = classdicform::ListButton(*this, grpAutoConfig, "bbtDeleteFromIncludeList", 180,
-                                        TUML::TListButtonGlyph::Delete, "リストからパスを削除");
+                                                      TUML::TListButtonGlyph::Delete, "リストからパスを削除");
   bbtAddFileToInputList->OnClick = [this](TObject* sender) { bbtAddFileToInputListClick(sender); };
   bbtAddFolderToInputList->OnClick = [this](TObject* sender) { bbtAddFolderToInputListClick(sender); };
   bbtAddToIncludeList->OnClick = [this](TObject* sender) { bbtAddToIncludeListClick(sender); };
@@ -197,7 +204,8 @@ void TfrmSetupClassDictionary::bbtAddFileToInputListClick(TObject*) {
   ZEL_GUARD_BEGIN("TfrmSetupClassDictionary::bbtAddFileToInputListClick")
   if (!odgInputFile->Execute()) return;
   std::vector<AnsiString> files;
-  for (int i = 0; i < odgInputFile->GetFiles()->GetCount(); ++i) files.push_back(odgInputFile->GetFiles()->GetStrings(i));
+  for (int i = 0; i < odgInputFile->GetFiles()->GetCount(); ++i)
+    files.push_back(odgInputFile->GetFiles()->GetStrings(i));
   AddToList(lbxInputList, files);
   ZEL_HANDLER_GUARD_END()
 }

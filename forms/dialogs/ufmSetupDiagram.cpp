@@ -88,8 +88,10 @@ void TfrmSetupDiagram::btnOKClick(TObject*) {
 }
 
 bool TfrmSetupDiagram::InputCheck(CGeneralPropertyManager& manager) {
-  return TUML::DialogInputCheck(
-      "TfrmSetupDiagram::InputCheck", manager, TUML::kSetupDiagramCheck,
-      TUML::DiagramCheckFields(TUML::SetupApp(), m_ID, Typed()),
-      {{tbsGeneral, edtDiagramName}, {tbsGeneral, edtDiagramHeight}, {tbsGeneral, edtDiagramWidth}, {tbsDetail, cmbDPI}});
+  return TUML::DialogInputCheck("TfrmSetupDiagram::InputCheck", manager, TUML::kSetupDiagramCheck,
+                                TUML::DiagramCheckFields(TUML::SetupApp(), m_ID, Typed()),
+                                {{tbsGeneral, edtDiagramName},
+                                 {tbsGeneral, edtDiagramHeight},
+                                 {tbsGeneral, edtDiagramWidth},
+                                 {tbsDetail, cmbDPI}});
 }

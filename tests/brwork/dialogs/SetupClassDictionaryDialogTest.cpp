@@ -40,8 +40,7 @@ struct TStored {
   std::string name, language, note;
   std::vector<std::string> inputs, includes;
   bool operator==(const TStored& o) const {
-    return name == o.name && language == o.language && note == o.note && inputs == o.inputs &&
-           includes == o.includes;
+    return name == o.name && language == o.language && note == o.note && inputs == o.inputs && includes == o.includes;
   }
 };
 
@@ -128,8 +127,8 @@ TEST(SetupClassDictionary, TheNameIsTrimmedAndRefusedOnTheGeneralPageWhenAnother
     const char* renamed;
   };
   const TCase cases[] = {
-      {" Classes\t", "Classes"}, {"classes", "classes"}, {"Class", "Class"}, {"Relations", "Relations"},
-      {"Classes2", ""},          {"  ", ""},
+      {" Classes\t", "Classes"},  {"classes", "classes"}, {"Class", "Class"},
+      {"Relations", "Relations"}, {"Classes2", ""},       {"  ", ""},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -151,7 +150,7 @@ TEST(SetupClassDictionary, TheNameIsTrimmedAndRefusedOnTheGeneralPageWhenAnother
       continue;
     }
     const std::string reason = *Sysutils::Trim(c.typed).c_str() ? "既に同名のディクショナリが存在します"
-                                                                  : "必須項目です。空文字列は入力できません。";
+                                                                : "必須項目です。空文字列は入力できません。";
     EXPECT_EQ(Texts{"「ディクショナリ名」で以下のエラー発生\n\n「" + reason + "」"}, user.Messages);
     EXPECT_EQ("tbsGeneral", page);
     EXPECT_EQ("edtDictionaryName", focused);
@@ -204,8 +203,9 @@ TEST(SetupClassDictionary, TheListsTakeChosenFilesAndFoldersAndLoseSelectedEntri
     Ok(dialog);
   });
   // The file chooser opens on the last file chosen, refused or not.
-  EXPECT_EQ((Texts{"file  []", "file  [/src/x.cpp]", "file  [/src/z\r\n.cpp]", "folder ソースファイルのあるルートフォルダの選択 []",
-                   "folder インクルードパスの選択 [/src/root]", "folder インクルードパスの選択 [/src/root]"}),
+  EXPECT_EQ((Texts{"file  []", "file  [/src/x.cpp]", "file  [/src/z\r\n.cpp]",
+                   "folder ソースファイルのあるルートフォルダの選択 []", "folder インクルードパスの選択 [/src/root]",
+                   "folder インクルードパスの選択 [/src/root]"}),
             asked);
   EXPECT_EQ((Texts{"パスに制御文字が含まれています(/src/z\r\n.cpp)",
                    "削除エラー：削除したい項目を選択してから削除ボタンを押して下さい。"}),

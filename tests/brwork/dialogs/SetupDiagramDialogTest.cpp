@@ -110,18 +110,42 @@ TEST(SetupDiagram, OkStoresTheFieldsOrRefusesOneAtItsPage) {
       {"trimmed name", {" 新しい図\t"}, {"新しい図", 250, 200000, "", 96}},
       {"letter case only", {"other"}, {"other", 250, 200000, "", 96}},
       {"a use case diagram's name", {"Use"}, {"Use", 250, 200000, "", 96}},
-      {"another class diagram's name", {"Class"}, {}, Refusal("ダイアグラム名", "既に同名のダイアグラムが存在します"),
-       "tbsGeneral", "edtDiagramName"},
-      {"empty name", {""}, {}, Refusal("ダイアグラム名", "必須項目です。空文字列は入力できません。"), "tbsGeneral",
+      {"another class diagram's name",
+       {"Class"},
+       {},
+       Refusal("ダイアグラム名", "既に同名のダイアグラムが存在します"),
+       "tbsGeneral",
        "edtDiagramName"},
-      {"empty height", {nullptr, ""}, {}, "「ダイアグラムのサイズ（縦）」で以下のエラー発生", "tbsGeneral",
+      {"empty name",
+       {""},
+       {},
+       Refusal("ダイアグラム名", "必須項目です。空文字列は入力できません。"),
+       "tbsGeneral",
+       "edtDiagramName"},
+      {"empty height",
+       {nullptr, ""},
+       {},
+       "「ダイアグラムのサイズ（縦）」で以下のエラー発生",
+       "tbsGeneral",
        "edtDiagramHeight"},
-      {"width not a number", {nullptr, nullptr, "広い"}, {}, "「ダイアグラムのサイズ（横）」で以下のエラー発生",
-       "tbsGeneral", "edtDiagramWidth"},
-      {"only the first refusal shows", {"Class", nullptr, nullptr, nullptr, "abc"}, {},
-       Refusal("ダイアグラム名", "既に同名のダイアグラムが存在します"), "tbsGeneral", "edtDiagramName"},
-      {"DPI not a number", {nullptr, nullptr, nullptr, nullptr, "abc"}, {},
-       "「フォントサイズ(DPI)」で以下のエラー発生", "tbsDetail", "cmbDPI"},
+      {"width not a number",
+       {nullptr, nullptr, "広い"},
+       {},
+       "「ダイアグラムのサイズ（横）」で以下のエラー発生",
+       "tbsGeneral",
+       "edtDiagramWidth"},
+      {"only the first refusal shows",
+       {"Class", nullptr, nullptr, nullptr, "abc"},
+       {},
+       Refusal("ダイアグラム名", "既に同名のダイアグラムが存在します"),
+       "tbsGeneral",
+       "edtDiagramName"},
+      {"DPI not a number",
+       {nullptr, nullptr, nullptr, nullptr, "abc"},
+       {},
+       "「フォントサイズ(DPI)」で以下のエラー発生",
+       "tbsDetail",
+       "cmbDPI"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.title);
@@ -154,8 +178,8 @@ TEST(SetupDiagram, OkStoresTheFieldsOrRefusesOneAtItsPage) {
 TEST(SetupDiagram, ThePackageListHoldsEveryDictionarysPackagesSorted) {
   CSetupWorld world;
   world.OpenProject();
-  const std::vector<std::pair<const char*, std::vector<const char*>>> models = {
-      {"Classes", {"b", "a", ""}}, {"Classes2", {"a", "c"}}};
+  const std::vector<std::pair<const char*, std::vector<const char*>>> models = {{"Classes", {"b", "a", ""}},
+                                                                                {"Classes2", {"a", "c"}}};
   for (const auto& [dictionary, packages] : models) {
     int n = 0;
     for (const char* package : packages) {

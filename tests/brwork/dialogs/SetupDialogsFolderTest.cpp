@@ -27,8 +27,12 @@ using setuptest::CSetupWorld;
 using setuptest::Texts;
 
 // The documents' kinds in the order the project lists them.
-const char* const kProjectOrder[] = {"CUmlAssociationDictionary", "CUmlClassDictionary", "CUmlAttTypeList",
-                                     "CUmlUseCaseDgm",            "CUmlClassDgm",        "CUmlActivityDgm"};
+const char* const kProjectOrder[] = {"CUmlAssociationDictionary",
+                                     "CUmlClassDictionary",
+                                     "CUmlAttTypeList",
+                                     "CUmlUseCaseDgm",
+                                     "CUmlClassDgm",
+                                     "CUmlActivityDgm"};
 
 const char* OptionAction(const std::string& type) {
   if (type == "CUmlAssociationDictionary") return "actEditAssociationDictionaryOption";

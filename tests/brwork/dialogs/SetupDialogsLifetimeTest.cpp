@@ -6,7 +6,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QWidget>
-
 #include <string>
 
 #include "../AppInUse.h"
@@ -36,7 +35,8 @@ struct CSetupAppInUse {
 template <class Form>
 class TLoggedSetup : public Form {
  public:
-  TLoggedSetup(Classes::TComponent* owner, Log& log) : Form(owner, TUML::CPrjDataID("P", "D", "CUmlClassDgm")), m_Log(log) {}
+  TLoggedSetup(Classes::TComponent* owner, Log& log)
+      : Form(owner, TUML::CPrjDataID("P", "D", "CUmlClassDgm")), m_Log(log) {}
   ~TLoggedSetup() override { m_Log.push_back("~form"); }
 
  private:
@@ -99,13 +99,15 @@ LifetimeCase EmptyShellAfterQt(const char* name) {
           Log{"no widgets", "~form"}};
 }
 
-#define SETUP_DIALOG_CASES(Form)                                                        \
+#define SETUP_DIALOG_CASES(Form)                                                                           \
   Owned<Form>(#Form "EndsWithItsOwner"), ReleasedAfterItsModalRun<Form>(#Form "ReleasedAfterItsModalRun"), \
       EmptyShellAfterQt<Form>(#Form "IsAnEmptyShellOnceQtDeletedItsWindow")
 
 const LifetimeCase kSetupDialogCases[] = {
-    SETUP_DIALOG_CASES(TfrmSetupProject),           SETUP_DIALOG_CASES(TfrmSetupDiagram),
-    SETUP_DIALOG_CASES(TfrmSetupAttTypeList),       SETUP_DIALOG_CASES(TfrmSetupClassDictionary),
+    SETUP_DIALOG_CASES(TfrmSetupProject),
+    SETUP_DIALOG_CASES(TfrmSetupDiagram),
+    SETUP_DIALOG_CASES(TfrmSetupAttTypeList),
+    SETUP_DIALOG_CASES(TfrmSetupClassDictionary),
     SETUP_DIALOG_CASES(TfrmSetupAssociationDictionary),
 };
 

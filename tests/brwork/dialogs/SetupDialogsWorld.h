@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
-
 #include <filesystem>
 #include <functional>
 #include <map>

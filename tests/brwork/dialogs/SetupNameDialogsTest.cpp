@@ -38,8 +38,8 @@ struct TNamedKind {
 const TNamedKind kNamedKinds[] = {
     {"actEditAssociationDictionaryOption", "CUmlAssociationDictionary", "Relations", "Relations2",
      "関連・ディクショナリ名", "edtDicName", true, "既に同名のディクショナリが存在します"},
-    {"actEditAttTypeListOption", "CUmlAttTypeList", "Types", "Types2", "属性タイプリスト名", "edtAttTypeListName", false,
-     "既に同名の属性タイプリストが存在します"},
+    {"actEditAttTypeListOption", "CUmlAttTypeList", "Types", "Types2", "属性タイプリスト名", "edtAttTypeListName",
+     false, "既に同名の属性タイプリストが存在します"},
 };
 
 std::string Refusal(const std::string& caption, const std::string& reason) {
@@ -62,8 +62,7 @@ struct TOkResult {
 
 // The user types the name and presses OK, once per dialog shown; before
 // runs between the two.
-void TypeAndOk(CSetupUser& user, const std::string& typed, TOkResult& result,
-               std::function<void()> before = nullptr) {
+void TypeAndOk(CSetupUser& user, const std::string& typed, TOkResult& result, std::function<void()> before = nullptr) {
   user.Work = [&result, typed, before](Forms::TForm& form) {
     TEdit* edit = NameEdit(form);
     result.shown = Bytes(edit->GetText());
@@ -85,12 +84,9 @@ TEST(SetupNamedDocument, OkRenamesOrRefusesAsEachTwinDoes) {
   for (const TNamedKind& kind : kNamedKinds) {
     const std::string lower = std::string(kind.own) == "Relations" ? "relations" : "types";
     const TCase cases[] = {
-        {"unchanged", kind.own, kind.own},
-        {"trimmed", std::string(" \t") + "新しい名前 ", "新しい名前"},
-        {"letter case only", lower, lower},
-        {"a class dictionary's name", "Classes", "Classes"},
-        {"another of the kind", kind.other, ""},
-        {"blank", "   ", ""},
+        {"unchanged", kind.own, kind.own},       {"trimmed", std::string(" \t") + "新しい名前 ", "新しい名前"},
+        {"letter case only", lower, lower},      {"a class dictionary's name", "Classes", "Classes"},
+        {"another of the kind", kind.other, ""}, {"blank", "   ", ""},
     };
     for (const TCase& c : cases) {
       SCOPED_TRACE(std::string(kind.type) + ": " + c.title);
