@@ -1,10 +1,11 @@
 #pragma once
 // The creators of the windows built into the program so far: the document
 // windows, the project view and the object view, the splash window, the
-// print dialog, the new-project dialog, the environment options and the XMI
-// dialogs; the others are still absent.
+// print dialog, the new-project dialog, the environment options, the setup
+// dialogs and the XMI dialogs; the others are still absent.
 #include "forms/diagram/FrmChildDgm.h"
 #include "forms/dialogs/NewProjectDialog.h"
+#include "forms/dialogs/SetupDialogs.h"
 #include "forms/dialogs/ufmPrint.h"
 #include "forms/dialogs/ufmAppSetting.h"
 #include "forms/dialogs/ufmSplash.h"
@@ -27,9 +28,10 @@ class CProgramDialogs : public TUML::IFrameDialogs {
   explicit CProgramDialogs(TUML::IToolWindows& tools) : m_Tools(tools) {}
   bool HasDialog(TUML::TFrameDialog kind) override {
     return kind == TUML::TFrameDialog::AppSetting || kind == TUML::TFrameDialog::ExportXMI ||
-           kind == TUML::TFrameDialog::ImportXMI;
+           kind == TUML::TFrameDialog::ImportXMI || TUML::IsSetupDialog(kind);
   }
-  Forms::TForm* CreateDialog(TUML::TFrameDialog kind, Classes::TComponent* owner, const TUML::CPrjDataID&) override {
+  Forms::TForm* CreateDialog(TUML::TFrameDialog kind, Classes::TComponent* owner,
+                             const TUML::CPrjDataID& document) override {
     switch (kind) {
       case TUML::TFrameDialog::AppSetting:
         return new TfrmAppSetting(owner, m_Tools);
@@ -38,7 +40,7 @@ class CProgramDialogs : public TUML::IFrameDialogs {
       case TUML::TFrameDialog::ImportXMI:
         return new TfrmImportXMI(owner);
       default:
-        return nullptr;
+        return TUML::CreateSetupDialog(kind, owner, document);
     }
   }
 

@@ -6,6 +6,7 @@
 #include "app/core/IMainWindowServices.h"
 #include "app/core/IProjectData.h"
 #include "base/log/ZelGuard.h"
+#include "forms/dialogs/FormControls.h"
 #include "forms/dialogs/NewProjectEntries.h"
 #include "forms/dialogs/RefusalReport.h"
 #include "ui/docking/ZelCheckBox.h"
@@ -15,15 +16,6 @@ using TUML::CNewProjectEntries;
 namespace {
 
 const char* const kNewProjectOwnFolderHint = "プロジェクトと異なるフォルダを使用する場合にONにしてください";
-
-template <class TControlClass>
-TControlClass* NewProjectControl(TfrmNewProject* form, const char* name, int left, int top, int width, int height) {
-  auto* control = new TControlClass(form);
-  control->SetName(name);
-  control->SetParent(form);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
 
 }  // namespace
 
@@ -53,7 +45,7 @@ void TfrmNewProject::BuildControls() {
   SetClientHeight(176);
   SetShowHint(true);
 
-  Label1 = NewProjectControl<TLabel>(this, "Label1", 320, 8, 120, 12);
+  Label1 = TUML::PlaceControl<TLabel>(this, this, "Label1", 320, 8, 120, 12);
   Label1->SetCaption("ファイル名(フルパス)");
 
   struct TRow {
@@ -78,17 +70,17 @@ void TfrmNewProject::BuildControls() {
   };
   int top = 26;
   for (const TRow& row : rows) {
-    row.name = NewProjectControl<TLabeledEdit>(this, row.nameName, 156, top, 145, 21);
+    row.name = TUML::PlaceControl<TLabeledEdit>(this, this, row.nameName, 156, top, 145, 21);
     row.name->SetLabelPosition(lpLeft);
     row.name->GetEditLabel()->SetCaption(row.label);
     row.name->SetText(row.text);
     if (row.box) {
-      *row.box = NewProjectControl<TZelCheckBox>(this, row.boxName, 304, top + 2, 15, 17);
+      *row.box = TUML::PlaceControl<TZelCheckBox>(this, this, row.boxName, 304, top + 2, 15, 17);
       (*row.box)->SetCaption("");
       (*row.box)->SetHint(kNewProjectOwnFolderHint);
     }
-    row.path = NewProjectControl<TEdit>(this, row.pathName, 320, top, 240, 21);
-    row.button = NewProjectControl<TButton>(this, row.buttonName, 564, top, 25, 21);
+    row.path = TUML::PlaceControl<TEdit>(this, this, row.pathName, 320, top, 240, 21);
+    row.button = TUML::PlaceControl<TButton>(this, this, row.buttonName, 564, top, 25, 21);
     row.button->SetCaption("...");
     top += 28;
   }
@@ -96,17 +88,17 @@ void TfrmNewProject::BuildControls() {
   btnClassDicDir->OnClick = [this](TObject* sender) { btnClassDicDirClick(sender); };
   btnAssDicDir->OnClick = [this](TObject* sender) { btnAssDicDirClick(sender); };
 
-  Label2 = NewProjectControl<TLabel>(this, "Label2", 12, 116, 400, 12);
+  Label2 = TUML::PlaceControl<TLabel>(this, this, "Label2", 12, 116, 400, 12);
   Label2->SetCaption("チェックボックスをOFFにすると、プロジェクトと同じフォルダに保存します。");
-  Label3 = NewProjectControl<TLabel>(this, "Label3", 12, 134, 400, 12);
+  Label3 = TUML::PlaceControl<TLabel>(this, this, "Label3", 12, 134, 400, 12);
   Label3->SetCaption("その際、ファイル名はディクショナリ名＋拡張子になります。");
 
-  btnOK = NewProjectControl<TButton>(this, "btnOK", 420, 144, 82, 25);
+  btnOK = TUML::PlaceControl<TButton>(this, this, "btnOK", 420, 144, 82, 25);
   btnOK->SetCaption("ＯＫ(&O)");
   btnOK->SetDefault(true);
   btnOK->SetAnchors(TAnchors() << akRight << akBottom);
   btnOK->OnClick = [this](TObject* sender) { btnOKClick(sender); };
-  btnCancel = NewProjectControl<TButton>(this, "btnCancel", 507, 144, 82, 25);
+  btnCancel = TUML::PlaceControl<TButton>(this, this, "btnCancel", 507, 144, 82, 25);
   btnCancel->SetCaption("キャンセル(&C)");
   btnCancel->SetCancel(true);
   btnCancel->SetModalResult(mrCancel);

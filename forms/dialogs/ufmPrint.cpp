@@ -4,50 +4,30 @@
 #include "app/core/UmlApp.h"
 #include "base/log/ZelGuard.h"
 #include "dialogs/MessageBox.h"
+#include "forms/dialogs/FormControls.h"
 #include "ui/docking/VqPrinter.h"
 
 TfrmPrint* frmPrint = nullptr;
 
 namespace {
 
-template <class T>
-T* Make(TfrmPrint* form, Controls::TWinControl* parent, const char* name, int left, int top, int width,
-        int height) {
-  auto* control = new T(form);
-  control->SetName(name);
-  control->SetParent(parent);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
-
-TLabel* MakeLabel(TfrmPrint* form, Controls::TWinControl* parent, const char* name, const char* caption,
-                  int left, int top) {
-  auto* label = new TLabel(form);
-  label->SetName(name);
-  label->SetParent(parent);
-  label->SetLeft(left);
-  label->SetTop(top);
-  label->SetCaption(caption);
-  return label;
-}
-
 TButton* MakeButton(TfrmPrint* form, Controls::TWinControl* parent, const char* name, const char* caption,
                     int left, int top, int width) {
-  auto* button = Make<TButton>(form, parent, name, left, top, width, 25);
+  auto* button = TUML::PlaceControl<TButton>(form, parent, name, left, top, width, 25);
   button->SetCaption(caption);
   return button;
 }
 
 TGroupBox* MakeGroup(TfrmPrint* form, const char* name, const char* caption, int left, int top, int width,
                      int height) {
-  auto* group = Make<TGroupBox>(form, form, name, left, top, width, height);
+  auto* group = TUML::PlaceControl<TGroupBox>(form, form, name, left, top, width, height);
   group->SetCaption(caption);
   return group;
 }
 
 TLabeledEdit* MakePageEdit(TfrmPrint* form, Controls::TWinControl* parent, const char* name, const char* caption,
                            int top) {
-  auto* edit = Make<TLabeledEdit>(form, parent, name, 32, top, 64, 22);
+  auto* edit = TUML::PlaceControl<TLabeledEdit>(form, parent, name, 32, top, 64, 22);
   edit->SetLabelPosition(lpRight);
   edit->GetEditLabel()->SetCaption(caption);
   return edit;
@@ -55,7 +35,7 @@ TLabeledEdit* MakePageEdit(TfrmPrint* form, Controls::TWinControl* parent, const
 
 TImage* MakeCollatePicture(TfrmPrint* form, Controls::TWinControl* parent, const char* name,
                            const char* resource) {
-  auto* image = Make<TImage>(form, parent, name, 12, 78, 96, 40);
+  auto* image = TUML::PlaceControl<TImage>(form, parent, name, 12, 78, 96, 40);
   image->GetPicture()->GetBitmap()->LoadFromResourceName(0, resource);
   return image;
 }
@@ -75,24 +55,24 @@ TfrmPrint::TfrmPrint(TComponent* Owner) : TForm(Owner), m_Choice(*VqPrinter()) {
   OnShow = [this](TObject* sender) { FormShow(sender); };
 
   GroupBox1 = MakeGroup(this, "GroupBox1", "プリンタ", 8, 4, 464, 60);
-  Label1 = MakeLabel(this, GroupBox1, "Label1", "プリンタ名(&N)", 12, 26);
-  cmbPrinterNames = Make<TComboBox>(this, GroupBox1, "cmbPrinterNames", 100, 22, 252, 22);
+  Label1 = TUML::PlaceLabel(this, GroupBox1, "Label1", "プリンタ名(&N)", 12, 26);
+  cmbPrinterNames = TUML::PlaceControl<TComboBox>(this, GroupBox1, "cmbPrinterNames", 100, 22, 252, 22);
   cmbPrinterNames->SetStyle(csDropDownList);
   // The VCL's OnClick of a combo box is the user's pick.
   cmbPrinterNames->OnSelect = [this](TObject* sender) { cmbPrinterNamesClick(sender); };
   Label1->SetFocusControl(cmbPrinterNames);
   btnProperty = MakeButton(this, GroupBox1, "btnProperty", "プロパティ(&P)", 360, 20, 92);
   btnProperty->OnClick = [this](TObject* sender) { btnPropertyClick(sender); };
-  Label2 = MakeLabel(this, GroupBox1, "Label2", "場所", 12, 46);
+  Label2 = TUML::PlaceLabel(this, GroupBox1, "Label2", "場所", 12, 46);
   Label2->SetVisible(false);
-  labPlace = MakeLabel(this, GroupBox1, "labPlace", "labPlace", 100, 46);
+  labPlace = TUML::PlaceLabel(this, GroupBox1, "labPlace", "labPlace", 100, 46);
   labPlace->SetVisible(false);
 
   GroupBox2 = MakeGroup(this, "GroupBox2", "印刷範囲", 8, 70, 228, 126);
-  rbtPrintRangeA = Make<TRadioButton>(this, GroupBox2, "rbtPrintRangeA", 12, 22, 200, 20);
+  rbtPrintRangeA = TUML::PlaceControl<TRadioButton>(this, GroupBox2, "rbtPrintRangeA", 12, 22, 200, 20);
   rbtPrintRangeA->SetCaption("すべて(&A)");
   rbtPrintRangeA->SetChecked(true);
-  rbtPrintRangeB = Make<TRadioButton>(this, GroupBox2, "rbtPrintRangeB", 12, 46, 200, 20);
+  rbtPrintRangeB = TUML::PlaceControl<TRadioButton>(this, GroupBox2, "rbtPrintRangeB", 12, 46, 200, 20);
   rbtPrintRangeB->SetCaption("ページ指定(&G)");
   ledPageFrom = MakePageEdit(this, GroupBox2, "ledPageFrom", "ページから(&F)", 70);
   ledPageFrom->OnChange = [this](TObject* sender) { ledPageFromChange(sender); };
@@ -100,14 +80,14 @@ TfrmPrint::TfrmPrint(TComponent* Owner) : TForm(Owner), m_Choice(*VqPrinter()) {
   ledPageTo->OnChange = [this](TObject* sender) { ledPageFromChange(sender); };
 
   GroupBox3 = MakeGroup(this, "GroupBox3", "印刷部数", 244, 70, 228, 126);
-  Label3 = MakeLabel(this, GroupBox3, "Label3", "部数(&C)", 12, 26);
-  sedCopies = Make<TCSpinEdit>(this, GroupBox3, "sedCopies", 72, 22, 84, 22);
+  Label3 = TUML::PlaceLabel(this, GroupBox3, "Label3", "部数(&C)", 12, 26);
+  sedCopies = TUML::PlaceControl<TCSpinEdit>(this, GroupBox3, "sedCopies", 72, 22, 84, 22);
   // The printer's settings keep the copies in 16 bits.
   sedCopies->SetMinValue(1);
   sedCopies->SetMaxValue(TUML::CPrintController::kMaxCopies);
   sedCopies->SetValue(1);
   Label3->SetFocusControl(sedCopies);
-  chbCollate = Make<TCheckBox>(this, GroupBox3, "chbCollate", 12, 54, 200, 20);
+  chbCollate = TUML::PlaceControl<TCheckBox>(this, GroupBox3, "chbCollate", 12, 54, 200, 20);
   chbCollate->SetCaption("部単位で印刷(&O)");
   chbCollate->OnClick = [this](TObject* sender) { chbCollateClick(sender); };
   imgCollateOn = MakeCollatePicture(this, GroupBox3, "imgCollateOn", "COLLATE_ON");
@@ -115,7 +95,7 @@ TfrmPrint::TfrmPrint(TComponent* Owner) : TForm(Owner), m_Choice(*VqPrinter()) {
   imgCollateOff = MakeCollatePicture(this, GroupBox3, "imgCollateOff", "COLLATE_OFF");
 
   GroupBox4 = MakeGroup(this, "GroupBox4", "印刷対象", 8, 202, 464, 160);
-  clbDiagrams = Make<TCheckListBox>(this, GroupBox4, "clbDiagrams", 12, 22, 356, 128);
+  clbDiagrams = TUML::PlaceControl<TCheckListBox>(this, GroupBox4, "clbDiagrams", 12, 22, 356, 128);
   btnAllSelect = MakeButton(this, GroupBox4, "btnAllSelect", "全選択", 376, 22, 76);
   btnAllSelect->OnClick = [this](TObject* sender) { btnAllClearClick(sender); };
   btnAllClear = MakeButton(this, GroupBox4, "btnAllClear", "全解除", 376, 52, 76);

@@ -66,14 +66,14 @@ class IClipboardCommands {
 // The option and exchange dialogs the frame's commands show.
 enum class TFrameDialog {
   AppSetting,
+  SetupProject,
   SetupDiagram,
   SetupAttTypeList,
   SetupClassDictionary,
   SetupAssociationDictionary,
   ExportEmf,
   ExportXMI,
-  ImportXMI,
-  SetupProject
+  ImportXMI
 };
 
 // Makes them for the frame, which shows and frees them; a dialog not built

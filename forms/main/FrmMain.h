@@ -226,6 +226,8 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   void BindOptionCommands();
   void BindPictureCommands();
   void ShowDocumentOptions(TUML::TFrameDialog kind, bool (*matches)(TUML::IDocumentWindow& window));
+  // The project's options while no project view shows them.
+  void ShowProjectOptions(System::TObject* Sender);
   void ShowExchangeDialog(TUML::TFrameDialog kind, const char* function);
   void BindViewCommands();
   // The one history's step under its own nesting count: a step asked for

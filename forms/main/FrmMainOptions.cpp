@@ -46,8 +46,8 @@ void TfrmMain::BindOptionCommands() {
     return dialogs && dialogs->HasDialog(kind) ? handler : nullptr;
   };
   BindAction(*this, "actEditProjectOption",
-             _tools.ProjectViewCommands() ? shown(TFrameDialog::SetupProject, &TfrmMain::actEditProjectOptionExecute)
-                                          : nullptr,
+             _tools.ProjectViewCommands() ? &TfrmMain::actEditProjectOptionExecute
+                                          : shown(TFrameDialog::SetupProject, &TfrmMain::ShowProjectOptions),
              nullptr);
   BindAction(*this, "actSetupOption", shown(TFrameDialog::AppSetting, &TfrmMain::actSetupOptionExecute), nullptr);
   BindAction(*this, "actEditDialogOption", shown(TFrameDialog::SetupDiagram, &TfrmMain::actEditDialogOptionExecute),
@@ -65,6 +65,15 @@ void TfrmMain::BindOptionCommands() {
 
 void TfrmMain::actEditProjectOptionExecute(System::TObject* Sender) {
   _tools.ProjectViewCommands()->actEditProjectOptionExecute(Sender);
+}
+
+void TfrmMain::ShowProjectOptions(System::TObject* Sender) {
+  ZEL_GUARD_BEGIN("TfrmMain::actEditProjectOptionExecute")
+  EndPropertyInput();
+  std::unique_ptr<Forms::TForm> dialog(
+      _tools.FrameDialogs()->CreateDialog(TFrameDialog::SetupProject, this, TUML::CPrjDataID()));
+  dialog->ShowModal();
+  ZEL_HANDLER_GUARD_END()
 }
 
 // The dialog may have shortened the recent files, so the submenu is built

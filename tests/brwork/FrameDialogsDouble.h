@@ -13,9 +13,9 @@
 namespace frametest {
 
 inline const char* DialogName(TUML::TFrameDialog kind) {
-  static const char* const names[] = {"AppSetting",           "SetupDiagram", "SetupAttTypeList",
-                                      "SetupClassDictionary", "SetupAssociationDictionary", "ExportEmf",
-                                      "ExportXMI",            "ImportXMI",    "SetupProject"};
+  static const char* const names[] = {"AppSetting",       "SetupProject",         "SetupDiagram",
+                                      "SetupAttTypeList", "SetupClassDictionary", "SetupAssociationDictionary",
+                                      "ExportEmf",        "ExportXMI",            "ImportXMI"};
   return names[static_cast<int>(kind)];
 }
 

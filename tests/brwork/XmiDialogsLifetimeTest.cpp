@@ -9,8 +9,7 @@
 
 #include <string>
 
-#include "AppFolder.h"
-#include "ModelTestSupport.h"
+#include "AppInUse.h"
 #include "forms/exchange/FrmExportXMI.h"
 #include "forms/exchange/FrmImportXMI.h"
 #include "tests/support/LifetimeTable.h"
@@ -23,19 +22,7 @@ using testsupport::Lifetime;
 using testsupport::LifetimeCase;
 using testsupport::TLogged;
 
-// The application object the dialogs read while a case runs.
-class CAppInUse {
- public:
-  CAppInUse() { g_UmlApp = &app; }
-  ~CAppInUse() { g_UmlApp = nullptr; }
-  CAppInUse(const CAppInUse&) = delete;
-  CAppInUse& operator=(const CAppInUse&) = delete;
-
- private:
-  modeltest::LogToTempFile log;
-  apptest::CAppFolder folder;
-  TUML::CUmlApp app{folder.Path().c_str()};
-};
+using apptest::CAppInUse;
 
 template <class Form>
 LifetimeCase Owned(const char* name) {

@@ -10,6 +10,7 @@
 #include "bridge/WidgetEventSink.h"
 #include "controls/HintText.h"
 #include "controls/TControl.h"
+#include "controls/TWinControl.h"
 #include "forms/TApplication.h"
 
 namespace Forms {

@@ -2,14 +2,17 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QPalette>
 #include <QtWidgets/QLabel>
 
 #include "bridge/QtApplication.h"
+#include "bridge/QtGraphics.h"
 #include "bridge/QtText.h"
 #include "controls/TWinControl.h"
 #include "graphics/TBitmap.h"
 #include "graphics/TBrush.h"
 #include "graphics/TCanvas.h"
+#include "graphics/TFont.h"
 
 namespace Stdctrls {
 
@@ -133,6 +136,14 @@ void TLabel::ColorChanged() {
 
 void TLabel::FontChanged() {
   TControl::FontChanged();
+  // The font's colour is the text's; the default one keeps the style's
+  // text colours, the greyed one of a disabled label among them.
+  if (Label() && GetFont()->GetColor() != Graphics::clWindowText) {
+    QPalette palette = Label()->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+      palette.setColor(group, QPalette::WindowText, Vcl::ToQColor(GetFont()->GetColor()));
+    Label()->setPalette(palette);
+  }
   FitSize();
 }
 
