@@ -1,8 +1,9 @@
 // The diagram window in the running main window, driven by real Qt input:
 // two diagrams of a project opened, the user moving between their tabs and
 // windows and choosing tool sets from the tool bar's pop-up menu, the
-// windows closed and the documents written and read again. Pictures of
-// every kind of window and tool set are kept for a person to look at.
+// documents saved and the windows closed by the main window's keys, and a
+// document opened again. Pictures of every kind of window and tool set
+// are kept for a person to look at.
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
@@ -19,6 +20,7 @@
 #include "DiagramRoundTrip.h"
 #include "base/string/OsPath.h"
 #include "tests/support/KeepPicture.h"
+#include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
 #include "tests/support/TempFolder.h"
 
@@ -132,16 +134,26 @@ TEST(DgmWindowEndToEnd, TwoDiagramsOfAProjectThroughTheMainWindow) {
   EXPECT_EQ(dgmtest::ShownNewObjectTools(third).size(), 14u);
   testsupport::KeepPicture(FramePicture(w.frame), kDgmWindowPictures, "activity-window.png");
 
-  // Closed, each window stores its screen into its document; written and
-  // read again, the files are what they were.
-  for (const TUML::CPrjDataID& id : ids) w.Close(w.Window(id));
+  // Each window brought to the front by its tab, saved and closed by the
+  // frame's keys where the focus is: the first window's screen has it
+  // again, as before the others came up. The files are written anew and
+  // are what they were.
+  for (const std::string& path : paths) std::filesystem::remove(path);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    TfrmChildDgm* window = w.Window(ids[i]);
+    SCOPED_TRACE(Bytes(window->GetCaption()));
+    ClickTab(w.frame, 0);
+    ASSERT_EQ(w.frame->ActiveMDIChild(), window);
+    if (window == first) EXPECT_TRUE(first->umsScreen->Focused());
+    testsupport::KeyToFocus(Qt::Key_S, QString(), Qt::ControlModifier);
+    EXPECT_EQ(roundtrip::ReadFile(paths[i]), before[i]) << paths[i];
+    testsupport::KeyToFocus(Qt::Key_F4, QString(), Qt::ControlModifier);
+    Application->ProcessMessages();
+    EXPECT_EQ(w.Window(ids[i]), nullptr);
+  }
   EXPECT_EQ(w.frame->GetMDIChildCount(), 0);
   EXPECT_EQ(w.Tabs(), Lines{});
   EXPECT_TRUE(w.messages.empty());
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    ASSERT_TRUE(w.app.SaveProjectDataToFile(paths[i].c_str(), ids[i]));
-    EXPECT_EQ(roundtrip::ReadFile(paths[i]), before[i]) << paths[i];
-  }
   TfrmChildDgm* reopened = w.Show(ids[0]);
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(apptest::ScreenIDs(*reopened->umsScreen), (Lines{"A", "B", "L"}));
