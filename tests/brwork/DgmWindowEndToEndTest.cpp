@@ -8,6 +8,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QWidget>
 
@@ -162,7 +163,9 @@ TEST(DgmWindowEndToEnd, TwoDiagramsOfAProjectThroughTheMainWindow) {
 // Each KWD file directly in the folder ZEL_DGMWINDOW_DIR: into a project of
 // its own, shown in a diagram window (its picture beside it as
 // "<file>.png"), the window closed through its form and the document saved
-// in place, where it must come back by the round-trip rule.
+// in place, where it must come back by the round-trip rule; then once
+// more with its stored view and a turn of the wheel, saved as
+// "<file>.view".
 TEST(DgmWindowRoundTrip, FilesOfTheFolder) {
   const char* folder = std::getenv("ZEL_DGMWINDOW_DIR");
   if (!folder || !*folder) GTEST_SKIP() << "ZEL_DGMWINDOW_DIR is not set";
@@ -194,6 +197,28 @@ TEST(DgmWindowRoundTrip, FilesOfTheFolder) {
       }
       return w.app.SaveProjectDataToFile(AnsiString(narrowPath), id);
     });
+    // Opened again with its view: one notch of the wheel away from the
+    // user with Ctrl held over the screen, the window closed and the
+    // document saved beside the file as "<file>.view".
+    zelstr::CZelStr narrowPath, viewPath;
+    ASSERT_TRUE(zel::FromOsPath(path.c_str(), narrowPath));
+    ASSERT_TRUE(zel::FromOsPath((path + ".view").c_str(), viewPath));
+    dgmtest::CDgmWindowWorld w;
+    w.Open(apptest::MakeProject("R", {}));
+    AnsiString type, name;
+    ASSERT_TRUE(w.app.LoadProjectDataFromFile("R", AnsiString(narrowPath), type, name)) << path;
+    const TUML::CPrjDataID id("R", name, type);
+    TfrmChildDgm* window = w.Show(id);
+    ASSERT_NE(window, nullptr) << path;
+    QWidget* screen = window->umsScreen->Widget();
+    const QPoint at = screen->rect().center();
+    QWheelEvent wheel(at, screen->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(screen, &wheel);
+    w.Close(window);
+    EXPECT_EQ(w.Window(id), nullptr) << path;
+    EXPECT_TRUE(w.app.SaveProjectDataToFile(AnsiString(viewPath), id)) << path;
+    EXPECT_TRUE(w.messages.empty()) << path;
   }
   EXPECT_GT(count, 0) << "no KWD file in " << folder;
 }
