@@ -19,6 +19,7 @@
 #include "DgmWindowTestSupport.h"
 #include "ExtCtrls.h"
 #include "ImgList.h"
+#include "tests/support/KeepPicture.h"
 #include "tests/support/MouseInput.h"
 #include "ui/docking/ZelTreeListView.h"
 
@@ -357,6 +358,27 @@ TEST_F(DgmWindowTools, GridsAndSnapFromTheMenuAndTheButton) {
   EXPECT_FALSE(Stored().GetGridFitFlag());
   EXPECT_EQ(w.app.UndoRedoList().GetStepCount(), 0);
   EXPECT_FALSE(Stored().IsModified());
+  EXPECT_TRUE(w.messages.empty());
+}
+
+// Pictures of the window at 50, 100 and 200% with each grid, zoomed by the
+// wheel and the grids chosen from the menu, for a person to look at.
+TEST_F(DgmWindowTools, PicturesAtThreeZoomsWithEachGrid) {
+  TfrmChildDgm* window = Open();
+  const std::pair<int, const char*> zooms[] = {{-6, "50"}, {6, "100"}, {2, "200"}};
+  const std::pair<Actnlist::TAction* TfrmChildDgm::*, const char*> grids[] = {
+      {&TfrmChildDgm::actGridViewNone, "none"},
+      {&TfrmChildDgm::actGridViewSmall, "small"},
+      {&TfrmChildDgm::actGridViewLarge, "large"}};
+  for (const auto& [notches, zoom] : zooms) {
+    CtrlWheel(window, 120 * notches);
+    EXPECT_EQ(std::to_string(window->umsScreen->GetZoom()), zoom);
+    for (const auto& [grid, name] : grids) {
+      PickFromMenu(window, window->*grid);
+      testsupport::KeepPicture(window->Widget()->grab().toImage(), "zelmo-dgm-window-pictures",
+                               std::string("view-") + zoom + "-grid-" + name + ".png");
+    }
+  }
   EXPECT_TRUE(w.messages.empty());
 }
 
