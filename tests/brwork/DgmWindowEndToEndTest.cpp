@@ -1,12 +1,14 @@
 // The diagram window in the running main window, driven by real Qt input:
 // two diagrams of a project opened, the user moving between their tabs and
 // windows and choosing tool sets from the tool bar's pop-up menu, the
-// windows closed and the documents written and read again. Pictures of
-// every kind of window and tool set are kept for a person to look at.
+// documents saved and the windows closed by the main window's keys, and a
+// document opened again. Pictures of every kind of window and tool set
+// are kept for a person to look at.
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QWidget>
 
@@ -19,6 +21,7 @@
 #include "DiagramRoundTrip.h"
 #include "base/string/OsPath.h"
 #include "tests/support/KeepPicture.h"
+#include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
 #include "tests/support/TempFolder.h"
 
@@ -132,16 +135,26 @@ TEST(DgmWindowEndToEnd, TwoDiagramsOfAProjectThroughTheMainWindow) {
   EXPECT_EQ(dgmtest::ShownNewObjectTools(third).size(), 14u);
   testsupport::KeepPicture(FramePicture(w.frame), kDgmWindowPictures, "activity-window.png");
 
-  // Closed, each window stores its screen into its document; written and
-  // read again, the files are what they were.
-  for (const TUML::CPrjDataID& id : ids) w.Close(w.Window(id));
+  // Each window brought to the front by its tab, saved and closed by the
+  // frame's keys where the focus is: the first window's screen has it
+  // again, as before the others came up. The files are written anew and
+  // are what they were.
+  for (const std::string& path : paths) std::filesystem::remove(path);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    TfrmChildDgm* window = w.Window(ids[i]);
+    SCOPED_TRACE(Bytes(window->GetCaption()));
+    ClickTab(w.frame, 0);
+    ASSERT_EQ(w.frame->ActiveMDIChild(), window);
+    if (window == first) EXPECT_TRUE(first->umsScreen->Focused());
+    testsupport::KeyToFocus(Qt::Key_S, QString(), Qt::ControlModifier);
+    EXPECT_EQ(roundtrip::ReadFile(paths[i]), before[i]) << paths[i];
+    testsupport::KeyToFocus(Qt::Key_F4, QString(), Qt::ControlModifier);
+    Application->ProcessMessages();
+    EXPECT_EQ(w.Window(ids[i]), nullptr);
+  }
   EXPECT_EQ(w.frame->GetMDIChildCount(), 0);
   EXPECT_EQ(w.Tabs(), Lines{});
   EXPECT_TRUE(w.messages.empty());
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    ASSERT_TRUE(w.app.SaveProjectDataToFile(paths[i].c_str(), ids[i]));
-    EXPECT_EQ(roundtrip::ReadFile(paths[i]), before[i]) << paths[i];
-  }
   TfrmChildDgm* reopened = w.Show(ids[0]);
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(apptest::ScreenIDs(*reopened->umsScreen), (Lines{"A", "B", "L"}));
@@ -150,7 +163,9 @@ TEST(DgmWindowEndToEnd, TwoDiagramsOfAProjectThroughTheMainWindow) {
 // Each KWD file directly in the folder ZEL_DGMWINDOW_DIR: into a project of
 // its own, shown in a diagram window (its picture beside it as
 // "<file>.png"), the window closed through its form and the document saved
-// in place, where it must come back by the round-trip rule.
+// in place, where it must come back by the round-trip rule; then once
+// more with its stored view and a turn of the wheel, saved as
+// "<file>.view".
 TEST(DgmWindowRoundTrip, FilesOfTheFolder) {
   const char* folder = std::getenv("ZEL_DGMWINDOW_DIR");
   if (!folder || !*folder) GTEST_SKIP() << "ZEL_DGMWINDOW_DIR is not set";
@@ -182,6 +197,28 @@ TEST(DgmWindowRoundTrip, FilesOfTheFolder) {
       }
       return w.app.SaveProjectDataToFile(AnsiString(narrowPath), id);
     });
+    // Opened again with its view: one notch of the wheel away from the
+    // user with Ctrl held over the screen, the window closed and the
+    // document saved beside the file as "<file>.view".
+    zelstr::CZelStr narrowPath, viewPath;
+    ASSERT_TRUE(zel::FromOsPath(path.c_str(), narrowPath));
+    ASSERT_TRUE(zel::FromOsPath((path + ".view").c_str(), viewPath));
+    dgmtest::CDgmWindowWorld w;
+    w.Open(apptest::MakeProject("R", {}));
+    AnsiString type, name;
+    ASSERT_TRUE(w.app.LoadProjectDataFromFile("R", AnsiString(narrowPath), type, name)) << path;
+    const TUML::CPrjDataID id("R", name, type);
+    TfrmChildDgm* window = w.Show(id);
+    ASSERT_NE(window, nullptr) << path;
+    QWidget* screen = window->umsScreen->Widget();
+    const QPoint at = screen->rect().center();
+    QWheelEvent wheel(at, screen->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(screen, &wheel);
+    w.Close(window);
+    EXPECT_EQ(w.Window(id), nullptr) << path;
+    EXPECT_TRUE(w.app.SaveProjectDataToFile(AnsiString(viewPath), id)) << path;
+    EXPECT_TRUE(w.messages.empty()) << path;
   }
   EXPECT_GT(count, 0) << "no KWD file in " << folder;
 }

@@ -1,5 +1,6 @@
 // How a diagram window ends: by its owner, by the release its close asks
-// for, and from inside a handler of its own; each time its objects go
+// for, by its parent, after Qt deleted its widget, and from inside a
+// handler of its own; each time its objects go
 // front-most first while it is whole, and the other updaters hear of its
 // end after.
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QtWidgets/QToolButton>
 
 #include "DgmWindowTestSupport.h"
+#include "ExtCtrls.h"
 #include "tests/support/LifetimeTable.h"
 #include "tests/support/MouseInput.h"
 
@@ -75,6 +77,31 @@ const LifetimeCase kDgmWindowCases[] = {
        ending.NoteEnd();
      },
      LifetimeLog{"frame gone", "~front", "~back", "deactive", "gone"}},
+    // Placed in a control of another form, it ends with that control.
+    {"DiagramWindowEndsWithItsParent",
+     [](LifetimeLog& log) {
+       auto* host = new Forms::TForm(nullptr);
+       auto* panel = new Extctrls::TPanel(host);
+       panel->SetParent(host);
+       CEndingWindow ending(log);
+       ending.window->SetFormStyle(Forms::fsNormal);
+       ending.window->SetParent(panel);
+       delete panel;
+       log.push_back("parent gone");
+       ending.NoteEnd();
+       delete host;
+     },
+     LifetimeLog{"~front", "~back", "parent gone", "deactive", "gone"}},
+    {"DiagramWindowWhoseWidgetQtDeletedEndsWithItsOwner",
+     [](LifetimeLog& log) {
+       auto* owner = new Classes::TComponent(nullptr);
+       CEndingWindow ending(log, owner);
+       delete ending.window->Widget();
+       log.push_back("widget gone");
+       delete owner;
+       ending.NoteEnd();
+     },
+     LifetimeLog{"widget gone", "~front", "~back", "deactive", "gone"}},
     {"DiagramWindowFreedByItsOwnToolButton",
      [](LifetimeLog& log) {
        CEndingWindow ending(log);

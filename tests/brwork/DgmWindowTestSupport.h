@@ -29,6 +29,10 @@ class CDiagramToolWindows : public frametest::CToolWindowsDouble {
   Forms::TForm* CreateChildDgm(Classes::TComponent* owner, const TUML::CPrjDataID& id) override {
     return ::CreateChildDgm(owner, id);
   }
+  TZelTreeListView* ProjectView() override { return ProjectTree; }
+
+  // The project view's tree, whose pictures the diagram windows take.
+  TZelTreeListView* ProjectTree = nullptr;
 };
 
 inline TUML::CPrjDataID Dgm(const char* name, const char* type, const char* project = "P") {

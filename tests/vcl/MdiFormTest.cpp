@@ -4,6 +4,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
@@ -19,6 +20,7 @@
 #include "Forms.h"
 #include "Menus.h"
 #include "StdActns.h"
+#include "StdCtrls.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
 
@@ -503,3 +505,57 @@ TEST_F(MdiForms, ADisabledFrameBlocksItsChildren) {
 }
 
 }  // namespace
+
+// A child that comes back to the front gives the focus back to the control
+// that had it (the VCL's active control), however it comes back; showing
+// another child, maximized as document windows are, moves nothing in it.
+TEST_F(MdiForms, AChildActivatedAgainFocusesItsActiveControl) {
+  struct Case {
+    const char* name;
+    bool maximized;
+    std::function<void(MdiForms&)> bringBack;
+  };
+  const Case cases[] = {
+      {"shown", false, [](MdiForms& f) { f.children[0]->Show(); }},
+      {"shown, maximized", true, [](MdiForms& f) { f.children[0]->Show(); }},
+      // As Qt's own activation does (a click on the title bar).
+      {"by Qt, maximized", true, [](MdiForms& f) { f.Area()->setActiveSubWindow(f.WindowOf(f.children[0])); }},
+      {"next, maximized", true, [](MdiForms& f) { f.frame->Next(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    children.clear();
+    SetUp();
+    std::vector<TEdit*> edits;
+    for (TForm* child : children) {
+      if (c.maximized) child->SetWindowState(wsMaximized);
+      // First in the tab order: where Qt puts the focus of its own accord.
+      auto* list = new TComboBox(child);
+      list->SetParent(child);
+      list->SetStyle(csDropDownList);
+      auto* edit = new TEdit(child);
+      edit->SetParent(child);
+      edit->SetTop(40);
+      edits.push_back(edit);
+    }
+    // The frame is the active window, so the focus is real.
+    QApplication::setActiveWindow(frame->Widget());
+    children[0]->Show();
+    children[1]->Show();
+    children[0]->Show();
+    edits[0]->SetFocus();
+    children[2]->Show();
+    EXPECT_EQ(children[0]->GetActiveControl(), edits[0]);
+    c.bringBack(*this);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->GetActiveMDIChild(), children[0]);
+    EXPECT_EQ(children[0]->GetActiveControl(), edits[0]);
+    EXPECT_TRUE(edits[0]->Focused());
+    // The key goes where the focus is.
+    std::string typed;
+    edits[0]->OnKeyPress = [&](TObject*, char& key) { typed += key; };
+    testsupport::KeyToFocus(Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(typed, "x");
+  }
+}

@@ -210,13 +210,22 @@ bool TWinControl::WidgetEvent(QWidget* widget, QEvent* event) {
       if (!widget->isEnabled()) return true;
       return KeyEvent(event);
     }
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
       // A window coming to the front gives its focus back; that is no entry.
-      if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
-        if (Forms::TCustomForm* form = Forms::GetParentForm(this)) form->FocusMoved(this);
-        DoEnter();
-      }
+      // Nor are the focus moves Qt makes of its own: passing the focus on
+      // inside a window it hides for a moment (an MDI child it restores from
+      // maximized as another comes up), and handing an MDI child's remembered
+      // widget the focus before the child is active, which then gives it to
+      // its active control.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      Forms::TCustomForm* form = Forms::GetParentForm(this);
+      if (reason == Qt::ActiveWindowFocusReason || !widget->isVisible() ||
+          (reason == Qt::OtherFocusReason && form && form->InactiveMdiChild()))
+        return false;
+      if (form) form->FocusMoved(this);
+      DoEnter();
       return false;
+    }
     case QEvent::FocusOut:
       if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) DoExit();
       return false;

@@ -187,7 +187,11 @@ void TMdiClient::MakeActive(TCustomForm* child) {
   const auto frameLife = m_Frame.LifeToken();
   MergeMenu();
   if (previous) previous->Deactivate();
-  if (!frameLife.expired() && !life.expired() && m_Active == child) child->Activate();
+  if (frameLife.expired() || life.expired() || m_Active != child) return;
+  child->Activate();
+  // Qt gives the child the widget it remembered, which its own moves of
+  // the focus may have changed; the VCL gives it the active control.
+  if (!frameLife.expired() && !life.expired() && m_Active == child) child->FocusActiveControl();
 }
 
 void TMdiClient::MergeMenu() {

@@ -90,8 +90,7 @@ void TCustomForm::SetVisible(bool visible) {
     } else {
       TWinControl::SetVisible(true);
     }
-    if (m_ActiveControl && m_ActiveControl->CanFocus() && m_ActiveControl->Widget())
-      m_ActiveControl->Widget()->setFocus();
+    FocusActiveControl();
   } else {
     DoHide();
     if (TMdiClient* client = FrameClient()) {
@@ -421,6 +420,16 @@ void TCustomForm::SetActiveControl(Controls::TWinControl* control) {
   if (!control) return;
   control->FreeNotification(this);
   if (GetVisible() && control->CanFocus() && !control->Focused()) control->SetFocus();
+}
+
+bool TCustomForm::InactiveMdiChild() const {
+  const TMdiClient* client = FrameClient();
+  return client && client->ActiveChild() != this;
+}
+
+void TCustomForm::FocusActiveControl() {
+  if (m_ActiveControl && m_ActiveControl->CanFocus() && m_ActiveControl->Widget() && !m_ActiveControl->Focused())
+    m_ActiveControl->Widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void TCustomForm::FocusMoved(Controls::TWinControl* control) {

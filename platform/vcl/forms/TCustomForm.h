@@ -182,6 +182,12 @@ class TCustomForm : public Controls::TWinControl {
   void ApplyIcon();
   // A control of the form got the focus.
   void FocusMoved(Controls::TWinControl* control);
+  // An MDI child that is not the active one: Qt's focus in it is not the
+  // user's (it hands the child's remembered widget the focus before the
+  // child is active).
+  bool InactiveMdiChild() const;
+  // The active control takes the focus, as the form comes to the front.
+  void FocusActiveControl();
   void ApplyWindowFlags();
   void PlaceOnScreen();
   // A modal result is set: close when OnCloseQuery and OnClose agree.
