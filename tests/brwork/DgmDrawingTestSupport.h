@@ -30,6 +30,16 @@ struct TFigure {
   const char* parent = "";
 };
 
+// A connection line of the diagram from one connection point to another.
+struct TLine {
+  const char* id;
+  const char* from;
+  int fromPnt;
+  const char* to;
+  int toPnt;
+  TUML::CDrawCnctLine::LineKindType kind = TUML::CDrawCnctLine::lkShortest;
+};
+
 inline std::unique_ptr<TUML::CDrawUMLBase> MakeFigure(const TFigure& f) {
   std::unique_ptr<TUML::CDrawUMLBase> figure;
   const std::string kind = f.kind;
@@ -50,12 +60,19 @@ inline std::unique_ptr<TUML::CDrawUMLBase> MakeFigure(const TFigure& f) {
   return figure;
 }
 
-// Project "P" with the class diagram "Class" of the figures (the first
-// front-most), shown maximized in its window in the main window.
+// Project "P" with the class diagram "Class" of the lines and the figures
+// (in that order, the first front-most), shown maximized in its window in the main window.
 class CDrawingWorld {
  public:
-  explicit CDrawingWorld(const std::vector<TFigure>& figures) {
+  explicit CDrawingWorld(const std::vector<TFigure>& figures, const std::vector<TLine>& lines = {}) {
     apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder("Class");
+    for (const TLine& l : lines) {
+      auto line = apptest::Figure<TUML::CDrawCnctLine>(l.id);
+      line->SetLineKind(l.kind);
+      line->ChangeCnctPnt(0, TUML::CDrawCnctInfo(l.from, l.fromPnt));
+      line->ChangeCnctPnt(1, TUML::CDrawCnctInfo(l.to, l.toPnt));
+      builder.Add(*line);
+    }
     for (const TFigure& f : figures) builder.Add(*MakeFigure(f));
     w.Open(apptest::MakeProject("P", {&builder.diagram}));
     window = w.Show(id);
@@ -85,6 +102,12 @@ class CDrawingWorld {
     testsupport::Release(image, At(to));
     QCoreApplication::processEvents();
   }
+  void ClickAt(const TPoint& point) {
+    const QPoint at = At(point);
+    testsupport::Move(Image(), at);
+    testsupport::Click(Image(), at);
+    QCoreApplication::processEvents();
+  }
   // The tool as the user picks it.
   void Choose(Actnlist::TAction* tool);
   // The line type of new connection lines.
@@ -92,12 +115,7 @@ class CDrawingWorld {
   // Ctrl+Z and Ctrl+Y as the main window takes them.
   void Undo() { Key(Qt::Key_Z); }
   void Redo() { Key(Qt::Key_Y); }
-  // The document, the pointer first moved off every object: in a connect
-  // mode the object under it shows its connection points, which it keeps.
-  std::wstring Document() {
-    testsupport::Move(Image(), QPoint(1, 1));
-    return DocumentText(w, id);
-  }
+  std::wstring Document() { return DocumentText(w, id); }
   int Steps() { return w.app.UndoRedoList().GetCurPos(); }
   TUML::CDrawObject* Object(const char* objectID) { return Screen()->FindDrawObject(objectID); }
 

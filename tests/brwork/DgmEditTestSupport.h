@@ -15,10 +15,14 @@ namespace dgmtest {
 using Texts = std::vector<std::string>;
 
 // The open screen stored into its document, then the document's XML. The
-// selection is cleared first: the file keeps every object's selected flag.
+// selection and the connection-point marks are cleared first: the file
+// keeps both flags of every object, though neither is an edit.
 template <class World>
 std::wstring DocumentText(World& w, const TUML::CPrjDataID& id) {
-  if (TfrmChildDgm* window = w.Window(id)) window->umsScreen->ClearSelected(false);
+  if (TfrmChildDgm* window = w.Window(id)) {
+    window->umsScreen->ClearSelected(false);
+    window->umsScreen->ClearCnnPnt(false);
+  }
   EXPECT_TRUE(w.app.SaveUmlDgm(id));
   zelstr::CZelStrW xml;
   AnsiString error;

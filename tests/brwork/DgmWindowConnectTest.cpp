@@ -95,4 +95,26 @@ TEST(DgmWindowConnect, TwoLinesInARowAreTwoStepsWithNamesOfTheirOwn) {
   EXPECT_EQ(dgmtest::FirstDifference(d.Document(), two), "");
 }
 
+// A line between a connection line and an object at one of its own ends
+// would make the object follow itself: refused from either side, nothing
+// recorded.
+TEST(DgmWindowConnect, ALineToAnObjectAtTheOtherLinesOwnEndIsRefused) {
+  for (bool fromLine : {true, false}) {
+    SCOPED_TRACE(fromLine ? "from the line" : "to the line");
+    dgmtest::CDrawingWorld d(kConnectBoxes);
+    d.ChooseLineType(d.window->actLineTypeAbout);
+    d.Choose(d.window->actNewAssociation);
+    d.Drag(TPoint(8000, 7000), TPoint(15000, 32000));
+    ASSERT_EQ(dgmtest::LineTexts(*d.Screen()), Texts{"A@3000,2000 -> C@10000,7000 k0 lk3"});
+    const std::wstring before = d.Document();
+    const int steps = d.Steps();
+    const TPoint onLine(11500, 19500), inA(15000, 10000);
+    d.Drag(fromLine ? onLine : inA, fromLine ? inA : onLine);
+    EXPECT_EQ(d.w.messages,
+              Texts{"処理中に次のエラーが発生しました。\n\n関連は再帰的な関係を持てません。"});
+    EXPECT_EQ(d.Steps(), steps);
+    EXPECT_EQ(dgmtest::FirstDifference(d.Document(), before), "");
+  }
+}
+
 }  // namespace
