@@ -120,7 +120,7 @@ class CDrawingWorld {
   TUML::CDrawObject* Object(const char* objectID) { return Screen()->FindDrawObject(objectID); }
 
   const TUML::CPrjDataID id{"P", "Class", "CUmlClassDgm"};
-  CDgmWindowWorld w;
+  CDgmWindowWorldOf<CRefusingApp> w;
   TfrmChildDgm* window = nullptr;
 
  private:

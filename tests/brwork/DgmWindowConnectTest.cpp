@@ -117,4 +117,20 @@ TEST(DgmWindowConnect, ALineToAnObjectAtTheOtherLinesOwnEndIsRefused) {
   }
 }
 
+// A line the application object cannot make leaves no step behind and the
+// diagram as it was.
+TEST(DgmWindowConnect, ALineThatCannotBeMadeRecordsNothing) {
+  dgmtest::CDrawingWorld d(kConnectBoxes);
+  const std::wstring before = d.Document();
+  d.w.app.SetProjectDataModified(d.id, false);
+  d.w.app.FailAt = 1;
+  d.ChooseLineType(d.window->actLineTypeShortest);
+  d.Choose(d.window->actNewAssociation);
+  d.Drag(d.Object("A")->CnnPnt(0), d.Object("B")->CnnPnt(0));
+  EXPECT_EQ(d.w.messages, (Texts{"コネクタの作成に失敗", "コマンド実行エラー"}));
+  EXPECT_EQ(d.Steps(), -1);
+  EXPECT_FALSE(d.w.app.ProjectData(d.id)->IsModified());
+  EXPECT_EQ(dgmtest::FirstDifference(d.Document(), before), "");
+}
+
 }  // namespace

@@ -145,4 +145,23 @@ TEST(DgmWindowPlacing, APickWithoutANewObjectToolPlacesNothing) {
   EXPECT_EQ(d.Screen()->GetRunMode(), TUML::CUmlScreenModel::rmRectPos);
 }
 
+// A placing whose object was made but not sized is taken back whole: no
+// object, no step, nothing selected.
+TEST(DgmWindowPlacing, APlacingThatFailsPartWayLeavesNothing) {
+  dgmtest::CDrawingWorld d({});
+  const std::wstring before = d.Document();
+  d.w.app.SetProjectDataModified(d.id, false);
+  d.w.app.RefuseSizes = true;
+  d.Choose(d.window->actNewMemo);
+  d.Drag(TPoint(5000, 5000), TPoint(25000, 20000));
+  ASSERT_FALSE(d.w.messages.empty());
+  EXPECT_EQ(d.w.messages.back(), "コマンド実行エラー");
+  EXPECT_EQ(apptest::ScreenIDs(*d.Screen()), Texts{});
+  EXPECT_EQ(d.Steps(), -1);
+  EXPECT_EQ(d.Screen()->GetSelectedCount(), 0);
+  EXPECT_FALSE(d.w.app.ProjectData(d.id)->IsModified());
+  EXPECT_EQ(d.Screen()->GetRunMode(), TUML::CUmlScreenModel::rmNormal);
+  EXPECT_EQ(dgmtest::FirstDifference(d.Document(), before), "");
+}
+
 }  // namespace
