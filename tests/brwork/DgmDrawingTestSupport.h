@@ -64,8 +64,14 @@ inline std::unique_ptr<TUML::CDrawUMLBase> MakeFigure(const TFigure& f) {
 // (in that order, the first front-most), shown maximized in its window in the main window.
 class CDrawingWorld {
  public:
-  explicit CDrawingWorld(const std::vector<TFigure>& figures, const std::vector<TLine>& lines = {}) {
+  // A size of the diagram's paper of 0 keeps the default one.
+  explicit CDrawingWorld(const std::vector<TFigure>& figures, const std::vector<TLine>& lines = {},
+                         TSize paper = TSize()) {
     apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder("Class");
+    if (paper.cx > 0) {
+      builder.diagram.SetDiagramWidth(paper.cx);
+      builder.diagram.SetDiagramHeight(paper.cy);
+    }
     for (const TLine& l : lines) {
       auto line = apptest::Figure<TUML::CDrawCnctLine>(l.id);
       line->SetLineKind(l.kind);
@@ -119,17 +125,27 @@ class CDrawingWorld {
   int Steps() { return w.app.UndoRedoList().GetCurPos(); }
   TUML::CDrawObject* Object(const char* objectID) { return Screen()->FindDrawObject(objectID); }
 
-  const TUML::CPrjDataID id{"P", "Class", "CUmlClassDgm"};
-  CDgmWindowWorldOf<CRefusingApp> w;
-  TfrmChildDgm* window = nullptr;
-
- private:
+  // Ctrl and the key, as the main window takes it.
   void Key(int key) {
     // The screen has the focus after a press on it.
     testsupport::SendKey(Screen()->Widget(), key, Qt::ControlModifier);
     QCoreApplication::processEvents();
   }
+
+  TUML::CPrjDataID id{"P", "Class", "CUmlClassDgm"};
+  CDgmWindowWorldOf<CRefusingApp> w;
+  TfrmChildDgm* window = nullptr;
 };
+
+// The handle of the object that lies farthest right and down.
+inline int CornerHandle(const TUML::CDrawObject& obj) {
+  int best = 0;
+  for (int i = 1; i < obj.ResizePntCnt(); ++i) {
+    const TPoint p = obj.ResizePnt(i), b = obj.ResizePnt(best);
+    if (p.x + p.y > b.x + b.y) best = i;
+  }
+  return best;
+}
 
 // Until the window's tools put the screen into their run modes, the test
 // does what a tool does: its check mark alone, and the screen's run mode.
@@ -140,7 +156,9 @@ inline void CDrawingWorld::Choose(Actnlist::TAction* tool) {
       action->SetChecked(false);
   }
   tool->SetChecked(true);
-  if (tool->GetCategory() == "NewObject") {
+  if (tool == window->actNormalArrow) {
+    Screen()->SetRunMode(TUML::CUmlScreenModel::rmNormal);
+  } else if (tool->GetCategory() == "NewObject") {
     Screen()->SetSelectLocationKind(tool == window->actNewLine ? TUML::CUmlScreenModel::slkLine
                                                                 : TUML::CUmlScreenModel::slkRect);
     Screen()->SetRunMode(TUML::CUmlScreenModel::rmRectPos);

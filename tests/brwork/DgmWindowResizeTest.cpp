@@ -27,16 +27,6 @@ std::string RectText(const TRect& r) {
          std::to_string(r.Bottom);
 }
 
-// The handle of the object that lies farthest right and down.
-int BottomRightHandle(const TUML::CDrawObject& obj) {
-  int best = 0;
-  for (int i = 1; i < obj.ResizePntCnt(); ++i) {
-    const TPoint p = obj.ResizePnt(i), b = obj.ResizePnt(best);
-    if (p.x + p.y > b.x + b.y) best = i;
-  }
-  return best;
-}
-
 // The handle in the middle of the right edge.
 int RightEdgeHandle(const TUML::CDrawObject& obj) {
   for (int i = 0; i < obj.ResizePntCnt(); ++i)
@@ -52,7 +42,7 @@ TEST(DgmWindowResize, ADraggedHandleIsOneUndoStepAndOneNotice) {
     TPoint by;
     const char* after;  // the object's rectangle, or for a line its ends
   } cases[] = {
-      {"a class box by its corner", "A", BottomRightHandle, {5000, 4000}, "5000,5000-24899,18899"},
+      {"a class box by its corner", "A", dgmtest::CornerHandle, {5000, 4000}, "5000,5000-24899,18899"},
       {"a memo by its right edge", "M", RightEdgeHandle, {6000, 3000}, "30000,25000-47899,32999"},
       {"the bend of a broken line", "K", [](const TUML::CDrawObject&) { return 2; }, {4000, 0}, ""},
   };
