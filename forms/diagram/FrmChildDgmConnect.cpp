@@ -8,6 +8,7 @@
 #include "base/log/LogEntry.h"
 #include "base/log/ZelGuard.h"
 #include "drawing/DrawUMLBase.h"
+#include "model/UmlObject.h"
 #include "forms/diagram/FrmChildDgm.h"
 #include "ui/canvas/DrawMediator.h"
 #include "ui/canvas/ZelUmlScreen.h"
@@ -101,9 +102,13 @@ void TfrmChildDgm::umsScreenCnnPnt(System::TObject* Sender, TUML::CDrawObject* p
   redo.m_LineKind = static_cast<TUML::CDrawCnctLine::LineKindType>(lineKind);
   auto undo = TUML::ChildFor<TUML::CAppCommandDeleteUMLObj>(_prjDataID);
   undo.m_UMLObjList.push_back(name);
-  // Recorded only once the line is there: a failed add leaves no step.
+  // Recorded only once the line is there: a failed add, which takes its
+  // line back, leaves no step and the diagram as it was.
+  TUML::CUmlObject* diagram = g_UmlApp->ProjectData(_prjDataID);
+  const bool wasModified = diagram && diagram->IsModified();
   if (!redo.Execute()) {
     Dialogs::ShowMessage("コマンド実行エラー");
+    g_UmlApp->SetProjectDataModified(_prjDataID, wasModified);
     return;
   }
   g_UmlApp->UndoRedoList().AddCommand(undo, redo);

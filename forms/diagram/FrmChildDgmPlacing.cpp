@@ -8,6 +8,7 @@
 #include "app/commands/AppCommandUMLObjList.h"
 #include "app/core/UmlApp.h"
 #include "base/log/ZelGuard.h"
+#include "model/UmlObject.h"
 #include "forms/diagram/FrmChildDgm.h"
 #include "forms/main/MouseCursor.h"
 #include "ui/canvas/ZelUmlScreen.h"
@@ -81,6 +82,8 @@ void TfrmChildDgm::umsScreenSelectedLocation(System::TObject* Sender, const TPoi
   }
   auto undo = TUML::ChildFor<TUML::CAppCommandDeleteUMLObj>(_prjDataID);
   undo.m_UMLObjList.push_back(name);
+  TUML::CUmlObject* diagram = g_UmlApp->ProjectData(_prjDataID);
+  const bool wasModified = diagram && diagram->IsModified();
   if (redo.Execute()) {
     g_UmlApp->UndoRedoList().AddCommand(undo, redo);
     g_UmlApp->SetProjectDataModified(_prjDataID, true);
@@ -89,8 +92,10 @@ void TfrmChildDgm::umsScreenSelectedLocation(System::TObject* Sender, const TPoi
     select.Execute();
   } else {
     Dialogs::ShowMessage("コマンド実行エラー");
-    // What a part-way run created goes again: no object without its step.
+    // What a part-way run created goes again: no object without its step,
+    // and the diagram is as it was.
     if (umsScreen->FindDrawObject(name)) undo.Execute();
+    g_UmlApp->SetProjectDataModified(_prjDataID, wasModified);
   }
   umsScreen->SetRunMode(TUML::CUmlScreenModel::rmNormal);
   ZEL_HANDLER_GUARD_END()

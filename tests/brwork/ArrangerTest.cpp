@@ -22,20 +22,6 @@ namespace {
 using dgmtest::Bytes;
 using dgmtest::Texts;
 
-// Makes every line but the one numbered FailAt (from 1) of the application.
-class CLineFailingApp : public TUML::CUmlApp {
- public:
-  using CUmlApp::CUmlApp;
-  bool CreateUmlDataConnector(const TUML::CPrjDataID& id, AnsiString objectType, AnsiString& objectID,
-                              const TUML::CDrawCnctInfo& start, const TUML::CDrawCnctInfo& end,
-                              std::uint8_t rerationshipKind, std::uint8_t lineKind) override {
-    if (++Made == FailAt) return false;
-    return CUmlApp::CreateUmlDataConnector(id, objectType, objectID, start, end, rerationshipKind, lineKind);
-  }
-  int FailAt = 0;
-  int Made = 0;
-};
-
 struct TArrangerBox {
   const char* id;
   const char* package;
@@ -97,7 +83,7 @@ class CArrangerScene {
   }
 
   const TUML::CPrjDataID id{"P", "Class", "CUmlClassDgm"};
-  dgmtest::CDgmWindowWorldOf<CLineFailingApp> w;
+  dgmtest::CDgmWindowWorldOf<dgmtest::CRefusingApp> w;
   TfrmChildDgm* window = nullptr;
   std::vector<std::string> drawnIDs;
   TUML::CAppCommandListUMLObj redo;

@@ -30,6 +30,16 @@ struct TFigure {
   const char* parent = "";
 };
 
+// A connection line of the diagram from one connection point to another.
+struct TLine {
+  const char* id;
+  const char* from;
+  int fromPnt;
+  const char* to;
+  int toPnt;
+  TUML::CDrawCnctLine::LineKindType kind = TUML::CDrawCnctLine::lkShortest;
+};
+
 inline std::unique_ptr<TUML::CDrawUMLBase> MakeFigure(const TFigure& f) {
   std::unique_ptr<TUML::CDrawUMLBase> figure;
   const std::string kind = f.kind;
@@ -50,12 +60,25 @@ inline std::unique_ptr<TUML::CDrawUMLBase> MakeFigure(const TFigure& f) {
   return figure;
 }
 
-// Project "P" with the class diagram "Class" of the figures (the first
-// front-most), shown maximized in its window in the main window.
+// Project "P" with the class diagram "Class" of the lines and the figures
+// (in that order, the first front-most), shown maximized in its window in the main window.
 class CDrawingWorld {
  public:
-  explicit CDrawingWorld(const std::vector<TFigure>& figures) {
+  // A size of the diagram's paper of 0 keeps the default one.
+  explicit CDrawingWorld(const std::vector<TFigure>& figures, const std::vector<TLine>& lines = {},
+                         TSize paper = TSize()) {
     apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder("Class");
+    if (paper.cx > 0) {
+      builder.diagram.SetDiagramWidth(paper.cx);
+      builder.diagram.SetDiagramHeight(paper.cy);
+    }
+    for (const TLine& l : lines) {
+      auto line = apptest::Figure<TUML::CDrawCnctLine>(l.id);
+      line->SetLineKind(l.kind);
+      line->ChangeCnctPnt(0, TUML::CDrawCnctInfo(l.from, l.fromPnt));
+      line->ChangeCnctPnt(1, TUML::CDrawCnctInfo(l.to, l.toPnt));
+      builder.Add(*line);
+    }
     for (const TFigure& f : figures) builder.Add(*MakeFigure(f));
     w.Open(apptest::MakeProject("P", {&builder.diagram}));
     window = w.Show(id);
@@ -87,6 +110,12 @@ class CDrawingWorld {
     testsupport::Release(image, At(to));
     QCoreApplication::processEvents();
   }
+  void ClickAt(const TPoint& point) {
+    const QPoint at = At(point);
+    testsupport::Move(Image(), at);
+    testsupport::Click(Image(), at);
+    QCoreApplication::processEvents();
+  }
   // The tool as the user picks it.
   void Choose(Actnlist::TAction* tool);
   // The line type of new connection lines.
@@ -94,26 +123,31 @@ class CDrawingWorld {
   // Ctrl+Z and Ctrl+Y as the main window takes them.
   void Undo() { Key(Qt::Key_Z); }
   void Redo() { Key(Qt::Key_Y); }
-  // The document, the pointer first moved off every object: in a connect
-  // mode the object under it shows its connection points, which it keeps.
-  std::wstring Document() {
-    testsupport::Move(Image(), QPoint(1, 1));
-    return DocumentText(w, id);
-  }
+  std::wstring Document() { return DocumentText(w, id); }
   int Steps() { return w.app.UndoRedoList().GetCurPos(); }
   TUML::CDrawObject* Object(const char* objectID) { return Screen()->FindDrawObject(objectID); }
 
-  const TUML::CPrjDataID id{"P", "Class", "CUmlClassDgm"};
-  CDgmWindowWorld w;
-  TfrmChildDgm* window = nullptr;
-
- private:
+  // Ctrl and the key, as the main window takes it.
   void Key(int key) {
     // The screen has the focus after a press on it.
     testsupport::SendKey(Screen()->Widget(), key, Qt::ControlModifier);
     QCoreApplication::processEvents();
   }
+
+  TUML::CPrjDataID id{"P", "Class", "CUmlClassDgm"};
+  CDgmWindowWorldOf<CRefusingApp> w;
+  TfrmChildDgm* window = nullptr;
 };
+
+// The handle of the object that lies farthest right and down.
+inline int CornerHandle(const TUML::CDrawObject& obj) {
+  int best = 0;
+  for (int i = 1; i < obj.ResizePntCnt(); ++i) {
+    const TPoint p = obj.ResizePnt(i), b = obj.ResizePnt(best);
+    if (p.x + p.y > b.x + b.y) best = i;
+  }
+  return best;
+}
 
 // Until the window's tools put the screen into their run modes, the test
 // does what a tool does: its check mark alone, and the screen's run mode.
@@ -124,7 +158,9 @@ inline void CDrawingWorld::Choose(Actnlist::TAction* tool) {
       action->SetChecked(false);
   }
   tool->SetChecked(true);
-  if (tool->GetCategory() == "NewObject") {
+  if (tool == window->actNormalArrow) {
+    Screen()->SetRunMode(TUML::CUmlScreenModel::rmNormal);
+  } else if (tool->GetCategory() == "NewObject") {
     Screen()->SetSelectLocationKind(tool == window->actNewLine ? TUML::CUmlScreenModel::slkLine
                                                                 : TUML::CUmlScreenModel::slkRect);
     Screen()->SetRunMode(TUML::CUmlScreenModel::rmRectPos);

@@ -14,11 +14,34 @@ namespace dgmtest {
 
 using Texts = std::vector<std::string>;
 
+// The application object, refusing on request the line numbered FailAt
+// (from 1) that it is asked to make, or every size it is asked to set.
+class CRefusingApp : public TUML::CUmlApp {
+ public:
+  using CUmlApp::CUmlApp;
+  bool CreateUmlDataConnector(const TUML::CPrjDataID& id, AnsiString objectType, AnsiString& objectID,
+                              const TUML::CDrawCnctInfo& start, const TUML::CDrawCnctInfo& end,
+                              std::uint8_t rerationshipKind, std::uint8_t lineKind) override {
+    if (++Made == FailAt) return false;
+    return CUmlApp::CreateUmlDataConnector(id, objectType, objectID, start, end, rerationshipKind, lineKind);
+  }
+  bool SetUMLObjectSize(const TUML::CPrjDataID& id, AnsiString objectID, int width, int height) override {
+    return !RefuseSizes && CUmlApp::SetUMLObjectSize(id, objectID, width, height);
+  }
+  int FailAt = 0;
+  int Made = 0;
+  bool RefuseSizes = false;
+};
+
 // The open screen stored into its document, then the document's XML. The
-// selection is cleared first: the file keeps every object's selected flag.
+// selection and the connection-point marks are cleared first: the file
+// keeps both flags of every object, though neither is an edit.
 template <class World>
 std::wstring DocumentText(World& w, const TUML::CPrjDataID& id) {
-  if (TfrmChildDgm* window = w.Window(id)) window->umsScreen->ClearSelected(false);
+  if (TfrmChildDgm* window = w.Window(id)) {
+    window->umsScreen->ClearSelected(false);
+    window->umsScreen->ClearCnnPnt(false);
+  }
   EXPECT_TRUE(w.app.SaveUmlDgm(id));
   zelstr::CZelStrW xml;
   AnsiString error;

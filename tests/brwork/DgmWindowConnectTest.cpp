@@ -95,4 +95,42 @@ TEST(DgmWindowConnect, TwoLinesInARowAreTwoStepsWithNamesOfTheirOwn) {
   EXPECT_EQ(dgmtest::FirstDifference(d.Document(), two), "");
 }
 
+// A line between a connection line and an object at one of its own ends
+// would make the object follow itself: refused from either side, nothing
+// recorded.
+TEST(DgmWindowConnect, ALineToAnObjectAtTheOtherLinesOwnEndIsRefused) {
+  for (bool fromLine : {true, false}) {
+    SCOPED_TRACE(fromLine ? "from the line" : "to the line");
+    dgmtest::CDrawingWorld d(kConnectBoxes);
+    d.ChooseLineType(d.window->actLineTypeAbout);
+    d.Choose(d.window->actNewAssociation);
+    d.Drag(TPoint(8000, 7000), TPoint(15000, 32000));
+    ASSERT_EQ(dgmtest::LineTexts(*d.Screen()), Texts{"A@3000,2000 -> C@10000,7000 k0 lk3"});
+    const std::wstring before = d.Document();
+    const int steps = d.Steps();
+    const TPoint onLine(11500, 19500), inA(15000, 10000);
+    d.Drag(fromLine ? onLine : inA, fromLine ? inA : onLine);
+    EXPECT_EQ(d.w.messages,
+              Texts{"処理中に次のエラーが発生しました。\n\n関連は再帰的な関係を持てません。"});
+    EXPECT_EQ(d.Steps(), steps);
+    EXPECT_EQ(dgmtest::FirstDifference(d.Document(), before), "");
+  }
+}
+
+// A line the application object cannot make leaves no step behind and the
+// diagram as it was.
+TEST(DgmWindowConnect, ALineThatCannotBeMadeRecordsNothing) {
+  dgmtest::CDrawingWorld d(kConnectBoxes);
+  const std::wstring before = d.Document();
+  d.w.app.SetProjectDataModified(d.id, false);
+  d.w.app.FailAt = 1;
+  d.ChooseLineType(d.window->actLineTypeShortest);
+  d.Choose(d.window->actNewAssociation);
+  d.Drag(d.Object("A")->CnnPnt(0), d.Object("B")->CnnPnt(0));
+  EXPECT_EQ(d.w.messages, (Texts{"コネクタの作成に失敗", "コマンド実行エラー"}));
+  EXPECT_EQ(d.Steps(), -1);
+  EXPECT_FALSE(d.w.app.ProjectData(d.id)->IsModified());
+  EXPECT_EQ(dgmtest::FirstDifference(d.Document(), before), "");
+}
+
 }  // namespace

@@ -45,26 +45,6 @@ void ClickTab(TfrmMain* frame, int index) {
   QCoreApplication::processEvents();
 }
 
-// A right click on the top tool bar; the pop-up's entry of that action is
-// the user's pick.
-void ChooseToolSet(TfrmChildDgm* window, Actnlist::TAction* set) {
-  Menus::TMenuItem* sets = window->pumToolSet->GetItems()->GetItems(0);
-  Menus::TMenuItem* pick = nullptr;
-  for (int i = 0; i < sets->GetCount(); ++i)
-    if (sets->GetItems(i)->GetAction() == set) pick = sets->GetItems(i);
-  ASSERT_NE(pick, nullptr);
-  const Vcl::TModalHook previous = Vcl::SetModalHook([pick](Vcl::TModalRequest& request) {
-    request.Item = pick;
-    return 1;
-  });
-  QWidget* bar = window->tlbMain->Widget();
-  const QPoint at(bar->width() - 20, bar->height() / 2);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
-  QCoreApplication::sendEvent(bar, &event);
-  QCoreApplication::processEvents();
-  Vcl::SetModalHook(previous);
-}
-
 TEST(DgmWindowEndToEnd, TwoDiagramsOfAProjectThroughTheMainWindow) {
   testsupport::TempFolder folder;
   const TUML::CUmlClassDgm classDgm = dgmtest::SmallDiagram<TUML::CUmlClassDgm>("クラス①", {"A", "B", "-"});
@@ -125,7 +105,7 @@ TEST(DgmWindowEndToEnd, TwoDiagramsOfAProjectThroughTheMainWindow) {
                       {first->actToolSetClassDgm, 5, "class-window-class-tools.png"}};
   for (const Set& set : sets) {
     SCOPED_TRACE(set.picture);
-    ChooseToolSet(first, set.action);
+    dgmtest::ChooseToolSet(first, set.action);
     EXPECT_TRUE(set.action->GetChecked());
     EXPECT_EQ(dgmtest::ShownNewObjectTools(first).size(), static_cast<std::size_t>(set.shown));
     testsupport::KeepPicture(FramePicture(w.frame), kDgmWindowPictures, set.picture);

@@ -102,4 +102,66 @@ TEST(DgmWindowPlacing, APickPlacesTheToolsObjectInItsContainerAsOneUndoStep) {
   }
 }
 
+// The display switches of the application at the moment of placing go
+// into the class box and into its redo, which later switches do not reach;
+// two boxes in a row take the first free numbers.
+TEST(DgmWindowPlacing, AClassBoxKeepsTheSwitchesOfItsPlacing) {
+  dgmtest::CDrawingWorld d({});
+  d.w.app._viewCtrlAttArea = false;
+  d.w.app._viewCtrlMtdRet = false;
+  d.Choose(d.window->actNewClass);
+  d.Drag(TPoint(5000, 5000), TPoint(25000, 20000));
+  d.Choose(d.window->actNewClass);
+  d.Drag(TPoint(30000, 5000), TPoint(50000, 20000));
+  EXPECT_EQ(apptest::ScreenIDs(*d.Screen()), (Texts{"クラス 2", "クラス 1"}));
+  auto flags = [&](const char* id) {
+    auto* box = dynamic_cast<TUML::CDrawClass*>(d.Object(id));
+    std::string out;
+    for (bool flag : {box->m_bViewPackage, box->m_bViewAttr, box->m_bViewAttrType, box->m_bViewOper,
+                      box->m_bViewOperArg, box->m_bViewOperRet})
+      out += flag ? '1' : '0';
+    return out;
+  };
+  EXPECT_EQ(flags("クラス 1"), "101110");
+  d.w.app._viewCtrlAttArea = true;
+  d.w.app._viewCtrlMtdRet = true;
+  d.Undo();
+  d.Undo();
+  d.Redo();
+  EXPECT_EQ(flags("クラス 1"), "101110");
+}
+
+// A pick while no new-object button is down places nothing and keeps the
+// pick going.
+TEST(DgmWindowPlacing, APickWithoutANewObjectToolPlacesNothing) {
+  dgmtest::CDrawingWorld d({});
+  d.Choose(d.window->actNewClass);
+  d.window->actNewClass->SetChecked(false);
+  const int steps = d.Steps();
+  d.Drag(TPoint(5000, 5000), TPoint(25000, 20000));
+  EXPECT_EQ(d.w.messages, Texts{"アクションの定義エラー"});
+  EXPECT_EQ(apptest::ScreenIDs(*d.Screen()), Texts{});
+  EXPECT_EQ(d.Steps(), steps);
+  EXPECT_EQ(d.Screen()->GetRunMode(), TUML::CUmlScreenModel::rmRectPos);
+}
+
+// A placing whose object was made but not sized is taken back whole: no
+// object, no step, nothing selected.
+TEST(DgmWindowPlacing, APlacingThatFailsPartWayLeavesNothing) {
+  dgmtest::CDrawingWorld d({});
+  const std::wstring before = d.Document();
+  d.w.app.SetProjectDataModified(d.id, false);
+  d.w.app.RefuseSizes = true;
+  d.Choose(d.window->actNewMemo);
+  d.Drag(TPoint(5000, 5000), TPoint(25000, 20000));
+  ASSERT_FALSE(d.w.messages.empty());
+  EXPECT_EQ(d.w.messages.back(), "コマンド実行エラー");
+  EXPECT_EQ(apptest::ScreenIDs(*d.Screen()), Texts{});
+  EXPECT_EQ(d.Steps(), -1);
+  EXPECT_EQ(d.Screen()->GetSelectedCount(), 0);
+  EXPECT_FALSE(d.w.app.ProjectData(d.id)->IsModified());
+  EXPECT_EQ(d.Screen()->GetRunMode(), TUML::CUmlScreenModel::rmNormal);
+  EXPECT_EQ(dgmtest::FirstDifference(d.Document(), before), "");
+}
+
 }  // namespace

@@ -5,6 +5,10 @@
 // figures; and message boxes answered and noted.
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QWidget>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +70,26 @@ inline std::vector<std::string> ShownNewObjectTools(TfrmChildDgm* window) {
     if (action && action->GetCategory() == "NewObject" && button->GetVisible()) shown.push_back(Bytes(button->GetName()));
   }
   return shown;
+}
+
+// A right click on the top tool bar; the pop-up's entry of that action is
+// the user's pick.
+inline void ChooseToolSet(TfrmChildDgm* window, Actnlist::TAction* set) {
+  Menus::TMenuItem* sets = window->pumToolSet->GetItems()->GetItems(0);
+  Menus::TMenuItem* pick = nullptr;
+  for (int i = 0; i < sets->GetCount(); ++i)
+    if (sets->GetItems(i)->GetAction() == set) pick = sets->GetItems(i);
+  ASSERT_NE(pick, nullptr);
+  const Vcl::TModalHook previous = Vcl::SetModalHook([pick](Vcl::TModalRequest& request) {
+    request.Item = pick;
+    return 1;
+  });
+  QWidget* bar = window->tlbMain->Widget();
+  const QPoint at(bar->width() - 20, bar->height() / 2);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+  QCoreApplication::sendEvent(bar, &event);
+  QCoreApplication::processEvents();
+  Vcl::SetModalHook(previous);
 }
 
 // App: the application object, a CUmlApp or a test's own derived one.
