@@ -14,7 +14,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QWidget>
 
-#include <map>
 #include <memory>
 
 #include "DgmEditTestSupport.h"
@@ -22,14 +21,17 @@
 
 namespace {
 
-// One window per size, kept for the run: Qt ends before the statics.
+// The window of the last size asked for; the application object is one at
+// a time. The last one is kept: Qt ends before the statics.
 dgmedit::CEditWorld& World(int objects) {
-  static std::map<int, dgmedit::CEditWorld*> worlds;
-  dgmedit::CEditWorld*& world = worlds[objects];
-  if (!world) {
+  static int size = 0;
+  static dgmedit::CEditWorld* world = nullptr;
+  if (size != objects) {
+    delete world;
     world = new dgmedit::CEditWorld(benchbase::PackagedDiagram(objects), {});
     world->w.frame->SetBounds(0, 0, 1400, 900);
     world->window->Widget()->grab();
+    size = objects;
   }
   return *world;
 }
@@ -153,7 +155,10 @@ BENCHMARK(DragRelease)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragUndo)->Unit(benchmark::kMillisecond);
 BENCHMARK(SelectAll)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(XmlRoundTrip)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(DeleteAll)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(DeleteUndo)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+// By size, so that each window is opened once.
+BENCHMARK(DeleteAll)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteUndo)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteAll)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteUndo)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
