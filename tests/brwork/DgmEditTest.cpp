@@ -410,6 +410,28 @@ TEST(DgmEdit, ADoubleClickRecordsNothingOnCancelAndEvenOnOKWithTheSameText) {
   }
 }
 
+// Two selected objects, a package or a line: nothing to edit, and no
+// window opens; Ctrl+Enter on one memo edits it.
+TEST(DgmEdit, ADoubleClickOnWhatHasNoTextOrWithSeveralSelectedEditsNothing) {
+  const Figures figures = MemoRow();
+  const std::vector<std::vector<const char*>> selections = {{"M1", "M2"}, {"P"}, {"L"}, {"M3"}};
+  for (const auto& selected : selections) {
+    SCOPED_TRACE(selected.front());
+    CEditWorld world(View(figures));
+    TUML::CDrawObjectList objects;
+    for (const char* id : selected) objects.push_back(world.screen->FindDrawObject(id));
+    world.screen->SetSelectedList(objects);
+    int asked = 0;
+    const Vcl::TModalHook previous =
+        Vcl::SetModalHook([&](Vcl::TModalRequest&) { return ++asked, int(Controls::mrCancel); });
+    world.Key(Qt::Key_Return, Qt::ControlModifier);
+    Vcl::SetModalHook(previous);
+    EXPECT_EQ(asked, selected.front() == std::string("M3") ? 1 : 0);
+    EXPECT_FALSE(world.CanUndo());
+    EXPECT_EQ(world.screen->GetRunMode(), TZelUmlScreen::rmNormal);
+  }
+}
+
 TEST(DgmEdit, AClassBoxWithoutAModelChoosesItsClassAtTheMouse) {
   Figures figures;
   figures.push_back(apptest::ClassShape("C", "Old", 4000));

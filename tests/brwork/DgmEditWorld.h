@@ -45,10 +45,11 @@ class CEditWorld {
   // The figures front-most first, as a diagram "編集" of project "P".
   // Other documents of the project may be given.
   explicit CEditWorld(const std::vector<const TUML::CDrawUMLBase*>& figures,
-                      std::vector<const TUML::CUmlObject*> documents = {}) {
-    apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder("編集");
-    for (const TUML::CDrawUMLBase* figure : figures) builder.Add(*figure);
-    documents.push_back(&builder.diagram);
+                      std::vector<const TUML::CUmlObject*> documents = {})
+      : CEditWorld(Build(figures), std::move(documents)) {}
+  CEditWorld(const TUML::CUmlClassDgm& diagram, std::vector<const TUML::CUmlObject*> documents)
+      : id("P", diagram.GetName(), "CUmlClassDgm") {
+    documents.push_back(&diagram);
     w.Open(apptest::MakeProject("P", documents));
     window = w.Show(id);
     EXPECT_NE(window, nullptr);
@@ -163,8 +164,14 @@ class CEditWorld {
   bool Modified() { return w.app.ProjectData(id)->IsModified(); }
   bool CanUndo() { return w.app.UndoRedoList().CanUndo(); }
 
+  static TUML::CUmlClassDgm Build(const std::vector<const TUML::CDrawUMLBase*>& figures) {
+    apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder("編集");
+    for (const TUML::CDrawUMLBase* figure : figures) builder.Add(*figure);
+    return builder.diagram;
+  }
+
   dgmtest::CDgmWindowWorld w;
-  const TUML::CPrjDataID id{"P", "編集", "CUmlClassDgm"};
+  const TUML::CPrjDataID id;
   TfrmChildDgm* window = nullptr;
   TZelUmlScreen* screen = nullptr;
 };

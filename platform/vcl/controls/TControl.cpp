@@ -324,7 +324,9 @@ bool TControl::WidgetEvent(QWidget* widget, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       const auto* e = static_cast<QMouseEvent*>(event);
-      g_Capture = {this, LifeToken()};
+      // The first control to hear the press keeps it; Qt hands an unused
+      // press on to the parents.
+      if (!GetCaptureControl()) g_Capture = {this, LifeToken()};
       {
         const auto activated = LifeToken();
         ActivateMdiChildOf(this);
@@ -360,7 +362,7 @@ bool TControl::WidgetEvent(QWidget* widget, QEvent* event) {
     }
     case QEvent::MouseButtonDblClick: {
       const auto* e = static_cast<QMouseEvent*>(event);
-      g_Capture = {this, LifeToken()};
+      if (!GetCaptureControl()) g_Capture = {this, LifeToken()};
       const QPoint p = e->position().toPoint();
       m_Pressed = false;
       const auto life = LifeToken();
