@@ -24,6 +24,7 @@ TfrmObjectView::TfrmObjectView(Classes::TComponent* owner)
   trvObjectView->SetAlign(Controls::alClient);
   trvObjectView->SetHideSelection(false);
   trvObjectView->SetImages(igObjectView);
+  trvObjectView->SetIndent(19);
   trvObjectView->OnChange = [this](System::TObject* sender, Comctrls::TTreeNode* node) {
     trvObjectView2Change(sender, node);
   };

@@ -64,6 +64,8 @@ struct CObjectWorld {
 
 TEST(ObjectView, ItShowsEveryKindAndTheActiveDiagramsObjectsAndEmptiesWithoutADiagram) {
   CObjectWorld o;
+  EXPECT_EQ(19, Tree().GetIndent());
+  EXPECT_FALSE(Tree().GetHideSelection());
   EXPECT_EQ(19, Tree().GetItems()->GetCount() - 2);
   const Texts kinds = {"メモ", "アクター", "システム境界線", "ユースケース", "クラス", "パッケージ", "アクション状態",
                        "オブジェクト", "条件分岐", "開始", "終了", "シグナル受信", "シグナル送信", "水平同期バー",
