@@ -189,12 +189,6 @@ void TTreeView::SetReadOnly(bool readOnly) {
                                      : QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
 }
 
-int TTreeView::GetIndent() const { return Tree() ? Tree()->indentation() : 0; }
-
-void TTreeView::SetIndent(int indent) {
-  if (Tree()) Tree()->setIndentation(indent);
-}
-
 void TTreeView::SetHideSelection(bool hide) {
   m_HideSelection = hide;
   ApplySelectionColors();

@@ -70,9 +70,6 @@ class TTreeView : public Controls::TWinControl {
   // Whether the right button selects the node it presses.
   bool GetRightClickSelect() const { return m_RightClickSelect; }
   void SetRightClickSelect(bool select) { m_RightClickSelect = select; }
-  // Pixels each level of nodes stands in from its parent.
-  int GetIndent() const;
-  void SetIndent(int indent);
   // Whether the selection hides while the tree has no focus.
   bool GetHideSelection() const { return m_HideSelection; }
   void SetHideSelection(bool hide);
