@@ -5,6 +5,7 @@
 #include "base/log/ZelGuard.h"
 #include "forms/dialogs/SetupFormParts.h"
 #include "forms/dialogs/SetupProjectName.h"
+#include "model/UmlProject.h"
 
 TfrmSetupProject::TfrmSetupProject(TComponent* Owner) : TForm(Owner) {
   TUML::SetUpSetupForm(*this, "frmSetupProject", "プロジェクトの設定", 330, 84);
