@@ -51,7 +51,7 @@ class CSetupTools : public frametest::CFrameToolsDouble {
   }
   TUML::IProjectViewCommands* ProjectViewCommands() override { return nullptr; }
   TUML::IFrameDialogs* FrameDialogs() override { return &Dialogs; }
-  brwork::CProgramDialogs Dialogs;
+  brwork::CProgramDialogs Dialogs{*this};
 };
 
 // Each form asked for modally is handed to Work, whose Controls::TModalResult
