@@ -131,11 +131,16 @@ std::vector<TUserKey> UserKeys(const AnsiString& userPath, const AnsiString& def
 // The user's settings as read, each unusable key set to the defaults'
 // values where it stands; the keys the defaults lack stay too. False when
 // the store as read lacks such a key (an empty list or a section that the
-// schema does not fill in), which only the defaults' layout can give.
+// schema does not fill in) or holds too long a list for it: then only the
+// defaults' layout can give them.
 bool MendUserValues(const std::vector<TUserKey>& keys, const CAppSetting& defaults, CAppSetting& setting) {
   try {
     for (const TUserKey& entry : keys) {
       if (entry.usable) continue;
+      // A list longer than the store takes goes whole with the defaults'
+      // layout: shortening it value by value costs the square of its length.
+      if (static_cast<int>(entry.values.size()) > TZelPropertyDataList::GetArrayMax(defaults.Schema(entry.group, entry.key)) + 1)
+        return false;
       // A key without values counts none whether it is there or not: only
       // an entry written to it tells.
       setting.InsertValueStrNoCheck("", entry.group, entry.key, 0);
