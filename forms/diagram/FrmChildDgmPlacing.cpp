@@ -37,7 +37,7 @@ const NewObjectRow kNewObjectTools[] = {
 
 AnsiString TfrmChildDgm::PressedNewObjectType() const {
   for (const NewObjectRow& row : kNewObjectTools) {
-    Comctrls::TToolButton* button = Button(row.button);
+    auto* button = dynamic_cast<Comctrls::TToolButton*>(FindComponent(row.button));
     if (button && button->GetDown()) return row.type;
   }
   return AnsiString();

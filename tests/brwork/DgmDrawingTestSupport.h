@@ -68,6 +68,8 @@ class CDrawingWorld {
   explicit CDrawingWorld(const std::vector<TFigure>& figures, const std::vector<TLine>& lines = {},
                          TSize paper = TSize()) {
     apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder("Class");
+    // Without snapping the pointer's pixel is the point the screen reports.
+    builder.diagram.SetGridFitFlag(false);
     if (paper.cx > 0) {
       builder.diagram.SetDiagramWidth(paper.cx);
       builder.diagram.SetDiagramHeight(paper.cy);
