@@ -68,6 +68,8 @@ class CDrawingWorld {
   explicit CDrawingWorld(const std::vector<TFigure>& figures, const std::vector<TLine>& lines = {},
                          TSize paper = TSize()) {
     apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder("Class");
+    // Without snapping the pointer's pixel is the point the screen reports.
+    builder.diagram.SetGridFitFlag(false);
     if (paper.cx > 0) {
       builder.diagram.SetDiagramWidth(paper.cx);
       builder.diagram.SetDiagramHeight(paper.cy);
@@ -84,8 +86,6 @@ class CDrawingWorld {
     window = w.Show(id);
     EXPECT_NE(window, nullptr);
     window->SetWindowState(Forms::wsMaximized);
-    // Positions are checked exactly: the diagram's stored grid would snap them.
-    window->umsScreen->SetGridAlignment(false);
     QCoreApplication::processEvents();
   }
 

@@ -36,6 +36,7 @@ TEST(DgmWindowE2E, Place) {
   {
     TUML::CUmlClassDgm empty;
     empty.SetName("作図");
+    empty.SetGridFitFlag(false);
     AnsiString error, type, name;
     ASSERT_TRUE(empty.SaveToFile(file.c_str(), error, false)) << Bytes(error);
     ASSERT_TRUE(d.w.app.LoadProjectDataFromFile("P", file.c_str(), type, name));
