@@ -16,6 +16,7 @@
 #include "base/log/LogEntry.h"
 #include "base/log/ZelGuard.h"
 #include "forms/diagram/uArranger.h"
+#include "forms/documents/ClassDictionaryEditWindow.h"
 #include "forms/main/ComboBoxHook.h"
 #include "forms/main/FrmMain.h"
 #include "forms/main/ToolWindows.h"
@@ -48,6 +49,7 @@ int RunProgram(const AnsiString& programFolder, const std::vector<AnsiString>& a
   int exitCode = 0;
   std::unique_ptr<TUML::CUmlApp> app;
   std::unique_ptr<TUML::CConnectorArranger> arranger;
+  TUML::CClassDictionaryEditWindow classEditing;
   Forms::TForm* printDialog = nullptr;
   ZEL_GUARD_BEGIN("WinMain")
   SetUpLog(programFolder);
