@@ -4,9 +4,14 @@
 // objects. Half of the objects are connection lines; a quarter of the
 // figures lie inside packages. Targets: the open within 1.5 times, the
 // close within twice the time of opening the file, at both sizes.
+// On an open window of 5,000 objects: one Ctrl+wheel notch handled and
+// painted, and one click on a tool button (run mode, check marks, one
+// repaint), each within 1.2 times a full repaint of the same screen.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QWidget>
 
 #include <map>
@@ -15,6 +20,7 @@
 
 #include "DgmWindowTestSupport.h"
 #include "bench/common/PackagedDiagram.h"
+#include "tests/support/MouseInput.h"
 
 namespace {
 
@@ -98,6 +104,67 @@ void DgmWindowClose(benchmark::State& state) {
   if (failed) state.SkipWithError("close failed");
 }
 
+// The full repaint the two below are weighed against: the whole screen
+// drawn into a picture.
+void ScreenRepaint(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  CWindows& windows = Windows();
+  TfrmChildDgm* window = windows.Open(objects);
+  TBitmap bitmap;
+  for (auto _ : state) {
+    window->umsScreen->DrawToBuf(&bitmap, nullptr);
+    benchmark::DoNotOptimize(bitmap.GetCanvas()->GetPixels(0, 0));
+  }
+  windows.w.Close(window);
+}
+
+// One notch each way in turn, so the zoom stays inside its list.
+void WheelZoom(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  CWindows& windows = Windows();
+  TfrmChildDgm* window = windows.Open(objects);
+  QWidget* target = window->umsScreen->Widget();
+  const int start = window->umsScreen->GetZoom();
+  int delta = 120;
+  bool followed = true;
+  for (auto _ : state) {
+    QWheelEvent event(QPointF(300, 200), QPointF(target->mapToGlobal(QPoint(300, 200))), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &event);
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    followed = followed && (window->umsScreen->GetZoom() == start) == (delta < 0);
+    delta = -delta;
+    state.ResumeTiming();
+  }
+  windows.w.Close(window);
+  if (!followed) state.SkipWithError("the zoom did not follow the wheel");
+}
+
+// A connector tool and the select tool in turn.
+void ToolClick(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  CWindows& windows = Windows();
+  TfrmChildDgm* window = windows.Open(objects);
+  const char* buttons[] = {"tbtNewAssociation", "tbtSelectObject"};
+  int next = 0;
+  bool followed = true;
+  for (auto _ : state) {
+    QWidget* button = window->ToolButton(buttons[next])->Widget();
+    testsupport::Click(button, button->rect().center());
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    followed = followed && window->ToolButton(buttons[next])->GetDown();
+    next = 1 - next;
+    state.ResumeTiming();
+  }
+  windows.w.Close(window);
+  if (!followed) state.SkipWithError("the tool did not follow the click");
+}
+
+BENCHMARK(ScreenRepaint)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WheelZoom)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ToolClick)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenDiagramFile)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DgmWindowOpen)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DgmWindowClose)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
