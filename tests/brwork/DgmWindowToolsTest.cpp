@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "DgmWindowInput.h"
 #include "DgmWindowTestSupport.h"
 #include "ExtCtrls.h"
 #include "ImgList.h"
@@ -26,80 +27,15 @@
 namespace {
 
 using dgmtest::Bytes;
+using dgmtest::CheckedOf;
+using dgmtest::CtrlWheel;
 using dgmtest::Dgm;
+using dgmtest::PickFromMenu;
+using dgmtest::PickFromScreenMenu;
+using dgmtest::PressToolButton;
+using dgmtest::ScreenCanvas;
 using Lines = std::vector<std::string>;
 using Mode = TUML::CUmlScreenModel::RunModeType;
-
-// The user's ways to a tool or setting.
-void PressToolButton(TfrmChildDgm* window, const char* button) {
-  QWidget* widget = window->ToolButton(button)->Widget();
-  ASSERT_NE(widget, nullptr) << button;
-  testsupport::Click(widget, widget->rect().center());
-  QCoreApplication::processEvents();
-}
-
-// The item of the action in the menu, found depth first.
-Menus::TMenuItem* MenuItemOfAction(Menus::TMenuItem* parent, Actnlist::TAction* action) {
-  for (int i = 0; i < parent->GetCount(); ++i) {
-    Menus::TMenuItem* item = parent->GetItems(i);
-    if (item->GetAction() == action) return item;
-    if (Menus::TMenuItem* found = MenuItemOfAction(item, action)) return found;
-  }
-  return nullptr;
-}
-
-// Opens each menu on the way with the mouse and clicks the action's item.
-void PickFromMenu(TfrmChildDgm* window, Actnlist::TAction* action) {
-  Menus::TMenuItem* item = MenuItemOfAction(window->mamTypeList->GetItems(), action);
-  ASSERT_NE(item, nullptr) << Bytes(action->GetName());
-  std::vector<Menus::TMenuItem*> path;
-  for (Menus::TMenuItem* step = item->GetParent(); step && step->GetParent(); step = step->GetParent())
-    path.insert(path.begin(), step);
-  for (Menus::TMenuItem* step : path) {
-    QMenu* menu = step->QtSubMenu();
-    menu->popup(QPoint(10, 10));
-    QCoreApplication::processEvents();
-  }
-  QMenu* menu = path.back()->QtSubMenu();
-  const QPoint at = menu->actionGeometry(item->QtAction()).center();
-  testsupport::Click(menu, at);
-  QCoreApplication::processEvents();
-  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-}
-
-// The screen's image control, where the mouse acts.
-QWidget* ScreenCanvas(TfrmChildDgm* window) {
-  QWidget* view = window->umsScreen->Widget();
-  QWidget* image = view->childAt(QPoint(300, 200));
-  return image ? image : view;
-}
-
-// A right click on the screen; the pop-up's entry of the action is the
-// user's pick.
-void PickFromScreenMenu(TfrmChildDgm* window, Actnlist::TAction* action) {
-  Menus::TMenuItem* pick = MenuItemOfAction(window->pumUMLScreen->GetItems(), action);
-  ASSERT_NE(pick, nullptr) << Bytes(action->GetName());
-  const Vcl::TModalHook previous = Vcl::SetModalHook([pick](Vcl::TModalRequest& request) {
-    request.Item = pick;
-    return 1;
-  });
-  QWidget* screen = ScreenCanvas(window);
-  const QPoint at(300, 200);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, at, screen->mapToGlobal(at));
-  QCoreApplication::sendEvent(screen, &event);
-  QCoreApplication::processEvents();
-  Vcl::SetModalHook(previous);
-}
-
-
-// Ctrl held, the wheel turned by delta over the screen.
-void CtrlWheel(TfrmChildDgm* window, int delta) {
-  QWidget* target = window->umsScreen->Widget();
-  QWheelEvent event(QPointF(300, 200), QPointF(target->mapToGlobal(QPoint(300, 200))), QPoint(), QPoint(0, delta),
-                    Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-  QCoreApplication::sendEvent(target, &event);
-  QCoreApplication::processEvents();
-}
 
 // The run-mode tools by name, as their actions and buttons show them.
 Lines CheckedTools(TfrmChildDgm* window) {
@@ -121,13 +57,6 @@ Lines DownTools(TfrmChildDgm* window) {
       down.push_back(Bytes(button->GetName()));
   }
   return down;
-}
-
-Lines CheckedOf(std::initializer_list<Actnlist::TAction*> actions) {
-  Lines checked;
-  for (Actnlist::TAction* action : actions)
-    if (action->GetChecked()) checked.push_back(Bytes(action->GetName()));
-  return checked;
 }
 
 class DgmWindowTools : public ::testing::Test {

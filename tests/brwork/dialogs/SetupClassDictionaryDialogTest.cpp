@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SetupDialogsWorld.h"
+#include "SysUtils.h"
 #include "forms/dialogs/ufmSetupClassDictionary.h"
 #include "model/classes/UmlClassDictionary.h"
 
