@@ -7,14 +7,20 @@ namespace TUML {
 
 class CAppCommand;
 
+// Aims a command at the diagram: its project, name and type.
+template <class Command>
+void AimAt(Command& command, const CPrjDataID& diagram) {
+  command.m_sPrjName = diagram.GetProjectName();
+  command.m_sDgmName = diagram.GetDataName();
+  command.m_sDgmType = diagram.GetDataType();
+}
+
 // A default child command aimed at the diagram, as the composites' Append
 // operations build them.
 template <class Child>
 Child ChildFor(const CPrjDataID& diagram) {
   Child child;
-  child.m_sPrjName = diagram.GetProjectName();
-  child.m_sDgmName = diagram.GetDataName();
-  child.m_sDgmType = diagram.GetDataType();
+  AimAt(child, diagram);
   return child;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Dialogs.h"
 #include "app/commands/AppCommandAddUMLObj.h"
+#include "app/commands/AppCommandChild.h"
 #include "app/commands/AppCommandMoveInnerObject.h"
 #include "app/commands/AppCommandSetUMLObj.h"
 #include "app/core/ScreenUpdaterCollection.h"
@@ -62,12 +63,6 @@ const TextFigure kTextFigures[] = {
     Figure<TUML::CDrawSendSig>(), Figure<TUML::CDrawRecvSig>(),
 };
 
-template <class Command>
-void Identify(Command& command, const TUML::CPrjDataID& id) {
-  command.m_sPrjName = id.GetProjectName();
-  command.m_sDgmName = id.GetDataName();
-  command.m_sDgmType = id.GetDataType();
-}
 
 TZelPropertyDataList Saved(TUML::CDrawObject* object) {
   auto* serialized = dynamic_cast<TUML::CDrawSerializeIF*>(object);
@@ -85,7 +80,7 @@ void TfrmChildDgm::umsScreenInnerObjectMoved(System::TObject* Sender, TUML::CDra
   ZEL_GUARD_BEGIN("TfrmChildDgm::umsScreenInnerObjectMoved")
   zel::bcb::CMouseCursor cursor(Controls::crHourGlass);
   TUML::CAppCommandMoveInnerObject forward;
-  Identify(forward, _prjDataID);
+  TUML::AimAt(forward, _prjDataID);
   forward.m_sUMLObj = pMovedObject->ID();
   forward.m_iInnerObjID = objectID;
   forward.m_iMx = mx;
@@ -129,11 +124,11 @@ void TfrmChildDgm::EditText(TUML::CDrawObject* object) {
   if (memo->ShowModal() != Controls::mrOk) return;
   const std::unique_ptr<TUML::CDrawObject> copy = figure->copyWith(object, memo->memText->GetText());
   TUML::CAppCommandAddUMLObj inverse;
-  Identify(inverse, _prjDataID);
+  TUML::AimAt(inverse, _prjDataID);
   inverse.m_sUMLObj = object->ID();
   inverse.m_PropertyData = Saved(object);
   TUML::CAppCommandAddUMLObj forward;
-  Identify(forward, _prjDataID);
+  TUML::AimAt(forward, _prjDataID);
   forward.m_sUMLObj = copy->ID();
   forward.m_PropertyData = Saved(copy.get());
   if (ExecuteRecorded(inverse, forward)) g_UmlApp->SetProjectDataModified(_prjDataID, true);
@@ -155,7 +150,7 @@ void TfrmChildDgm::EditClass(TUML::CDrawObject* object) {
       new TfrmSelectClass(this, everywhere, &at, box->m_sClassName, box->m_sPackageName));
   if (dialog->ShowModal() != Controls::mrOk) return;
   TUML::CAppCommandSetUMLObjClassName forward;
-  Identify(forward, _prjDataID);
+  TUML::AimAt(forward, _prjDataID);
   forward.m_sUMLObj = box->ID();
   TUML::CAppCommandSetUMLObjClassName inverse(forward);
   forward.m_sClassName = dialog->cmbClass->GetText();

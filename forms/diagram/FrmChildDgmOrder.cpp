@@ -2,6 +2,7 @@
 // the whole diagram as it was, stored into its document first.
 #include "Dialogs.h"
 #include "app/commands/AppCommandAddDgm.h"
+#include "app/commands/AppCommandChild.h"
 #include "app/commands/AppCommandUMLObjList.h"
 #include "app/core/IMainWindowServices.h"
 #include "app/core/UmlApp.h"
@@ -9,17 +10,6 @@
 #include "forms/diagram/FrmChildDgm.h"
 #include "forms/main/MouseCursor.h"
 #include "ui/canvas/ZelUmlScreen.h"
-
-namespace {
-
-template <class Command>
-void Identify(Command& command, const TUML::CPrjDataID& id) {
-  command.m_sPrjName = id.GetProjectName();
-  command.m_sDgmName = id.GetDataName();
-  command.m_sDgmType = id.GetDataType();
-}
-
-}  // namespace
 
 bool TfrmChildDgm::SnapshotInverse(std::deque<AnsiString>& ids, TUML::CAppCommandAddDgm& inverse,
                                    const char* noDocument) {
@@ -36,7 +26,7 @@ bool TfrmChildDgm::SnapshotInverse(std::deque<AnsiString>& ids, TUML::CAppComman
     Dialogs::ShowMessage(noDocument);
     return false;
   }
-  Identify(inverse, _prjDataID);
+  TUML::AimAt(inverse, _prjDataID);
   inverse.SetProjectData(document);
   inverse.m_iPos = g_UmlApp->ProjectDataPosition(_prjDataID);
   return true;
@@ -56,7 +46,7 @@ void TfrmChildDgm::actDeleteExecute(System::TObject* Sender) {
   TUML::CAppCommandDeleteUMLObj forward;
   TUML::CAppCommandAddDgm inverse;
   if (!SnapshotInverse(forward.m_UMLObjList, inverse, "プロジェクトデータの取得に失敗しました。")) return;
-  Identify(forward, _prjDataID);
+  TUML::AimAt(forward, _prjDataID);
   if (ExecuteRecorded(inverse, forward)) g_UmlApp->SetProjectDataModified(_prjDataID, true);
   ZEL_HANDLER_GUARD_END()
 }
@@ -86,7 +76,7 @@ void TfrmChildDgm::actMoveMostFrontExecute(System::TObject* Sender) {
                                                   : 1;
   TUML::CAppCommandAddDgm inverse;
   if (!SnapshotInverse(forward.m_UMLObjList, inverse, "プロジェクトの取得に失敗しました。")) return;
-  Identify(forward, _prjDataID);
+  TUML::AimAt(forward, _prjDataID);
   if (ExecuteRecorded(inverse, forward)) g_UmlApp->SetProjectDataModified(_prjDataID, true);
   ZEL_HANDLER_GUARD_END()
 }

@@ -4,6 +4,7 @@
 #include "forms/diagram/FrmChildDgm.h"
 
 #include "Dialogs.h"
+#include "app/commands/AppCommandChild.h"
 #include "app/commands/AppCommandSetRunMode.h"
 #include "app/core/IMainWindowServices.h"
 #include "app/core/ScreenUpdaterCollection.h"
@@ -57,9 +58,7 @@ void TfrmChildDgm::actSelectRectObjExecute(System::TObject* Sender) {
 void TfrmChildDgm::ChangeRunMode(TUML::CUmlScreenModel::RunModeType mode) {
   ZEL_GUARD_BEGIN("TfrmChildDgm::ChangeRunMode")
   TUML::CAppCommandSetRunMode command;
-  command.m_sPrjName = _prjDataID.GetProjectName();
-  command.m_sDgmType = _prjDataID.GetDataType();
-  command.m_sDgmName = _prjDataID.GetDataName();
+  TUML::AimAt(command, _prjDataID);
   command.m_RunMode = mode;
   if (!command.Execute()) Dialogs::ShowMessage("コマンドの実行に失敗しました");
   ZEL_HANDLER_GUARD_END()

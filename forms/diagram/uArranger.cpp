@@ -30,9 +30,7 @@ TPoint ArrangerEndPoint(const CDrawObject& obj) {
 
 void ArrangerAddress(CAppCommandListUMLObj* list, const CPrjDataID& id) {
   if (!list) return;
-  list->m_sPrjName = id.GetProjectName();
-  list->m_sDgmName = id.GetDataName();
-  list->m_sDgmType = id.GetDataType();
+  AimAt(*list, id);
 }
 
 }  // namespace

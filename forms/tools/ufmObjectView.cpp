@@ -1,5 +1,6 @@
 #include "forms/tools/ufmObjectView.h"
 
+#include "app/commands/AppCommandChild.h"
 #include "app/commands/AppCommandSetRunMode.h"
 #include "app/commands/AppCommandUMLObjList.h"
 #include "app/core/IDocumentWindow.h"
@@ -56,9 +57,7 @@ void TfrmObjectView::trvObjectView2Change(System::TObject* Sender, Comctrls::TTr
   const TUML::CPrjDataID id = window->PrjDataID();
   zel::bcb::CRedrawController<Comctrls::TTreeNodes*> redraw(trvObjectView->GetItems(), false);
   TUML::CAppCommandSetRunMode runMode;
-  runMode.m_sPrjName = id.GetProjectName();
-  runMode.m_sDgmName = id.GetDataName();
-  runMode.m_sDgmType = id.GetDataType();
+  TUML::AimAt(runMode, id);
   runMode.m_RunMode = TUML::CUmlScreenModel::rmNormal;
   runMode.Execute();
   TUML::CAppCommandSelectUMLObj select;
