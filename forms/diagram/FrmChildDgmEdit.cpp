@@ -24,6 +24,7 @@
 #include "forms/diagram/FrmChildDgm.h"
 #include "forms/dialogs/SelectClass.h"
 #include "forms/main/MouseCursor.h"
+#include "forms/main/ReleasedForm.h"
 #include "model/classes/UmlClassModel.h"
 #include "ui/canvas/ZelUmlScreen.h"
 #include "ui/docking/FrmMemoWnd.h"
@@ -115,11 +116,7 @@ void TfrmChildDgm::EditText(TUML::CDrawObject* object) {
   const TextFigure* figure = nullptr;
   for (const TextFigure& row : kTextFigures)
     if (!figure && row.is(object)) figure = &row;
-  auto* memo = new TfrmMemoWnd(this);
-  const struct Releaser {
-    TfrmMemoWnd* form;
-    ~Releaser() { form->Release(); }
-  } releaser{memo};
+  const TUML::TReleasedForm<TfrmMemoWnd> memo(new TfrmMemoWnd(this));
   memo->memText->SetText(figure->text(object));
   if (memo->ShowModal() != Controls::mrOk) return;
   const std::unique_ptr<TUML::CDrawObject> copy = figure->copyWith(object, memo->memText->GetText());

@@ -13,6 +13,7 @@
 #include "forms/dialogs/GridFocus.h"
 #include "forms/dialogs/OkCancelPanel.h"
 #include "forms/main/FrmMain.h"
+#include "forms/main/ReleasedForm.h"
 #include "model/classes/UmlClassDictionary.h"
 #include "ui/docking/ZelTreeView.h"
 #include "ui/property/ZelPropertyEdit.h"
@@ -63,10 +64,7 @@ constexpr int kGeneralPageImage = 30;
 constexpr int kClassInfoPageImage = 35;
 
 // The member dialog ends by Release on every way out of its handler.
-struct CMemberDialogRelease {
-  void operator()(TfrmEditClassMethod* dialog) const { dialog->Release(); }
-};
-using CMemberDialog = std::unique_ptr<TfrmEditClassMethod, CMemberDialogRelease>;
+using CMemberDialog = TUML::TReleasedForm<TfrmEditClassMethod>;
 
 TUML::CMemberSlots MemberDialogSlots(TfrmEditClassMethod& dialog) {
   return {&dialog.m_method, &dialog.m_attribute, &dialog.m_typedef};

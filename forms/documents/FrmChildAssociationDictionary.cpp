@@ -17,16 +17,14 @@
 #include "drawing/DrawCnctLine.h"
 #include "forms/dialogs/EditAssociation.h"
 #include "forms/main/MouseCursor.h"
+#include "forms/main/ReleasedForm.h"
 #include "model/classes/UmlAssociation.h"
 #include "model/classes/UmlAssociationDictionary.h"
 
 namespace {
 
 // The dialog ends by Release on every way out of its handler.
-struct CAssociationDialogRelease {
-  void operator()(TfrmEditAssociation* dialog) const { dialog->Release(); }
-};
-using CAssociationDialog = std::unique_ptr<TfrmEditAssociation, CAssociationDialogRelease>;
+using CAssociationDialog = TUML::TReleasedForm<TfrmEditAssociation>;
 
 const AnsiString* KeyOf(const Comctrls::TListItem* row) { return static_cast<const AnsiString*>(row->GetData()); }
 

@@ -10,6 +10,7 @@
 #include "base/log/ZelGuard.h"
 #include "forms/dialogs/EditClass.h"
 #include "forms/documents/FrmChildClassDictionary.h"
+#include "forms/main/ReleasedForm.h"
 #include "model/classes/UmlClassDictionary.h"
 #include "model/classes/UmlClassModel.h"
 #include "ui/docking/ZelTreeListView.h"
@@ -20,10 +21,7 @@ const char* const kClassDicNoModel = "クラス・モデルの情報の取得に
 constexpr Word kClassDicDeleteKey = 46;
 
 // The dialog ends by Release on every way out of its handler.
-struct CClassDicDialogRelease {
-  void operator()(TfrmEditClass* dialog) const { dialog->Release(); }
-};
-using CClassDicDialog = std::unique_ptr<TfrmEditClass, CClassDicDialogRelease>;
+using CClassDicDialog = TUML::TReleasedForm<TfrmEditClass>;
 
 template <class Command>
 Command ClassDicCommand(const TUML::CPrjDataNameID& dictionary, const AnsiString& objectName) {

@@ -13,6 +13,7 @@
 #include "base/log/ZelGuard.h"
 #include "forms/dialogs/EditClass.h"
 #include "forms/main/MouseCursor.h"
+#include "forms/main/ReleasedForm.h"
 #include "forms/tools/ProjectCommands.h"
 #include "forms/tools/ufmProjectView.h"
 #include "model/PrjDataID.h"
@@ -23,11 +24,6 @@ namespace {
 
 const char kCommandsUnit[] = "ufmProjectViewCommands.cpp";
 
-// A dialog released from the event loop on every way out of its scope.
-struct ReleaseOnExit {
-  Forms::TForm* form;
-  ~ReleaseOnExit() { form->Release(); }
-};
 
 }  // namespace
 
@@ -103,8 +99,8 @@ void TfrmProjectView::actNewClassModelExecute(System::TObject* Sender) {
   if (!SelectedDocument(id) || id.GetDataType() != "CUmlClassDictionary") return;
   TUML::CUmlClassModel model;
   model.SetClassName("NewClassName");
-  auto* dialog = new TfrmEditClass(this, model, TUML::CPrjDataNameID(id.GetProjectName(), id.GetDataName()), true, true);
-  ReleaseOnExit release{dialog};
+  const TUML::TReleasedForm<TfrmEditClass> dialog(
+      new TfrmEditClass(this, model, TUML::CPrjDataNameID(id.GetProjectName(), id.GetDataName()), true, true));
   if (dialog->ShowModal() != Controls::mrOk) return;
   TUML::CAppCommandAddClassModel add;
   add.m_sPrjName = id.GetProjectName();
