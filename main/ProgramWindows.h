@@ -1,8 +1,9 @@
 #pragma once
 // The creators of the windows built into the program so far: the document
-// windows, the project view and the object view, the splash window, the
-// print dialog, the new-project dialog, the environment options, the setup
-// dialogs and the XMI dialogs; the others are still absent.
+// windows, the project view, the object view, the class view and the
+// property editor, the splash window, the print dialog, the new-project
+// dialog, the environment options, the setup dialogs and the XMI dialogs;
+// the others are still absent.
 #include "forms/diagram/FrmChildDgm.h"
 #include "forms/dialogs/NewProjectDialog.h"
 #include "forms/dialogs/SetupDialogs.h"
@@ -16,9 +17,14 @@
 #include "forms/exchange/FrmImportXMI.h"
 #include "forms/main/AbsentToolWindows.h"
 #include "forms/tools/ProjectCommands.h"
+#include "forms/tools/ufmClassView.h"
+#include "forms/tools/ufmPropertyEditor.h"
 #include "forms/tools/ufmObjectView.h"
 #include "forms/tools/ufmProjectView.h"
 #include "ui/docking/ZelTreeListView.h"
+#include "ui/docking/ZelTreeView.h"
+#include "ui/property/ZelGrid.h"
+#include "ui/property/ZelPropertyEdit.h"
 
 namespace brwork {
 
@@ -81,6 +87,25 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
   TZelTreeListView* ProjectView() override { return frmProjectView ? frmProjectView->tlvProjectView : nullptr; }
   TZelTreeView* ObjectView() override { return frmObjectView ? frmObjectView->trvObjectView : nullptr; }
   TUML::IProjectViewCommands* ProjectViewCommands() override { return &m_ProjectCommands; }
+  // The class view and its class tree; each does nothing without it.
+  Forms::TForm* CreateClassView(Classes::TComponent* owner) override { return ::CreateClassView(owner); }
+  TZelTreeView* ClassViewTree() override { return frmClassView ? frmClassView->trvClassView : nullptr; }
+  Comctrls::TTreeNodes* ClassViewNodes() override { return frmClassView ? frmClassView->trvClassView->GetItems() : nullptr; }
+  void RefreshClassView() override {
+    if (frmClassView) frmClassView->ClassView().Refresh();
+  }
+  void ClassViewDoChangeModel(const TUML::CPrjDataID& dictionary, AnsiString modelName, bool deleted) override {
+    if (frmClassView) frmClassView->ClassView().DoChangeModel(dictionary, modelName, deleted);
+  }
+  void SetClassViewProjectName(AnsiString projectName) override {
+    if (frmClassView) frmClassView->ClassView().SetProjectName(projectName);
+  }
+  // The property editor and its grid; nothing without it.
+  Forms::TForm* CreatePropertyEditor(Classes::TComponent* owner) override { return ::CreatePropertyEditor(owner); }
+  TZelPropertyEdit* PropertyEditor() override { return frmPropertyEditor ? frmPropertyEditor->preMain : nullptr; }
+  void EndPropertyInput() override {
+    if (frmPropertyEditor) frmPropertyEditor->preMain->m_pGrid->EndInput();
+  }
 
  private:
   TUML::CNewProjectDialog m_NewProject;

@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """Draws the 16 x 16 tool pictures of the image lists and the program icon.
 
-The tables MAIN, DIAGRAM, PROJECT and OBJECTS below are the one place that
-says which picture stands at which image index: MAIN for the main window's
-list, DIAGRAM for the diagram window's, PROJECT for the project view's and
-OBJECTS for the object view's (the lists number their pictures differently). An index
+The tables MAIN, DIAGRAM, PROJECT, OBJECTS and CLASSVIEW below are the one
+place that says which picture stands at which image index: MAIN for the main
+window's list, DIAGRAM for the diagram window's, PROJECT for the project
+view's, OBJECTS for the object view's and CLASSVIEW for the class view's
+(the lists number their pictures differently). An index
 no action uses stays transparent, so the indices after it keep their place.
 
     scripts/draw-tool-images.py [resources/images]
 
-writes <folder>/<list>/NN.png for main, diagram, project and objects, and
+writes <folder>/<list>/NN.png for main, diagram, project, objects and
+classview, and
 <folder>/brwork.png.
 Only the standard library is used; every picture is drawn here (our own).
 """
@@ -747,6 +749,51 @@ OBJECTS = {
 }
 
 
+# The class view's list: its tree's class and package nodes, and its
+# tool bar's arrangements and switches.
+def hierarchy(up):
+    def draw(p):
+        class_box(p, 4.5, 0.5 if up else 9.5, 11.5, 6.5 if up else 15.5)
+        class_box(p, 4.5, 9.5 if up else 0.5, 11.5, 15.5 if up else 6.5, LGREY)
+        tip, back = ((8, 6.5), (8, 9.5)) if up else ((8, 9.5), (8, 6.5))
+        arrow_head(p, tip, back, INK, False, BLUE)
+    return draw
+
+
+def draw_package_hierarchy(p):
+    rect(p, 1.5, 1.5, 4.5, 3.5, YELLOW)
+    rect(p, 1.5, 3.5, 7.5, 6.5, YELLOW)
+    line(p, [(3.5, 6.5), (3.5, 13.5), (8.5, 13.5)])
+    line(p, [(3.5, 9.5), (8.5, 9.5)])
+    rect(p, 8.5, 8, 14.5, 11, YELLOW)
+    rect(p, 8.5, 12, 14.5, 15, YELLOW)
+
+
+def draw_stop_drawing(p):
+    tree(p, LGREY)
+    ellipse(p, 11, 11, 4, 4, RED, RED)
+    line(p, [(9, 11), (13, 11)], WHITE, 1.6)
+
+
+def draw_auto_connectors(p):
+    class_box(p, 0.5, 0.5, 6.5, 6.5)
+    class_box(p, 9.5, 9.5, 15.5, 15.5)
+    line(p, [(6.5, 3.5), (12.5, 3.5), (12.5, 9.5)], BLUE, 1.3)
+    arrow_head(p, (12.5, 9.5), (12.5, 5), BLUE, True)
+
+
+CLASSVIEW = {
+    0: ("class", lambda p: class_box(p)),
+    1: ("package", draw_package),
+    2: ("package hierarchy", draw_package_hierarchy),
+    3: ("base classes as children", hierarchy(True)),
+    4: ("derived classes as children", hierarchy(False)),
+    5: ("stop drawing", draw_stop_drawing),
+    6: ("automatic connectors", draw_auto_connectors),
+    7: ("edit class", MAIN[36][1]),
+}
+
+
 def write_list(table, folder):
     os.makedirs(folder, exist_ok=True)
     for index in range(max(table) + 1):
@@ -762,6 +809,7 @@ def main():
     write_list(DIAGRAM, os.path.join(out, "diagram"))
     write_list(PROJECT, os.path.join(out, "project"))
     write_list(OBJECTS, os.path.join(out, "objects"))
+    write_list(CLASSVIEW, os.path.join(out, "classview"))
     icon = Picture(32)
     draw_icon(icon)
     icon.write(os.path.join(out, "brwork.png"))

@@ -139,7 +139,11 @@ bool CUmlApp::ExistsObjectName(AnsiString name) {
     const CUmlDictionaryBase* dictionary = Dictionary(_propertyEditorDataID);
     return dictionary && dictionary->_items.IsExists(name);
   }
-  if (!SaveUmlDgm(_propertyEditorDataID)) return false;
+  if (!SaveUmlDgm(_propertyEditorDataID)) {
+    // Counted absent, the name would go to a second object on the screen.
+    const TZelUmlScreen* screen = OpenScreen(*this, _propertyEditorDataID);
+    return screen && screen->FindDrawObject(name);
+  }
   const CUmlDgmBase* diagram = GetUmlDgm(_propertyEditorDataID);
   return diagram && diagram->GetUmlObjList().IsExists(name);
 }

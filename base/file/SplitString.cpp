@@ -29,4 +29,8 @@ void SplitString(std::deque<zelstr::CZelStr>& pieces, const zelstr::CZelStr& tex
   Split(pieces, text, separator);
 }
 
+void SplitString(std::vector<zelstr::CZelStr>& pieces, const zelstr::CZelStr& text, const char* separator) {
+  SplitString(pieces, text, zelstr::CZelStr(separator));
+}
+
 }  // namespace zel

@@ -14,5 +14,7 @@ void SplitString(std::vector<zelstr::CZelStr>& pieces, const zelstr::CZelStr& te
                  const zelstr::CZelStr& separator);
 void SplitString(std::deque<zelstr::CZelStr>& pieces, const zelstr::CZelStr& text,
                  const zelstr::CZelStr& separator);
+// The same with the separator given as a literal ("::").
+void SplitString(std::vector<zelstr::CZelStr>& pieces, const zelstr::CZelStr& text, const char* separator);
 
 }  // namespace zel

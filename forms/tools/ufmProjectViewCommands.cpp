@@ -6,18 +6,15 @@
 #include "Dialogs.h"
 #include "app/commands/AppCommandAddDgm.h"
 #include "app/commands/AppCommandDocument.h"
-#include "app/commands/AppCommandModel.h"
 #include "app/core/IMainWindowServices.h"
 #include "app/core/UmlApp.h"
 #include "base/log/LogEntry.h"
 #include "base/log/ZelGuard.h"
-#include "forms/dialogs/EditClass.h"
 #include "forms/main/MouseCursor.h"
-#include "forms/main/ReleasedForm.h"
+#include "forms/tools/NewClassModel.h"
 #include "forms/tools/ProjectCommands.h"
 #include "forms/tools/ufmProjectView.h"
 #include "model/PrjDataID.h"
-#include "model/classes/UmlClassModel.h"
 #include "ui/docking/ZelTreeListView.h"
 
 namespace {
@@ -97,26 +94,6 @@ void TfrmProjectView::actNewClassModelExecute(System::TObject* Sender) {
   ZEL_GUARD_BEGIN("TfrmProjectView::actNewClassModelExecute")
   TUML::CPrjDataID id;
   if (!SelectedDocument(id) || id.GetDataType() != "CUmlClassDictionary") return;
-  TUML::CUmlClassModel model;
-  model.SetClassName("NewClassName");
-  const TUML::TReleasedForm<TfrmEditClass> dialog(
-      new TfrmEditClass(this, model, TUML::CPrjDataNameID(id.GetProjectName(), id.GetDataName()), true, true));
-  if (dialog->ShowModal() != Controls::mrOk) return;
-  TUML::CAppCommandAddClassModel add;
-  add.m_sPrjName = id.GetProjectName();
-  add.m_sDgmName = id.GetDataName();
-  add.m_sUMLObj = dialog->m_resultModel.GetName();
-  add.m_ClassModel = dialog->m_resultModel;
-  TUML::CAppCommandDeleteClassModel remove;
-  remove.m_sPrjName = id.GetProjectName();
-  remove.m_sDgmName = id.GetDataName();
-  remove.m_sUMLObj = add.m_sUMLObj;
-  add.m_bShowWindow = false;
-  if (!add.Execute()) {
-    ShowMessage("コマンドの実行に失敗しました");
-    return;
-  }
-  add.m_bShowWindow = true;
-  g_UmlApp->UndoRedoList().AddCommand(remove, add);
+  TUML::AddNewClassModel(this, TUML::CPrjDataNameID(id.GetProjectName(), id.GetDataName()));
   ZEL_HANDLER_GUARD_END()
 }

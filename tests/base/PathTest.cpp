@@ -147,19 +147,27 @@ const SplitCase kSplitCases[] = {
     {"\\\\srv\\s", "\\", {"", "", "srv", "s"}},
     {"表\\ソ\\x", "\\", {"表", "ソ", "x"}},
     {"a::b::", "::", {"a", "b"}},
+    {"::a", "::", {"", "a"}},
+    {"a::::b", "::", {"a", "", "b"}},
+    {"販売::受付", "::", {"販売", "受付"}},
 };
 
+// The vector takes the separator as a literal and as a string alike.
 TEST(SplitString, AppendsThePiecesToAVectorOrADeque) {
   for (const SplitCase& c : kSplitCases) {
     std::vector<CZelStr> vector{"kept"};
+    std::vector<CZelStr> byString;
     std::deque<CZelStr> deque;
     zel::SplitString(vector, c.text, c.separator);
+    zel::SplitString(byString, c.text, CZelStr(c.separator));
     zel::SplitString(deque, c.text, c.separator);
-    std::vector<std::string> fromVector, fromDeque;
+    std::vector<std::string> fromVector, fromString, fromDeque;
     for (std::size_t i = 1; i < vector.size(); ++i) fromVector.push_back(Bytes(vector[i]));
+    for (const CZelStr& piece : byString) fromString.push_back(Bytes(piece));
     for (const CZelStr& piece : deque) fromDeque.push_back(Bytes(piece));
     EXPECT_EQ("kept", Bytes(vector[0]));
     EXPECT_EQ(c.pieces, fromVector) << c.text;
+    EXPECT_EQ(c.pieces, fromString) << c.text;
     EXPECT_EQ(c.pieces, fromDeque) << c.text;
   }
 }

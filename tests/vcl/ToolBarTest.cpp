@@ -282,9 +282,12 @@ QPoint Middle(QWidget* widget) { return widget->rect().center(); }
 
 }  // namespace
 
-// The tools of a diagram: which one is in force is the check mark of its
-// action, set by the action's handler; the user's click never flips it.
-TEST(ToolButton, IsDownAsItsActionIsCheckedAndAClickNeverToggles) {
+// A check button flips on each click, unless its checked action holds it
+// down, and then follows every change of its action's Checked (the tools
+// of a diagram, whose handlers uncheck all and check one; a switch whose
+// state lives in the button alone). A plain button shows the action's
+// Checked and a click never flips it.
+TEST(ToolButton, ACheckButtonFlipsOnAClickAndFollowsItsActionAPlainOneOnlyFollows) {
   TForm form(nullptr);
   form.SetBounds(0, 0, 300, 100);
   auto* bar = new TToolBar(&form);
@@ -292,37 +295,59 @@ TEST(ToolButton, IsDownAsItsActionIsCheckedAndAClickNeverToggles) {
   TActionList list(&form);
   auto* tool = new TAction(&form);
   tool->SetActionList(&list);
-  bool checks = false;
+  enum Handler { kLeaves, kUnchecksAndChecks, kToggles };
+  Handler handler = kLeaves;
   tool->OnExecute = [&](TObject*) {
-    if (checks) tool->SetChecked(true);
+    if (handler == kUnchecksAndChecks) {
+      tool->SetChecked(false);
+      tool->SetChecked(true);
+    }
+    if (handler == kToggles) tool->SetChecked(!tool->GetChecked());
   };
   TToolButton* check = AddButton(bar, {'B'});
   check->SetStyle(tbsCheck);
   check->SetAction(tool);
   TToolButton* plain = AddButton(bar, {'B'});
   plain->SetAction(tool);
+  TToolButton* free = AddButton(bar, {'B'});
+  free->SetStyle(tbsCheck);
   form.Show();
   struct Step {
-    bool handlerChecks;
-    bool down;
+    Handler handler;
+    TToolButton* clicked;
+    bool checkDown, plainDown;
   };
-  // Unchecked by the handler: up after the click; checked: down, and a
-  // second click leaves it down.
-  for (const Step& step : {Step{false, false}, Step{true, true}, Step{false, true}}) {
-    checks = step.handlerChecks;
-    testsupport::Click(QtButton(check), Middle(QtButton(check)));
-    for (TToolButton* button : {check, plain}) {
-      SCOPED_TRACE(button == check ? "check" : "plain");
-      EXPECT_EQ(button->GetDown(), step.down);
-      EXPECT_EQ(QtButton(button)->isChecked(), step.down);
-    }
+  const Step steps[] = {
+      // The handler leaves the action alone: only the check button flips.
+      {kLeaves, check, true, false},
+      {kLeaves, check, false, false},
+      // Unchecked, then checked: both show it, a second time too.
+      {kUnchecksAndChecks, check, true, true},
+      {kUnchecksAndChecks, check, true, true},
+      // A plain click never flips the plain button; the check button follows.
+      {kUnchecksAndChecks, plain, true, true},
+      // Held down by its checked action, a click leaves it down.
+      {kLeaves, check, true, true},
+      {kToggles, check, false, false},
+      {kToggles, plain, true, true},
+  };
+  for (const Step& step : steps) {
+    handler = step.handler;
+    testsupport::Click(QtButton(step.clicked), Middle(QtButton(step.clicked)));
+    EXPECT_EQ(check->GetDown(), step.checkDown);
+    EXPECT_EQ(QtButton(check)->isChecked(), step.checkDown);
+    EXPECT_EQ(plain->GetDown(), step.plainDown);
+    EXPECT_EQ(QtButton(plain)->isChecked(), step.plainDown);
   }
-  // A plain button clicked while its action is checked stays down too.
-  testsupport::Click(QtButton(plain), Middle(QtButton(plain)));
-  EXPECT_TRUE(QtButton(plain)->isChecked());
+  // Checked from code: both follow.
   tool->SetChecked(false);
   EXPECT_FALSE(QtButton(check)->isChecked());
   EXPECT_FALSE(QtButton(plain)->isChecked());
+  // A check button without an action keeps its own state.
+  testsupport::Click(QtButton(free), Middle(QtButton(free)));
+  EXPECT_TRUE(free->GetDown());
+  testsupport::Click(QtButton(free), Middle(QtButton(free)));
+  EXPECT_FALSE(free->GetDown());
 }
 
 TEST(ToolBar, ADropDownListAndSizedGapsTakeTheirPlaceInTheRow) {

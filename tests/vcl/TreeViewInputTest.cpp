@@ -277,4 +277,38 @@ TEST_F(TreeInput, TheSelectionHidesWithoutTheFocusOnlyWhenAskedTo) {
             tree->Tree()->palette().color(QPalette::Active, QPalette::Highlight));
 }
 
+// A tree that drags by itself: the press on a row selects it and starts
+// the drag, and the control that accepts hears of it with the tree as the
+// source and takes the drop; a click stays a click.
+TEST_F(TreeInput, AnAutomaticDragStartsOnARowAndDropsOntoAControlThatAccepts) {
+  auto* target = new TCustomControl(&form);
+  target->SetParent(&form);
+  target->SetBounds(220, 10, 70, 100);
+  Application->ProcessMessages();
+  target->OnDragOver = [&](TObject*, TObject* source, int, int, TDragState state, bool& accept) {
+    if (state == dsDragEnter) log.push_back(std::string("enter ") + (source == tree ? Text(tree->GetSelected()) : "?"));
+    accept = true;
+  };
+  target->OnDragDrop = [&](TObject*, TObject* source, int, int) {
+    log.push_back(std::string("drop ") + (source == tree ? Text(tree->GetSelected()) : "?"));
+  };
+  tree->OnEndDrag = [&](TObject*, TObject* to, int, int) { log.push_back(to == target ? "end target" : "end none"); };
+  tree->SetDragMode(dmAutomatic);
+  // Qt's grab keeps the moves and the release coming to the rows.
+  const QPoint over = Rows()->mapFromGlobal(target->Widget()->mapToGlobal(QPoint(20, 30)));
+  Press(Rows(), On(c));
+  EXPECT_TRUE(tree->Dragging());
+  testsupport::Move(Rows(), On(c) + QPoint(10, 0), Qt::LeftButton);
+  testsupport::Move(Rows(), over, Qt::LeftButton);
+  Release(Rows(), over);
+  EXPECT_EQ(log, (Log{"enter c", "drop c", "end target"}));
+  EXPECT_FALSE(tree->Dragging());
+
+  log.clear();
+  tree->OnClick = [this](TObject*) { log.push_back("click " + Text(tree->GetSelected())); };
+  Click(Rows(), On(a));
+  EXPECT_EQ(log, Log{"click a"});
+  EXPECT_FALSE(tree->Dragging());
+}
+
 }  // namespace

@@ -27,8 +27,10 @@ class TToolButtonActionLink : public Actnlist::TActionLink {
   void SetCaption(const AnsiString& Value) override {
     if (m_Client->GetCaption() == Action()->GetCaption()) m_Client->SetCaption(Value);
   }
+  // A check button shows every change of its action's state, also after a
+  // click flipped it; the others follow while they show the action's.
   void SetChecked(bool Value) override {
-    if (m_Client->GetDown() == Action()->GetChecked()) m_Client->SetDown(Value);
+    if (m_Client->GetStyle() == tbsCheck || m_Client->GetDown() == Action()->GetChecked()) m_Client->SetDown(Value);
   }
   void SetEnabled(bool Value) override {
     if (m_Client->GetEnabled() == Action()->GetEnabled()) m_Client->SetEnabled(Value);
@@ -157,7 +159,14 @@ void TToolButton::SetAction(Actnlist::TBasicAction* action) {
 
 void TToolButton::Click() {
   if (!GetEnabled()) return;
-  if (m_Style == tbsCheck && !GetAction()) SetDown(!m_Down);
+  // A check button flips as the native one does; whatever its action's
+  // handler checks then has the last word. Held down by a checked action
+  // it stays down, as the pressed button of a group does: the action
+  // decides.
+  if (m_Style == tbsCheck) {
+    const auto* custom = dynamic_cast<const Actnlist::TCustomAction*>(GetAction());
+    if (!(m_Down && custom && custom->GetChecked())) SetDown(!m_Down);
+  }
   if (OnClick)
     OnClick(this);
   else if (m_ActionLink)

@@ -1,0 +1,221 @@
+#include "forms/tools/uClassView.h"
+
+#include <deque>
+#include <stdexcept>
+#include <vector>
+
+#include "app/core/RedrawController.h"
+#include "app/core/UmlApp.h"
+#include "base/file/SplitString.h"
+#include "base/log/LogEntry.h"
+#include "base/log/ZelGuard.h"
+#include "forms/main/TreeNodeLookup.h"
+#include "model/PrjDataID.h"
+#include "model/classes/UmlClassModel.h"
+#include "ui/docking/ZelTreeView.h"
+
+namespace TUML {
+
+const char* const kClassViewGlobalNode = "ｸﾞﾛｰﾊﾞﾙ";
+
+namespace {
+
+constexpr int kClassImage = 0;
+constexpr int kPackageImage = 1;
+
+void SetImages(Comctrls::TTreeNode* node, int image) {
+  node->SetImageIndex(image);
+  node->SetSelectedIndex(image);
+}
+
+TZelTreeNode* ZelNode(Comctrls::TTreeNode* node) { return static_cast<TZelTreeNode*>(node); }
+
+// The sort by text once more over the whole tree.
+void SortAgain(TZelTreeView* tree) {
+  tree->SetSortType(Comctrls::stNone);
+  tree->SetSortType(Comctrls::stText);
+}
+
+// The first class node in tree order that stands for the object name.
+Comctrls::TTreeNode* FindClassNodeOfImage(Comctrls::TTreeNodes* nodes, const AnsiString& objectName) {
+  for (Comctrls::TTreeNode* node = nodes->GetFirstNode(); node; node = node->GetNext())
+    if (node->GetImageIndex() == kClassImage && ZelNode(node)->GetStrValue() == objectName) return node;
+  return nullptr;
+}
+
+}  // namespace
+
+bool IsPackageNode(const Comctrls::TTreeNode* node) { return node && node->GetImageIndex() == kPackageImage; }
+
+void CClassView::SetTreeView(TZelTreeView* tree) {
+  if (tree == m_Tree) return;
+  if (m_Tree) m_Tree->GetItems()->Clear();
+  m_Tree = tree;
+  UpdateAllClassesByPackageHierarchy(m_Tree);
+}
+
+void CClassView::SetProjectName(const AnsiString& projectName) {
+  if (projectName == m_ProjectName) return;
+  m_ProjectName = projectName;
+  UpdateAllClassesByPackageHierarchy(m_Tree);
+}
+
+void CClassView::SetRedraw(bool redraw) {
+  if (redraw == m_Redraw) return;
+  m_Redraw = redraw;
+  if (m_Redraw) UpdateAllClassesByPackageHierarchy(m_Tree);
+}
+
+void CClassView::Refresh() { UpdateAllClassesByPackageHierarchy(m_Tree); }
+
+void CClassView::UpdateAllClassesByPackageHierarchy(TZelTreeView* tree) {
+  ZEL_GUARD_BEGIN("CClassView::UpdateAllClassesByPackageHierarchy")
+  if (!tree) {
+    zel::PutLogEntry("uClassView.cpp", __LINE__, "CClassView::UpdateAllClassesByPackageHierarchy", "tv==NULL");
+    throw std::invalid_argument("tv==NULL");
+  }
+  if (!m_Redraw) return;
+  Comctrls::TTreeNodes* nodes = tree->GetItems();
+  if (m_ProjectName.IsEmpty()) {
+    nodes->Clear();
+    return;
+  }
+  zel::bcb::CRedrawController<Comctrls::TTreeNodes*> redraw(nodes, false);
+  const Comctrls::TTreeNode* top = tree->GetTopItem();
+  const int topIndex = top ? top->GetAbsoluteIndex() : -1;
+  Comctrls::TTreeNode* selected = tree->GetSelected();
+  const AnsiString selectedClass =
+      selected && selected->GetImageIndex() == kClassImage ? ZelNode(selected)->GetStrValue() : AnsiString();
+  const int selectedIndex = selected ? selected->GetAbsoluteIndex() : -1;
+
+  nodes->Clear();
+  SetImages(nodes->AddChild(nullptr, kClassViewGlobalNode), kPackageImage);
+  const CPrjDataNameID project(m_ProjectName, AnsiString());
+  std::deque<AnsiString> names;
+  g_UmlApp->GetClassModelList(project, nullptr, &names, true);
+  for (const AnsiString& name : names) {
+    const CUmlClassModel* model = g_UmlApp->GetClassModel(project, name);
+    // The list named it a moment ago; a model gone since has no node.
+    if (!model) {
+      zel::PutLogEntry("uClassView.cpp", __LINE__, "CClassView::UpdateAllClassesByPackageHierarchy",
+                       "モデルが取得できない modelName=%s", name.c_str());
+      continue;
+    }
+    PlaceClass(*model, tree, false);
+  }
+  SortAgain(tree);
+
+  const int count = nodes->GetCount();
+  if (topIndex == -1 && count > 0)
+    tree->SetTopItem(nodes->GetFirstNode());
+  else if (topIndex >= 0 && topIndex < count)
+    tree->SetTopItem(nodes->GetItem(topIndex));
+  if (!selectedClass.IsEmpty())
+    tree->SetSelected(FindClassNodeOfImage(nodes, selectedClass));
+  else if (selectedIndex >= 0 && selectedIndex < count)
+    tree->SetSelected(nodes->GetItem(selectedIndex));
+  ZEL_RETHROW_GUARD_END()
+}
+
+void CClassView::UpdateClassByPackageHierarchy(const CUmlClassModel& model, TZelTreeView* tree) {
+  PlaceClass(model, tree, true);
+}
+
+void CClassView::PlaceClass(const CUmlClassModel& model, TZelTreeView* tree, bool sortAfter) {
+  std::vector<zelstr::CZelStr> segments;
+  zel::SplitString(segments, zelstr::CZelStr(model._packageName.c_str(), model._packageName.Length()), "::");
+  Comctrls::TTreeNodes* nodes = tree->GetItems();
+  Comctrls::TTreeNode* global = FindNodeByText(nodes, kClassViewGlobalNode, false);
+  if (!global) {
+    zel::PutLogEntry("uClassView.cpp", __LINE__, "CClassView::UpdateClassByPackageHierarchy", "%s ノードが存在しない",
+                     kClassViewGlobalNode);
+    throw std::logic_error("グローバルノードが存在しない");
+  }
+  Comctrls::TTreeNode* container = global;
+  for (const zelstr::CZelStr& segment : segments) {
+    const AnsiString text(segment.c_str(), segment.Length());
+    Comctrls::TTreeNode* next = FindChildNodeByText(container, text, false);
+    if (!next) {
+      next = nodes->AddChild(container, text);
+      SetImages(next, kPackageImage);
+      container->Expand(false);
+    }
+    container = next;
+  }
+  Comctrls::TTreeNode* node = FindChildNodeByText(container, model._className, false);
+  if (node) {
+    node->SetText(model._className);
+    if (node->GetImageIndex() == kPackageImage) {
+      ZelNode(node)->SetStrValue(model.GetName());
+      SetImages(node, kClassImage);
+      container->Expand(false);
+    }
+  } else {
+    node = nodes->AddChild(container, model._className);
+    ZelNode(node)->SetStrValue(model.GetName());
+    SetImages(node, kClassImage);
+    container->Expand(false);
+  }
+  if (sortAfter) SortAgain(tree);
+}
+
+void CClassView::DoChangeModel(const CPrjDataID& dictionary, const AnsiString& objectName, bool deleted) {
+  ZEL_GUARD_BEGIN("CClassView::DoChangeModel")
+  if (dictionary.GetDataType() != "CUmlClassDictionary") return;
+  if (dictionary.GetProjectName() != m_ProjectName) return;
+  if (!m_Redraw || !m_Tree) return;
+  if (!deleted) {
+    const CUmlClassModel* model =
+        g_UmlApp->GetClassModel(CPrjDataNameID(dictionary.GetProjectName(), dictionary.GetDataName()), objectName);
+    // Only a notice about a dictionary the project lacks names no model.
+    if (!model) {
+      zel::PutLogEntry("uClassView.cpp", __LINE__, "CClassView::DoChangeModel",
+                       "モデルが取得できない dataName=%s, modelName=%s", dictionary.GetDataName().c_str(),
+                       objectName.c_str());
+      return;
+    }
+    PlaceClass(*model, m_Tree, true);
+    return;
+  }
+  TZelTreeNode* node = FindClassNode(objectName, m_Tree);
+  if (!node) return;
+  Comctrls::TTreeNode* parent = node->GetParent();
+  RemoveClassNode(node, m_Tree);
+  while (parent && !parent->GetHasChildren() && parent->GetText() != kClassViewGlobalNode &&
+         parent->GetImageIndex() == kPackageImage) {
+    Comctrls::TTreeNode* up = parent->GetParent();
+    parent->Delete();
+    parent = up;
+  }
+  ZEL_RETHROW_GUARD_END()
+}
+
+TZelTreeNode* CClassView::FindClassNode(const AnsiString& objectName, TZelTreeView* tree) {
+  for (Comctrls::TTreeNode* node = tree->GetItems()->GetFirstNode(); node; node = node->GetNext())
+    if (ZelNode(node)->GetStrValue() == objectName) return ZelNode(node);
+  return nullptr;
+}
+
+bool CClassView::RemoveClassNode(TZelTreeNode* node, TZelTreeView* tree) {
+  if (!node) return true;
+  if (tree->GetSelected() == node) tree->SetSelected(nullptr);
+  if (!node->GetHasChildren()) {
+    node->Delete();
+    return true;
+  }
+  // Shared with a package: the package stays, shown and sorted anew.
+  SetImages(node, kPackageImage);
+  node->SetStrValue(AnsiString());
+  const AnsiString text = node->GetText();
+  node->SetText(AnsiString());
+  node->SetText(text);
+  return true;
+}
+
+void CClassView::OnDeletion(System::TObject* Sender, Comctrls::TTreeNode*) {
+  if (!dynamic_cast<TZelTreeView*>(Sender)) return;
+  ZEL_GUARD_BEGIN("CClassView::OnDeletion")
+  ZEL_HANDLER_GUARD_END()
+}
+
+}  // namespace TUML
