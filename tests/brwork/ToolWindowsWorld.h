@@ -72,6 +72,8 @@ class CViewUser {
   // The answer to message boxes that offer it (mrYes, mrNo, mrCancel); else the first.
   int MessageAnswer = Controls::mrCancel;
   Texts Seen;
+  // Every message box as "caption TAB text".
+  Texts Boxes;
 
   Texts Messages() const {
     Texts out;
@@ -117,6 +119,7 @@ class CViewUser {
       }
       case Vcl::TModalRequest::mkMessage: {
         Seen.push_back("message " + Bytes(request.Text));
+        Boxes.push_back(Bytes(request.Caption) + "\t" + Bytes(request.Text));
         for (int button : request.Buttons)
           if (button == MessageAnswer) return button;
         return request.Buttons.empty() ? static_cast<int>(Controls::mrOk) : request.Buttons.front();

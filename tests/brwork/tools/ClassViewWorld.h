@@ -134,9 +134,13 @@ class CClassViewWorld {
   void Type(const char* property, const std::string& text) {
     const int row = Row(property);
     ASSERT_GE(row, 1) << property;
+    // The keys go to the window that holds the editor, as the user's do.
+    QApplication::setActiveWindow(Editor().Widget()->window());
     Editor().SetFocus(row, true);
     QCoreApplication::processEvents();
-    testsupport::KeyToFocus(Qt::Key_A, QString(), Qt::ControlModifier);
+    // Home and Shift+End: Ctrl+A is the main window's.
+    testsupport::KeyToFocus(Qt::Key_Home);
+    testsupport::KeyToFocus(Qt::Key_End, QString(), Qt::ShiftModifier);
     testsupport::KeyToFocus(Qt::Key_unknown, QString::fromUtf8(text.c_str()));
     testsupport::KeyToFocus(Qt::Key_Return);
     QCoreApplication::processEvents();

@@ -1,0 +1,171 @@
+// The property editor window in the running program: bound to the object
+// selected in the active document window, edited by typing into its grid,
+// and refusing a name that the document already holds.
+#include <gtest/gtest.h>
+
+#include "ClassViewWorld.h"
+#include "UnsavableFigure.h"
+#include "app/commands/AppCommandUMLObjList.h"
+#include "app/commands/uUndoRedo.h"
+#include "forms/diagram/FrmChildDgm.h"
+#include "forms/documents/FrmChildClassDictionary.h"
+#include "forms/tools/ufmObjectView.h"
+#include "ui/canvas/ZelUmlScreen.h"
+
+namespace propertyeditorwindow {
+
+using classviewtest::CClassViewWorld;
+using classviewtest::Dic;
+using classviewtest::Lines;
+using modeltest::Bytes;
+
+const char* const kDuplicate = "エラー\t既に同名のオブジェクトが存在します";
+
+// A click on the class's node in its dictionary's window, opened first.
+void ClickClass(CClassViewWorld& world, const char* dictionary, const std::string& path) {
+  auto* window = dynamic_cast<TfrmChildClassDictionary*>(world.Show(Dic(dictionary)));
+  ASSERT_NE(window, nullptr);
+  TTreeNode* node = viewtest::NodeAt(*window->tlvMain->TV, path);
+  ASSERT_NE(node, nullptr) << path;
+  classdictest::ClickNode(*window, node);
+}
+
+// A click on the object's node in the object view.
+void ClickObject(const std::string& id) {
+  TZelTreeView& objects = *frmObjectView->trvObjectView;
+  for (Comctrls::TTreeNode* kind = objects.GetItems()->GetFirstNode(); kind; kind = kind->getNextSibling())
+    for (Comctrls::TTreeNode* object = kind->getFirstChild(); object; object = object->getNextSibling())
+      if (Bytes(object->GetText()) == id) return viewtest::LeftClick(objects, Bytes(kind->GetText()) + "/" + id);
+  ADD_FAILURE() << "no node " << id;
+}
+
+// The diagram's objects once its open screen is stored.
+Lines DiagramObjects(CClassViewWorld& world, const char* diagram) {
+  const TUML::CPrjDataID id("P", diagram, "CUmlClassDgm");
+  EXPECT_TRUE(world.w.app.SaveUmlDgm(id));
+  return apptest::ObjectNames(*world.w.app.GetUmlDgm(id));
+}
+
+// Each case selects a class in its dictionary's window and types a value;
+// the check refuses a composed name the same dictionary holds, exactly
+// compared, and then records nothing.
+TEST(PropertyEditorWindow, ANewClassOrPackageNameTheDictionaryHoldsIsRefused) {
+  CClassViewWorld world;
+  world.Open("P", {{"クラス①", {"P::A", "P::B", "R::A", "::K", "::L"}}, {"クラス②", {"Q::A"}}});
+  struct Case {
+    const char* select;
+    const char* property;
+    const char* typed;
+    const char* shown;
+    bool refused;
+    Lines classes;
+  };
+  const Case cases[] = {
+      {"ｸﾞﾛｰﾊﾞﾙ/P/A", "ClassName", "B", "A", true, {"P::A", "P::B", "R::A", "::K", "::L"}},
+      {"ｸﾞﾛｰﾊﾞﾙ/P/A", "PackageName", "R", "P", true, {"P::A", "P::B", "R::A", "::K", "::L"}},
+      // Without a package the name is still "::" and the class name.
+      {"ｸﾞﾛｰﾊﾞﾙ/K", "ClassName", "L", "K", true, {"P::A", "P::B", "R::A", "::K", "::L"}},
+      // Q::A lies only in the other dictionary.
+      {"ｸﾞﾛｰﾊﾞﾙ/P/A", "PackageName", "Q", "Q", false, {"Q::A", "P::B", "R::A", "::K", "::L"}},
+      // Compared exactly: b is not B.
+      {"ｸﾞﾛｰﾊﾞﾙ/P/B", "ClassName", "b", "b", false, {"Q::A", "P::b", "R::A", "::K", "::L"}},
+  };
+  int steps = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.select) + " " + c.property + " " + c.typed);
+    world.user.Boxes.clear();
+    ClickClass(world, "クラス①", c.select);
+    ASSERT_GE(world.Row(c.property), 1);
+    world.Type(c.property, c.typed);
+    EXPECT_EQ(world.Value(c.property), c.shown);
+    EXPECT_EQ(world.user.Boxes, c.refused ? Lines{kDuplicate} : Lines{});
+    EXPECT_EQ(world.Classes("P", "クラス①"), c.classes);
+    if (!c.refused) ++steps;
+    EXPECT_EQ(world.w.History().GetStepCount(), steps);
+  }
+}
+
+// On a diagram the object ID is checked among the diagram's own objects;
+// an accepted rename is one undo step that gives everything back.
+TEST(PropertyEditorWindow, AnObjectIDTheDiagramHoldsIsRefusedAndARenameIsOneUndoStep) {
+  CClassViewWorld world;
+  world.Open("P", {}, {{"図①", {"M1", "M2"}}, {"図②", {"M3"}}});
+  ASSERT_NE(world.Show(TUML::CPrjDataID("P", "図①", "CUmlClassDgm")), nullptr);
+  ClickObject("M1");
+  const Lines before = world.GridRows();
+  ASSERT_EQ(world.Value("ObjectID"), "M1");
+  struct Case {
+    const char* property;
+    const char* typed;
+    bool refused;
+    Lines objects;
+  };
+  const Case cases[] = {
+      {"ObjectID", "M2", true, {"M1", "M2"}},
+      {"ObjectID", "M3", false, {"M3", "M2"}},
+      // The own ID again is no change: nothing is asked.
+      {"ObjectID", "M3", false, {"M3", "M2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.property) + " " + c.typed);
+    world.user.Boxes.clear();
+    world.Type(c.property, c.typed);
+    EXPECT_EQ(world.user.Boxes, c.refused ? Lines{kDuplicate} : Lines{});
+    EXPECT_EQ(world.Value(c.property), c.refused ? std::string("M1") : std::string(c.typed));
+    EXPECT_EQ(DiagramObjects(world, "図①"), c.objects);
+  }
+  EXPECT_EQ(world.w.History().GetStepCount(), 1);
+  ASSERT_TRUE(world.w.History().Undo());
+  EXPECT_EQ(DiagramObjects(world, "図①"), (Lines{"M1", "M2"}));
+  ClickObject("M1");
+  EXPECT_EQ(world.GridRows(), before);
+}
+
+// A screen that cannot be stored still holds its objects: a name on it
+// counts as taken, so two figures never share one.
+TEST(PropertyEditorWindow, AnIDOnAScreenThatCannotBeStoredIsRefusedToo) {
+  CClassViewWorld world;
+  world.Open("P", {}, {{"図①", {"M1", "M2"}}});
+  auto* window = dynamic_cast<TfrmChildDgm*>(world.Show(TUML::CPrjDataID("P", "図①", "CUmlClassDgm")));
+  ASSERT_NE(window, nullptr);
+  auto unsavable = apptest::Figure<apptest::CUnsavable>("U", 30000);
+  window->umsScreen->AddDrawObject(unsavable.release(), 0);
+  ClickObject("M1");
+  for (const char* taken : {"M2", "U"}) {
+    world.user.Boxes.clear();
+    world.Type("ObjectID", taken);
+    EXPECT_EQ(world.user.Boxes, Lines{kDuplicate}) << taken;
+    EXPECT_EQ(world.Value("ObjectID"), "M1");
+  }
+  EXPECT_EQ(world.w.History().GetStepCount(), 0);
+}
+
+// The editor shows the one object selected in the active document window
+// and nothing else.
+TEST(PropertyEditorWindow, TheEditorFollowsTheActiveWindowsSingleSelection) {
+  CClassViewWorld world;
+  world.Open("P", {{"クラス①", {"::A"}}}, {{"図①", {"M1", "M2"}}});
+  auto* diagram = dynamic_cast<TfrmChildDgm*>(world.Show(TUML::CPrjDataID("P", "図①", "CUmlClassDgm")));
+  ASSERT_NE(diagram, nullptr);
+  ClickObject("M2");
+  EXPECT_EQ(world.Value("ObjectID"), "M2");
+  TUML::CAppCommandSelectUMLObj both;
+  both.m_sPrjName = "P";
+  both.m_sDgmName = "図①";
+  both.m_sDgmType = "CUmlClassDgm";
+  both.m_UMLObjList = {"M1", "M2"};
+  ASSERT_TRUE(both.Execute());
+  EXPECT_EQ(world.Row("ObjectID"), -1);
+  ClickClass(world, "クラス①", "ｸﾞﾛｰﾊﾞﾙ/A");
+  EXPECT_EQ(world.Value("ClassName"), "A");
+  // Back to the diagram: its selection, of two, shows nothing.
+  ASSERT_EQ(world.Show(TUML::CPrjDataID("P", "図①", "CUmlClassDgm")), diagram);
+  EXPECT_EQ(world.Row("ObjectID"), -1);
+  ClickObject("M1");
+  EXPECT_EQ(world.Value("ObjectID"), "M1");
+  while (world.w.frame->MDIChildCount() > 0) delete world.w.frame->MDIChildren(0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(world.Row("ObjectID"), -1);
+}
+
+}  // namespace propertyeditorwindow
