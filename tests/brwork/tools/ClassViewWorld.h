@@ -22,7 +22,9 @@
 #include "forms/tools/ufmPropertyEditor.h"
 #include "main/ProgramWindows.h"
 #include "model/classes/UmlClassDictionary.h"
+#include "bridge/QtText.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/MouseInput.h"
 #include "ui/docking/ZelTreeView.h"
 #include "ui/property/ZelGrid.h"
 #include "ui/property/ZelPropertyEdit.h"
@@ -141,8 +143,15 @@ class CClassViewWorld {
     // Home and Shift+End: Ctrl+A is the main window's.
     testsupport::KeyToFocus(Qt::Key_Home);
     testsupport::KeyToFocus(Qt::Key_End, QString(), Qt::ShiftModifier);
-    testsupport::KeyToFocus(Qt::Key_unknown, QString::fromUtf8(text.c_str()));
+    testsupport::KeyToFocus(Qt::Key_unknown, Vcl::ToQString(AnsiString(text.c_str())));
     testsupport::KeyToFocus(Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+  // A click on a cell of the grid, as the user's mouse gives it.
+  void ClickCell(int col, int row) {
+    const TRect cell = Editor().m_pGrid->CellRect(col, row);
+    const QPoint at((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+    testsupport::Click(Editor().m_pGrid->Widget(), at);
     QCoreApplication::processEvents();
   }
   std::string Value(const char* property) {
