@@ -16,8 +16,10 @@
 #include "forms/exchange/FrmImportXMI.h"
 #include "forms/main/AbsentToolWindows.h"
 #include "forms/tools/ProjectCommands.h"
+#include "forms/tools/ufmClassInfo.h"
 #include "forms/tools/ufmObjectView.h"
 #include "forms/tools/ufmProjectView.h"
+#include "forms/dialogs/ClassMemberTree.h"
 #include "ui/docking/ZelTreeListView.h"
 
 namespace brwork {
@@ -81,6 +83,14 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
   TZelTreeListView* ProjectView() override { return frmProjectView ? frmProjectView->tlvProjectView : nullptr; }
   TZelTreeView* ObjectView() override { return frmObjectView ? frmObjectView->trvObjectView : nullptr; }
   TUML::IProjectViewCommands* ProjectViewCommands() override { return &m_ProjectCommands; }
+  // The class info window; its global is cleared again when it is freed.
+  Forms::TForm* CreateClassInfo(Classes::TComponent* owner) override { return frmClassInfo = new TfrmClassInfo(owner); }
+  TZelTreeView* ClassInfoTree() override { return frmClassInfo ? frmClassInfo->trvClassInfo : nullptr; }
+  void ShowClassModelTree(const TUML::CUmlClassModel& model, TZelTreeView* tree, AnsiString projectName,
+                          AnsiString objectName, AnsiString dictionaryName, AnsiString dataType) override {
+    TUML::ShowClassModelTree(model, tree, projectName, objectName, dictionaryName, dataType);
+  }
+  void ClearClassModelTree(TZelTreeView* tree) override { TUML::ClearClassModelTree(tree); }
 
  private:
   TUML::CNewProjectDialog m_NewProject;
