@@ -195,15 +195,7 @@ TEST(ClassInfoWindow, ActivationKeepsTheSameClassAndClearsWithoutOne) {
   EXPECT_EQ("///", Bytes(w.Record()->PrjName) + "/" + Bytes(w.Record()->DataType) + "/" +
                        Bytes(w.Record()->DataName) + "/" + Bytes(w.Record()->ObjID));
   // The second box, clicked.
-  auto* window = dynamic_cast<TfrmChildDgm*>(w.frame->ActiveMDIChild());
-  ASSERT_NE(nullptr, window);
-  TZelUmlScreen* screen = window->umsScreen;
-  const TUML::CDrawObject* box = screen->GetDrawObject(1);
-  const TPoint centre = screen->VirtualToClient(TPoint(box->Left() + box->Width() / 2, box->Top() + 500));
-  QWidget* image = screen->Widget()->childAt(QPoint(5, 5));
-  ASSERT_NE(nullptr, image);
-  testsupport::Click(image, QPoint(centre.x, centre.y));
-  QCoreApplication::processEvents();
+  w.ChooseOnDiagram(1);
   EXPECT_EQ((Lines{"public *", "  p (  ) :  0/0", "protected", "private", "package"}), w.Shown());
   EXPECT_EQ("shop::Item", Bytes(w.Record()->ObjID));
 }

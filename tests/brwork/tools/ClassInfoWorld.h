@@ -77,7 +77,9 @@ inline std::string Members(const TUML::CUmlClassModel& model) {
 class CClassInfoWorld {
  public:
   // The dictionary holds the classes; the diagram a box of each, left to right.
-  explicit CClassInfoWorld(const std::vector<TUML::CUmlClassModel>& classes) {
+  explicit CClassInfoWorld(const std::vector<TUML::CUmlClassModel>& classes, const char* dictionaryName = "Classes",
+                           const char* diagramName = "図")
+      : dictionary("P", dictionaryName, "CUmlClassDictionary"), diagram("P", diagramName, "CUmlClassDgm") {
     g_UmlApp = &app;
     TfrmMain::UseToolWindows(&tools);
     Application->CreateForm(frmMain);
@@ -86,18 +88,18 @@ class CClassInfoWorld {
     frame->SetBounds(0, 0, 1200, 800);
     frame->Show();
     QCoreApplication::processEvents();
-    WriteDocument("Classes.kcd", classdictest::Dictionary("Classes", classes));
-    apptest::CDiagramBuilder<TUML::CUmlClassDgm> diagram("図");
+    WriteDocument("Classes.kcd", classdictest::Dictionary(dictionaryName, classes));
+    apptest::CDiagramBuilder<TUML::CUmlClassDgm> boxes(diagramName);
     int left = 2000;
     for (const TUML::CUmlClassModel& model : classes) {
       auto box = apptest::ClassShape(("box" + std::to_string(left)).c_str(), "", left);
       box->m_sClassName = model._className;
       box->m_sPackageName = model._packageName;
       box->SetTop(2000);
-      diagram.Add(*box);
+      boxes.Add(*box);
       left += 12000;
     }
-    WriteDocument("Dgm.kwd", diagram.diagram);
+    WriteDocument("Dgm.kwd", boxes.diagram);
     files.Write("P/P.kwp", prjtext::ProjectFile("P", prjtext::Entry("ClassDictionary", "Classes.kcd") +
                                                          prjtext::Entry("ClassDgm", "Dgm.kwd")));
     AnsiString name;
@@ -119,8 +121,26 @@ class CClassInfoWorld {
     EXPECT_TRUE(copy->SaveToFile(files.Path("P/" + file).c_str(), error, false)) << Bytes(error);
   }
 
-  const TUML::CPrjDataID dictionary{"P", "Classes", "CUmlClassDictionary"};
-  const TUML::CPrjDataID diagram{"P", "図", "CUmlClassDgm"};
+  const TUML::CPrjDataID dictionary;
+  const TUML::CPrjDataID diagram;
+
+  // The diagram's window, brought up, with the box of that index clicked.
+  TfrmChildDgm* ChooseOnDiagram(int box) {
+    EXPECT_TRUE(app.ShowChildWindow(diagram));
+    QCoreApplication::processEvents();
+    auto* window = dynamic_cast<TfrmChildDgm*>(frame->ActiveMDIChild());
+    if (!window) {
+      ADD_FAILURE() << "no diagram window";
+      return nullptr;
+    }
+    TZelUmlScreen* screen = window->umsScreen;
+    const TUML::CDrawObject* object = screen->GetDrawObject(box);
+    const TPoint at = screen->VirtualToClient(TPoint(object->Left() + object->Width() / 2, object->Top() + 500));
+    QWidget* image = screen->Widget()->childAt(QPoint(5, 5));
+    testsupport::Click(image ? image : screen->Widget(), QPoint(at.x, at.y));
+    QCoreApplication::processEvents();
+    return window;
+  }
 
   // The dictionary's window, brought up, with the class's node clicked.
   TfrmChildClassDictionary* ChooseInDictionary(const char* objectName) {
@@ -199,7 +219,7 @@ class CClassInfoWorld {
   }
 
   const TUML::CUmlClassModel* Model(const char* objectName) {
-    return app.GetClassModel(TUML::CPrjDataNameID("P", "Classes"), objectName);
+    return app.GetClassModel(dictionary, objectName);
   }
   std::string MembersOf(const char* objectName) {
     const TUML::CUmlClassModel* model = Model(objectName);
