@@ -76,7 +76,8 @@ inline std::string Members(const TUML::CUmlClassModel& model) {
 
 class CClassInfoWorld {
  public:
-  // The dictionary holds the classes; the diagram a box of each, left to right.
+  // The dictionary holds the classes; the diagram a box of each, left to
+  // right in rows of 50.
   explicit CClassInfoWorld(const std::vector<TUML::CUmlClassModel>& classes, const char* dictionaryName = "Classes",
                            const char* diagramName = "図")
       : dictionary("P", dictionaryName, "CUmlClassDictionary"), diagram("P", diagramName, "CUmlClassDgm") {
@@ -90,14 +91,12 @@ class CClassInfoWorld {
     QCoreApplication::processEvents();
     WriteDocument("Classes.kcd", classdictest::Dictionary(dictionaryName, classes));
     apptest::CDiagramBuilder<TUML::CUmlClassDgm> boxes(diagramName);
-    int left = 2000;
-    for (const TUML::CUmlClassModel& model : classes) {
-      auto box = apptest::ClassShape(("box" + std::to_string(left)).c_str(), "", left);
-      box->m_sClassName = model._className;
-      box->m_sPackageName = model._packageName;
-      box->SetTop(2000);
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+      auto box = apptest::ClassShape(("box" + std::to_string(i)).c_str(), "", 2000 + static_cast<int>(i % 50) * 12000);
+      box->m_sClassName = classes[i]._className;
+      box->m_sPackageName = classes[i]._packageName;
+      box->SetTop(2000 + static_cast<int>(i / 50) * 9000);
       boxes.Add(*box);
-      left += 12000;
     }
     WriteDocument("Dgm.kwd", boxes.diagram);
     files.Write("P/P.kwp", prjtext::ProjectFile("P", prjtext::Entry("ClassDictionary", "Classes.kcd") +
