@@ -19,8 +19,10 @@
 #include "forms/tools/ProjectCommands.h"
 #include "forms/tools/ufmClassView.h"
 #include "forms/tools/ufmPropertyEditor.h"
+#include "forms/tools/ufmClassInfo.h"
 #include "forms/tools/ufmObjectView.h"
 #include "forms/tools/ufmProjectView.h"
+#include "forms/dialogs/ClassMemberTree.h"
 #include "ui/docking/ZelTreeListView.h"
 #include "ui/docking/ZelTreeView.h"
 #include "ui/property/ZelGrid.h"
@@ -106,6 +108,14 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
   void EndPropertyInput() override {
     if (frmPropertyEditor) frmPropertyEditor->preMain->m_pGrid->EndInput();
   }
+  // The class info window; its global is cleared again when it is freed.
+  Forms::TForm* CreateClassInfo(Classes::TComponent* owner) override { return frmClassInfo = new TfrmClassInfo(owner); }
+  TZelTreeView* ClassInfoTree() override { return frmClassInfo ? frmClassInfo->trvClassInfo : nullptr; }
+  void ShowClassModelTree(const TUML::CUmlClassModel& model, TZelTreeView* tree, AnsiString projectName,
+                          AnsiString objectName, AnsiString dictionaryName, AnsiString dataType) override {
+    TUML::ShowClassModelTree(model, tree, projectName, objectName, dictionaryName, dataType);
+  }
+  void ClearClassModelTree(TZelTreeView* tree) override { TUML::ClearClassModelTree(tree); }
 
  private:
   TUML::CNewProjectDialog m_NewProject;

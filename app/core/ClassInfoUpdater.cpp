@@ -88,7 +88,7 @@ void ClassInfoUpdater::OnCloseQuery(bool*) {}
 CPrjDataID ClassInfoUpdater::GetPrjDataID() {
   TZelTreeView* tree = ClassInfoTree();
   const CEditClassTreeViewData* shown = tree ? Shown(*tree, "ClassInfoUpdater::GetPrjDataID") : nullptr;
-  return shown ? CPrjDataID(shown->PrjName, shown->DataName, shown->DataType) : CPrjDataID();
+  return shown ? GetPrjDataIDFromClassTreeViewData(*shown) : CPrjDataID();
 }
 
 AnsiString ClassInfoUpdater::GetObjID() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/PrjDataID.h"
 #include "system/AnsiString.h"
 
 namespace TUML {
@@ -11,5 +12,10 @@ struct CEditClassTreeViewData {
   AnsiString DataName;
   AnsiString ObjID;
 };
+
+// The dictionary the record names: its project, data type and data name.
+inline CPrjDataID GetPrjDataIDFromClassTreeViewData(const CEditClassTreeViewData& data) {
+  return CPrjDataID(data.PrjName, data.DataName, data.DataType);
+}
 
 }  // namespace TUML

@@ -12,6 +12,7 @@
 #include "forms/dialogs/EditClassMethod.h"
 #include "forms/dialogs/GridFocus.h"
 #include "forms/dialogs/OkCancelPanel.h"
+#include "forms/main/ActionMenuItems.h"
 #include "forms/main/FrmMain.h"
 #include "forms/main/ReleasedForm.h"
 #include "model/classes/UmlClassDictionary.h"
@@ -120,14 +121,7 @@ void TfrmEditClass::BuildActions() {
   pumEditClass->SetAutoHotkeys(Menus::maManual);
   pumEditClass->SetImages(images);
   pumEditClass->OnPopup = [this](TObject* sender) { pumEditClassPopup(sender); };
-  for (TAction* TfrmEditClass::*action : kEditClassPopupItems) {
-    auto* item = new Menus::TMenuItem(pumEditClass);
-    if (action)
-      item->SetAction(this->*action);
-    else
-      item->SetCaption("-");
-    pumEditClass->GetItems()->Add(item);
-  }
+  TUML::AddActionItems(pumEditClass, *this, kEditClassPopupItems);
 }
 
 void TfrmEditClass::BuildControls() {

@@ -1,7 +1,8 @@
 #pragma once
 // What the class edit dialog decides without its window: OK's verdict, the
-// guard on the name cells, the enable rules of the member actions, and the
-// member actions on the working copy with the member to select afterwards.
+// guard on the name cells and the enable rules of the member actions, over
+// the member actions on its working copy.
+#include "forms/dialogs/ClassMemberEdits.h"
 #include "model/PrjDataID.h"
 #include "model/classes/UmlClassModel.h"
 
@@ -11,29 +12,13 @@ namespace TUML {
 
 class CUmlClassDictionary;
 
-// A member of the working copy: its index in the list of its kind and the
-// kind (0 operation, 1 attribute, 2 typedef, as the member tree's nodes).
-struct CMemberRef {
-  int id;
-  int nodeType;
-};
-
-// The member fields of a member dialog; the kind decides which is used.
-struct CMemberSlots {
-  CUmlClassModelMethod* method;
-  CUmlClassModelAttribute* attribute;
-  CUmlClassModelTypedef* typedefModel;
-};
-
-class CEditClassController {
+class CEditClassController : public CClassMemberEdits {
  public:
   CEditClassController(const CUmlClassModel& model, const CPrjDataNameID& dictionaryID, bool alwaysCheckName,
                        bool namesChangeable);
 
   CPrjDataNameID m_dictionaryID;
   bool m_alwaysCheckName;
-  // The member actions change this copy.
-  CUmlClassModel m_workModel;
   bool m_namesChangeable;
   // The model as given until OK is accepted; its name is the starting name.
   CUmlClassModel m_resultModel;
@@ -58,27 +43,6 @@ class CEditClassController {
   // when nothing is selected.
   static bool NewMemberEnabled(bool classInfoPage, int selectedLevel);
   static bool MemberActionEnabled(bool classInfoPage, int selectedLevel);
-
-  // A new member of the kind with its starting texts and the sign into its
-  // slot; the sign of a kind when no group is selected.
-  static AnsiString DefaultSign(int kind);
-  static void NewMember(int kind, const AnsiString& sign, const CMemberSlots& fields);
-  // The slot's member appended last to its list; the new member.
-  CMemberRef AppendMember(int kind, const CMemberSlots& fields);
-  // A copy of the member into its slot, and the slot's member back in its place.
-  void CopyMember(const CMemberRef& member, const CMemberSlots& fields) const;
-  void ReplaceMember(const CMemberRef& member, const CMemberSlots& fields);
-
-  // Each returns the member to select after the refill. A kind that is
-  // none of the three throws std::logic_error "ノードのタイプが不正です", an
-  // index outside its list std::out_of_range "invalid deque<T> subscript";
-  // either way nothing changes.
-  CMemberRef MoveUp(const CMemberRef& member);
-  CMemberRef MoveDown(const CMemberRef& member);
-  // The copy goes last in its list; the source stays selected.
-  CMemberRef Clone(const CMemberRef& member);
-  // No member is selected afterwards: the tree keeps the position.
-  void Delete(const CMemberRef& member);
 };
 
 }  // namespace TUML

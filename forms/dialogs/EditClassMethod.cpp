@@ -10,6 +10,8 @@
 #include "forms/dialogs/OkCancelPanel.h"
 #include "ui/property/ZelPropertyEdit.h"
 
+TfrmEditClassMethod* frmEditClassMethod = nullptr;
+
 TfrmEditClassMethod::TfrmEditClassMethod(TComponent* Owner) : TForm(Owner) {
   ZEL_GUARD_BEGIN("TfrmEditClassMethod::TfrmEditClassMethod")
   SetCaption("クラスの●●の編集");
@@ -48,7 +50,10 @@ TfrmEditClassMethod::TfrmEditClassMethod(TComponent* Owner) : TForm(Owner) {
 }
 
 // OnDestroy and the controls' ends run while the dialog is whole, however it ends.
-TfrmEditClassMethod::~TfrmEditClassMethod() { BeforeDestruction(); }
+TfrmEditClassMethod::~TfrmEditClassMethod() {
+  if (frmEditClassMethod == this) frmEditClassMethod = nullptr;
+  BeforeDestruction();
+}
 
 // The input of row 1 opens once the form is on the screen.
 void TfrmEditClassMethod::FormActivate(TObject*) {

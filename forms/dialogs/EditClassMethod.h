@@ -61,3 +61,6 @@ class TfrmEditClassMethod : public TForm {
   template <class TMember>
   void Accept(TMember& field);
 };
+
+// The member dialog while a class info action shows it; null otherwise.
+extern TfrmEditClassMethod* frmEditClassMethod;
