@@ -188,6 +188,9 @@ class CModelWorld : public dgmedit::CEditWorld {
 // under the pointer on the screen of the platform (800 by 600 pixels when
 // offscreen): the point must lie on it.
 inline void DragOnto(dgmedit::CEditWorld& world, Controls::TControl* source, const TPoint& client) {
+  // The keys stay where they went before, as the press on the source that
+  // these events stand in for leaves them.
+  QWidget* focused = QApplication::focusWidget();
   source->BeginDrag(true);
   QWidget* from = source->Widget();
   const QPoint global = world.Image()->mapToGlobal(QPoint(client.x, client.y));
@@ -199,6 +202,10 @@ inline void DragOnto(dgmedit::CEditWorld& world, Controls::TControl* source, con
                       Qt::NoModifier);
   QCoreApplication::sendEvent(from, &release);
   QCoreApplication::processEvents();
+  if (focused) {
+    QApplication::setActiveWindow(focused->window());
+    focused->setFocus();
+  }
 }
 
 // A tree of class nodes on a form of its own beside the main window, and
@@ -211,6 +218,9 @@ class CClassTree {
     tree->SetParent(&form_);
     tree->SetAlign(Controls::alClient);
     form_.Show();
+    // The keys go on reaching the screen.
+    QApplication::setActiveWindow(world.w.frame->Widget());
+    world.screen->SetFocus();
     Classes::TComponent* classView = world.w.frame->FindComponent("frmClassView");
     EXPECT_NE(classView, nullptr);
     if (!classView) return;
