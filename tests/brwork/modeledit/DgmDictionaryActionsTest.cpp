@@ -6,6 +6,7 @@
 // edit again.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,24 +31,41 @@ const std::vector<std::string> kAdd = {"関連・ディクショナリ", "ディ
 const std::vector<std::string> kRemove = {"関連・ディクショナリ", "ディクショナリから削除"};
 const std::vector<std::string> kAutoConnect = {"関連・ディクショナリ", "コネクタの自動生成"};
 
+struct TBoxAt {
+  const char* id;
+  const char* package;
+  const char* name;
+  int left, top;
+};
+struct TLinkOf {
+  const char* id;
+  const char* from;
+  const char* to;
+  int kind;
+};
+
+// The lines between the middles of the figures in front, then the class
+// boxes and the other figures.
+Figures BoxesAndLinks(const std::vector<TBoxAt>& boxes, const std::vector<TLinkOf>& links, Figures others = {}) {
+  Figures shapes;
+  for (const TBoxAt& box : boxes) shapes.push_back(dgmmodel::Box(box.id, box.package, box.name, box.left, box.top));
+  for (auto& other : others) shapes.push_back(std::move(other));
+  std::map<std::string, const TUML::CDrawObject*> byID;
+  for (const auto& shape : shapes) byID[Bytes(shape->ID())] = shape.get();
+  Figures f;
+  for (const TLinkOf& link : links) f.push_back(dgmmodel::Link(link.id, *byID.at(link.from), *byID.at(link.to), link.kind));
+  for (auto& shape : shapes) f.push_back(std::move(shape));
+  return f;
+}
+
 // Boxes A (::A), B (A::B), C (P::C) and a package K; lines between their
 // middles: G generalization A to B, S plain association A to C, R
 // realization C to B, T generalization C to K.
 Figures LineScene() {
-  Figures f;
-  auto a = dgmmodel::Box("A", "", "A", 2000, 2000);
-  auto b = dgmmodel::Box("B", "A", "B", 40000, 2000);
-  auto c = dgmmodel::Box("C", "P", "C", 2000, 30000);
-  auto k = dgmedit::Placed<TUML::CDrawPackage>("K", 40000, 30000, 8000, 6000);
-  f.push_back(dgmmodel::Link("G", *a, *b, 3));
-  f.push_back(dgmmodel::Link("S", *a, *c, 0));
-  f.push_back(dgmmodel::Link("R", *c, *b, 6));
-  f.push_back(dgmmodel::Link("T", *c, *k, 3));
-  f.push_back(std::move(a));
-  f.push_back(std::move(b));
-  f.push_back(std::move(c));
-  f.push_back(std::move(k));
-  return f;
+  Figures k;
+  k.push_back(dgmedit::Placed<TUML::CDrawPackage>("K", 40000, 30000, 8000, 6000));
+  return BoxesAndLinks({{"A", "", "A", 2000, 2000}, {"B", "A", "B", 40000, 2000}, {"C", "P", "C", 2000, 30000}},
+                       {{"G", "A", "B", 3}, {"S", "A", "C", 0}, {"R", "C", "B", 6}, {"T", "C", "K", 3}}, std::move(k));
 }
 const TPoint kOnG(25000, 5000), kOnS(6000, 19000), kOnR(25000, 19000), kOnT(25000, 33000);
 
@@ -183,17 +201,11 @@ TEST(DgmDictionaryActions, TheActionsFollowTheSelection) {
 
 // Boxes A (::A), B1 and B2 (A::B), C (P::C); a line R from C to A already.
 Figures ClassScene() {
-  Figures f;
-  auto a = dgmmodel::Box("A", "", "A", 2000, 2000);
-  auto b1 = dgmmodel::Box("B1", "A", "B", 40000, 2000);
-  auto b2 = dgmmodel::Box("B2", "A", "B", 40000, 30000);
-  auto c = dgmmodel::Box("C", "P", "C", 2000, 30000);
-  f.push_back(dgmmodel::Link("R", *c, *a, 6));
-  f.push_back(std::move(a));
-  f.push_back(std::move(b1));
-  f.push_back(std::move(b2));
-  f.push_back(std::move(c));
-  return f;
+  return BoxesAndLinks({{"A", "", "A", 2000, 2000},
+                        {"B1", "A", "B", 40000, 2000},
+                        {"B2", "A", "B", 40000, 30000},
+                        {"C", "P", "C", 2000, 30000}},
+                       {{"R", "C", "A", 6}});
 }
 
 TEST(DgmDictionaryActions, AutomaticConnectorsAreDrawnAsOneStep) {
