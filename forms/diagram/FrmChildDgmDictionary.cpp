@@ -51,6 +51,18 @@ int ModelPlace(const TUML::CPrjDataNameID& dictionary, const AnsiString& modelNa
   return held ? held->_items.GetIndex(modelName) : -1;
 }
 
+// A command on the model of that name in the dictionary that leaves the
+// windows where they are.
+template <class Command>
+Command ModelCommand(const TUML::CPrjDataNameID& dictionary, const AnsiString& modelName) {
+  Command command;
+  command.m_sPrjName = dictionary.GetProjectName();
+  command.m_sDgmName = dictionary.GetDataName();
+  command.m_sUMLObj = modelName;
+  command.m_bShowWindow = false;
+  return command;
+}
+
 }  // namespace
 
 void TfrmChildDgm::BindDictionaryActions() {
@@ -120,27 +132,19 @@ void TfrmChildDgm::actAddToDictionaryExecute(System::TObject* Sender) {
     if (picked != _assDicMenuMap.end()) dictionary = picked->second;
   }
   const AnsiString objectName = model.GetName();
-  TUML::CAppCommandAddAssociationModel forward;
-  forward.m_sPrjName = projectName;
-  forward.m_sDgmName = dictionary;
-  forward.m_sUMLObj = objectName;
+  const TUML::CPrjDataNameID target(projectName, dictionary);
+  auto forward = ModelCommand<TUML::CAppCommandAddAssociationModel>(target, objectName);
   forward.m_Association = model;
-  forward.m_bShowWindow = false;
   // A model of that name the dictionary holds already is replaced: undo
   // puts it back rather than leaving the dictionary without it.
-  const TUML::CPrjDataNameID target(projectName, dictionary);
   if (const TUML::CUmlAssociation* replaced = g_UmlApp->GetAssociationModel(target, objectName)) {
-    TUML::CAppCommandAddAssociationModel inverse = forward;
+    auto inverse = forward;
     inverse.m_Association = *replaced;
     inverse.m_iPos = ModelPlace(target, objectName);
     TUML::RunAndRecord(g_UmlApp->UndoRedoList(), inverse, forward);
   } else {
-    TUML::CAppCommandDeleteAssociationModel inverse;
-    inverse.m_sPrjName = projectName;
-    inverse.m_sDgmName = dictionary;
-    inverse.m_sUMLObj = objectName;
-    inverse.m_bShowWindow = false;
-    TUML::RunAndRecord(g_UmlApp->UndoRedoList(), inverse, forward);
+    TUML::RunAndRecord(g_UmlApp->UndoRedoList(),
+                       ModelCommand<TUML::CAppCommandDeleteAssociationModel>(target, objectName), forward);
   }
   ZEL_HANDLER_GUARD_END()
 }
