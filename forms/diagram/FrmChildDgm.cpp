@@ -51,6 +51,9 @@ TfrmChildDgm::TfrmChildDgm(Classes::TComponent* Owner, const TUML::CPrjDataID& i
   // After the run modes: the editing hears every press after them.
   BindEditing();
   BindDrawingGestures();
+  BindDictionaryActions();
+  BindDrop();
+  BindMiddlePoints();
   SetFormStyle(Forms::fsMDIChild);
   SetWindowState(Forms::wsMaximized);
 

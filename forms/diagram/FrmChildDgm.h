@@ -25,6 +25,7 @@ class TZelUmlScreen;
 namespace TUML {
 class CAppCommand;
 class CAppCommandAddDgm;
+class CAppCommandListAddNewUMLObj;
 class CUmlDgmBase;
 }  // namespace TUML
 
@@ -170,6 +171,13 @@ class TfrmChildDgm : public CDgmInfo {
                               int iResizePnt, const TPoint& original_point);
   void umsScreenObjectChangeCnnPnt(System::TObject* Sender, const TUML::CDrawObjectList& objlist, int iPntID,
                                    const TUML::CDrawCnctInfo& ciBefore, const TUML::CDrawCnctInfo& ciAfter);
+  // The six parts new class boxes show, as the application's defaults say now.
+  void AppendClassDisplayDefaults(TUML::CAppCommandListAddNewUMLObj& redo, const AnsiString& name);
+  // Runs the composite that adds the object of that name; recorded with the
+  // object's deletion as its undo, the diagram marked modified and the object
+  // selected when it ran. A run that fails ("コマンド実行エラー") or throws
+  // takes back what it made and records nothing.
+  bool AddNewRecorded(TUML::CAppCommandListAddNewUMLObj& redo, const AnsiString& name);
   // The type name of the first new-object button down; empty for none.
   AnsiString PressedNewObjectType() const;
   // Puts the end of the line back where it was before a refused drag.
@@ -180,10 +188,6 @@ class TfrmChildDgm : public CDgmInfo {
   std::deque<Comctrls::TToolButton*> _lineTypeButtons;
   std::deque<TUML::CDrawCnctLine::LineKindType> _lineKinds;
   TUML::CDrawMediator _mediator;
-  std::map<AnsiString, AnsiString> _addToDicItemNames;
-  TUML::CDrawObject* _middlePntLine = nullptr;
-  int _middlePntIndex = -1;
-  int _middlePntSegment = 0;
   // The screen shows the whole diagram and may be stored into it: not
   // before a load succeeded, nor after one failed.
   bool _storable = false;
@@ -249,6 +253,53 @@ class TfrmChildDgm : public CDgmInfo {
   // of them back in this order.
   std::deque<AnsiString> _pressOrder;
   // ---- end of editing
+
+  // ---- Association models of the selected line (FrmChildDgmDictionary.cpp),
+  // the lines the dictionaries call for (FrmChildDgmAutoConnect.cpp), classes
+  // dropped from the class view (FrmChildDgmDrop.cpp) and the middle points
+  // of About lines (FrmChildDgmMiddlePoints.cpp). ----
+ public:
+  // The one selected line that may stand for an association model (a
+  // generalization, realization or inner class between two class boxes),
+  // its model name and end class IDs filled in; null for any other
+  // selection, or when modelName is null.
+  TUML::CDrawCnctLine* GetSelectedAssociationConnector(AnsiString* modelName, AnsiString* startClassID,
+                                                       AnsiString* endClassID);
+
+ private:
+  void BindDictionaryActions();
+  void pumUMLScreenPopup(System::TObject* Sender);
+  void actAddToDictionaryExecute(System::TObject* Sender);
+  void actDeleteForDictionaryExecute(System::TObject* Sender);
+  void OnSelectCanAddAssociationModel(System::TObject* Sender);
+  void OnSelectCanDeleteAssociationModel(System::TObject* Sender);
+  // Enables the sender (an action) for a qualifying line whose model some
+  // dictionary holds (held) or none holds (!held).
+  void EnableByAssociationModel(System::TObject* Sender, bool held);
+  void actAutoCreateConenctorExecute(System::TObject* Sender);
+  void OnSelectClassObject(System::TObject* Sender);
+
+  void BindDrop();
+  void umsScreenDragOver(System::TObject* Sender, System::TObject* Source, int X, int Y,
+                         Controls::TDragState State, bool& Accept);
+  void umsScreenDragDrop(System::TObject* Sender, System::TObject* Source, int X, int Y);
+
+  void BindMiddlePoints();
+  void umsScreenObjectMouseDown(System::TObject* Sender, const TPoint& MousePos, Classes::TShiftState Shift,
+                                TUML::CDrawObject* clickObj, int resizePnt, bool& abort);
+  void umsScreenEndMiddlePnt(System::TObject* Sender, const TPoint& Pos, bool straight);
+
+  // The dictionary items of the pop-up's last opening: item name to
+  // dictionary name.
+  std::map<AnsiString, AnsiString> _assDicMenuMap;
+  // The line of the middle-point gesture by ID: the release acts on it only
+  // while the screen still holds it.
+  AnsiString _middlePntLineID;
+  // The pressed handle, -1 for the line itself.
+  int _middlePntResizePnt = -1;
+  // The segment under a press on the line itself.
+  int _middlePntInsertIdx = 0;
+  // ---- end of association models, dropped classes and middle points
 };
 
 // A new diagram window for the diagram, shown; it does not look for one

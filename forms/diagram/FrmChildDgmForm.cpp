@@ -315,15 +315,15 @@ void TfrmChildDgm::BuildMenus() {
               {actNormalArrow, actSelectRectObj, actNewAssociation, actNewAssociationArrow, actNewAssociationDash,
                actNewDependency, actNewGeneralization, actNewAggregation, actNewAggregationComposition,
                actNewRealization, actNewInnerClass});
-  AddDgmItem(this, popup, "", nullptr);
+  AddDgmItem(this, popup, "N63", nullptr);
   mitAssociationDictionary = AddDgmItem(this, popup, "mitAssociationDictionary", nullptr, "関連・ディクショナリ");
-  AddDgmItems(this, mitAssociationDictionary, {actAddToDictionary});
+  AddDgmItem(this, mitAssociationDictionary, "N59", actAddToDictionary);
   mitAddToDicParentItem =
       AddDgmItem(this, mitAssociationDictionary, "mitAddToDicParentItem", nullptr, "指定のディクショナリに追加");
   AddDgmItem(this, mitAddToDicParentItem, "", nullptr, "");
-  AddDgmItems(this, mitAssociationDictionary, {actDeleteForDictionary});
-  AddDgmItem(this, mitAssociationDictionary, "", nullptr);
-  AddDgmItems(this, mitAssociationDictionary, {actAutoCreateConenctor});
+  AddDgmItem(this, mitAssociationDictionary, "N60", actDeleteForDictionary);
+  AddDgmItem(this, mitAssociationDictionary, "N62", nullptr);
+  AddDgmItem(this, mitAssociationDictionary, "N61", actAutoCreateConenctor);
 
   pumToolSet = new Menus::TPopupMenu(this);
   pumToolSet->SetName("pumToolSet");

@@ -72,31 +72,48 @@ void TfrmChildDgm::umsScreenSelectedLocation(System::TObject* Sender, const TPoi
     redo.AppendSetUMLObjLinePos(_prjDataID, name, pointList[0], pointList[1]);
   }
   if (parent) redo.AppendSetUMLObjHierarchyParent(_prjDataID, name, parent->ID());
-  if (type == "CDrawClass") {
-    redo.AppendSetClassViewCtrlPackage(_prjDataID, name, g_UmlApp->_viewCtrlPackage);
-    redo.AppendSetClassViewCtrlAttArea(_prjDataID, name, g_UmlApp->_viewCtrlAttArea);
-    redo.AppendSetClassViewCtrlAttType(_prjDataID, name, g_UmlApp->_viewCtrlAttType);
-    redo.AppendSetClassViewCtrlMtdArea(_prjDataID, name, g_UmlApp->_viewCtrlMtdArea);
-    redo.AppendSetClassViewCtrlMtdArg(_prjDataID, name, g_UmlApp->_viewCtrlMtdArg);
-    redo.AppendSetClassViewCtrlMtdRet(_prjDataID, name, g_UmlApp->_viewCtrlMtdRet);
-  }
+  if (type == "CDrawClass") AppendClassDisplayDefaults(redo, name);
+  AddNewRecorded(redo, name);
+  umsScreen->SetRunMode(TUML::CUmlScreenModel::rmNormal);
+  ZEL_HANDLER_GUARD_END()
+}
+
+void TfrmChildDgm::AppendClassDisplayDefaults(TUML::CAppCommandListAddNewUMLObj& redo, const AnsiString& name) {
+  redo.AppendSetClassViewCtrlPackage(_prjDataID, name, g_UmlApp->_viewCtrlPackage);
+  redo.AppendSetClassViewCtrlAttArea(_prjDataID, name, g_UmlApp->_viewCtrlAttArea);
+  redo.AppendSetClassViewCtrlAttType(_prjDataID, name, g_UmlApp->_viewCtrlAttType);
+  redo.AppendSetClassViewCtrlMtdArea(_prjDataID, name, g_UmlApp->_viewCtrlMtdArea);
+  redo.AppendSetClassViewCtrlMtdArg(_prjDataID, name, g_UmlApp->_viewCtrlMtdArg);
+  redo.AppendSetClassViewCtrlMtdRet(_prjDataID, name, g_UmlApp->_viewCtrlMtdRet);
+}
+
+bool TfrmChildDgm::AddNewRecorded(TUML::CAppCommandListAddNewUMLObj& redo, const AnsiString& name) {
   auto undo = TUML::ChildFor<TUML::CAppCommandDeleteUMLObj>(_prjDataID);
   undo.m_UMLObjList.push_back(name);
   TUML::CUmlObject* diagram = g_UmlApp->ProjectData(_prjDataID);
   const bool wasModified = diagram && diagram->IsModified();
-  if (redo.Execute()) {
-    g_UmlApp->UndoRedoList().AddCommand(undo, redo);
-    g_UmlApp->SetProjectDataModified(_prjDataID, true);
-    auto select = TUML::ChildFor<TUML::CAppCommandSelectUMLObj>(_prjDataID);
-    select.m_UMLObjList.push_back(name);
-    select.Execute();
-  } else {
-    Dialogs::ShowMessage("コマンド実行エラー");
-    // What a part-way run created goes again: no object without its step,
-    // and the diagram is as it was.
+  // What a part-way run created goes again: no object without its step,
+  // and the diagram is as it was.
+  const auto takeBack = [&] {
     if (umsScreen->FindDrawObject(name)) undo.Execute();
     g_UmlApp->SetProjectDataModified(_prjDataID, wasModified);
+  };
+  bool done = false;
+  try {
+    done = redo.Execute();
+  } catch (...) {
+    takeBack();
+    throw;
   }
-  umsScreen->SetRunMode(TUML::CUmlScreenModel::rmNormal);
-  ZEL_HANDLER_GUARD_END()
+  if (!done) {
+    Dialogs::ShowMessage("コマンド実行エラー");
+    takeBack();
+    return false;
+  }
+  g_UmlApp->UndoRedoList().AddCommand(undo, redo);
+  g_UmlApp->SetProjectDataModified(_prjDataID, true);
+  auto select = TUML::ChildFor<TUML::CAppCommandSelectUMLObj>(_prjDataID);
+  select.m_UMLObjList.push_back(name);
+  select.Execute();
+  return true;
 }

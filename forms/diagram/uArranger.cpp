@@ -1,6 +1,7 @@
 #include "forms/diagram/uArranger.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -22,11 +23,9 @@ namespace TUML {
 
 namespace {
 
-// The middle of the object's drawing, from its left-top corner.
-TPoint ArrangerEndPoint(const CDrawObject& obj) {
-  const TRect r = obj.FitRect(100, false);
-  return TPoint((r.Right - r.Left + 1) / 2, (r.Bottom - r.Top + 1) / 2);
-}
+// The middle of the object, from its left-top corner: its size alone, not
+// the handles a selected object is drawn with.
+TPoint ArrangerEndPoint(const CDrawObject& obj) { return TPoint(obj.Width() / 2, obj.Height() / 2); }
 
 void ArrangerAddress(CAppCommandListUMLObj* list, const CPrjDataID& id) {
   if (!list) return;
@@ -80,8 +79,11 @@ bool CArranger::MakeCommandListAutoCreatingConector(TZelUmlScreen* screen, const
   ArrangerAddress(&ownUndo, id);
   CAppCommandListUMLObj* takeBack = undoList ? undoList : &ownUndo;
   int added = 0;
+  // A model that two dictionaries hold is one line, not two.
+  std::set<AnsiString> modelNames;
   try {
     for (const CUmlAssociation* association : associations) {
+      if (!modelNames.insert(association->GetName()).second) continue;
       const AnsiString& startClass = association->_objectName[0];
       const AnsiString& endClass = association->_objectName[1];
       const bool boxAtStart = startClass == fullName;

@@ -47,7 +47,8 @@ class CArranger {
   // For a class box: adds, each at once, a line from the box of an
   // association's start class to every box of its end class that no line
   // joins that way yet, for every association of the project that has the
-  // box's class at an end. The lists (either may be null) get the adds and
+  // box's class at an end, each model name once however many dictionaries
+  // hold it. The lists (either may be null) get the adds and
   // their deletions, so that the run is one undo step. False only for an
   // object that is no class box. Throws when nothing was added while
   // interactive, and after taking back the lines of a run that failed.
