@@ -33,9 +33,15 @@ CDiagram& Diagram() {
   return diagram;
 }
 
+// As diagram_screen loads it, here onto the real window's screen.
 void LoadOntoScreen(benchmark::State& state) {
   CDiagram& d = Diagram();
-  benchbase::LoadOntoScreen(state, d.w, d.id, d.window->GetScreen(), 2 * kFigures);
+  TZelUmlScreen* screen = d.window->GetScreen();
+  TUML::CUmlDgmBase& diagram = d.w.Diagram(d.id);
+  for (auto _ : state)
+    if (!d.w.app.LoadUmlDgmToScreen(screen, d.id.GetProjectName(), &diagram, true) ||
+        screen->GetDrawObjectCount() != 2 * kFigures)
+      state.SkipWithError("load failed");
 }
 
 void CopyAndPasteIntoItself(benchmark::State& state) {

@@ -123,6 +123,18 @@ TEST_F(ClipboardDiagram, WhatWasNotCopiedAlongIsLeftOutOrCutLoose) {
   EXPECT_EQ("", dgmtest::FirstDifference(before, w.Document("Target")));
 }
 
+TEST_F(ClipboardDiagram, ARunThatFailsTakesBackWhatItAddedAndRecordsNothing) {
+  const std::wstring before = w.Document("Target");
+  const int steps = w.app.UndoRedoList().GetStepCount();
+  w.app.FailAddAt = w.app.Added + 3;
+  w.Paste("Target", ObjectsPayload({a.get(), b.get(), l1.get(), c.get()}));
+  // The child's own message first.
+  EXPECT_EQ(Texts({"UMLデータの追加・更新失敗", "コマンドの実行に失敗しました"}), w.messages);
+  EXPECT_EQ(Texts({"A"}), w.IDs("Target"));
+  EXPECT_EQ("", dgmtest::FirstDifference(before, w.Document("Target")));
+  EXPECT_EQ(steps, w.app.UndoRedoList().GetStepCount());
+}
+
 TEST_F(ClipboardDiagram, IDsAreFreedInKeyOrderAgainstTheDiagramAndEachOther) {
   // "A" and "A 1" into a diagram holding "A": "A 1" stays, so "A" takes "A 2".
   auto a1 = Shape("A 1", 5000);

@@ -56,9 +56,22 @@ inline std::unique_ptr<TUML::CDrawPackage> Package(const char* id, int left = 0)
   return package;
 }
 
-// Real diagram windows over an application object whose class shapes find
-// no class model.
-class CClipboardWorld : public dgmtest::CDgmWindowWorldOf<apptest::CWindowsTestApp> {
+// The application object, whose class shapes find no class model, failing
+// on request the object numbered FailAddAt (from 1) it is asked to add.
+class CClipboardApp : public apptest::CWindowsTestApp {
+ public:
+  using CWindowsTestApp::CWindowsTestApp;
+  bool UpdateUmlData(const TUML::CPrjDataID& id, AnsiString objectID, TUML::CUmlData& data, int zOrder,
+                     bool rebuild) override {
+    if (++Added == FailAddAt) return false;
+    return CWindowsTestApp::UpdateUmlData(id, objectID, data, zOrder, rebuild);
+  }
+  int FailAddAt = 0;
+  int Added = 0;
+};
+
+// Real diagram windows over that application object.
+class CClipboardWorld : public dgmtest::CDgmWindowWorldOf<CClipboardApp> {
  public:
   // A project "P" with class diagrams of these figures, named in order.
   void OpenDiagrams(const std::vector<std::pair<const char*, std::vector<const TUML::CDrawUMLBase*>>>& diagrams) {
