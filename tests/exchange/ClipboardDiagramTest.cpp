@@ -150,11 +150,15 @@ TEST_F(ClipboardDiagram, ARefusedPayloadChangesNothing) {
   const std::size_t kind = unknownKind.find(L"CDrawClass");
   ASSERT_NE(std::wstring::npos, kind);
   unknownKind.replace(kind, 10, L"CDrawNothing");
+  // A diagram holding it could not be opened again once saved.
+  auto toNothing = apptest::Line("F", "B", "");
   const struct {
     const char* name;
     std::wstring payload;
     const char* log;
   } cases[] = {
+      {"a line end on no object", ObjectsPayload({b.get(), toNothing.get()}),
+       "接続線の端が存在しないオブジェクトを指しています"},
       {"version 101", ObjectsPayload({b.get()}, 101), "バージョン=101"},
       {"version 103", ObjectsPayload({b.get()}, 103), "バージョン=103"},
       {"version 100", ObjectsPayload({b.get()}, 100), "バージョン=100"},

@@ -8,12 +8,14 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "ClipboardTestSupport.h"
+#include "bridge/QtText.h"
 
 namespace cbtest {
 namespace {
@@ -38,7 +40,8 @@ void PasteTwiceAndSave(const std::string& path) {
       ASSERT_NE(nullptr, root);
       PasteToChildWindow_ChildDgm(window, *root);
     } catch (const std::exception& e) {
-      std::printf("%s: %s\n", path.c_str(), e.what());
+      // Refused: the reason, readable on the console.
+      std::printf("%s: %s\n", path.c_str(), Vcl::ToQString(AnsiString(e.what())).toUtf8().constData());
     }
   }
   ASSERT_TRUE(w.app.SaveUmlDgm(id));
