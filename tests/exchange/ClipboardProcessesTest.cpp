@@ -53,7 +53,7 @@ pid_t Start(std::vector<std::string> args, const char* role) {
 }
 
 // Its exit status, keeping the clipboard served while it runs; -1 after
-// the time is up (it is killed then).
+// the time is up (it is killed then) or when it did not exit normally.
 int WaitServing(pid_t pid, int seconds) {
   QElapsedTimer timer;
   timer.start();
@@ -136,10 +136,7 @@ TEST(ClipboardProcesses, WhatOneInstancePlacesAnotherPastes) {
   unsetenv(kRole);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   ASSERT_NE(-1, copier);
-  int status = 0;
-  ASSERT_EQ(copier, waitpid(copier, &status, 0));
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(0, WEXITSTATUS(status));
+  EXPECT_EQ(0, WaitServing(copier, 180));
 }
 
 }  // namespace
