@@ -13,6 +13,7 @@
 #include <QtCore/QThread>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ bool OnPath(const char* program) {
 pid_t Start(std::vector<std::string> args, const char* role) {
   setenv(kRole, role, 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
+  // Under the address sanitizer: the X keyboard library copies a bounded,
+  // unterminated name with strndup, which the strict string check takes
+  // for a read past its end.
+  if (const char* asan = std::getenv("ASAN_OPTIONS"); asan && !std::strstr(asan, "strict_string_checks=0"))
+    setenv("ASAN_OPTIONS", (std::string(asan) + ":strict_string_checks=0").c_str(), 1);
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
