@@ -17,6 +17,8 @@ class ITypeListWindow {
   virtual void UpdateTypeItem(const CUmlAttType& type) = 0;
   virtual int TypeRowCount() = 0;
   virtual AnsiString TypeRowCaption(int row) = 0;
+  // Whether the user has the row selected.
+  virtual bool TypeRowSelected(int row) = 0;
   virtual void DeleteTypeRow(int row) = 0;
   // Sorts the rows by caption.
   virtual void AlphaSortTypeRows() = 0;

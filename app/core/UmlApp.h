@@ -14,6 +14,7 @@
 #include "app/core/IProjectData.h"
 #include "app/core/IUIFacade.h"
 #include "base/refcnt/ZelRefCnt.h"
+#include "clipbrd/GlobalBlock.h"
 #include "model/PrjDataID.h"
 #include "model/UmlProjectList.h"
 #include "model/uPrintInfo.h"
@@ -35,6 +36,7 @@ class TZelPropertyEdit;
 namespace Forms {
 class TForm;
 }
+class TfrmChildClassDictionary;
 
 namespace TUML {
 
@@ -432,6 +434,24 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // The value of the element's tagged value of that tag; false, value
   // untouched, without one.
   static bool GetXMITaggedValue(AnsiString& value, AnsiString tag, const zx::CXmlElement& element);
+
+  // --- Clipboard exchange (exchange/UmlAppClipboard.cpp) ---
+
+  // The three private formats, registered by name at every call.
+  static unsigned int CBFormatAttTypeList();
+  static unsigned int CBFormatUMLObjects();
+  static unsigned int CBFormatClassModelList();
+  // The payload of the open window of the document, a "ClipboardData" tree
+  // as UTF-16 text with a zero unit after it: the diagram window's selected
+  // objects (with the unselected lines between two of them), the type list
+  // window's selected rows, the class dictionary window's selected class.
+  // False, block untouched, for no such window or nothing that can be
+  // written; each failure but a missing window is logged.
+  bool CreateCBDataFromDiagram(const CPrjDataID& id, Clipbrd::HGLOBAL& block);
+  bool CreateCBDataFromAttTypeList(const CPrjDataNameID& id, Clipbrd::HGLOBAL& block);
+  bool CreateCBDataFromClassDictionary(const CPrjDataID& id, Clipbrd::HGLOBAL& block);
+  // The first class dictionary window that shows the document.
+  bool FindChildClassDictionary(const CPrjDataID& id, TfrmChildClassDictionary*& window);
 
   // --- Attribute types ---
 

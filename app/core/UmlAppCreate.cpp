@@ -120,17 +120,20 @@ bool CUmlApp::MakeUniqueUMLObjectNames(const CPrjDataID& id, std::map<AnsiString
   if (!SaveUmlDgm(id)) return false;
   const CUmlObjectContainer* container = GetUMLObjectContainer(id);
   if (!container) return false;
+  // How many entries hold each value: a paste of thousands of objects
+  // would otherwise compare every candidate with every entry.
+  std::map<AnsiString, int> values;
+  for (const auto& entry : *names) ++values[entry.second];
   for (auto& entry : *names) {
-    if (!container->IsExists(entry.first)) {
-      entry.second = entry.first;
-      continue;
-    }
+    if (!container->IsExists(entry.first)) continue;
+    const AnsiString before = entry.second;
     entry.second = FirstFreeNumbered(entry.first, [&](const AnsiString& candidate) {
       if (container->IsExists(candidate)) return true;
-      for (const auto& other : *names)
-        if (&other != &entry && other.second == candidate) return true;
-      return false;
+      const auto held = values.find(candidate);
+      return held != values.end() && held->second - (before == candidate ? 1 : 0) > 0;
     });
+    --values[before];
+    ++values[entry.second];
   }
   return true;
 }

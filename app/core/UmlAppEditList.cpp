@@ -62,8 +62,10 @@ bool CUmlApp::UpdateUmlData(const CPrjDataID& id, AnsiString objectID, CUmlData&
     zel::PutLogEntry(kUmlAppUnit, __LINE__, operation, "描画オブジェクトのインスタンス作成失敗");
     return false;
   }
-  // The object replaced keeps its place in the z-order.
-  const int present = screen->GetDrawObjectZOrder(object->ID());
+  // The object replaced keeps its place in the z-order. Looked up by the
+  // ID index first: a paste adds thousands of objects one by one.
+  const CDrawObject* existing = screen->FindDrawObject(object->ID());
+  const int present = existing ? screen->GetDrawObjectZOrder(existing) : -1;
   const bool replaced = present != -1;
   if (replaced) {
     zOrder = present;

@@ -135,6 +135,8 @@ int TfrmChildTypeList::TypeRowCount() { return lsvTypeList->GetItems()->GetCount
 
 AnsiString TfrmChildTypeList::TypeRowCaption(int row) { return lsvTypeList->GetItems()->GetItem(row)->GetCaption(); }
 
+bool TfrmChildTypeList::TypeRowSelected(int row) { return lsvTypeList->GetItems()->GetItem(row)->GetSelected(); }
+
 void TfrmChildTypeList::DeleteTypeRow(int row) { lsvTypeList->GetItems()->Delete(row); }
 
 void TfrmChildTypeList::AlphaSortTypeRows() { lsvTypeList->AlphaSort(); }

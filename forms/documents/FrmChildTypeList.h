@@ -39,6 +39,7 @@ class TfrmChildTypeList : public CDgmInfo, public TUML::ITypeListWindow {
   void UpdateTypeItem(const TUML::CUmlAttType& type) override { UpdateTypeItem(&type); }
   int TypeRowCount() override;
   AnsiString TypeRowCaption(int row) override;
+  bool TypeRowSelected(int row) override;
   void DeleteTypeRow(int row) override;
   void AlphaSortTypeRows() override;
 

@@ -79,6 +79,15 @@ inline std::unique_ptr<TUML::CDrawCnctLine> Line(const char* id, const char* fro
   return line;
 }
 
+// A drawn thing that is no diagram figure.
+class CBareObject : public TUML::CDrawObject {
+ public:
+  void Draw(TCanvas*, const TPoint&, const TRect&) override {}
+  int Width() const override { return 10; }
+  int Height() const override { return 10; }
+  bool HitTest(int, int) override { return false; }
+};
+
 // A diagram document of kind T whose objects are the figures' saved lists,
 // in the order given.
 template <class T>

@@ -18,6 +18,7 @@ class CTypeListWindowDouble : public CDocumentWindowDouble, public TUML::ITypeLi
     std::string caption;
     std::string impName;
     std::string comment;
+    bool selected = false;
   };
 
   CTypeListWindowDouble(cmdtest::CMainWindowDouble& mainWindow, const TUML::CPrjDataID& id)
@@ -37,6 +38,7 @@ class CTypeListWindowDouble : public CDocumentWindowDouble, public TUML::ITypeLi
   }
   int TypeRowCount() override { return static_cast<int>(Rows.size()); }
   AnsiString TypeRowCaption(int row) override { return Rows.at(static_cast<std::size_t>(row)).caption.c_str(); }
+  bool TypeRowSelected(int row) override { return Rows.at(static_cast<std::size_t>(row)).selected; }
   void DeleteTypeRow(int row) override {
     Calls.push_back("DeleteTypeRow " + Rows.at(static_cast<std::size_t>(row)).caption);
     Rows.erase(Rows.begin() + row);

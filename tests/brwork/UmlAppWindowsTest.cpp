@@ -236,14 +236,7 @@ namespace {
 
 using apptest::CUnsavable;
 
-// A drawn thing that is no diagram figure.
-class CBareObject : public TUML::CDrawObject {
- public:
-  void Draw(TCanvas*, const TPoint&, const TRect&) override {}
-  int Width() const override { return 10; }
-  int Height() const override { return 10; }
-  bool HitTest(int, int) override { return false; }
-};
+using apptest::CBareObject;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <QtGui/QGuiApplication>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "bridge/QtApplication.h"
@@ -34,6 +35,12 @@ QString MimeType(unsigned int format) {
 
 }  // namespace
 
+// What goes out at the last Close: the formats set while open, or an empty
+// clipboard after a Clear.
+struct TClipboard::TPending {
+  std::unique_ptr<QMimeData> data = std::make_unique<QMimeData>();
+};
+
 unsigned int RegisterClipboardFormat(const AnsiString& name) {
   auto& formats = Registered();
   const std::string key(name.c_str(), static_cast<size_t>(name.Length()));
@@ -43,6 +50,10 @@ unsigned int RegisterClipboardFormat(const AnsiString& name) {
   formats.emplace(key, format);
   return format;
 }
+
+TClipboard::TClipboard() = default;
+
+TClipboard::~TClipboard() = default;
 
 bool TClipboard::HasFormat(unsigned int format) const {
   const QString type = MimeType(format);
@@ -63,6 +74,46 @@ void TClipboard::Assign(Classes::TPersistent* Source) {
   }
   Vcl::EnsureQtApplication();
   QGuiApplication::clipboard()->setImage(bitmap->QtImage());
+}
+
+void TClipboard::Open() { ++m_OpenCount; }
+
+void TClipboard::Close() {
+  if (m_OpenCount == 0) return;
+  if (--m_OpenCount > 0 || !m_Pending) return;
+  std::unique_ptr<TPending> pending = std::move(m_Pending);
+  Vcl::EnsureQtApplication();
+  if (pending->data->formats().isEmpty())
+    QGuiApplication::clipboard()->clear();
+  else
+    QGuiApplication::clipboard()->setMimeData(pending->data.release());
+}
+
+void TClipboard::Clear() {
+  Open();
+  m_Pending = std::make_unique<TPending>();
+  Close();
+}
+
+void TClipboard::SetAsHandle(unsigned int format, HGLOBAL block) {
+  const QString type = MimeType(format);
+  if (type.isEmpty()) throw std::invalid_argument("TClipboard::SetAsHandle : 登録されていない形式");
+  if (!block) throw std::invalid_argument("TClipboard::SetAsHandle : block==NULL");
+  Open();
+  if (!m_Pending) m_Pending = std::make_unique<TPending>();
+  m_Pending->data->setData(type, QByteArray(reinterpret_cast<const char*>(block->data()),
+                                            static_cast<qsizetype>(block->size())));
+  Close();
+}
+
+HGLOBAL TClipboard::GetAsHandle(unsigned int format) const {
+  const QString type = MimeType(format);
+  if (type.isEmpty()) return nullptr;
+  Vcl::EnsureQtApplication();
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data || !data->hasFormat(type)) return nullptr;
+  const QByteArray bytes = data->data(type);
+  return std::make_unique<TGlobalBlock>(bytes.begin(), bytes.end());
 }
 
 TClipboard* Clipboard() {

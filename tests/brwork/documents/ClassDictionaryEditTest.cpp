@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ClassDictionaryWorld.h"
+#include "ClassEditorSteps.h"
 #include "EditClassTestSupport.h"
 #include "forms/dialogs/EditClass.h"
 #include "ui/property/ZelGrid.h"
@@ -30,27 +31,6 @@ TTreeNode* NodeNamed(TfrmChildClassDictionary& window, const char* caption) {
     if (Bytes(NodeAt(window, i)->GetText()) == caption) return NodeAt(window, i);
   ADD_FAILURE() << "no node " << caption;
   return nullptr;
-}
-
-// The dialog's class name typed anew, then OK.
-CDialogScript::Step RenameTo(const char* name) {
-  return [name](Forms::TForm& form) {
-    auto& dialog = dynamic_cast<TfrmEditClass&>(form);
-    for (int row = 1; row < dialog.preEditClass->m_pGrid->GetRowCount(); ++row) {
-      if (dialog.preEditClass->PropertyName(row) != "ClassName") continue;
-      dialog.preEditClass->SetFocus(row, true);
-      editclasstest::KeyToFocus(Qt::Key_A, QString(), Qt::ControlModifier);
-      editclasstest::TypeToFocus(name);
-      editclasstest::KeyToFocus(Qt::Key_Return);
-    }
-    ClickOn(dialog.btnOK);
-    return static_cast<int>(mrNone);
-  };
-}
-
-int PressOK(Forms::TForm& form) {
-  ClickOn(dynamic_cast<TfrmEditClass&>(form).btnOK);
-  return mrNone;
 }
 
 // Ctrl+Z and Ctrl+Y as the main window takes them, with the tree focused.

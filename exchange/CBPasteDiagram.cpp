@@ -1,0 +1,197 @@
+// Paste of "UmlObjList" drawing objects into a diagram window.
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "app/commands/AppCommandChild.h"
+#include "app/commands/AppCommandListUMLObj.h"
+#include "app/commands/AppCommandUMLObjList.h"
+#include "app/core/RunAndRecord.h"
+#include "app/core/UmlApp.h"
+#include "base/log/LogEntry.h"
+#include "base/log/ZelGuard.h"
+#include "drawing/DrawUMLBase.h"
+#include "drawing/SavedDiagramCheck.h"
+#include "exchange/CBCopyPaste.h"
+#include "exchange/ClipboardData.h"
+#include "forms/diagram/FrmChildDgm.h"
+#include "model/UmlData.h"
+#include "ui/canvas/DrawMediator.h"
+#include "ui/canvas/ZelUmlScreen.h"
+#include "ui/property/ZelPropertyDataList.h"
+#include "xml/dom/CXmlElement.h"
+
+namespace {
+
+using namespace TUML;
+
+const char kPasteDgmFunction[] = "PasteToChildWindow_ChildDgm";
+
+using TTemporaryObjects = std::map<AnsiString, std::unique_ptr<CDrawUMLBase>>;
+using TColleaguePairs = std::vector<std::pair<CDrawColleague*, CDrawColleague*>>;
+
+AnsiString Formatted(const char* format, const AnsiString& value) {
+  zelstr::CZelStr text;
+  text.Format(format, value.c_str());
+  return text;
+}
+
+// The objects of the elements in document order; a later element of an ID
+// replaces the earlier one, whose ID then stands twice in order.
+void ReadObjects(TfrmChildDgm& window, const zx::CXmlElement& list, TTemporaryObjects& objects,
+                 std::map<AnsiString, AnsiString>& names, std::deque<AnsiString>& order) {
+  VisitClipboardObjects(list, kPasteDgmFunction, [&](const zx::CXmlElement&, CUmlData& data) {
+    std::unique_ptr<CDrawUMLBase> object = data.CreateDrawObject();
+    if (!object) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "CDrawUMLBaseの作成失敗");
+    if (!window.CanAddDrawObject(object.get())) return;
+    const AnsiString id = object->ID();
+    names[id] = id;
+    objects[id] = std::move(object);
+    order.push_back(id);
+  });
+}
+
+// What each object depends on: recorded when that object was copied too; a
+// parent that was not copied is dropped; a line whose end object was not
+// copied is left out. Answers the pairs (source, accepter) to record.
+TColleaguePairs SortOutDependencies(TTemporaryObjects& objects, std::map<AnsiString, AnsiString>& names) {
+  TColleaguePairs pairs;
+  std::set<const CDrawColleague*> leftOut;
+  std::vector<std::unique_ptr<CDrawUMLBase>> gone;
+  for (auto it = objects.begin(); it != objects.end();) {
+    CDrawUMLBase& object = *it->second;
+    std::deque<AnsiString> related;
+    object.Relationship(related);
+    bool keep = true;
+    for (const AnsiString& id : related) {
+      const auto source = objects.find(id);
+      // Following itself is no dependency: a parent that is the object
+      // itself is dropped, a line's end on the line itself leaves it out.
+      if (source != objects.end() && source != it) {
+        pairs.emplace_back(source->second.get(), &object);
+        continue;
+      }
+      if (id == object.hierarchyParentID_) {
+        object.hierarchyParentID_ = AnsiString();
+        continue;
+      }
+      zel::PutLogEntry(__FILE__, __LINE__, kPasteDgmFunction, "主となるオブジェクトが見つからなかった(ObjID=%s)",
+                       id.c_str());
+      leftOut.insert(&object);
+      names.erase(it->first);
+      gone.push_back(std::move(it->second));
+      it = objects.erase(it);
+      keep = false;
+      break;
+    }
+    if (keep) ++it;
+  }
+  if (leftOut.empty()) return pairs;
+  TColleaguePairs kept;
+  for (const auto& pair : pairs)
+    if (!leftOut.count(pair.first) && !leftOut.count(pair.second)) kept.push_back(pair);
+  // A child whose parent was left out goes top-level.
+  for (auto& [id, object] : objects)
+    if (!object->hierarchyParentID_.IsEmpty() && !objects.count(object->hierarchyParentID_))
+      object->hierarchyParentID_ = AnsiString();
+  return kept;
+}
+
+struct TPastedObject {
+  AnsiString id;
+  CDrawSerializeIF::TPropertyListHandle list;
+};
+
+// The saved lists of the objects in clipboard order, each ID once, the
+// temporary objects deleted. Parent loops are cut; a value out of range or
+// a line no screen could rebuild refuses the paste.
+std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::deque<AnsiString>& order) {
+  std::vector<TPastedObject> pasted;
+  for (const AnsiString& oldID : order) {
+    const auto found = objects.find(oldID);
+    if (found == objects.end()) {
+      zel::PutLogEntry(__FILE__, __LINE__, kPasteDgmFunction, "本来ならありえない(ObjID=%s)", oldID.c_str());
+      continue;
+    }
+    if (!found->second) continue;
+    CDrawSerializeIF::TPropertyListHandle list = found->second->SaveInstance();
+    if (!list.Get()) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "プロパティリストの保存に失敗");
+    pasted.push_back({found->second->ID(), list});
+    found->second.reset();
+  }
+  std::vector<TSavedObject> saved;
+  saved.reserve(pasted.size());
+  for (const TPastedObject& object : pasted) saved.push_back({object.id, object.list.Get()});
+  for (const AnsiString& id : CutHierarchyLoops(saved))
+    zel::PutLogEntry(__FILE__, __LINE__, kPasteDgmFunction, "親オブジェクトの循環か深すぎる階層を切り離した(ObjID=%s)",
+                     id.c_str());
+  TSavedObjectFault fault;
+  if (!FindValueFault(saved, fault) || !FindConnectionFault(saved, fault))
+    RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction,
+                        (Formatted("ObjID=%s : ", fault.objectID) + fault.reason).c_str());
+  return pasted;
+}
+
+// After a failed run: the pasted objects the run put on the screen go again.
+void RemovePasted(const CPrjDataID& id, const std::deque<AnsiString>& pastedIDs) {
+  TZelUmlScreen* screen = g_UmlApp->UMLScreen(id);
+  if (!screen) return;
+  std::deque<AnsiString> present;
+  for (const AnsiString& pastedID : pastedIDs)
+    if (screen->FindDrawObject(pastedID)) present.push_back(pastedID);
+  if (!present.empty()) g_UmlApp->DeleteUMLObject(id, present);
+}
+
+}  // namespace
+
+bool PasteToChildWindow_ChildDgm(TfrmChildDgm* pForm, const zx::CXmlElement& root) {
+  ZEL_GUARD_BEGIN(kPasteDgmFunction)
+  if (!pForm) {
+    zel::PutLogEntry(__FILE__, __LINE__, kPasteDgmFunction, "pForm==NULL");
+    throw std::invalid_argument("pForm==NULL");
+  }
+  const zx::CXmlElement& list =
+      CheckClipboardDataHeader(root, kCBDataTypeUmlObjList, kCBVersionUmlObjList, kPasteDgmFunction);
+  const CPrjDataID id = pForm->PrjDataID();
+
+  // Declared first, gone last: the table points at the objects.
+  CDrawMediator mediator;
+  TTemporaryObjects objects;
+  std::map<AnsiString, AnsiString> names;
+  std::deque<AnsiString> order;
+  ReadObjects(*pForm, list, objects, names, order);
+  mediator.SetRelationships(SortOutDependencies(objects, names));
+
+  if (!g_UmlApp->MakeUniqueUMLObjectNames(id, &names)) throw std::runtime_error("名前重複の回避失敗");
+  for (const auto& [oldID, newID] : names) {
+    if (newID == oldID) continue;
+    const auto found = objects.find(oldID);
+    if (found == objects.end())
+      RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction,
+                          Formatted("pos->second is NULL(ObjID=%s)", oldID).c_str());
+    found->second->SetID(newID);
+    // The lines and children among the pasted objects follow the new ID.
+    mediator.ChangeObjectID(found->second.get(), oldID, newID, nullptr);
+  }
+  const std::vector<TPastedObject> pasted = SavedObjects(objects, order);
+
+  CAppCommandListUMLObj commands;
+  AimAt(commands, id);
+  int zOrder = 0;
+  for (const TPastedObject& object : pasted) commands.AppendAddUMLObj(id, object.id, *object.list.Get(), zOrder++, false);
+  commands.AppendAddRerationshipToMediator(id);
+  std::deque<AnsiString> selection;
+  for (const auto& entry : names) selection.push_back(entry.second);
+  commands.AppendSelectUMLObj(id, selection);
+  CAppCommandDeleteUMLObj inverse;
+  AimAt(inverse, id);
+  inverse.m_UMLObjList = selection;
+  // Recorded only when it ran: a step whose undo fails would cost the history before it.
+  if (!RunAndRecord(g_UmlApp->UndoRedoList(), inverse, commands)) RemovePasted(id, selection);
+  ZEL_RETHROW_GUARD_END()
+  return true;
+}

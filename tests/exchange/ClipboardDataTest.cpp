@@ -1,0 +1,143 @@
+// The "ClipboardData" payload: the type list's and class dictionary's
+// writers, and what a reader accepts of a block any program may have put
+// on the clipboard.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ClipboardTestSupport.h"
+#include "documents/ClassDictionaryWorld.h"
+#include "documents/DocumentWindowWorld.h"
+
+namespace cbtest {
+namespace {
+
+using dicwindowtest::CDocumentWindowWorld;
+using prjtext::Type;
+
+std::string Text(const Clipbrd::HGLOBAL& block) {
+  std::wstring text;
+  EXPECT_EQ(Clipbrd::TWideTextFault::None, Clipbrd::ReadWideTextBlock(*block, text));
+  return Bytes(zelstr::CZelStr(zelstr::CZelStrW(text.c_str())));
+}
+
+TEST(ClipboardData, TheTypeListWriterTakesTheSelectedRowsInTheOrderShown) {
+  CDocumentWindowWorld w;
+  w.OpenTypeList(Type("d", "4", "") + Type("b", "2", "二") + Type("a", "1", "") + Type("c", "3", "三"));
+  const TUML::CPrjDataID id("P", "Types", "CUmlAttTypeList");
+  auto* window = w.Show<TfrmChildTypeList>(id);
+  ASSERT_NE(nullptr, window);
+  // Sorted by the implementation name, descending: d, c, b, a.
+  for (int i = 0; i < 2; ++i) window->lsvTypeListColumnClick(window->lsvTypeList, window->lsvTypeList->GetColumns()->GetItem(1));
+  window->lsvTypeList->SetMultiSelect(true);
+  for (int row : {0, 2, 3}) window->lsvTypeList->GetItems()->GetItem(row)->SetSelected(true);
+  Clipbrd::HGLOBAL block;
+  ASSERT_TRUE(w.app.CreateCBDataFromAttTypeList(TUML::CPrjDataNameID("P", "Types"), block));
+  EXPECT_EQ(
+      "<ClipboardData Version=\"100\" ApplicationType=\"Brantis\" DataType=\"UmlTypeList\"><UmlTypeList>"
+      "<Type Name=\"d\" ImpName=\"4\" Comment=\"\"/><Type Name=\"b\" ImpName=\"2\" Comment=\"二\"/>"
+      "<Type Name=\"a\" ImpName=\"1\" Comment=\"\"/></UmlTypeList></ClipboardData>",
+      Text(block));
+
+  // A selected row that names no type of the list fails the writer.
+  w.app.AttTypeList(TUML::CPrjDataNameID("P", "Types"))->_types.Delete("b");
+  testsupport::LogCapture log;
+  Clipbrd::HGLOBAL none;
+  EXPECT_FALSE(w.app.CreateCBDataFromAttTypeList(TUML::CPrjDataNameID("P", "Types"), none));
+  EXPECT_EQ(nullptr, none);
+  EXPECT_TRUE(log.Has("属性タイプが見つからない(Name=b)"));
+  EXPECT_FALSE(w.app.CreateCBDataFromAttTypeList(TUML::CPrjDataNameID("P", "Other"), none));
+}
+
+TEST(ClipboardData, TheClassDictionaryWriterTakesTheSelectedClassOnly) {
+  classdictest::CClassDicWorld w({classdictest::Model("geo::Shape", "図形")});
+  TfrmChildClassDictionary* window = w.Show();
+  Clipbrd::HGLOBAL block;
+  window->FindClassNode("geo::Shape")->SetSelected(true);
+  ASSERT_TRUE(w.app.CreateCBDataFromClassDictionary(w.Id(), block));
+  const std::unique_ptr<zx::CXmlElement> root = TUML::ReadClipboardData(*block);
+  const zx::CXmlElement& list = TUML::CheckClipboardDataHeader(*root, L"UmlClassModelList", 100, "test");
+  ASSERT_EQ(1, list.GetElementCount(L"GeneralPropertyData"));
+  TUML::CUmlClassModel read;
+  ASSERT_TRUE(read.FromXML(zel::CZelRefCnt<zx::CXmlElement*>(new zx::CXmlElement(*list.GetFirstChildElement()))));
+  EXPECT_EQ("geo::Shape", Bytes(read.GetName()));
+  EXPECT_EQ("図形", Bytes(read.Comment()._comment));
+  // A package node selected: nothing to write.
+  classdictest::NodeAt(*window, 1)->SetSelected(true);
+  Clipbrd::HGLOBAL none;
+  EXPECT_FALSE(w.app.CreateCBDataFromClassDictionary(w.Id(), none));
+  EXPECT_EQ(nullptr, none);
+}
+
+TEST(ClipboardData, ABlockIsReadByTheAcceptanceRulesOrRefusedWithItsReasonLogged) {
+  const std::wstring good = L"<ClipboardData Version=\"102\" ApplicationType=\"Brantis\" DataType=\"UmlObjList\">"
+                            L"<UmlObjList/></ClipboardData>";
+  const auto bytes = [](const std::wstring& text) { return *Block(text); };
+  Clipbrd::TGlobalBlock noZero = bytes(good);
+  noZero.resize(noZero.size() - 2);
+  Clipbrd::TGlobalBlock odd = bytes(good);
+  odd.push_back(0);
+  Clipbrd::TGlobalBlock large(TUML::kMaxClipboardDataBytes + 2, 0);
+  const struct {
+    const char* name;
+    Clipbrd::TGlobalBlock block;
+    std::vector<std::string> log;
+  } cases[] = {
+      {"another root", bytes(L"<UmlObjList/>"), {"エレメント名=UmlObjList"}},
+      {"no application type", bytes(L"<ClipboardData DataType=\"UmlObjList\"/>"),
+       {"データ形式が違う(ApplicationType=)"}},
+      {"another application", bytes(L"<ClipboardData ApplicationType=\"Other\"/>"),
+       {"データ形式が違う(ApplicationType=Other)"}},
+      {"not XML", bytes(L"<ClipboardData"), {"XMLのパースに失敗"}},
+      {"two roots", bytes(good + good), {"XMLのパースに失敗"}},
+      {"no zero unit", noZero, {"クリップボードデータに終端がない"}},
+      {"odd size", odd, {"クリップボードデータの大きさが奇数"}},
+      {"over the bound", std::move(large), {"クリップボードデータが大きすぎる(67108866 バイト)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::LogCapture log;
+    try {
+      TUML::ReadClipboardData(c.block);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ("クリップボードデータが異常です", std::string(e.what()));
+    }
+    for (const std::string& line : c.log) EXPECT_TRUE(log.Has(line)) << log.Text();
+  }
+
+  // Accepted: read up to the first zero unit, line ends made CR LF.
+  Clipbrd::TGlobalBlock block =
+      bytes(L"<ClipboardData ApplicationType=\"Brantis\" Note=\"a&#10;b\"><X>1\n2</X></ClipboardData>");
+  const Clipbrd::TGlobalBlock tail = bytes(L"garbage<");
+  block.insert(block.end(), tail.begin(), tail.end());
+  const std::unique_ptr<zx::CXmlElement> root = TUML::ReadClipboardData(block);
+  EXPECT_EQ(L"a\r\nb", std::wstring(root->GetAttValue(L"Note").c_str()));
+  EXPECT_EQ(L"1\r\n2", std::wstring(root->GetFirstChildElement(L"X")->GetText().c_str()));
+}
+
+TEST(ClipboardData, ParseErrorsAreLoggedLastFirstBeforeTheRefusal) {
+  testsupport::LogCapture log;
+  EXPECT_THROW(TUML::ReadClipboardData(*Block(L"<ClipboardData><a></b></ClipboardData>")), std::runtime_error);
+  const std::string text = log.Text();
+  const std::size_t refusal = text.find("XMLのパースに失敗");
+  ASSERT_NE(std::string::npos, refusal);
+  // At least one parse error line stands before it.
+  EXPECT_LT(text.find("ReadClipboardData"), refusal);
+}
+
+TEST(ClipboardData, TheFormatsAreOneNumberPerNameAndTheClipboardCarriesABlockBetweenWritersAndReaders) {
+  EXPECT_EQ(TUML::CUmlApp::CBFormatUMLObjects(), RegisterClipboardFormat("BrantisUMLObjects"));
+  EXPECT_EQ(TUML::CUmlApp::CBFormatAttTypeList(), RegisterClipboardFormat("BrantisAttTypeList"));
+  EXPECT_EQ(TUML::CUmlApp::CBFormatClassModelList(), RegisterClipboardFormat("BrantisClassModelList"));
+  EXPECT_NE(TUML::CUmlApp::CBFormatUMLObjects(), TUML::CUmlApp::CBFormatClassModelList());
+  const std::wstring good = L"<ClipboardData ApplicationType=\"Brantis\"/>";
+  Clipboard()->SetAsHandle(TUML::CUmlApp::CBFormatUMLObjects(), Block(good));
+  EXPECT_NE(nullptr, TUML::ReadClipboardFormat(TUML::CUmlApp::CBFormatUMLObjects()));
+  EXPECT_EQ(nullptr, TUML::ReadClipboardFormat(TUML::CUmlApp::CBFormatClassModelList()));
+  Clipboard()->Clear();
+}
+
+}  // namespace
+}  // namespace cbtest

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Clipbrd.h"
+#include "Forms.h"
+
+namespace {
+
+using Clipbrd::HGLOBAL;
+using Clipbrd::TGlobalBlock;
+using Clipbrd::TWideTextFault;
+
+HGLOBAL Bytes(std::vector<unsigned char> bytes) { return std::make_unique<TGlobalBlock>(std::move(bytes)); }
+
+TEST(ClipboardBlock, WideTextIsUtf16LittleEndianWithOneZeroUnit) {
+  const struct {
+    const char* name;
+    std::wstring text;
+    std::vector<unsigned char> bytes;
+  } cases[] = {
+      {"empty", L"", {0, 0}},
+      {"ascii", L"A<", {'A', 0, '<', 0, 0, 0}},
+      {"japanese", L"\u30af", {0xAF, 0x30, 0, 0}},
+      // Beyond U+FFFF: a surrogate pair, two units.
+      {"pair", std::wstring(1, wchar_t(0x1F600)), {0x3D, 0xD8, 0x00, 0xDE, 0, 0}},
+      // No scalar value: the replacement character.
+      {"lone surrogate", std::wstring(1, wchar_t(0xD800)), {0xFD, 0xFF, 0, 0}},
+      {"beyond unicode", std::wstring(1, wchar_t(0x110000)), {0xFD, 0xFF, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HGLOBAL block = Clipbrd::MakeWideTextBlock(c.text.data(), c.text.size());
+    EXPECT_EQ(c.bytes, *block);
+  }
+}
+
+TEST(ClipboardBlock, ReadingStopsAtTheFirstZeroUnitAndRefusesWhatIsNoText) {
+  const struct {
+    const char* name;
+    std::vector<unsigned char> bytes;
+    TWideTextFault fault;
+    std::wstring text;
+  } cases[] = {
+      {"round trip of a pair", {'a', 0, 0x3D, 0xD8, 0x00, 0xDE, 0, 0}, TWideTextFault::None, L"a\U0001F600"},
+      {"text after the zero unit is not read", {'a', 0, 0, 0, 'b', 0}, TWideTextFault::None, L"a"},
+      {"only a zero unit", {0, 0}, TWideTextFault::None, L""},
+      {"unpaired high surrogate", {0x3D, 0xD8, 'a', 0, 0, 0}, TWideTextFault::None, L"\uFFFDa"},
+      {"unpaired low surrogate", {0x00, 0xDE, 0, 0}, TWideTextFault::None, L"\uFFFD"},
+      {"no zero unit", {'a', 0, 'b', 0}, TWideTextFault::NoTerminator, L""},
+      {"empty block", {}, TWideTextFault::NoTerminator, L""},
+      {"odd size", {'a', 0, 0, 0, 0}, TWideTextFault::OddSize, L""},
+      // A zero byte that is half of a unit is no terminator.
+      {"zero high byte only", {'a', 0}, TWideTextFault::NoTerminator, L""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::wstring text = L"old";
+    EXPECT_EQ(c.fault, Clipbrd::ReadWideTextBlock(c.bytes, text));
+    EXPECT_EQ(c.text, text);
+  }
+}
+
+TEST(ClipboardBlock, FormatsSetWhileOpenGoOutTogetherAtTheLastClose) {
+  Application->ProcessMessages();
+  const unsigned objects = RegisterClipboardFormat("BrantisUMLObjects");
+  const unsigned models = RegisterClipboardFormat("BrantisClassModelList");
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+  Clipboard()->Open();
+  Clipboard()->Open();
+  Clipboard()->SetAsHandle(objects, Bytes({1, 2}));
+  Clipboard()->SetAsHandle(models, Bytes({3, 4}));
+  Clipboard()->Close();
+  // Still open once: nothing has gone out.
+  EXPECT_TRUE(Clipboard()->HasFormat(Clipbrd::CF_TEXT));
+  EXPECT_FALSE(Clipboard()->HasFormat(objects));
+  Clipboard()->Close();
+  EXPECT_FALSE(Clipboard()->HasFormat(Clipbrd::CF_TEXT));
+  EXPECT_EQ(TGlobalBlock({1, 2}), *Clipboard()->GetAsHandle(objects));
+  EXPECT_EQ(TGlobalBlock({3, 4}), *Clipboard()->GetAsHandle(models));
+
+  // Alone, a block replaces everything.
+  Clipboard()->SetAsHandle(models, Bytes({5}));
+  EXPECT_EQ(nullptr, Clipboard()->GetAsHandle(objects));
+  EXPECT_EQ(TGlobalBlock({5}), *Clipboard()->GetAsHandle(models));
+
+  // Cleared while open, then given a block: only that block.
+  Clipboard()->Open();
+  Clipboard()->Clear();
+  EXPECT_TRUE(Clipboard()->HasFormat(models));
+  Clipboard()->SetAsHandle(objects, Bytes({6}));
+  Clipboard()->Close();
+  EXPECT_FALSE(Clipboard()->HasFormat(models));
+  EXPECT_EQ(TGlobalBlock({6}), *Clipboard()->GetAsHandle(objects));
+
+  Clipboard()->Clear();
+  EXPECT_FALSE(Clipboard()->HasFormat(objects));
+  // A close without an open changes nothing and breaks no later open.
+  Clipboard()->Close();
+  Clipboard()->SetAsHandle(objects, Bytes({7}));
+  EXPECT_EQ(TGlobalBlock({7}), *Clipboard()->GetAsHandle(objects));
+}
+
+TEST(ClipboardBlock, AnUnknownFormatOrNoBlockIsRefusedWithNothingChanged) {
+  Application->ProcessMessages();
+  const unsigned objects = RegisterClipboardFormat("BrantisUMLObjects");
+  Clipboard()->SetAsHandle(objects, Bytes({1}));
+  EXPECT_THROW(Clipboard()->SetAsHandle(0xBFFF, Bytes({2})), std::invalid_argument);
+  EXPECT_THROW(Clipboard()->SetAsHandle(objects, nullptr), std::invalid_argument);
+  EXPECT_EQ(TGlobalBlock({1}), *Clipboard()->GetAsHandle(objects));
+  EXPECT_EQ(nullptr, Clipboard()->GetAsHandle(0xBFFF));
+  // What a reader gets is its own copy.
+  HGLOBAL copy = Clipboard()->GetAsHandle(objects);
+  copy->at(0) = 9;
+  EXPECT_EQ(TGlobalBlock({1}), *Clipboard()->GetAsHandle(objects));
+  QGuiApplication::clipboard()->clear();
+}
+
+}  // namespace
