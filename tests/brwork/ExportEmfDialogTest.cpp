@@ -51,6 +51,7 @@ const char kStoredPath[] = "C:\\図面\\表示.emf";
 
 const TUML::CPrjDataID kDrawn("P", "Drawn", "CUmlClassDgm");
 const TUML::CPrjDataID kStored("P", "Stored", "CUmlClassDgm");
+const TUML::CPrjDataID kEmpty("P", "Empty", "CUmlClassDgm");
 const TUML::CPrjDataID kDictionary("P", "Classes", "CUmlClassDictionary");
 
 // The environment variable set for the scope, as it was afterwards.
@@ -103,7 +104,7 @@ QByteArray ClipboardBytes(const char* type) {
 
 // The smallest rectangle around the rectangle records (the frames of the
 // shapes), right and bottom outside as the format keeps them:
-// "left,top,right,bottom".
+// "left,top,right,bottom"; "none" without any.
 std::string RectangleRecordsBounds(const TMetafile& metafile) {
   constexpr std::uint32_t kRectangle = 43;
   TRect bounds(0, 0, 0, 0);
@@ -116,13 +117,15 @@ std::string RectangleRecordsBounds(const TMetafile& metafile) {
                  : box;
     any = true;
   }
+  if (!any) return "none";
   return std::to_string(bounds.Left) + "," + std::to_string(bounds.Top) + "," + std::to_string(bounds.Right) + "," +
          std::to_string(bounds.Bottom);
 }
 
 // The real main window as the program wires it, over a project "P" read
 // from files: "Drawn" with the class shapes of a package, "Stored" with a
-// stored metafile path, and the dictionary "Classes".
+// stored metafile path, "Empty" without objects, and the dictionary
+// "Classes".
 class ExportEmfDialog : public ::testing::Test {
  protected:
   ExportEmfDialog() {
@@ -139,9 +142,11 @@ class ExportEmfDialog : public ::testing::Test {
                                              dgmtext::ClassShapeObjects()));
     files.Write("P/Stored.kwd", dgmtext::File("ClassDgm", "Stored", "1.03", stored,
                                               dgmtext::Object("CDrawStart", "開始")));
+    files.Write("P/Empty.kwd", dgmtext::File("ClassDgm", "Empty", "1.03", dgmtext::TInfo(), ""));
     files.Write("P/Classes.kcd", prjtext::ClassDictionaryFile("Classes"));
     files.Write("P/P.kwp", prjtext::ProjectFile("P", prjtext::Entry("ClassDgm", "Drawn.kwd") +
                                                          prjtext::Entry("ClassDgm", "Stored.kwd") +
+                                                         prjtext::Entry("ClassDgm", "Empty.kwd") +
                                                          prjtext::Entry("ClassDictionary", "Classes.kcd")));
     AnsiString name;
     EXPECT_TRUE(app.OpenProject(files.Path("P/P.kwp").c_str(), name));
@@ -269,24 +274,27 @@ TEST_F(ExportEmfDialog, ChoosingAFileSwitchesToTheFileAndTheSaveDialogKeepsItsOw
 
 // The package's top left (500, 500), the object's right edge (56999) and the
 // package's bottom (30499) bound the shapes: 565 x 300 pixels. The whole
-// diagram is 200000 x 150000 and one pixel around it.
+// diagram is 200000 x 150000 and one pixel around it; a diagram without
+// objects has nothing to fit to and goes whole.
 TEST_F(ExportEmfDialog, OkWritesTheFittedOrWholeDiagramToTheFileOrTheClipboard) {
-  Show(kDrawn);
   const struct {
     const char* name;
+    TUML::CPrjDataID active;
     bool toFile;
     bool fit;
     int width, height;
     const char* shapes;  // the frames of the shapes in metafile pixels
   } cases[] = {
-      {"fitted, clipboard", false, true, 565, 300, "0,0,565,300"},
-      {"fitted, file", true, true, 565, 300, "0,0,565,300"},
-      {"whole, file", true, false, 2002, 1502, "6,6,571,306"},
-      {"whole, clipboard", false, false, 2002, 1502, "6,6,571,306"},
+      {"fitted, clipboard", kDrawn, false, true, 565, 300, "0,0,565,300"},
+      {"fitted, file", kDrawn, true, true, 565, 300, "0,0,565,300"},
+      {"whole, file", kDrawn, true, false, 2002, 1502, "6,6,571,306"},
+      {"whole, clipboard", kDrawn, false, false, 2002, 1502, "6,6,571,306"},
+      {"empty, fitted, file", kEmpty, true, true, 2002, 1502, "none"},
   };
   const std::string target = out / "図.emf";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    Show(c.active);
     WriteFileAt(target, "old");
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     const int result = Run([&](TfrmExportEmf& dialog) {
@@ -308,7 +316,7 @@ TEST_F(ExportEmfDialog, OkWritesTheFittedOrWholeDiagramToTheFileOrTheClipboard) 
     EXPECT_EQ(c.width, metafile->GetWidth());
     EXPECT_EQ(c.height, metafile->GetHeight());
     EXPECT_EQ(c.shapes, RectangleRecordsBounds(*metafile));
-    if (c.fit && !c.toFile)
+    if (c.fit && !c.toFile && c.active == kDrawn)
       testsupport::KeepPicture(PlayMetafile(*metafile), "zelmo-exchange-pictures", "emf-fitted.png");
   }
 }
