@@ -1,9 +1,8 @@
 #pragma once
 // The creators of the windows built into the program so far: the document
-// windows, the project view, the object view, the class view and the
-// property editor, the splash window, the print dialog, the new-project
-// dialog, the environment options, the setup dialogs and the XMI dialogs;
-// the others are still absent.
+// windows, the five tool windows, the splash window, the print dialog, the
+// new-project dialog, the environment options, the setup dialogs, the XMI
+// dialogs and the metafile dialog.
 #include "forms/diagram/FrmChildDgm.h"
 #include "forms/dialogs/NewProjectDialog.h"
 #include "forms/dialogs/SetupDialogs.h"
@@ -15,6 +14,7 @@
 #include "forms/documents/FrmChildTypeList.h"
 #include "forms/exchange/FrmExportXMI.h"
 #include "forms/exchange/FrmImportXMI.h"
+#include "forms/exchange/ufmExportEmf.h"
 #include "forms/main/AbsentToolWindows.h"
 #include "forms/tools/ProjectCommands.h"
 #include "forms/tools/ufmClassView.h"
@@ -36,7 +36,8 @@ class CProgramDialogs : public TUML::IFrameDialogs {
   explicit CProgramDialogs(TUML::IToolWindows& tools) : m_Tools(tools) {}
   bool HasDialog(TUML::TFrameDialog kind) override {
     return kind == TUML::TFrameDialog::AppSetting || kind == TUML::TFrameDialog::ExportXMI ||
-           kind == TUML::TFrameDialog::ImportXMI || TUML::IsSetupDialog(kind);
+           kind == TUML::TFrameDialog::ImportXMI || kind == TUML::TFrameDialog::ExportEmf ||
+           TUML::IsSetupDialog(kind);
   }
   Forms::TForm* CreateDialog(TUML::TFrameDialog kind, Classes::TComponent* owner,
                              const TUML::CPrjDataID& document) override {
@@ -47,6 +48,8 @@ class CProgramDialogs : public TUML::IFrameDialogs {
         return new TfrmExportXMI(owner);
       case TUML::TFrameDialog::ImportXMI:
         return new TfrmImportXMI(owner);
+      case TUML::TFrameDialog::ExportEmf:
+        return new TfrmExportEmf(owner);
       default:
         return TUML::CreateSetupDialog(kind, owner, document);
     }

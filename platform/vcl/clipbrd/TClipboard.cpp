@@ -10,7 +10,9 @@
 
 #include "bridge/QtApplication.h"
 #include "bridge/QtText.h"
+#include "clipbrd/MetafileOnClipboard.h"
 #include "graphics/TBitmap.h"
+#include "graphics/TMetafile.h"
 
 namespace Clipbrd {
 
@@ -67,6 +69,10 @@ bool TClipboard::HasFormat(unsigned int format) const {
 }
 
 void TClipboard::Assign(Classes::TPersistent* Source) {
+  if (auto* metafile = dynamic_cast<Graphics::TMetafile*>(Source)) {
+    PutMetafile(*metafile);
+    return;
+  }
   auto* bitmap = dynamic_cast<Graphics::TBitmap*>(Source);
   if (!bitmap) {
     TPersistent::Assign(Source);

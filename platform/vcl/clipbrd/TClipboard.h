@@ -27,8 +27,8 @@ class TClipboard : public Classes::TPersistent {
   // Unknown formats are never there.
   bool HasFormat(unsigned int format) const;
   // A bitmap replaces the contents with a copy of its picture, offered as
-  // an image (PNG and the platform's bitmap formats); anything else as the
-  // base does.
+  // an image (PNG and the platform's bitmap formats); a metafile with its
+  // bytes as "image/emf"; anything else as the base does.
   void Assign(Classes::TPersistent* Source) override;
 
   // Opens are counted. The first format set while open replaces what the

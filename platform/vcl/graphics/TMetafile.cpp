@@ -2,6 +2,7 @@
 
 #include <QtCore/QByteArray>
 
+#include <cmath>
 #include <cstdint>
 
 #include "bridge/EmfDevice.h"
@@ -74,11 +75,12 @@ void TMetafile::LoadFromStream(Classes::TStream* Stream) {
       static_cast<std::uint32_t>(Get32(bytes, 40)) != kEmfSignature)
     throw EInvalidGraphic(AnsiString("Metafile is not valid"));
   *m_Data = bytes;
-  // The frame, in hundredths of a millimetre, gives the size.
-  const int frameWidth = Get32(bytes, 32) - Get32(bytes, 24);
-  const int frameHeight = Get32(bytes, 36) - Get32(bytes, 28);
-  m_Width = frameWidth * Vcl::TEmfDevice::PixelsPer100mmX() / 10000;
-  m_Height = frameHeight * Vcl::TEmfDevice::PixelsPer100mmY() / 10000;
+  // The frame, in hundredths of a millimetre, gives the size; the frame was
+  // truncated when written, so the nearest pixel count is the size recorded.
+  const double frameWidth = static_cast<double>(Get32(bytes, 32)) - Get32(bytes, 24);
+  const double frameHeight = static_cast<double>(Get32(bytes, 36)) - Get32(bytes, 28);
+  m_Width = static_cast<int>(std::lround(frameWidth * Vcl::TEmfDevice::PixelsPer100mmX() / 10000));
+  m_Height = static_cast<int>(std::lround(frameHeight * Vcl::TEmfDevice::PixelsPer100mmY() / 10000));
   m_CreatedBy = m_Description = AnsiString();
   ReadDescription(bytes, m_CreatedBy, m_Description);
   Changed();
