@@ -8,6 +8,7 @@
 #include "forms/dialogs/SetupDialogs.h"
 #include "forms/dialogs/ufmPrint.h"
 #include "forms/dialogs/ufmAppSetting.h"
+#include "forms/dialogs/ufmPageSetup.h"
 #include "forms/dialogs/ufmSplash.h"
 #include "forms/documents/FrmChildAssociationDictionary.h"
 #include "forms/documents/FrmChildClassDictionary.h"
@@ -15,6 +16,7 @@
 #include "forms/exchange/FrmExportXMI.h"
 #include "forms/exchange/FrmImportXMI.h"
 #include "forms/main/AbsentToolWindows.h"
+#include "forms/print/PrintCommands.h"
 #include "forms/tools/ProjectCommands.h"
 #include "forms/tools/ufmObjectView.h"
 #include "forms/tools/ufmProjectView.h"
@@ -28,7 +30,8 @@ class CProgramDialogs : public TUML::IFrameDialogs {
   explicit CProgramDialogs(TUML::IToolWindows& tools) : m_Tools(tools) {}
   bool HasDialog(TUML::TFrameDialog kind) override {
     return kind == TUML::TFrameDialog::AppSetting || kind == TUML::TFrameDialog::ExportXMI ||
-           kind == TUML::TFrameDialog::ImportXMI || TUML::IsSetupDialog(kind);
+           kind == TUML::TFrameDialog::ImportXMI || kind == TUML::TFrameDialog::PageSetup ||
+           TUML::IsSetupDialog(kind);
   }
   Forms::TForm* CreateDialog(TUML::TFrameDialog kind, Classes::TComponent* owner,
                              const TUML::CPrjDataID& document) override {
@@ -39,6 +42,8 @@ class CProgramDialogs : public TUML::IFrameDialogs {
         return new TfrmExportXMI(owner);
       case TUML::TFrameDialog::ImportXMI:
         return new TfrmImportXMI(owner);
+      case TUML::TFrameDialog::PageSetup:
+        return new TfrmPageSetup(owner, document);
       default:
         return TUML::CreateSetupDialog(kind, owner, document);
     }
@@ -81,11 +86,13 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
   TZelTreeListView* ProjectView() override { return frmProjectView ? frmProjectView->tlvProjectView : nullptr; }
   TZelTreeView* ObjectView() override { return frmObjectView ? frmObjectView->trvObjectView : nullptr; }
   TUML::IProjectViewCommands* ProjectViewCommands() override { return &m_ProjectCommands; }
+  TUML::IPrintCommands* PrintCommands() override { return &m_Print; }
 
  private:
   TUML::CNewProjectDialog m_NewProject;
   CProgramDialogs m_Dialogs{*this};
   TUML::CProjectCommands m_ProjectCommands{&m_Dialogs};
+  TUML::CPrintCommands m_Print;
 };
 
 }  // namespace brwork
