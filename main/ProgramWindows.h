@@ -8,6 +8,7 @@
 #include "forms/dialogs/SetupDialogs.h"
 #include "forms/dialogs/ufmPrint.h"
 #include "forms/dialogs/ufmAppSetting.h"
+#include "forms/dialogs/ufmPageSetup.h"
 #include "forms/dialogs/ufmSplash.h"
 #include "forms/documents/FrmChildAssociationDictionary.h"
 #include "forms/documents/FrmChildClassDictionary.h"
@@ -16,6 +17,7 @@
 #include "forms/exchange/FrmImportXMI.h"
 #include "forms/exchange/ufmExportEmf.h"
 #include "forms/main/AbsentToolWindows.h"
+#include "forms/print/PrintCommands.h"
 #include "forms/tools/ProjectCommands.h"
 #include "forms/tools/ufmClassView.h"
 #include "forms/tools/ufmPropertyEditor.h"
@@ -37,6 +39,7 @@ class CProgramDialogs : public TUML::IFrameDialogs {
   bool HasDialog(TUML::TFrameDialog kind) override {
     return kind == TUML::TFrameDialog::AppSetting || kind == TUML::TFrameDialog::ExportXMI ||
            kind == TUML::TFrameDialog::ImportXMI || kind == TUML::TFrameDialog::ExportEmf ||
+           kind == TUML::TFrameDialog::PageSetup ||
            TUML::IsSetupDialog(kind);
   }
   Forms::TForm* CreateDialog(TUML::TFrameDialog kind, Classes::TComponent* owner,
@@ -50,6 +53,8 @@ class CProgramDialogs : public TUML::IFrameDialogs {
         return new TfrmImportXMI(owner);
       case TUML::TFrameDialog::ExportEmf:
         return new TfrmExportEmf(owner);
+      case TUML::TFrameDialog::PageSetup:
+        return new TfrmPageSetup(owner, document);
       default:
         return TUML::CreateSetupDialog(kind, owner, document);
     }
@@ -119,11 +124,13 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
     TUML::ShowClassModelTree(model, tree, projectName, objectName, dictionaryName, dataType);
   }
   void ClearClassModelTree(TZelTreeView* tree) override { TUML::ClearClassModelTree(tree); }
+  TUML::IPrintCommands* PrintCommands() override { return &m_Print; }
 
  private:
   TUML::CNewProjectDialog m_NewProject;
   CProgramDialogs m_Dialogs{*this};
   TUML::CProjectCommands m_ProjectCommands{&m_Dialogs};
+  TUML::CPrintCommands m_Print;
 };
 
 }  // namespace brwork

@@ -164,4 +164,13 @@ bool CAppCommandSetDiagramBmpFilePath::Execute() {
                                                          "ダイアグラムの画像ファイルパスの記録に失敗しました");
 }
 
+CAppCommandSetPrintPageSetup* CAppCommandSetPrintPageSetup::Clone() const {
+  return new CAppCommandSetPrintPageSetup(*this);
+}
+
+bool CAppCommandSetPrintPageSetup::Execute() {
+  return CAppCommandDgmPosBase::Execute() && ShowFailure(App().SetDiagramPrintPageSetup(MakePrjDataID(), m_PageSetup),
+                                                         "ダイアグラムのページ設定に失敗しました");
+}
+
 }  // namespace TUML

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/commands/AppCommandBases.h"
+#include "model/uPrintPageSetup.h"
 
 namespace TUML {
 
@@ -120,6 +121,15 @@ class CAppCommandSetDgmFileName : public CAppCommandDgmBase {
   bool Execute() override;
 
   AnsiString m_sFileName;
+};
+
+// Gives the diagram the page setup it is printed with.
+class CAppCommandSetPrintPageSetup : public CAppCommandDgmPosBase {
+ public:
+  CAppCommandSetPrintPageSetup* Clone() const override;
+  bool Execute() override;
+
+  zel::CPrintPageSetup m_PageSetup;
 };
 
 // Records where the diagram's picture was last exported.

@@ -8,6 +8,9 @@
 #include "ui/canvas/UmlScreenModel.h"
 
 class TZelUmlScreen;
+namespace zel {
+class CPrintPageSetup;
+}
 
 namespace TUML {
 
@@ -109,6 +112,7 @@ class IAppCommandTarget {
   virtual bool SetDiagramDPI(const CPrjDataID& id, int dpi) = 0;
   virtual bool SetDiagramSize(const CPrjDataID& id, int width, int height) = 0;
   virtual bool SetDiagramBmpFilePath(const CPrjDataID& id, AnsiString path) = 0;
+  virtual bool SetDiagramPrintPageSetup(const CPrjDataID& id, const zel::CPrintPageSetup& setup) = 0;
   // Moves the item (a dictionary's model, a type list's type) to pos among
   // those of its document, clamped to the ends; false when the document or
   // the item is missing.

@@ -120,6 +120,7 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   void SetDiagramGridFitFlag(const CPrjDataID& id, bool flag);
   // Marks the diagram modified.
   bool SetDiagramBmpFilePath(const CPrjDataID& id, AnsiString path) override;
+  bool SetDiagramPrintPageSetup(const CPrjDataID& id, const zel::CPrintPageSetup& setup) override;
   // Rebuilds the mediator's relations from what every object depends on.
   void AddRerationshipToMediator(TZelUmlScreen* screen);
   // Has the open window reload its document.

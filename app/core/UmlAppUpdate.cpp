@@ -133,6 +133,14 @@ bool CUmlApp::SetDiagramBmpFilePath(const CPrjDataID& id, AnsiString path) {
   return true;
 }
 
+bool CUmlApp::SetDiagramPrintPageSetup(const CPrjDataID& id, const zel::CPrintPageSetup& setup) {
+  CUmlDgmBase* diagram = GetUmlDgm(id);
+  if (!diagram) return false;
+  diagram->SetPrintPageSetup(setup);
+  diagram->SetModified(true);
+  return true;
+}
+
 void CUmlApp::AddRerationshipToMediator(TZelUmlScreen* screen) {
   CDrawMediator* mediator = screen->Mediator;
   mediator->ClearRelationship();

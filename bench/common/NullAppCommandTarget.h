@@ -70,6 +70,7 @@ class CNullApp : public TUML::IAppCommandTarget, public TUML::IApplication {
   bool SetDiagramDPI(const TUML::CPrjDataID&, int) override { return true; }
   bool SetDiagramSize(const TUML::CPrjDataID&, int, int) override { return true; }
   bool SetDiagramBmpFilePath(const TUML::CPrjDataID&, AnsiString) override { return true; }
+  bool SetDiagramPrintPageSetup(const TUML::CPrjDataID&, const zel::CPrintPageSetup&) override { return true; }
   bool SetProjectDataItemPosition(const TUML::CPrjDataID&, AnsiString, int) override { return true; }
   bool AddAttType(const TUML::CPrjDataNameID&, const TUML::CUmlAttType&) override { return true; }
   bool DeleteAttType(const TUML::CPrjDataNameID&, AnsiString) override { return true; }

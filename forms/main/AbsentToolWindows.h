@@ -41,6 +41,7 @@ class CAbsentToolWindows : public IToolWindows {
   INewProjectDialog* NewProjectDialog() override { return nullptr; }
   IClipboardCommands* ClipboardCommands() override { return nullptr; }
   IFrameDialogs* FrameDialogs() override { return nullptr; }
+  IPrintCommands* PrintCommands() override { return nullptr; }
 };
 
 }  // namespace TUML

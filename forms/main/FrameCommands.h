@@ -73,7 +73,8 @@ enum class TFrameDialog {
   SetupAssociationDictionary,
   ExportEmf,
   ExportXMI,
-  ImportXMI
+  ImportXMI,
+  PageSetup
 };
 
 // Makes them for the frame, which shows and frees them; a dialog not built
@@ -85,6 +86,17 @@ class IFrameDialogs {
   // Owned by owner and not yet shown; document is the document a document
   // option dialog edits, an empty identity for the others.
   virtual Forms::TForm* CreateDialog(TFrameDialog kind, Classes::TComponent* owner, const CPrjDataID& document) = 0;
+};
+
+// Printing and previewing the diagrams of a project: the print dialog,
+// then what it asks for. diagram is the active diagram window's document
+// (an empty identity for none); with no printer installed a preview shows
+// it, or every diagram of the project, without the dialog.
+class IPrintCommands {
+ public:
+  virtual ~IPrintCommands() = default;
+  virtual void Print(Classes::TComponent* owner, const AnsiString& projectName, const CPrjDataID& diagram,
+                     bool preview) = 0;
 };
 
 }  // namespace TUML

@@ -63,6 +63,7 @@ class IToolWindows {
   virtual INewProjectDialog* NewProjectDialog() = 0;
   virtual IClipboardCommands* ClipboardCommands() = 0;
   virtual IFrameDialogs* FrameDialogs() = 0;
+  virtual IPrintCommands* PrintCommands() = 0;
 };
 
 }  // namespace TUML

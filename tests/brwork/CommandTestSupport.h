@@ -22,6 +22,7 @@
 #include "model/UmlAttType.h"
 #include "model/UmlData.h"
 #include "model/UmlProject.h"
+#include "model/uPrintPageSetup.h"
 #include "ui/canvas/DrawCnctInfo.h"
 
 namespace cmdtest {
@@ -367,6 +368,10 @@ class CAppDouble : public TUML::IAppCommandTarget, public TUML::IApplication {
   }
   bool SetDiagramBmpFilePath(const TUML::CPrjDataID& id, AnsiString path) override {
     return Answer("SetDiagramBmpFilePath", "SetDiagramBmpFilePath(" + Key(id) + ", " + Bytes(path) + ")");
+  }
+  bool SetDiagramPrintPageSetup(const TUML::CPrjDataID& id, const zel::CPrintPageSetup& setup) override {
+    return Answer("SetDiagramPrintPageSetup", "SetDiagramPrintPageSetup(" + Key(id) + ", " +
+                                                  std::to_string(setup._magnification) + "%)");
   }
   bool SetProjectDataItemPosition(const TUML::CPrjDataID& id, AnsiString item, int pos) override {
     return Answer("SetProjectDataItemPosition",

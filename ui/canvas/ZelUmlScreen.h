@@ -16,6 +16,9 @@ class TZelUmlScreen : public TZelLargeImageView, private TUML::CUmlScreenViewIF,
   // virtual point origin; the view's OnDrawImage holds it during a paint.
   // Paints nothing for a sender that is no diagram screen.
   void DefaultDrawFunction(System::TObject* sender, Graphics::TCanvas* canvas, TRect r, TPoint origin);
+  // The figures meeting r (virtual units) back to front, as into a
+  // metafile: no background, grid, handles, marks or selection.
+  void DrawFigures(Graphics::TCanvas* canvas, const TRect& r, const TPoint& origin);
   // The connection-point marks of one object during a connection gesture.
   void DrawCnnPnt(TUML::CDrawObject* obj, Graphics::TCanvas* canvas, const TPoint& origin);
   using CUmlScreenModel::DrawCnnPnt;

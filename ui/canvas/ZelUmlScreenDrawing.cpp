@@ -111,19 +111,17 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
   if (!meta) PaintGrid(canvas, r, origin, b);
   pen->SetColor(penColor);
 
+  if (meta) {
+    DrawFigures(canvas, r, origin);
+    return;
+  }
   TUML::CUmlScreenContextIF* context = ScreenContext();
   for (int index = GetDrawObjectCount() - 1; index >= 0; --index) {
     CDrawObject* obj = GetDrawObject(index);
     if (!Meet(obj->DrawingRect(zoom), r)) continue;
-    if (meta && obj->selected_) {
-      TUnselected unselected(obj);
-      obj->Draw(canvas, origin, r);
-    } else {
-      obj->Draw(canvas, origin, r);
-    }
+    obj->Draw(canvas, origin, r);
     if (context && obj == context->GetHierarchyParentCandidate()) HatchDropTarget(canvas, obj, origin);
   }
-  if (meta) return;
 
   const RunModeType runMode = GetRunMode();
   for (int index = GetDrawObjectCount() - 1; index >= 0; --index) {
@@ -143,6 +141,19 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
   if (FindNearCnnPnt(AnsiString(), &nearEnd, p, nullptr)) DrawNearCnnPnt(canvas, origin, nearEnd);
 
   if (context) context->OnDraw(canvas, origin, r);
+}
+
+void TZelUmlScreen::DrawFigures(TCanvas* canvas, const TRect& r, const TPoint& origin) {
+  for (int index = GetDrawObjectCount() - 1; index >= 0; --index) {
+    CDrawObject* obj = GetDrawObject(index);
+    if (!Meet(obj->DrawingRect(m_Zoom), r)) continue;
+    if (obj->selected_) {
+      TUnselected unselected(obj);
+      obj->Draw(canvas, origin, r);
+    } else {
+      obj->Draw(canvas, origin, r);
+    }
+  }
 }
 
 void TZelUmlScreen::PaintGrid(TCanvas* canvas, const TRect& r, const TPoint& origin, const TRect& b) {

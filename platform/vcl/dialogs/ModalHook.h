@@ -12,7 +12,18 @@ namespace Vcl {
 
 // What a modal form or dialog would put before the user.
 struct TModalRequest {
-  enum TKind { mkForm, mkMessage, mkOpenFile, mkSaveFile, mkFolder, mkPrint, mkPrinterSetup, mkPageSetup, mkPopupMenu };
+  enum TKind {
+    mkForm,
+    mkMessage,
+    mkOpenFile,
+    mkSaveFile,
+    mkFolder,
+    mkPrint,
+    mkPrinterSetup,
+    mkPageSetup,
+    mkPopupMenu,
+    mkPrintPreview
+  };
   TKind Kind = mkForm;
   // The form, dialog or popup menu; null for plain message boxes.
   System::TObject* Source = nullptr;
@@ -36,6 +47,8 @@ struct TModalRequest {
   int Y = 0;
   // The user's choice in a popup menu: the item picked; null when none.
   System::TObject* Item = nullptr;
+  // The number of pages a print preview shows.
+  int Pages = 0;
 };
 
 // Answers a request as the user would: a modal result for a form (it may

@@ -95,7 +95,7 @@ void TPrinter::CheckPrinting(bool printing) const {
 }
 
 void TPrinter::CheckPrinter() const {
-  if (m_Index < 0) throw EPrinter(AnsiString("There is no default printer currently selected"));
+  if (m_Index < 0 && !m_Previewing) throw EPrinter(AnsiString("There is no default printer currently selected"));
 }
 
 bool TPrinter::GetPrinting() const { return m_Device->InJob(); }
@@ -138,8 +138,10 @@ void TPrinter::EndPage() {
 }
 
 void TPrinter::ResetPage(const TDeviceMode& Mode) {
-  if (m_Index >= 0) Vcl::ApplyDeviceMode(m_Device->Printer(), Mode);
+  if (m_Index >= 0 || m_Previewing) Vcl::ApplyDeviceMode(m_Device->Printer(), Mode);
 }
+
+bool TPrinter::GetMakesCopies() const { return m_Device->Printer().supportsMultipleCopies(); }
 
 int TPrinter::GetDeviceCaps(int Index) const {
   const QPrinter& printer = m_Device->Printer();

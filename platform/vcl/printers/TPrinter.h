@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "printers/TDeviceMode.h"
@@ -85,7 +86,8 @@ class TPrinter : public System::TObject {
   void StartPage();
   void EndPage();
   // The pages that follow take the orientation and paper that Mode's
-  // dmFields name; the printer's settings stay as they are.
+  // dmFields name (also in a preview without a printer); the printer's
+  // settings stay as they are.
   void ResetPage(const TDeviceMode& Mode);
   // A measurement of the printer (HORZRES, LOGPIXELSX, ...); 0 for others.
   int GetDeviceCaps(int Index) const;
@@ -97,6 +99,17 @@ class TPrinter : public System::TObject {
   // print dialog offers when PageNumbers is set.
   bool ExecuteDialog(TPrinterDialog Kind, void* Owner, System::TObject* Source, int MinPage = 0,
                      int MaxPage = 0, bool PageNumbers = false);
+  // The preview of the pages PrintJob prints (BeginDoc to EndDoc on this
+  // printer), in a preview window, or through the modal hook when one is
+  // set: its request (mkPrintPreview) carries the number of pages in Pages,
+  // and mrOk prints, as the window's print button does, by running
+  // PrintJob again on the printer. Without an installed printer the
+  // preview shows the pages as a PDF file would hold them. What PrintJob
+  // throws ends the preview and is thrown on. True when printed.
+  bool ExecutePreview(void* Owner, System::TObject* Source, const std::function<void()>& PrintJob);
+  // Whether the printer makes the copies of a job itself; else a job that
+  // wants copies sends its pages again.
+  bool GetMakesCopies() const;
 
  private:
   void CheckPrinting(bool printing) const;
@@ -113,6 +126,8 @@ class TPrinter : public System::TObject {
   AnsiString m_Title;
   bool m_Aborted = false;
   bool m_PageEnded = false;
+  // A preview draws without an installed printer.
+  bool m_Previewing = false;
   // Owned by the canvas.
   Vcl::TPrinterDevice* m_Device;
   std::unique_ptr<Graphics::TCanvas> m_Canvas;
