@@ -2,7 +2,8 @@
 // The creators of the windows built into the program so far: the document
 // windows, the project view and the object view, the splash window, the
 // print dialog, the new-project dialog, the environment options, the setup
-// dialogs and the XMI dialogs; the others are still absent.
+// dialogs, the XMI dialogs and the reverse-engineering log window; the
+// others are still absent.
 #include "forms/diagram/FrmChildDgm.h"
 #include "forms/dialogs/NewProjectDialog.h"
 #include "forms/dialogs/SetupDialogs.h"
@@ -15,6 +16,7 @@
 #include "forms/exchange/FrmExportXMI.h"
 #include "forms/exchange/FrmImportXMI.h"
 #include "forms/main/AbsentToolWindows.h"
+#include "forms/reverse/FrmReverseEngineering.h"
 #include "forms/tools/ProjectCommands.h"
 #include "forms/tools/ufmObjectView.h"
 #include "forms/tools/ufmProjectView.h"
@@ -28,7 +30,8 @@ class CProgramDialogs : public TUML::IFrameDialogs {
   explicit CProgramDialogs(TUML::IToolWindows& tools) : m_Tools(tools) {}
   bool HasDialog(TUML::TFrameDialog kind) override {
     return kind == TUML::TFrameDialog::AppSetting || kind == TUML::TFrameDialog::ExportXMI ||
-           kind == TUML::TFrameDialog::ImportXMI || TUML::IsSetupDialog(kind);
+           kind == TUML::TFrameDialog::ImportXMI || kind == TUML::TFrameDialog::ReverseEngineering ||
+           TUML::IsSetupDialog(kind);
   }
   Forms::TForm* CreateDialog(TUML::TFrameDialog kind, Classes::TComponent* owner,
                              const TUML::CPrjDataID& document) override {
@@ -39,6 +42,8 @@ class CProgramDialogs : public TUML::IFrameDialogs {
         return new TfrmExportXMI(owner);
       case TUML::TFrameDialog::ImportXMI:
         return new TfrmImportXMI(owner);
+      case TUML::TFrameDialog::ReverseEngineering:
+        return new TfrmReverseEngineering(owner, document);
       default:
         return TUML::CreateSetupDialog(kind, owner, document);
     }

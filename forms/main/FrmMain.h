@@ -94,6 +94,10 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   void actSaveDgmGraphicToEMFExecute(System::TObject* Sender);
   void actExportXMIExecute(System::TObject* Sender);
   void actImportXMIExecute(System::TObject* Sender);
+  // Reverse engineering from the class dictionary window and the engineering
+  // commands not offered (FrmMainEngineering.cpp).
+  void actReverseEngineeringExecute(System::TObject* Sender);
+  void NotOfferedUpdate(System::TObject* Sender);
   // Desktop layouts, tool windows and the saved desktop (FrmMainDesktop.cpp).
   void actDesktopLeftRightExecute(System::TObject* Sender);
   void actDesktopLeftOnlyExecute(System::TObject* Sender);
@@ -225,6 +229,7 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   void BindHelpCommands();
   void BindOptionCommands();
   void BindPictureCommands();
+  void BindEngineeringCommands();
   void ShowDocumentOptions(TUML::TFrameDialog kind, bool (*matches)(TUML::IDocumentWindow& window));
   // The project's options while no project view shows them.
   void ShowProjectOptions(System::TObject* Sender);

@@ -149,6 +149,7 @@ void TfrmMain::BuildActions() {
   BindHelpCommands();
   BindOptionCommands();
   BindPictureCommands();
+  BindEngineeringCommands();
   BindViewCommands();
 }
 

@@ -15,7 +15,8 @@ namespace frametest {
 inline const char* DialogName(TUML::TFrameDialog kind) {
   static const char* const names[] = {"AppSetting",       "SetupProject",         "SetupDiagram",
                                       "SetupAttTypeList", "SetupClassDictionary", "SetupAssociationDictionary",
-                                      "ExportEmf",        "ExportXMI",            "ImportXMI"};
+                                      "ExportEmf",        "ExportXMI",            "ImportXMI",
+                                      "ReverseEngineering"};
   return names[static_cast<int>(kind)];
 }
 
