@@ -9,6 +9,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,7 @@
 #include "main/ProgramWindows.h"
 #include "model/classes/UmlAssociation.h"
 #include "model/classes/UmlAssociationDictionary.h"
+#include "tests/base/LogTestSupport.h"
 #include "tests/support/MouseInput.h"
 
 namespace {
@@ -139,6 +141,9 @@ class CLogWindowUser {
     QCoreApplication::processEvents();
     State = window->Run().State();
     Log = Texts(window->memReverseEngineering);
+    Errors = Texts(window->memDoxygenError);
+    window->pgcLog->SetActivePageIndex(PageShown);
+    QCoreApplication::processEvents();
     StateLine = Bytes(window->lblState->GetCaption());
     EXPECT_TRUE(window->GetBorderIcons().Contains(Forms::biSystemMenu));
     dialogtest::KeepDialogPicture(window->Widget()->grab().toImage(), m_Picture);
@@ -158,10 +163,13 @@ class CLogWindowUser {
     return lines;
   }
 
+  // The page the picture shows.
+  int PageShown = 0;
   int Rounds = 0;
   bool ClosedWhileRunning = false;
   TUML::CReverseEngineeringRun::TState State = TUML::CReverseEngineeringRun::rsReady;
   Lines Log;
+  Lines Errors;
   std::string StateLine;
   Lines Messages;
 
@@ -265,6 +273,31 @@ TEST(ReverseEngineeringAction, WithoutDoxygenTheRunIsRefusedAndNothingChanges) {
   EXPECT_EQ(TUML::CReverseEngineeringRun::rsRefused, user.State);
   EXPECT_EQ((Lines{"Doxygenの設定が行われていません。", "メニューの[ツール]-[環境オプション]から行ってください。"}),
             user.Untimed());
+  EXPECT_EQ(before, w.Documents("Relations"));
+  EXPECT_FALSE(w.History().CanUndo());
+}
+
+// A Doxygen that stops at once with an error and writes no XML: the run
+// fails, its log stays on screen and nothing changes.
+TEST(ReverseEngineeringAction, ARunThatFailsLeavesItsLogAndChangesNothing) {
+  CReWorld w(true);
+  testsupport::TempFolder programs;
+  const std::string doxygen = programs.Path() + "/doxygen";
+  logtest::WriteFile(doxygen, "#!/bin/sh\necho 'error: 設定が読めません' >&2\nexit 1\n");
+  fs::permissions(doxygen, fs::perms::owner_all);
+  w.SetDoxygen(doxygen.c_str());
+  TfrmChildClassDictionary* window = w.ShowClasses();
+  ASSERT_NE(nullptr, window);
+  const Lines before = w.Documents("Relations");
+  Comctrls::TToolButton* button = ReverseButton(*window, *w.frame);
+  ASSERT_NE(nullptr, button);
+  CLogWindowUser user(w.frame, "reverse-engineering-failed.png");
+  user.PageShown = 2;
+  ClickOn(button);
+  EXPECT_EQ(TUML::CReverseEngineeringRun::rsFailed, user.State);
+  EXPECT_EQ(Lines{"error: 設定が読めません"}, user.Errors);
+  const Lines log = user.Untimed();
+  EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "ＸＭＬの解析中にエラーが発生しました"));
   EXPECT_EQ(before, w.Documents("Relations"));
   EXPECT_FALSE(w.History().CanUndo());
 }
