@@ -27,6 +27,7 @@
 #include "model/classes/UmlAssociation.h"
 #include "model/classes/UmlAssociationDictionary.h"
 #include "tests/base/LogTestSupport.h"
+#include "tests/support/LifetimeTable.h"
 #include "tests/support/MouseInput.h"
 
 namespace {
@@ -319,5 +320,74 @@ TEST(ReverseEngineeringAction, OtherWindowsGetAMessageAndTheOtherEngineeringComm
     EXPECT_TRUE(w.Enabled("actReverseEngineering"));
   }
 }
+
+// How the log window ends: with its owner, also in the middle of its modal
+// showing while Doxygen still works (the run is stopped and tells no end),
+// and as an empty shell once Qt deleted its window. Run under the
+// sanitizers, a fault here reads freed memory or races the run's worker.
+using testsupport::Lifetime;
+using testsupport::LifetimeCase;
+using testsupport::LifetimeLog;
+
+class CLoggedLogWindow : public TfrmReverseEngineering {
+ public:
+  CLoggedLogWindow(Classes::TComponent* owner, LifetimeLog& log)
+      : TfrmReverseEngineering(owner, CReWorld::ClassesId()), m_Log(log) {}
+  ~CLoggedLogWindow() override { m_Log.push_back("~form"); }
+
+ private:
+  LifetimeLog& m_Log;
+};
+
+LifetimeCase EndedByItsOwner(const char* name, bool whileRunning) {
+  return {name,
+          [whileRunning](LifetimeLog& log) {
+            CReWorld w(true);
+            testsupport::TempFolder programs;
+            // Works until it is stopped; exec, so that stopping the shell
+            // stops the work.
+            const std::string doxygen = programs.Path() + "/doxygen";
+            logtest::WriteFile(doxygen, "#!/bin/sh\nexec sleep 60\n");
+            fs::permissions(doxygen, fs::perms::owner_all);
+            w.SetDoxygen(doxygen.c_str());
+            auto* owner = new Classes::TComponent(nullptr);
+            auto* window = new CLoggedLogWindow(owner, log);
+            if (!whileRunning) {
+              delete owner;
+              return;
+            }
+            testsupport::TModalScript user([&](Vcl::TModalRequest&) {
+              if (window->IsRunning()) log.push_back("running");
+              delete owner;
+              return static_cast<int>(Controls::mrCancel);
+            });
+            const auto started = std::chrono::steady_clock::now();
+            log.push_back(window->ShowModal() == Controls::mrCancel ? "cancelled" : "closed");
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30)) << "Doxygen was not stopped";
+          },
+          whileRunning ? LifetimeLog{"running", "~form", "cancelled"} : LifetimeLog{"~form"}};
+}
+
+LifetimeCase EmptyShellAfterQt(const char* name) {
+  return {name,
+          [](LifetimeLog& log) {
+            CReWorld w(true);
+            auto* window = new CLoggedLogWindow(nullptr, log);
+            window->AfterConstruction();
+            delete window->Widget();
+            log.push_back(window->Widget() || window->memReverseEngineering->Widget() ? "widgets left" : "no widgets");
+            window->Free();
+          },
+          LifetimeLog{"no widgets", "~form"}};
+}
+
+const LifetimeCase kLogWindowCases[] = {
+    EndedByItsOwner("LogWindowEndsWithItsOwner", false),
+    EndedByItsOwner("LogWindowEndsWithItsOwnerWhileTheRunGoesOn", true),
+    EmptyShellAfterQt("LogWindowIsAnEmptyShellOnceQtDeletedItsWindow"),
+};
+
+INSTANTIATE_TEST_SUITE_P(ReverseEngineeringLogWindow, Lifetime, testing::ValuesIn(kLogWindowCases),
+                         testsupport::LifetimeCaseName);
 
 }  // namespace
