@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -87,6 +88,15 @@ class CReWorld : public frametest::CFrameWorldOf<brwork::CProgramWindows> {
   void SetDoxygen(const AnsiString& path) {
     g_AppSetting->SetValueStr(path, "リバースエンジニアリング", "Doxygen実行ファイルパス", -1);
   }
+  // Doxygen as a script of the test's own.
+  void UseDoxygenScript(const std::string& script) {
+    const std::string doxygen = m_Programs.Path() + "/doxygen";
+    logtest::WriteFile(doxygen, script);
+    fs::permissions(doxygen, fs::perms::owner_all);
+    SetDoxygen(doxygen.c_str());
+  }
+  // A click on the dictionary window's tool-bar button of the action.
+  bool PressReverseEngineering();
   TfrmChildClassDictionary* ShowClasses() {
     EXPECT_TRUE(app.ShowChildWindow(ClassesId()));
     QCoreApplication::processEvents();
@@ -107,6 +117,7 @@ class CReWorld : public frametest::CFrameWorldOf<brwork::CProgramWindows> {
 
  private:
   testsupport::TempFolder m_Cache;
+  testsupport::TempFolder m_Programs;
   retest::CEnvironmentValue m_CacheHome{"XDG_CACHE_HOME", m_Cache.Path()};
 };
 
@@ -180,12 +191,15 @@ class CLogWindowUser {
   testsupport::TModalScript m_Script{[this](Vcl::TModalRequest& request) { return Answer(request); }};
 };
 
-// The dictionary window's tool-bar button of the frame's action.
-Comctrls::TToolButton* ReverseButton(TfrmChildClassDictionary& window, TfrmMain& frame) {
-  for (int i = 0; i < window.tlbMain->GetButtonCount(); ++i)
-    if (window.tlbMain->GetButtons(i)->GetAction() == frame.FindAction("actReverseEngineering"))
-      return window.tlbMain->GetButtons(i);
-  return nullptr;
+bool CReWorld::PressReverseEngineering() {
+  TfrmChildClassDictionary* window = ShowClasses();
+  if (!window) return false;
+  for (int i = 0; i < window->tlbMain->GetButtonCount(); ++i)
+    if (window->tlbMain->GetButtons(i)->GetAction() == frame->FindAction("actReverseEngineering")) {
+      ClickOn(window->tlbMain->GetButtons(i));
+      return true;
+    }
+  return false;
 }
 
 struct RunCase {
@@ -202,14 +216,10 @@ TEST(ReverseEngineeringAction, ToolBarButtonReadsTheSourcesIntoBothDictionariesA
     CReWorld w(c.withAssociations);
     ASSERT_EQ(c.associations, Bytes(c.withAssociations ? TUML::FirstAssociationDictionary(kProject)
                                                        : TUML::NewAssociationDictionaryName(kProject)));
-    TfrmChildClassDictionary* window = w.ShowClasses();
-    ASSERT_NE(nullptr, window);
     const Lines before = w.Documents(c.associations);
-    Comctrls::TToolButton* button = ReverseButton(*window, *w.frame);
-    ASSERT_NE(nullptr, button);
     {
       CLogWindowUser user(w.frame, c.picture);
-      ClickOn(button);
+      ASSERT_TRUE(w.PressReverseEngineering());
       EXPECT_EQ(2, user.Rounds);
       EXPECT_TRUE(user.ClosedWhileRunning) << "no close box and no Close button while the run goes on";
       EXPECT_EQ(TUML::CReverseEngineeringRun::rsApplied, user.State) << user.StateLine;
@@ -246,7 +256,7 @@ TEST(ReverseEngineeringAction, ToolBarButtonReadsTheSourcesIntoBothDictionariesA
 
     const Lines after = w.Documents(c.associations);
     EXPECT_TRUE(w.History().CanUndo());
-    window = w.ShowClasses();
+    TfrmChildClassDictionary* window = w.ShowClasses();
     classdictest::KeyOnTree(*window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(before, w.Documents(c.associations)) << "Ctrl+Z gives both documents back";
     EXPECT_FALSE(w.History().CanUndo()) << "one step";
@@ -256,51 +266,59 @@ TEST(ReverseEngineeringAction, ToolBarButtonReadsTheSourcesIntoBothDictionariesA
   }
 }
 
-// Doxygen named nowhere: the run is refused with the driver's lines, the
-// window may be closed at once and nothing changes.
-TEST(ReverseEngineeringAction, WithoutDoxygenTheRunIsRefusedAndNothingChanges) {
-  CReWorld w(true);
-  testsupport::TempFolder emptyPath;
-  retest::CEnvironmentValue path("PATH", emptyPath.Path());
-  w.SetDoxygen(zel::SearchExecutableOnPath("doxygen"));
-  TfrmChildClassDictionary* window = w.ShowClasses();
-  ASSERT_NE(nullptr, window);
-  const Lines before = w.Documents("Relations");
-  Comctrls::TToolButton* button = ReverseButton(*window, *w.frame);
-  ASSERT_NE(nullptr, button);
-  CLogWindowUser user(w.frame, "reverse-engineering-refused.png");
-  ClickOn(button);
-  EXPECT_EQ(1, user.Rounds) << "closed at the first try";
-  EXPECT_EQ(TUML::CReverseEngineeringRun::rsRefused, user.State);
-  EXPECT_EQ((Lines{"Doxygenの設定が行われていません。", "メニューの[ツール]-[環境オプション]から行ってください。"}),
-            user.Untimed());
-  EXPECT_EQ(before, w.Documents("Relations"));
-  EXPECT_FALSE(w.History().CanUndo());
-}
-
-// A Doxygen that stops at once with an error and writes no XML: the run
-// fails, its log stays on screen and nothing changes.
-TEST(ReverseEngineeringAction, ARunThatFailsLeavesItsLogAndChangesNothing) {
-  CReWorld w(true);
-  testsupport::TempFolder programs;
-  const std::string doxygen = programs.Path() + "/doxygen";
-  logtest::WriteFile(doxygen, "#!/bin/sh\necho 'error: 設定が読めません' >&2\nexit 1\n");
-  fs::permissions(doxygen, fs::perms::owner_all);
-  w.SetDoxygen(doxygen.c_str());
-  TfrmChildClassDictionary* window = w.ShowClasses();
-  ASSERT_NE(nullptr, window);
-  const Lines before = w.Documents("Relations");
-  Comctrls::TToolButton* button = ReverseButton(*window, *w.frame);
-  ASSERT_NE(nullptr, button);
-  CLogWindowUser user(w.frame, "reverse-engineering-failed.png");
-  user.PageShown = 2;
-  ClickOn(button);
-  EXPECT_EQ(TUML::CReverseEngineeringRun::rsFailed, user.State);
-  EXPECT_EQ(Lines{"error: 設定が読めません"}, user.Errors);
-  const Lines log = user.Untimed();
-  EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "ＸＭＬの解析中にエラーが発生しました"));
-  EXPECT_EQ(before, w.Documents("Relations"));
-  EXPECT_FALSE(w.History().CanUndo());
+// Runs that change nothing and leave their log on screen: Doxygen named
+// nowhere (not in the settings, not on PATH) refuses the run with the
+// driver's lines and the window may be closed at once; a Doxygen that stops
+// with an error and writes no XML fails the run.
+TEST(ReverseEngineeringAction, ARefusedOrFailedRunLeavesItsLogAndChangesNothing) {
+  const struct {
+    const char* name;
+    const char* script;  // the Doxygen the settings name; null: none anywhere
+    TUML::CReverseEngineeringRun::TState state;
+    Lines logEnd;  // the last lines of our log
+    Lines errors;
+    int pageShown;
+    const char* picture;
+  } cases[] = {
+      {"refused",
+       nullptr,
+       TUML::CReverseEngineeringRun::rsRefused,
+       {"Doxygenの設定が行われていません。", "メニューの[ツール]-[環境オプション]から行ってください。"},
+       {},
+       0,
+       "reverse-engineering-refused.png"},
+      {"failed",
+       "#!/bin/sh\necho 'error: 設定が読めません' >&2\nexit 1\n",
+       TUML::CReverseEngineeringRun::rsFailed,
+       {"ＸＭＬの解析中にエラーが発生しました", "作業フォルダの削除成功"},
+       {"error: 設定が読めません"},
+       2,
+       "reverse-engineering-failed.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CReWorld w(true);
+    testsupport::TempFolder emptyPath;
+    std::optional<retest::CEnvironmentValue> path;
+    if (c.script) {
+      w.UseDoxygenScript(c.script);
+    } else {
+      path.emplace("PATH", emptyPath.Path());
+      w.SetDoxygen(zel::SearchExecutableOnPath("doxygen"));
+    }
+    const Lines before = w.Documents("Relations");
+    CLogWindowUser user(w.frame, c.picture);
+    user.PageShown = c.pageShown;
+    ASSERT_TRUE(w.PressReverseEngineering());
+    if (!c.script) EXPECT_EQ(1, user.Rounds) << "closed at the first try";
+    EXPECT_EQ(c.state, user.State);
+    const Lines log = user.Untimed();
+    ASSERT_GE(log.size(), c.logEnd.size());
+    EXPECT_EQ(c.logEnd, Lines(log.end() - static_cast<std::ptrdiff_t>(c.logEnd.size()), log.end()));
+    EXPECT_EQ(c.errors, user.Errors);
+    EXPECT_EQ(before, w.Documents("Relations"));
+    EXPECT_FALSE(w.History().CanUndo());
+  }
 }
 
 // Only the class dictionary window runs it; the two engineering commands
@@ -343,13 +361,9 @@ LifetimeCase EndedByItsOwner(const char* name, bool whileRunning) {
   return {name,
           [whileRunning](LifetimeLog& log) {
             CReWorld w(true);
-            testsupport::TempFolder programs;
             // Works until it is stopped; exec, so that stopping the shell
             // stops the work.
-            const std::string doxygen = programs.Path() + "/doxygen";
-            logtest::WriteFile(doxygen, "#!/bin/sh\nexec sleep 60\n");
-            fs::permissions(doxygen, fs::perms::owner_all);
-            w.SetDoxygen(doxygen.c_str());
+            w.UseDoxygenScript("#!/bin/sh\nexec sleep 60\n");
             auto* owner = new Classes::TComponent(nullptr);
             auto* window = new CLoggedLogWindow(owner, log);
             if (!whileRunning) {
