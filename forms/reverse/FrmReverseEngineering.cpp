@@ -9,17 +9,17 @@
 
 namespace {
 
-constexpr int kClientWidth = 600;
-constexpr int kClientHeight = 420;
-constexpr int kMargin = 8;
+constexpr int kLogWindowWidth = 600;
+constexpr int kLogWindowHeight = 420;
+constexpr int kLogWindowMargin = 8;
 // Where the two read-only fields start, right of their captions.
-constexpr int kFieldLeft = 150;
+constexpr int kLogFieldLeft = 150;
 // How often the window looks for new lines.
 constexpr unsigned kLogIntervalMs = 50;
 
 template <class Control>
-Control* Place(Forms::TForm* form, Controls::TWinControl* parent, const char* name, int left, int top, int width,
-               int height) {
+Control* PlaceOnLogWindow(Forms::TForm* form, Controls::TWinControl* parent, const char* name, int left, int top,
+                          int width, int height) {
   auto* control = new Control(form);
   control->SetName(name);
   control->SetParent(parent);
@@ -27,21 +27,22 @@ Control* Place(Forms::TForm* form, Controls::TWinControl* parent, const char* na
   return control;
 }
 
-Stdctrls::TEdit* ReadOnlyField(Forms::TForm* form, const char* name, int top, const AnsiString& text) {
-  auto* edit = Place<Stdctrls::TEdit>(form, form, name, kFieldLeft, top, kClientWidth - kFieldLeft - kMargin, 20);
+Stdctrls::TEdit* LogWindowField(Forms::TForm* form, const char* name, int top, const AnsiString& text) {
+  auto* edit = PlaceOnLogWindow<Stdctrls::TEdit>(form, form, name, kLogFieldLeft, top,
+                                                 kLogWindowWidth - kLogFieldLeft - kLogWindowMargin, 20);
   edit->SetReadOnly(true);
   edit->SetColor(Graphics::clBtnFace);
   edit->SetText(text);
   return edit;
 }
 
-Stdctrls::TMemo* LogPage(Forms::TForm* form, Comctrls::TPageControl* pages, const char* sheetName,
-                         const char* caption, const char* memoName, Comctrls::TTabSheet*& sheet) {
+Stdctrls::TMemo* LogWindowPage(Forms::TForm* form, Comctrls::TPageControl* pages, const char* sheetName,
+                               const char* caption, const char* memoName, Comctrls::TTabSheet*& sheet) {
   sheet = new Comctrls::TTabSheet(form);
   sheet->SetName(sheetName);
   sheet->SetPageControl(pages);
   sheet->SetCaption(caption);
-  auto* memo = Place<Stdctrls::TMemo>(form, sheet, memoName, 0, 0, 10, 10);
+  auto* memo = PlaceOnLogWindow<Stdctrls::TMemo>(form, sheet, memoName, 0, 0, 10, 10);
   memo->SetAlign(Controls::alClient);
   memo->SetReadOnly(true);
   memo->SetWordWrap(false);
@@ -51,8 +52,7 @@ Stdctrls::TMemo* LogPage(Forms::TForm* form, Comctrls::TPageControl* pages, cons
 
 }  // namespace
 
-TfrmReverseEngineering::TfrmReverseEngineering(Classes::TComponent* Owner,
-                                               const TUML::CPrjDataNameID& classDictionary)
+TfrmReverseEngineering::TfrmReverseEngineering(Classes::TComponent* Owner, const TUML::CPrjDataNameID& classDictionary)
     : TForm(Owner), m_Run(std::make_unique<TUML::CReverseEngineeringRun>(classDictionary)) {
   ZEL_GUARD_BEGIN("TfrmReverseEngineering::TfrmReverseEngineering")
   SetName("frmReverseEngineering");
@@ -62,17 +62,19 @@ TfrmReverseEngineering::TfrmReverseEngineering(Classes::TComponent* Owner,
   SetColor(Graphics::clBtnFace);
   GetFont()->SetName("ＭＳ Ｐゴシック");
   GetFont()->SetHeight(-12);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
+  SetClientWidth(kLogWindowWidth);
+  SetClientHeight(kLogWindowHeight);
 
-  lblClassDictionary = Place<Stdctrls::TLabel>(this, this, "lblClassDictionary", kMargin, 12, kFieldLeft - 2 * kMargin, 12);
+  lblClassDictionary = PlaceOnLogWindow<Stdctrls::TLabel>(this, this, "lblClassDictionary", kLogWindowMargin, 12,
+                                                          kLogFieldLeft - 2 * kLogWindowMargin, 12);
   lblClassDictionary->SetCaption("クラス・ディクショナリ");
-  edtClassDictionary = ReadOnlyField(this, "edtClassDictionary", 8,
-                                     classDictionary.GetProjectName() + " / " + classDictionary.GetDataName());
-  lblAssociationDictionary = Place<Stdctrls::TLabel>(this, this, "lblAssociationDictionary", kMargin, 38, kFieldLeft - 2 * kMargin, 12);
+  edtClassDictionary = LogWindowField(this, "edtClassDictionary", 8,
+                                      classDictionary.GetProjectName() + " / " + classDictionary.GetDataName());
+  lblAssociationDictionary = PlaceOnLogWindow<Stdctrls::TLabel>(
+      this, this, "lblAssociationDictionary", kLogWindowMargin, 38, kLogFieldLeft - 2 * kLogWindowMargin, 12);
   lblAssociationDictionary->SetCaption("関連・ディクショナリ");
   const AnsiString& associations = m_Run->AssociationDictionary();
-  edtAssociationDictionary = ReadOnlyField(
+  edtAssociationDictionary = LogWindowField(
       this, "edtAssociationDictionary", 34,
       classDictionary.GetProjectName() + " / " +
           (associations.IsEmpty()
@@ -80,22 +82,25 @@ TfrmReverseEngineering::TfrmReverseEngineering(Classes::TComponent* Owner,
                : associations));
 
   const int pagesTop = 62;
-  const int bottom = kClientHeight - 35;
-  pgcLog = Place<Comctrls::TPageControl>(this, this, "pgcLog", kMargin, pagesTop, kClientWidth - 2 * kMargin,
-                                         bottom - pagesTop - kMargin);
-  pgcLog->SetAnchors(Controls::TAnchors() << Controls::akLeft << Controls::akTop << Controls::akRight
-                                          << Controls::akBottom);
+  const int bottom = kLogWindowHeight - 35;
+  pgcLog = PlaceOnLogWindow<Comctrls::TPageControl>(this, this, "pgcLog", kLogWindowMargin, pagesTop,
+                                                    kLogWindowWidth - 2 * kLogWindowMargin,
+                                                    bottom - pagesTop - kLogWindowMargin);
+  pgcLog->SetAnchors(Controls::TAnchors()
+                     << Controls::akLeft << Controls::akTop << Controls::akRight << Controls::akBottom);
   memReverseEngineering =
-      LogPage(this, pgcLog, "tbsReverseEngineering", "処理状況", "memReverseEngineering", tbsReverseEngineering);
+      LogWindowPage(this, pgcLog, "tbsReverseEngineering", "処理状況", "memReverseEngineering", tbsReverseEngineering);
   memDoxygenMessage =
-      LogPage(this, pgcLog, "tbsDoxygenMessage", "Doxygen実行ログ", "memDoxygenMessage", tbsDoxygenMessage);
-  memDoxygenError = LogPage(this, pgcLog, "tbsDoxygenError", "Doxygen実行ログ（警告・エラー）", "memDoxygenError",
-                            tbsDoxygenError);
+      LogWindowPage(this, pgcLog, "tbsDoxygenMessage", "Doxygen実行ログ", "memDoxygenMessage", tbsDoxygenMessage);
+  memDoxygenError = LogWindowPage(this, pgcLog, "tbsDoxygenError", "Doxygen実行ログ（警告・エラー）", "memDoxygenError",
+                                  tbsDoxygenError);
   pgcLog->SetActivePageIndex(0);
 
-  lblState = Place<Stdctrls::TLabel>(this, this, "lblState", kMargin, bottom + 8, kClientWidth - 120, 12);
+  lblState = PlaceOnLogWindow<Stdctrls::TLabel>(this, this, "lblState", kLogWindowMargin, bottom + 8,
+                                                kLogWindowWidth - 120, 12);
   lblState->SetAnchors(Controls::TAnchors() << Controls::akLeft << Controls::akBottom);
-  btnClose = Place<Stdctrls::TButton>(this, this, "btnClose", kClientWidth - kMargin - 90, bottom + 2, 90, 25);
+  btnClose = PlaceOnLogWindow<Stdctrls::TButton>(this, this, "btnClose", kLogWindowWidth - kLogWindowMargin - 90,
+                                                 bottom + 2, 90, 25);
   btnClose->SetAnchors(Controls::TAnchors() << Controls::akRight << Controls::akBottom);
   btnClose->SetCaption("閉じる(&C)");
   btnClose->SetCancel(true);
@@ -116,9 +121,7 @@ TfrmReverseEngineering::TfrmReverseEngineering(Classes::TComponent* Owner,
 // The run goes first: a run under way is stopped while the window is whole.
 TfrmReverseEngineering::~TfrmReverseEngineering() { m_Run.reset(); }
 
-bool TfrmReverseEngineering::IsRunning() const {
-  return m_Run->State() == TUML::CReverseEngineeringRun::rsRunning;
-}
+bool TfrmReverseEngineering::IsRunning() const { return m_Run->State() == TUML::CReverseEngineeringRun::rsRunning; }
 
 // The run starts with the first showing; what refuses it stays in the log.
 void TfrmReverseEngineering::FormShow(System::TObject*) {

@@ -31,7 +31,7 @@
 #include "tests/support/LifetimeTable.h"
 #include "tests/support/MouseInput.h"
 
-namespace {
+namespace reverseaction {
 
 using modeltest::Bytes;
 using Lines = std::vector<std::string>;
@@ -404,4 +404,4 @@ const LifetimeCase kLogWindowCases[] = {
 INSTANTIATE_TEST_SUITE_P(ReverseEngineeringLogWindow, Lifetime, testing::ValuesIn(kLogWindowCases),
                          testsupport::LifetimeCaseName);
 
-}  // namespace
+}  // namespace reverseaction
