@@ -257,8 +257,10 @@ TEST(ReverseEngineeringAction, ToolBarButtonReadsTheSourcesIntoBothDictionariesA
     const Lines after = w.Documents(c.associations);
     EXPECT_TRUE(w.History().CanUndo());
     TfrmChildClassDictionary* window = w.ShowClasses();
+    EXPECT_NE(nullptr, window->FindClassNode("::Warehouse")) << "the window learnt of the run's classes";
     classdictest::KeyOnTree(*window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(before, w.Documents(c.associations)) << "Ctrl+Z gives both documents back";
+    EXPECT_EQ(nullptr, window->FindClassNode("::Warehouse"));
     EXPECT_FALSE(w.History().CanUndo()) << "one step";
     window = w.ShowClasses();
     classdictest::KeyOnTree(*window, Qt::Key_Y, Qt::ControlModifier);
