@@ -2,7 +2,8 @@
 // The creators of the windows built into the program so far: the document
 // windows, the five tool windows, the splash window, the print dialog, the
 // new-project dialog, the environment options, the setup dialogs, the XMI
-// dialogs and the metafile dialog.
+// dialogs, the metafile dialog, the page setup and the reverse-engineering
+// log window.
 #include "forms/diagram/FrmChildDgm.h"
 #include "forms/dialogs/NewProjectDialog.h"
 #include "forms/dialogs/SetupDialogs.h"
@@ -18,6 +19,7 @@
 #include "forms/exchange/ufmExportEmf.h"
 #include "forms/main/AbsentToolWindows.h"
 #include "forms/print/PrintCommands.h"
+#include "forms/reverse/FrmReverseEngineering.h"
 #include "forms/tools/ProjectCommands.h"
 #include "forms/tools/ufmClassView.h"
 #include "forms/tools/ufmPropertyEditor.h"
@@ -39,7 +41,7 @@ class CProgramDialogs : public TUML::IFrameDialogs {
   bool HasDialog(TUML::TFrameDialog kind) override {
     return kind == TUML::TFrameDialog::AppSetting || kind == TUML::TFrameDialog::ExportXMI ||
            kind == TUML::TFrameDialog::ImportXMI || kind == TUML::TFrameDialog::ExportEmf ||
-           kind == TUML::TFrameDialog::PageSetup ||
+           kind == TUML::TFrameDialog::PageSetup || kind == TUML::TFrameDialog::ReverseEngineering ||
            TUML::IsSetupDialog(kind);
   }
   Forms::TForm* CreateDialog(TUML::TFrameDialog kind, Classes::TComponent* owner,
@@ -55,6 +57,8 @@ class CProgramDialogs : public TUML::IFrameDialogs {
         return new TfrmExportEmf(owner);
       case TUML::TFrameDialog::PageSetup:
         return new TfrmPageSetup(owner, document);
+      case TUML::TFrameDialog::ReverseEngineering:
+        return new TfrmReverseEngineering(owner, document);
       default:
         return TUML::CreateSetupDialog(kind, owner, document);
     }

@@ -248,16 +248,20 @@ bool UseDoxygen::ExecuteReverseEngineeringXML(AnsiString, AnsiString, AnsiString
                                               CUmlAssociationDictionary& associationDictionary,
                                               const CClassStereotypes& stereotypes) {
   Log(*this, "ＸＭＬ解析：開始");
-  CRefidTables tables;
-  classDictionary._items.Clear();
-
   const AnsiString xmlFolder = workFolder + "/xml/";
   CDirInfo listing;
-  if (listing.GetDirInfo((xmlFolder + "*.xml").c_str()) == 0)
-    std::stable_sort(listing.m_List.begin(), listing.m_List.end(),
-                     [](const zelfile::WIN32_FIND_DATAA* a, const zelfile::WIN32_FIND_DATAA* b) {
-                       return ::strcasecmp(a->cFileName, b->cFileName) < 0;
-                     });
+  // Without the folder Doxygen did not run through: reading on would pass an
+  // empty dictionary off as the sources' classes.
+  if (listing.GetDirInfo((xmlFolder + "*.xml").c_str()) != 0) {
+    Log(*this, "DoxygenのＸＭＬ出力が見つかりません");
+    return false;
+  }
+  CRefidTables tables;
+  classDictionary._items.Clear();
+  std::stable_sort(listing.m_List.begin(), listing.m_List.end(),
+                   [](const zelfile::WIN32_FIND_DATAA* a, const zelfile::WIN32_FIND_DATAA* b) {
+                     return ::strcasecmp(a->cFileName, b->cFileName) < 0;
+                   });
   CCompoundReader reader(*this, language, tables, classDictionary, associationDictionary);
   for (const zelfile::WIN32_FIND_DATAA* entry : listing.m_List)
     if (const char* kindWord = KindWordOf(entry->cFileName))

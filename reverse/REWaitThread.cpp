@@ -5,6 +5,7 @@
 
 #include "SysUtils.h"
 #include "reverse/IUseDoxygenOutput.h"
+#include "reverse/RunFailure.h"
 #include "reverse/RunLog.h"
 #include "reverse/UseDoxygen.h"
 
@@ -79,19 +80,19 @@ void CREWaitThread::Execute() {
     TUML::re::Log(*m_pRe, "Doxygenによる解析中...");
     Relay();
     if (m_pRe->IsStopping()) {
-      TUML::re::Log(*m_pRe, "リバースエンジニアリングを中止しました");
+      TUML::re::Log(*m_pRe, TUML::re::kStoppedLine);
     } else if (!m_pRe->ExecuteReverseEngineeringXML(m_ProjectName, m_ClassDictionaryName, m_AssociationDictionaryName,
                                                     m_WorkFolder, m_Language, m_ClassDictionary,
                                                     m_AssociationDictionary, m_Stereotypes)) {
-      TUML::re::Log(*m_pRe, "ＸＭＬの解析中にエラーが発生しました");
+      TUML::re::Log(*m_pRe, TUML::re::kXmlFailedLine);
     }
     m_pRe->ExecuteReverseEngineeringAfter(m_WorkFolder);
   } catch (const std::exception& e) {
-    TUML::re::Log(*m_pRe, AnsiString("致命的エラー発生：") + e.what());
+    TUML::re::Log(*m_pRe, AnsiString(TUML::re::kFatalErrorLine) + e.what());
   } catch (const Exception& e) {
-    TUML::re::Log(*m_pRe, AnsiString("致命的エラー発生：") + e.GetMessage());
+    TUML::re::Log(*m_pRe, AnsiString(TUML::re::kFatalErrorLine) + e.GetMessage());
   } catch (...) {
-    TUML::re::Log(*m_pRe, "予期せぬ例外発生");
+    TUML::re::Log(*m_pRe, TUML::re::kUnexpectedErrorLine);
   }
   try {
     Synchronize([this] { EndedRE(); });

@@ -63,7 +63,8 @@ class IClipboardCommands {
   virtual void Paste(Controls::TWinControl* parent) = 0;
 };
 
-// The option and exchange dialogs the frame's commands show.
+// The option, exchange and reverse-engineering dialogs the frame's commands
+// show.
 enum class TFrameDialog {
   AppSetting,
   SetupProject,
@@ -74,7 +75,9 @@ enum class TFrameDialog {
   ExportEmf,
   ExportXMI,
   ImportXMI,
-  PageSetup
+  PageSetup,
+  // The run's log window; the document is the class dictionary.
+  ReverseEngineering
 };
 
 // Makes them for the frame, which shows and frees them; a dialog not built

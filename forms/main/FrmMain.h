@@ -98,6 +98,10 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   void actPrintPageSetupExecute(System::TObject* Sender);
   void actPrintExecuteExecute(System::TObject* Sender);
   void actPrintPagePreviewExecute(System::TObject* Sender);
+  // Reverse engineering from the class dictionary window and the engineering
+  // commands not offered (FrmMainEngineering.cpp).
+  void actReverseEngineeringExecute(System::TObject* Sender);
+  void NotOfferedUpdate(System::TObject* Sender);
   // Desktop layouts, tool windows and the saved desktop (FrmMainDesktop.cpp).
   void actDesktopLeftRightExecute(System::TObject* Sender);
   void actDesktopLeftOnlyExecute(System::TObject* Sender);
@@ -231,6 +235,7 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   void BindPictureCommands();
   void BindPrintCommands();
   void RunPrintCommand(bool preview);
+  void BindEngineeringCommands();
   void ShowDocumentOptions(TUML::TFrameDialog kind, bool (*matches)(TUML::IDocumentWindow& window));
   // The project's options while no project view shows them.
   void ShowProjectOptions(System::TObject* Sender);

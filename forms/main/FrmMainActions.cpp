@@ -150,6 +150,7 @@ void TfrmMain::BuildActions() {
   BindOptionCommands();
   BindPictureCommands();
   BindPrintCommands();
+  BindEngineeringCommands();
   BindViewCommands();
 }
 

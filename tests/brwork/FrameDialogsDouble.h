@@ -16,7 +16,7 @@ inline const char* DialogName(TUML::TFrameDialog kind) {
   static const char* const names[] = {"AppSetting",       "SetupProject",         "SetupDiagram",
                                       "SetupAttTypeList", "SetupClassDictionary", "SetupAssociationDictionary",
                                       "ExportEmf",        "ExportXMI",            "ImportXMI",
-                                      "PageSetup"};
+                                      "PageSetup",        "ReverseEngineering"};
   return names[static_cast<int>(kind)];
 }
 

@@ -85,7 +85,8 @@ TEST_F(ReRelayTest, LinesArriveWholeWithoutLineEndsAndTheRunEndsOnceOnTheMainThr
     sink.OnEnded = [&](TUML::CUmlClassDictionary&, TUML::CUmlAssociationDictionary&) {
       onMainThread = std::this_thread::get_id() == m_MainThread;
     };
-    std::filesystem::create_directories(m_Work);
+    // Doxygen's output folder, found empty.
+    std::filesystem::create_directories(m_Work + "/xml");
     {
       TUML::re::UseDoxygen re(&sink);
       Start(re, c.mode);

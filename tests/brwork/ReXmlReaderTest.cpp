@@ -296,7 +296,11 @@ TEST(ReXmlReaderTest, FaultyFilesAndStrayAssociationsAreLoggedAndSkipped) {
        {"クラス名からrefidの変換に失敗した : ::Stranger.3.geo::Shape"},
        // No inner-class association is added any more.
        {"::Stranger.3.geo::Shape", "geo::Circle.3.geo::Shape", "geo::Circle.3.::Container"}},
-      {"no xml folder", [](CXmlRun& run) { std::filesystem::remove_all(run.Xml()); }, true, {"ＸＭＬ解析：終了"}, {}},
+      {"no xml folder: Doxygen did not run through, and nothing is read",
+       [](CXmlRun& run) { std::filesystem::remove_all(run.Xml()); },
+       false,
+       {"DoxygenのＸＭＬ出力が見つかりません"},
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

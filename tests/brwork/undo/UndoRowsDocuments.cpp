@@ -13,9 +13,12 @@
 #include "app/commands/AppCommandDicInfo.h"
 #include "app/commands/AppCommandDocument.h"
 #include "base/string/OsPath.h"
+#include "forms/reverse/ReverseEngineeringStep.h"
 #include "model/UmlAttType.h"
 #include "model/UmlAttTypeList.h"
 #include "model/UmlDgmBase.h"
+#include "model/classes/UmlAssociation.h"
+#include "model/classes/UmlAssociationDictionary.h"
 #include "model/classes/UmlClassDictionary.h"
 #include "model/classes/UmlDictionaryBase.h"
 
@@ -198,6 +201,38 @@ std::vector<TRow> DocumentRows() {
          forward->SetProjectData(edited.get());
          forward->m_iPos = world.App().ProjectDataPosition(id);
          return RunThenRecord("replace " + Text(id), forward, inverse);
+       }},
+      // A whole reverse-engineering run as its window records it: the run's
+      // class dictionary and the project's first association dictionary (a
+      // new one when there is none) in place as one step.
+      {"ListDocuments: a reverse-engineering result",
+       [](CUndoWorld& world, CPick& pick) -> std::optional<TStep> {
+         const std::optional<TUML::CPrjDataID> id = PickDocument(world, pick, "CUmlClassDictionary", false);
+         if (!id) return std::nullopt;
+         const bool emptied = pick.Chance(50);
+         const std::string note = "解析" + std::to_string(pick.Below(100));
+         return TStep{"reverse-engineering result into " + Text(*id), TEffect::kUndoable,
+                      [id = *id, emptied, note](CUndoWorld& w) {
+                        const TUML::CUmlClassDictionary* current = w.App().GetClassDictionaryByID(id);
+                        if (!current) return false;
+                        TUML::CUmlClassDictionary classes(*current);
+                        classes._note = note.c_str();
+                        if (emptied) classes._items.Clear();
+                        const AnsiString name = TUML::FirstAssociationDictionary(id.GetProjectName());
+                        TUML::CUmlAssociationDictionary associations;
+                        if (const TUML::CUmlAssociationDictionary* stored =
+                                name.IsEmpty() ? nullptr
+                                               : w.App().GetAssociationDictionary(
+                                                     TUML::CPrjDataNameID(id.GetProjectName(), name)))
+                          associations = *stored;
+                        TUML::CUmlAssociation found;
+                        found._objectName[0] = "::解析元";
+                        found._objectName[1] = "::解析先";
+                        found._rerationshipKind = 3;
+                        found.UpdateObjectName();
+                        if (!associations._items.IsExists(found.GetName())) associations._items.Add(found);
+                        return TUML::RecordReverseEngineering(id, name, classes, associations);
+                      }};
        }},
       {"CloseDgm",
        [](CUndoWorld& world, CPick& pick) -> std::optional<TStep> {
