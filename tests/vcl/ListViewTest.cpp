@@ -14,6 +14,7 @@
 #include "bridge/QtGraphics.h"
 #include "ComCtrls.h"
 #include "Forms.h"
+#include "SysUtils.h"
 #include "tests/support/KeepPicture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
@@ -171,7 +172,7 @@ TEST_F(ListView, SortsThroughOnCompareAndKeepsSelectionAndFocusWithTheirRows) {
   AddRow("b", {"second"});
   list->OnCompare = [](TObject*, TListItem* x, TListItem* y, int data, int& compare) {
     EXPECT_EQ(data, 0);
-    compare = -AnsiCompareStr(x->GetCaption(), y->GetCaption());
+    compare = -Sysutils::AnsiCompareStr(x->GetCaption(), y->GetCaption());
   };
   list->AlphaSort();
   EXPECT_EQ(Captions(), "cbba");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QTreeWidget>
 
 #include <cstdint>
