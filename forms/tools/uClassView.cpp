@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/core/RedrawController.h"
@@ -90,19 +92,18 @@ void CClassView::UpdateAllClassesByPackageHierarchy(TZelTreeView* tree) {
 
   nodes->Clear();
   SetImages(nodes->AddChild(nullptr, kClassViewGlobalNode), kPackageImage);
-  const CPrjDataNameID project(m_ProjectName, AnsiString());
   std::deque<AnsiString> names;
-  g_UmlApp->GetClassModelList(project, nullptr, &names, true);
+  g_UmlApp->GetClassModelList(CPrjDataNameID(m_ProjectName, AnsiString()), nullptr, &names, true);
+  // The names are the models' object names: package and class follow from
+  // them, and a package's node, once found, is kept for the next class.
+  std::unordered_map<std::string, Comctrls::TTreeNode*> containers;
   for (const AnsiString& name : names) {
-    const CUmlClassModel* model = g_UmlApp->GetClassModel(project, name);
-    // The list named it a moment ago; a model gone since has no node.
-    if (!model) {
-      zel::PutLogEntry("uClassView.cpp", __LINE__, "CClassView::UpdateAllClassesByPackageHierarchy",
-                       "モデルが取得できない modelName=%s", name.c_str());
-      continue;
-    }
-    PlaceClass(*model, tree, false);
+    AnsiString packageName, className;
+    CUmlClassModel::SplitObjectID(name, &packageName, &className);
+    PlaceClass(packageName, className, name, tree, &containers);
   }
+  for (Comctrls::TTreeNode* node = nodes->GetFirstNode(); node; node = node->GetNext())
+    if (node->GetHasChildren()) node->Expand(false);
   SortAgain(tree);
 
   const int count = nodes->GetCount();
@@ -118,13 +119,12 @@ void CClassView::UpdateAllClassesByPackageHierarchy(TZelTreeView* tree) {
 }
 
 void CClassView::UpdateClassByPackageHierarchy(const CUmlClassModel& model, TZelTreeView* tree) {
-  PlaceClass(model, tree, true);
+  PlaceClass(model._packageName, model._className, model.GetName(), tree, nullptr);
 }
 
-void CClassView::PlaceClass(const CUmlClassModel& model, TZelTreeView* tree, bool sortAfter) {
+Comctrls::TTreeNode* CClassView::PackageNode(const AnsiString& packageName, Comctrls::TTreeNodes* nodes, bool expand) {
   std::vector<zelstr::CZelStr> segments;
-  zel::SplitString(segments, zelstr::CZelStr(model._packageName.c_str(), model._packageName.Length()), "::");
-  Comctrls::TTreeNodes* nodes = tree->GetItems();
+  zel::SplitString(segments, zelstr::CZelStr(packageName.c_str(), packageName.Length()), "::");
   Comctrls::TTreeNode* global = FindNodeByText(nodes, kClassViewGlobalNode, false);
   if (!global) {
     zel::PutLogEntry("uClassView.cpp", __LINE__, "CClassView::UpdateClassByPackageHierarchy", "%s ノードが存在しない",
@@ -138,25 +138,42 @@ void CClassView::PlaceClass(const CUmlClassModel& model, TZelTreeView* tree, boo
     if (!next) {
       next = nodes->AddChild(container, text);
       SetImages(next, kPackageImage);
-      container->Expand(false);
+      if (expand) container->Expand(false);
     }
     container = next;
   }
-  Comctrls::TTreeNode* node = FindChildNodeByText(container, model._className, false);
+  return container;
+}
+
+void CClassView::PlaceClass(const AnsiString& packageName, const AnsiString& className, const AnsiString& objectName,
+                            TZelTreeView* tree, TContainers* containers) {
+  Comctrls::TTreeNodes* nodes = tree->GetItems();
+  Comctrls::TTreeNode* container = nullptr;
+  if (containers) {
+    Comctrls::TTreeNode*& known = (*containers)[std::string(packageName.c_str(), packageName.Length())];
+    if (!known) known = PackageNode(packageName, nodes, false);
+    container = known;
+  } else {
+    container = PackageNode(packageName, nodes, true);
+  }
+  // A full build opens every branch at its end: the same tree, and Qt adds
+  // rows to closed branches faster.
+  const bool expand = !containers;
+  Comctrls::TTreeNode* node = FindChildNodeByText(container, className, false);
   if (node) {
-    node->SetText(model._className);
+    node->SetText(className);
     if (node->GetImageIndex() == kPackageImage) {
-      ZelNode(node)->SetStrValue(model.GetName());
+      ZelNode(node)->SetStrValue(objectName);
       SetImages(node, kClassImage);
-      container->Expand(false);
+      if (expand) container->Expand(false);
     }
   } else {
-    node = nodes->AddChild(container, model._className);
-    ZelNode(node)->SetStrValue(model.GetName());
+    node = nodes->AddChild(container, className);
+    ZelNode(node)->SetStrValue(objectName);
     SetImages(node, kClassImage);
-    container->Expand(false);
+    if (expand) container->Expand(false);
   }
-  if (sortAfter) SortAgain(tree);
+  if (!containers) SortAgain(tree);
 }
 
 void CClassView::DoChangeModel(const CPrjDataID& dictionary, const AnsiString& objectName, bool deleted) {
@@ -174,7 +191,7 @@ void CClassView::DoChangeModel(const CPrjDataID& dictionary, const AnsiString& o
                        objectName.c_str());
       return;
     }
-    PlaceClass(*model, m_Tree, true);
+    UpdateClassByPackageHierarchy(*model, m_Tree);
     return;
   }
   TZelTreeNode* node = FindClassNode(objectName, m_Tree);

@@ -4,6 +4,9 @@
 // name in its StrValue; package nodes and the global node keep none. The
 // tree follows the project the user works on and can stand still while the
 // user wants it to.
+#include <string>
+#include <unordered_map>
+
 #include "system/AnsiString.h"
 
 class TZelTreeNode;
@@ -14,6 +17,7 @@ class TObject;
 }
 namespace Comctrls {
 class TTreeNode;
+class TTreeNodes;
 }
 
 namespace TUML {
@@ -52,8 +56,15 @@ class CClassView {
   void OnDeletion(System::TObject* Sender, Comctrls::TTreeNode* Node);
 
  private:
-  // sortAfter false leaves the sort to a full build's end: the same tree.
-  void PlaceClass(const CUmlClassModel& model, TZelTreeView* tree, bool sortAfter);
+  // The package nodes a full build has found, by package name.
+  using TContainers = std::unordered_map<std::string, Comctrls::TTreeNode*>;
+  // The node of the package's last segment (the global node for none),
+  // made where missing; with expand, a node that gets a child opens.
+  static Comctrls::TTreeNode* PackageNode(const AnsiString& packageName, Comctrls::TTreeNodes* nodes, bool expand);
+  // With containers (a full build) the sort is left to the build's end,
+  // which gives the same tree; without, the tree is sorted at once.
+  void PlaceClass(const AnsiString& packageName, const AnsiString& className, const AnsiString& objectName,
+                  TZelTreeView* tree, TContainers* containers);
 
   TZelTreeView* m_Tree = nullptr;
   AnsiString m_ProjectName;

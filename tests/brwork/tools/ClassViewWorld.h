@@ -70,10 +70,11 @@ class CClassViewWorld {
     }
     for (const TDiagram& d : diagrams) {
       apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder(d.name.c_str());
-      int left = 0;
-      for (const std::string& memo : d.memos) {
-        builder.Add(*apptest::Figure<TUML::CDrawMemo>(memo.c_str(), left));
-        left += 12000;
+      // Fifty to a row, apart from each other.
+      for (std::size_t i = 0; i < d.memos.size(); ++i) {
+        auto memo = apptest::Figure<TUML::CDrawMemo>(d.memos[i].c_str(), static_cast<int>(i % 50) * 12000);
+        memo->SetTop(static_cast<int>(i / 50) * 8000);
+        builder.Add(*memo);
       }
       const std::string name = "g" + std::to_string(++file) + ".kwd";
       Save(project + "/" + name, builder.diagram);

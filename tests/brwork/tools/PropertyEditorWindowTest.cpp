@@ -7,6 +7,7 @@
 #include "UnsavableFigure.h"
 #include "app/commands/AppCommandUMLObjList.h"
 #include "app/commands/uUndoRedo.h"
+#include "drawing/DrawCnctLine.h"
 #include "forms/diagram/FrmChildDgm.h"
 #include "forms/documents/FrmChildClassDictionary.h"
 #include "forms/tools/ufmObjectView.h"
@@ -166,6 +167,40 @@ TEST(PropertyEditorWindow, TheEditorFollowsTheActiveWindowsSingleSelection) {
   while (world.w.frame->MDIChildCount() > 0) delete world.w.frame->MDIChildren(0);
   QCoreApplication::processEvents();
   EXPECT_EQ(world.Row("ObjectID"), -1);
+}
+
+// The line's schema lists no row for its middle points; the editor hands
+// its list back whole, so a new ID keeps them.
+TEST(PropertyEditorWindow, ALineGivenANewIDKeepsItsMiddlePoints) {
+  CClassViewWorld world;
+  apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder("線の図");
+  builder.Add(*apptest::Figure<TUML::CDrawMemo>("M1", 0));
+  builder.Add(*apptest::Figure<TUML::CDrawMemo>("M2", 30000));
+  auto line = apptest::Line("L", "M1", "M2");
+  // The about route keeps the points the user put.
+  line->SetLineKind(TUML::CDrawCnctLine::lkAbout);
+  line->InsertMiddlePoint(0, TPoint(15000, 20000));
+  ASSERT_EQ(line->MiddlePointCount(), 1);
+  builder.Add(*line);
+  world.Save("P/g.kwd", builder.diagram);
+  world.w.files.Write("P/P.kwp", prjtext::ProjectFile("P", prjtext::Entry("ClassDgm", "g.kwd")));
+  world.w.Open(world.w.files.Path("P/P.kwp"));
+  auto* window = dynamic_cast<TfrmChildDgm*>(world.Show(TUML::CPrjDataID("P", "線の図", "CUmlClassDgm")));
+  ASSERT_NE(window, nullptr);
+  const auto middle = [&](const char* id) {
+    const auto* shown = dynamic_cast<const TUML::CDrawCnctLine*>(window->umsScreen->FindDrawObject(id));
+    EXPECT_NE(shown, nullptr) << id;
+    Lines points;
+    for (int i = 0; shown && i < shown->MiddlePointCount(); ++i)
+      points.push_back(std::to_string(shown->MiddlePoint(i).x) + "," + std::to_string(shown->MiddlePoint(i).y));
+    return points;
+  };
+  const Lines before = middle("L");
+  ASSERT_EQ(before.size(), 1u);
+  ClickObject("L");
+  world.Type("ObjectID", "L2");
+  EXPECT_EQ(middle("L2"), before);
+  EXPECT_EQ(world.w.History().GetStepCount(), 1);
 }
 
 }  // namespace propertyeditorwindow
