@@ -104,8 +104,9 @@ class CClassInfoWorld {
     AnsiString name;
     EXPECT_TRUE(app.OpenProject(files.Path("P/P.kwp").c_str(), name));
   }
+  // A frame a test has ended already is null.
   ~CClassInfoWorld() {
-    while (frame->GetMDIChildCount() > 0) delete frame->GetMDIChildren(0);
+    while (frame && frame->GetMDIChildCount() > 0) delete frame->GetMDIChildren(0);
     delete frame;
     TfrmMain::UseToolWindows(nullptr);
     g_UmlApp = nullptr;
