@@ -17,15 +17,7 @@ namespace {
 
 // Every kind under every group, the indexes of a group not consecutive.
 TUML::CUmlClassModel Mixed() {
-  TUML::CUmlClassModelMethod total = Method("合計", "-");
-  total._retType = "int";
-  TUML::CUmlClassModelMethodArg arg;
-  arg._type = "int";
-  arg._name = "a";
-  total.SetArg(0, arg);
-  arg._name = "b";
-  arg._initValue = "1";
-  total.SetArg(1, arg);
+  const TUML::CUmlClassModelMethod total = Operation("合計", "-", "int", {{"int", "a", ""}, {"int", "b", "1"}});
   return Class("shop::Order", {total, Method("b", "+"), Method("c", "~"), Method("d", "")},
                {Attribute("x", "-", "int"), Attribute("y", "#")}, {Typedef("int", "Id", "-")});
 }

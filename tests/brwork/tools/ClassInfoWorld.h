@@ -13,6 +13,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "forms/tools/ufmClassInfo.h"
 #include "main/ProgramWindows.h"
 #include "model/UmlClassDgm.h"
+#include "model/classes/UmlClassModelMethodArg.h"
 #include "ui/canvas/ZelUmlScreen.h"
 #include "ui/property/ZelPropertyEdit.h"
 
@@ -50,6 +52,29 @@ class CClassInfoApp : public TUML::CUmlApp {
   }
   bool Refuse = false;
 };
+
+// An argument of an operation; an empty init has none.
+struct CArg {
+  const char* type;
+  const char* name;
+  const char* init;
+};
+
+// An operation with its return type and arguments.
+inline TUML::CUmlClassModelMethod Operation(const char* name, const char* sign, const char* retType,
+                                            std::initializer_list<CArg> args = {}) {
+  TUML::CUmlClassModelMethod method = Method(name, sign);
+  method._retType = retType;
+  int i = 0;
+  for (const CArg& a : args) {
+    TUML::CUmlClassModelMethodArg arg;
+    arg._type = a.type;
+    arg._name = a.name;
+    arg._initValue = a.init;
+    method.SetArg(i++, arg);
+  }
+  return method;
+}
 
 // A class of that object name with its members.
 inline TUML::CUmlClassModel Class(const char* objectName, std::deque<TUML::CUmlClassModelMethod> methods,
