@@ -190,6 +190,13 @@ TEST(ClassInfoWindow, ActivationKeepsTheSameClassAndClearsWithoutOne) {
   w.ChooseOnDiagram(1);
   EXPECT_EQ((Lines{"public *", "  p (  ) :  0/0", "protected", "private", "package"}), w.Shown());
   EXPECT_EQ("shop::Item", Bytes(w.Record()->ObjID));
+  // Nothing selected on the diagram: nothing shown.
+  TZelUmlScreen* screen = dynamic_cast<TfrmChildDgm*>(w.frame->ActiveMDIChild())->umsScreen;
+  const TPoint empty = screen->VirtualToClient(TPoint(1000, 30000));
+  testsupport::Click(screen->Widget()->childAt(QPoint(5, 5)), QPoint(empty.x, empty.y));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w.Shown().empty());
+  EXPECT_EQ("", Bytes(w.Record()->ObjID));
 }
 
 }  // namespace classinfotest
