@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ClassInfoWorld.h"
+#include "app/core/AppSetting.h"
 #include "app/core/ScreenUpdaterCollection.h"
 #include "forms/dialogs/EditClass.h"
 #include "forms/dialogs/EditClassImages.h"
@@ -56,6 +57,10 @@ TEST(ClassInfoWindow, ShowsTheChosenClassByGroupKindAndListOrder) {
   EXPECT_EQ("P/CUmlClassDictionary/Classes/shop::Order",
             Bytes(record->PrjName) + "/" + Bytes(record->DataType) + "/" + Bytes(record->DataName) + "/" +
                 Bytes(record->ObjID));
+  // The tree's font is the one the settings name for this window.
+  const std::string font = Bytes(g_AppSetting->ValueStr("フォント", "クラス情報（メイン画面用）フォント名", -1));
+  EXPECT_FALSE(font.empty());
+  EXPECT_EQ(font, Bytes(w.Tree().GetFont()->GetName()));
   // The window's pictures are the class edit dialog's.
   EXPECT_EQ(frmClassInfo->iglEditClass, TUML::EditClassImages());
   EXPECT_EQ(12, frmClassInfo->iglEditClass->GetCount());
