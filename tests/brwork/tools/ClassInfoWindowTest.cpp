@@ -184,6 +184,16 @@ TEST(ClassInfoWindow, ActivationKeepsTheSameClassAndClearsWithoutOne) {
   EXPECT_EQ(first, w.Tree().GetItems()->GetFirstNode());
   EXPECT_EQ("y : ", w.Selected());
 
+  // Windows that hold no class.
+  const TUML::CPrjDataID others[] = {{"P", "Types", "CUmlAttTypeList"},
+                                     {"P", "Relations", "CUmlAssociationDictionary"}};
+  for (const TUML::CPrjDataID& other : others) {
+    w.ChooseInDictionary("shop::Order");
+    ASSERT_FALSE(w.Shown().empty());
+    ASSERT_TRUE(w.app.ShowChildWindow(other)) << Bytes(other.GetDataName());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.Shown().empty()) << Bytes(other.GetDataName());
+  }
   // The diagram with nothing selected.
   ASSERT_TRUE(w.app.ShowChildWindow(w.diagram));
   QCoreApplication::processEvents();

@@ -1,8 +1,8 @@
 #pragma once
 // The class info window as the program runs it: the real main window with
 // the program's own windows over a project read from files ("P" with the
-// class dictionary "Classes" and a class diagram "図" holding a box of
-// each class), the class chosen with the mouse in the dictionary's window
+// class dictionary "Classes", a class diagram "図" holding a box of each
+// class, the type list "Types" and the association dictionary "Relations"), the class chosen with the mouse in the dictionary's window
 // or on the diagram, the window's tree worked with real clicks, double
 // clicks and popup picks, and a user who answers the member dialog and
 // reads the message boxes.
@@ -124,8 +124,12 @@ class CClassInfoWorld {
       boxes.Add(*box);
     }
     WriteDocument("Dgm.kwd", boxes.diagram);
+    files.Write("P/Types.kwl", prjtext::TypeListFile("Types", ""));
+    files.Write("P/Relations.kad", prjtext::AssociationDictionaryFile("Relations"));
     files.Write("P/P.kwp", prjtext::ProjectFile("P", prjtext::Entry("ClassDictionary", "Classes.kcd") +
-                                                         prjtext::Entry("ClassDgm", "Dgm.kwd")));
+                                                         prjtext::Entry("ClassDgm", "Dgm.kwd") +
+                                                         prjtext::Entry("AttTypeList", "Types.kwl") +
+                                                         prjtext::Entry("AssociationDictionary", "Relations.kad")));
     AnsiString name;
     EXPECT_TRUE(app.OpenProject(files.Path("P/P.kwp").c_str(), name));
   }
