@@ -117,6 +117,13 @@ TfrmMain::~TfrmMain() {
   if (frmMain == this) frmMain = nullptr;
 }
 
+void TfrmMain::Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) {
+  TForm::Notification(AComponent, Operation);
+  if (Operation != Classes::opRemove) return;
+  for (Forms::TForm*& window : _toolWindows)
+    if (window == AComponent) window = nullptr;
+}
+
 void TfrmMain::Dismantle() {
   DeleteToolWindows();
   delete umsScreenDummy;

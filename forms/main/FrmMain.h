@@ -213,6 +213,9 @@ class TfrmMain : public Forms::TForm, public TUML::IMainWindowServices {
   // The tool windows in their order and the screen before the mediator it
   // points to, then the rest, while the frame is whole.
   void Dismantle() override;
+  // A tool window freed by anyone else leaves its place empty, so that the
+  // frame never frees it a second time.
+  void Notification(Classes::TComponent* AComponent, Classes::TOperation Operation) override;
 
  private:
   void BuildActions();

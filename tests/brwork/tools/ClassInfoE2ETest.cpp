@@ -18,7 +18,6 @@
 #include <string>
 
 #include "ClassInfoWorld.h"
-#include "model/classes/UmlClassModelMethodArg.h"
 #include "tests/support/KeepPicture.h"
 #include "tests/support/TempFolder.h"
 
@@ -27,23 +26,9 @@ namespace classinfotest {
 namespace {
 
 TUML::CUmlClassModel Order() {
-  TUML::CUmlClassModelMethod settle = Method("確定", "-");
-  settle._retType = "bool";
-  TUML::CUmlClassModelMethodArg count;
-  count._type = "int";
-  count._name = "数量";
-  count._initValue = "1";
-  settle.SetArg(0, count);
-  TUML::CUmlClassModelMethod cancel = Method("取消", "+");
-  cancel._retType = "void";
-  TUML::CUmlClassModelMethod total = Method("合計", "+");
-  total._retType = "int";
-  TUML::CUmlClassModelMethodArg arg;
-  arg._type = "int";
-  arg._name = "a";
-  total.SetArg(0, arg);
-  arg._name = "b";
-  total.SetArg(1, arg);
+  const TUML::CUmlClassModelMethod settle = Operation("確定", "-", "bool", {{"int", "数量", "1"}});
+  const TUML::CUmlClassModelMethod cancel = Operation("取消", "+", "void");
+  const TUML::CUmlClassModelMethod total = Operation("合計", "+", "int", {{"int", "a", ""}, {"int", "b", ""}});
   return Class("販売::受付::注文", {settle, cancel, total},
                {Attribute("数量", "-", "int"), Attribute("名前", "#", "string"), Attribute("状態", "~", "int"),
                 Attribute("備考", "")},

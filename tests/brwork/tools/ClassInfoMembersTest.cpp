@@ -107,6 +107,10 @@ TEST_P(ClassInfoMembers, PickedFromThePopupOneStepUndoneAndRedone) {
   w.Choose(c.node, c.pick);
   EXPECT_EQ(c.dialog[0] ? Lines{c.dialog} : Lines{}, w.DialogsSeen);
   EXPECT_EQ(nullptr, frmEditClassMethod);
+  // The released dialog is gone once the event is over.
+  Forms::Application->ProcessMessages();
+  for (int i = 0; i < frmClassInfo->GetComponentCount(); ++i)
+    EXPECT_EQ(nullptr, dynamic_cast<TfrmEditClassMethod*>(frmClassInfo->GetComponents(i)));
   EXPECT_EQ(c.members, w.MembersOf(objectName));
   const Comctrls::TTreeNode* selected = w.Tree().GetSelected();
   ASSERT_NE(nullptr, selected);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ClassInfoWorld.h"
+#include "app/core/AppSetting.h"
 #include "app/core/ScreenUpdaterCollection.h"
 #include "forms/dialogs/EditClass.h"
 #include "forms/dialogs/EditClassImages.h"
@@ -17,15 +18,7 @@ namespace {
 
 // Every kind under every group, the indexes of a group not consecutive.
 TUML::CUmlClassModel Mixed() {
-  TUML::CUmlClassModelMethod total = Method("合計", "-");
-  total._retType = "int";
-  TUML::CUmlClassModelMethodArg arg;
-  arg._type = "int";
-  arg._name = "a";
-  total.SetArg(0, arg);
-  arg._name = "b";
-  arg._initValue = "1";
-  total.SetArg(1, arg);
+  const TUML::CUmlClassModelMethod total = Operation("合計", "-", "int", {{"int", "a", ""}, {"int", "b", "1"}});
   return Class("shop::Order", {total, Method("b", "+"), Method("c", "~"), Method("d", "")},
                {Attribute("x", "-", "int"), Attribute("y", "#")}, {Typedef("int", "Id", "-")});
 }
@@ -64,6 +57,10 @@ TEST(ClassInfoWindow, ShowsTheChosenClassByGroupKindAndListOrder) {
   EXPECT_EQ("P/CUmlClassDictionary/Classes/shop::Order",
             Bytes(record->PrjName) + "/" + Bytes(record->DataType) + "/" + Bytes(record->DataName) + "/" +
                 Bytes(record->ObjID));
+  // The tree's font is the one the settings name for this window.
+  const std::string font = Bytes(g_AppSetting->ValueStr("フォント", "クラス情報（メイン画面用）フォント名", -1));
+  EXPECT_FALSE(font.empty());
+  EXPECT_EQ(font, Bytes(w.Tree().GetFont()->GetName()));
   // The window's pictures are the class edit dialog's.
   EXPECT_EQ(frmClassInfo->iglEditClass, TUML::EditClassImages());
   EXPECT_EQ(12, frmClassInfo->iglEditClass->GetCount());
@@ -187,6 +184,16 @@ TEST(ClassInfoWindow, ActivationKeepsTheSameClassAndClearsWithoutOne) {
   EXPECT_EQ(first, w.Tree().GetItems()->GetFirstNode());
   EXPECT_EQ("y : ", w.Selected());
 
+  // Windows that hold no class.
+  const TUML::CPrjDataID others[] = {{"P", "Types", "CUmlAttTypeList"},
+                                     {"P", "Relations", "CUmlAssociationDictionary"}};
+  for (const TUML::CPrjDataID& other : others) {
+    w.ChooseInDictionary("shop::Order");
+    ASSERT_FALSE(w.Shown().empty());
+    ASSERT_TRUE(w.app.ShowChildWindow(other)) << Bytes(other.GetDataName());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.Shown().empty()) << Bytes(other.GetDataName());
+  }
   // The diagram with nothing selected.
   ASSERT_TRUE(w.app.ShowChildWindow(w.diagram));
   QCoreApplication::processEvents();
@@ -198,6 +205,13 @@ TEST(ClassInfoWindow, ActivationKeepsTheSameClassAndClearsWithoutOne) {
   w.ChooseOnDiagram(1);
   EXPECT_EQ((Lines{"public *", "  p (  ) :  0/0", "protected", "private", "package"}), w.Shown());
   EXPECT_EQ("shop::Item", Bytes(w.Record()->ObjID));
+  // Nothing selected on the diagram: nothing shown.
+  TZelUmlScreen* screen = dynamic_cast<TfrmChildDgm*>(w.frame->ActiveMDIChild())->umsScreen;
+  const TPoint empty = screen->VirtualToClient(TPoint(1000, 30000));
+  testsupport::Click(screen->Widget()->childAt(QPoint(5, 5)), QPoint(empty.x, empty.y));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w.Shown().empty());
+  EXPECT_EQ("", Bytes(w.Record()->ObjID));
 }
 
 }  // namespace classinfotest

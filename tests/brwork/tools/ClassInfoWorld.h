@@ -1,8 +1,8 @@
 #pragma once
 // The class info window as the program runs it: the real main window with
 // the program's own windows over a project read from files ("P" with the
-// class dictionary "Classes" and a class diagram "図" holding a box of
-// each class), the class chosen with the mouse in the dictionary's window
+// class dictionary "Classes", a class diagram "図" holding a box of each
+// class, the type list "Types" and the association dictionary "Relations"), the class chosen with the mouse in the dictionary's window
 // or on the diagram, the window's tree worked with real clicks, double
 // clicks and popup picks, and a user who answers the member dialog and
 // reads the message boxes.
@@ -13,6 +13,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "forms/tools/ufmClassInfo.h"
 #include "main/ProgramWindows.h"
 #include "model/UmlClassDgm.h"
+#include "model/classes/UmlClassModelMethodArg.h"
 #include "ui/canvas/ZelUmlScreen.h"
 #include "ui/property/ZelPropertyEdit.h"
 
@@ -50,6 +52,29 @@ class CClassInfoApp : public TUML::CUmlApp {
   }
   bool Refuse = false;
 };
+
+// An argument of an operation; an empty init has none.
+struct CArg {
+  const char* type;
+  const char* name;
+  const char* init;
+};
+
+// An operation with its return type and arguments.
+inline TUML::CUmlClassModelMethod Operation(const char* name, const char* sign, const char* retType,
+                                            std::initializer_list<CArg> args = {}) {
+  TUML::CUmlClassModelMethod method = Method(name, sign);
+  method._retType = retType;
+  int i = 0;
+  for (const CArg& a : args) {
+    TUML::CUmlClassModelMethodArg arg;
+    arg._type = a.type;
+    arg._name = a.name;
+    arg._initValue = a.init;
+    method.SetArg(i++, arg);
+  }
+  return method;
+}
 
 // A class of that object name with its members.
 inline TUML::CUmlClassModel Class(const char* objectName, std::deque<TUML::CUmlClassModelMethod> methods,
@@ -99,13 +124,18 @@ class CClassInfoWorld {
       boxes.Add(*box);
     }
     WriteDocument("Dgm.kwd", boxes.diagram);
+    files.Write("P/Types.kwl", prjtext::TypeListFile("Types", ""));
+    files.Write("P/Relations.kad", prjtext::AssociationDictionaryFile("Relations"));
     files.Write("P/P.kwp", prjtext::ProjectFile("P", prjtext::Entry("ClassDictionary", "Classes.kcd") +
-                                                         prjtext::Entry("ClassDgm", "Dgm.kwd")));
+                                                         prjtext::Entry("ClassDgm", "Dgm.kwd") +
+                                                         prjtext::Entry("AttTypeList", "Types.kwl") +
+                                                         prjtext::Entry("AssociationDictionary", "Relations.kad")));
     AnsiString name;
     EXPECT_TRUE(app.OpenProject(files.Path("P/P.kwp").c_str(), name));
   }
+  // A frame a test has ended already is null.
   ~CClassInfoWorld() {
-    while (frame->GetMDIChildCount() > 0) delete frame->GetMDIChildren(0);
+    while (frame && frame->GetMDIChildCount() > 0) delete frame->GetMDIChildren(0);
     delete frame;
     TfrmMain::UseToolWindows(nullptr);
     g_UmlApp = nullptr;
