@@ -1,5 +1,6 @@
 #include "forms/print/PrintCommands.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <deque>
@@ -48,8 +49,13 @@ void Now(AnsiString& date, AnsiString& time) {
 }
 
 // The printer's sheet as the setup asks for it; the printer's own settings
-// stay as they are.
+// stay as they are. A sheet that already lies so is left alone: a preview
+// refuses any change while its document is open.
 void SetSheet(Printers::TPrinter& printer, const zel::CPrintPageSetup& setup) {
+  const TSize wanted = SheetPixels(setup, printer.GetDeviceCaps(Printers::LOGPIXELSX));
+  const TSize sheet(printer.GetDeviceCaps(Printers::PHYSICALWIDTH), printer.GetDeviceCaps(Printers::PHYSICALHEIGHT));
+  // Paper sizes in whole millimetres and in points differ by a pixel or two.
+  if (std::abs(wanted.cx - sheet.cx) <= 3 && std::abs(wanted.cy - sheet.cy) <= 3) return;
   Printers::TDeviceMode mode;
   mode.dmFields = Printers::DM_ORIENTATION | Printers::DM_PAPERSIZE;
   mode.dmOrientation = setup._orientation == kLandscape ? Printers::DMORIENT_LANDSCAPE : Printers::DMORIENT_PORTRAIT;

@@ -136,6 +136,12 @@ TEST(PrintEndToEnd, PageSetupIsOneStepAndTwoDiagramsPrintIntoAPdf) {
   EXPECT_TRUE(Has(page2, u8"2 / 3 ページ")) << page2;
   EXPECT_TRUE(Has(testsupport::PdfPageText(w.Pdf(), 3), u8"ファイル Class.kwd"));
   KeepPages(w.Pdf(), "two-diagrams");
+
+  // The preview of the same choice shows the same three pages.
+  ChooseAllAnd(user, &TfrmPrint::btnPreview);
+  ASSERT_TRUE(w.Execute("actPrintPagePreview"));
+  EXPECT_EQ(std::vector<int>{3}, user.PreviewPages);
+  EXPECT_EQ(Texts{}, user.Messages);
   testsupport::KeepPicture(window->Widget()->grab().toImage(), "zelmo-print-pictures", "class-diagram-window.png");
 }
 

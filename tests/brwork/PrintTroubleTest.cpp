@@ -80,6 +80,23 @@ TEST(PrintTrouble, FailedJobIsToldOnceAndLeavesNothing) {
   EXPECT_EQ(1u, user.Messages.size());
 }
 
+// A job that fails after its first page is taken back: no file is left.
+TEST(PrintTrouble, JobFailingHalfWayLeavesNoFile) {
+  CPrintWorld w;
+  w.OpenProject();
+  std::vector<AnsiString> names;
+  std::vector<TUML::CPrintedDiagram> diagrams =
+      TUML::CollectPrintedDiagrams(w.app, "P", Choice({kUseCaseDgm})._diagrams, names);
+  ASSERT_EQ(1u, diagrams.size());
+  const TUML::CDiagramPrintJob job(diagrams, 600, "2026/12/17", "12:00:00");
+  // Page 2 does not exist: the job stops there.
+  EXPECT_THROW(TUML::SendPrintedPages(job, {1, 2}, "P"), std::out_of_range);
+  EXPECT_FALSE(VqPrinter()->GetPrinting());
+  EXPECT_FALSE(std::filesystem::exists(w.Pdf()));
+  TUML::SendPrintedPages(job, {1}, "P");
+  EXPECT_EQ(1, testsupport::PdfPageCount(w.Pdf()));
+}
+
 // The print dialog's copies and collation reach the printer; a PDF file
 // cannot make copies itself, so it is sent the pages again: the whole run
 // when collated, each page in a row when not.
