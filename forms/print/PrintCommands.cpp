@@ -133,7 +133,9 @@ void SendPrintedPages(const CDiagramPrintJob& job, const std::vector<int>& pages
       }
       const TPoint offset(printer.GetDeviceCaps(Printers::PHYSICALOFFSETX),
                           printer.GetDeviceCaps(Printers::PHYSICALOFFSETY));
-      job.PaintPage(pages[i], *wrapper.GetCanvas(), offset);
+      const TSize sheet(printer.GetDeviceCaps(Printers::PHYSICALWIDTH),
+                        printer.GetDeviceCaps(Printers::PHYSICALHEIGHT));
+      job.PaintPage(pages[i], *wrapper.GetCanvas(), offset, sheet);
     }
     wrapper.EndDoc();
   } catch (...) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 
 #include <filesystem>
 #include <string>
@@ -95,6 +96,34 @@ TEST(PrintTrouble, JobFailingHalfWayLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(w.Pdf()));
   TUML::SendPrintedPages(job, {1}, "P");
   EXPECT_EQ(1, testsupport::PdfPageCount(w.Pdf()));
+}
+
+// A page painted on a sheet other than its own, as a preview paints every
+// page on the first page's paper: the A3 landscape page shrinks onto the
+// A4 portrait sheet whole, its footer included.
+TEST(PrintTrouble, PageOnAnotherSheetIsFittedWhole) {
+  CPrintWorld w;
+  w.OpenProject();
+  TUML::CPrintedDiagram diagram;
+  std::vector<AnsiString> missing;
+  std::vector<TUML::CPrintedDiagram> diagrams =
+      TUML::CollectPrintedDiagrams(w.app, "P", Choice({kClassDgm})._diagrams, missing);
+  ASSERT_EQ(1u, diagrams.size());
+  diagrams[0].Setup._pageSize = 8;
+  diagrams[0].Setup._orientation = TUML::kLandscape;
+  Printers::TPrinter& printer = *Printers::Printer();
+  const int dpi = printer.GetDeviceCaps(Printers::LOGPIXELSX);
+  const TUML::CDiagramPrintJob job(diagrams, dpi, "2026/12/17", "12:00:00");
+  printer.BeginDoc();
+  job.PaintPage(1, *printer.GetCanvas(),
+                TPoint(printer.GetDeviceCaps(Printers::PHYSICALOFFSETX), printer.GetDeviceCaps(Printers::PHYSICALOFFSETY)),
+                TSize(printer.GetDeviceCaps(Printers::PHYSICALWIDTH), printer.GetDeviceCaps(Printers::PHYSICALHEIGHT)));
+  printer.EndDoc();
+  const std::string text = testsupport::PdfPageText(w.Pdf(), 1);
+  EXPECT_TRUE(Has(text, u8"1 / 1 ページ")) << text;
+  const QString folder = QDir::temp().filePath(QStringLiteral("zelmo-print-pictures"));
+  QDir().mkpath(folder);
+  testsupport::PdfPagePictures(w.Pdf(), folder.toStdString() + "/fitted", 40);
 }
 
 // The print dialog's copies and collation reach the printer; a PDF file
