@@ -203,3 +203,52 @@ TEST(PrintLayout, BandsAndAreaOnTheSheet) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the page setup dialog shows and stores: every value comes back as
+// it was shown; the scaling of the mode not chosen keeps its stored value,
+// whatever its field holds; the checked fields follow the chosen mode.
+TEST(PageSetupEntries, ShownValuesComeBackAndTheOtherModeKeepsItsScaling) {
+  zel::CPrintPageSetup setup;
+  setup._orientation = TUML::kLandscape;
+  setup._pageSize = 13;
+  setup._magnification = 150;
+  setup._pageNumHol = 3;
+  setup._pageNumVer = 2;
+  setup._marginBottom = 12;
+  setup._printOrder = TUML::kTopToBottom;
+  zel::CHeaderFooterInfo cell("%Date%");
+  cell._fontName = "IPAゴシック";
+  cell._fontSize = 20;
+  setup.SetFooter(2, cell);
+  TUML::CPageSetupEntries shown = TUML::ShowPageSetup(setup);
+  EXPECT_EQ(3, shown.Paper);  // B5
+  EXPECT_EQ("150", std::string(shown.Magnification.c_str()));
+  EXPECT_EQ("IPAゴシック", std::string(shown.CellFonts[5].c_str()));
+
+  const zel::CPrintPageSetup same = TUML::TakePageSetup(shown, zel::CPrintPageSetup());
+  EXPECT_EQ(setup._orientation, same._orientation);
+  EXPECT_EQ(setup._pageSize, same._pageSize);
+  EXPECT_EQ(setup._magnification, same._magnification);
+  EXPECT_EQ(setup._marginBottom, same._marginBottom);
+  EXPECT_EQ(setup._printOrder, same._printOrder);
+  EXPECT_EQ(20, same.Footer(2)._fontSize);
+  EXPECT_EQ("%Date%", std::string(same.Footer(2)._text.c_str()));
+
+  std::vector<TUML::TPageSetupField> fieldOf;
+  TUML::PageSetupCheckFields(shown, fieldOf);
+  EXPECT_EQ(TUML::pfMagnification, fieldOf.front());
+  shown.Magnification = "abc";
+  shown.ToSheets = true;
+  shown.SheetsAcross = " 4 ";
+  TUML::PageSetupCheckFields(shown, fieldOf);
+  EXPECT_EQ(TUML::pfSheetsAcross, fieldOf.front());
+  EXPECT_EQ(TUML::pfCellSize + 5, fieldOf.back());
+  const zel::CPrintPageSetup sheets = TUML::TakePageSetup(shown, setup);
+  EXPECT_EQ(TUML::kZoomToSheets, sheets._zoomType);
+  EXPECT_EQ(4, sheets._pageNumHol);
+  EXPECT_EQ(150, sheets._magnification);
+}
+
+}  // namespace
