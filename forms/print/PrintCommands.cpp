@@ -12,6 +12,7 @@
 #include "base/file/ZelPath.h"
 #include "base/log/LogEntry.h"
 #include "base/log/ZelGuard.h"
+#include "forms/dialogs/PrintController.h"
 #include "forms/dialogs/ufmPrint.h"
 #include "model/UmlDgmBase.h"
 #include "model/UmlObjectContainer.h"
@@ -22,10 +23,7 @@
 namespace TUML {
 namespace {
 
-const char kUnit[] = "PrintCommands";
-
-// The kinds of diagram in the order the print dialog offers them.
-const char* const kDiagramTypes[] = {"CUmlUseCaseDgm", "CUmlActivityDgm", "CUmlClassDgm"};
+const char kPrintUnit[] = "PrintCommands";
 
 bool HasPrinter() {
   try {
@@ -73,7 +71,7 @@ void ReportMissing(const std::vector<AnsiString>& missing) {
 void ReportFailure(const char* function) {
   zelstr::CZelStr text;
   if (!ZelCurrentExceptionText(text)) text = "予期せぬ例外が発生";
-  zel::PutLogEntry(kUnit, __LINE__, function, "印刷失敗(%s)", text.c_str());
+  zel::PutLogEntry(kPrintUnit, __LINE__, function, "印刷失敗(%s)", text.c_str());
   Dialogs::ShowMessage(AnsiString("印刷に失敗しました\n\n") + AnsiString(text));
 }
 
@@ -193,7 +191,7 @@ void CPrintCommands::Print(Classes::TComponent* owner, const AnsiString& project
     if (!diagram.GetDataName().IsEmpty()) {
       all._diagrams.emplace_back(diagram.GetDataType(), diagram.GetDataName());
     } else if (const CUmlProject* project = app.Project(projectName)) {
-      for (const char* type : kDiagramTypes) {
+      for (const char* type : PrintedDiagramTypes()) {
         std::deque<AnsiString> names;
         project->GetContainer(type)->GetNameList(names);
         for (const AnsiString& name : names) all._diagrams.emplace_back(type, name);

@@ -17,7 +17,7 @@ namespace {
 
 using TUML::CSheetPlan;
 
-constexpr int kDpi = 600;
+constexpr int kLayoutDpi = 600;
 
 zel::CPrintPageSetup A4Setup(bool landscape, int magnification) {
   zel::CPrintPageSetup setup;
@@ -27,10 +27,10 @@ zel::CPrintPageSetup A4Setup(bool landscape, int magnification) {
 }
 
 // The diagram area of a default setup at 600 dpi.
-TSize Area(const zel::CPrintPageSetup& setup) {
-  const TUML::CPageFrame frame = TUML::FramePage(TUML::SheetPixels(setup, kDpi), kDpi, setup,
-                                                 TUML::BandHeight(setup, true, kDpi),
-                                                 TUML::BandHeight(setup, false, kDpi));
+TSize A4Area(const zel::CPrintPageSetup& setup) {
+  const TUML::CPageFrame frame = TUML::FramePage(TUML::SheetPixels(setup, kLayoutDpi), kLayoutDpi, setup,
+                                                 TUML::BandHeight(setup, true, kLayoutDpi),
+                                                 TUML::BandHeight(setup, false, kLayoutDpi));
   return TSize(frame.Area.Width(), frame.Area.Height());
 }
 
@@ -49,11 +49,11 @@ TEST(PrintLayout, SheetCountsByMagnificationOnA4) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.magnification) + (c.landscape ? "% landscape" : "% portrait"));
     const zel::CPrintPageSetup setup = A4Setup(c.landscape, c.magnification);
-    const CSheetPlan plan = TUML::PlanSheets(TSize(1500, 1000), Area(setup), kDpi, setup);
+    const CSheetPlan plan = TUML::PlanSheets(TSize(1500, 1000), A4Area(setup), kLayoutDpi, setup);
     EXPECT_EQ(c.across, plan.Across);
     EXPECT_EQ(c.down, plan.Down);
     // A screen pixel is 1/96 inch at 100 %.
-    EXPECT_EQ(plan.Scale.Num * 96 * 100, plan.Scale.Den * kDpi * c.magnification);
+    EXPECT_EQ(plan.Scale.Num * 96 * 100, plan.Scale.Den * kLayoutDpi * c.magnification);
   }
 }
 
@@ -75,8 +75,8 @@ TEST(PrintLayout, SheetCountsOntoANumberOfSheets) {
     setup._zoomType = TUML::kZoomToSheets;
     setup._pageNumHol = c.hol;
     setup._pageNumVer = c.ver;
-    const TSize area = Area(setup);
-    const CSheetPlan plan = TUML::PlanSheets(c.extent, area, kDpi, setup);
+    const TSize area = A4Area(setup);
+    const CSheetPlan plan = TUML::PlanSheets(c.extent, area, kLayoutDpi, setup);
     EXPECT_EQ(c.across, plan.Across);
     EXPECT_EQ(c.down, plan.Down);
     // The picture fits its sheets and fills them on one axis.
@@ -90,8 +90,8 @@ TEST(PrintLayout, SheetCountsOntoANumberOfSheets) {
 
 TEST(PrintLayout, EmptyDiagramOrNoAreaIsOneSheet) {
   const zel::CPrintPageSetup setup = A4Setup(false, 1000);
-  EXPECT_EQ(1, TUML::PlanSheets(TSize(0, 0), TSize(4000, 6000), kDpi, setup).Across);
-  const CSheetPlan noRoom = TUML::PlanSheets(TSize(5000, 5000), TSize(0, 6000), kDpi, setup);
+  EXPECT_EQ(1, TUML::PlanSheets(TSize(0, 0), TSize(4000, 6000), kLayoutDpi, setup).Across);
+  const CSheetPlan noRoom = TUML::PlanSheets(TSize(5000, 5000), TSize(0, 6000), kLayoutDpi, setup);
   EXPECT_EQ(1, noRoom.Across * noRoom.Down);
 }
 
@@ -197,9 +197,9 @@ TEST(PrintLayout, BandsAndAreaOnTheSheet) {
   setup._pageSize = 11;  // A5: 148 x 210 mm
   setup._marginLeft = 100;
   setup._marginRight = 100;
-  EXPECT_TRUE(TUML::HasDiagramArea(setup));
+  EXPECT_TRUE(TUML::HasDiagramA4Area(setup));
   setup._orientation = 0;
-  EXPECT_FALSE(TUML::HasDiagramArea(setup));
+  EXPECT_FALSE(TUML::HasDiagramA4Area(setup));
 }
 
 }  // namespace
