@@ -197,9 +197,9 @@ TEST(PrintLayout, BandsAndAreaOnTheSheet) {
   setup._pageSize = 11;  // A5: 148 x 210 mm
   setup._marginLeft = 100;
   setup._marginRight = 100;
-  EXPECT_TRUE(TUML::HasDiagramA4Area(setup));
+  EXPECT_TRUE(TUML::HasDiagramArea(setup));
   setup._orientation = 0;
-  EXPECT_FALSE(TUML::HasDiagramA4Area(setup));
+  EXPECT_FALSE(TUML::HasDiagramArea(setup));
 }
 
 }  // namespace
