@@ -14,12 +14,14 @@
 namespace TUML {
 namespace {
 
-// The kinds of document the dialog offers, in the order of the list.
-const char* const kDiagramTypes[] = {"CUmlUseCaseDgm", "CUmlActivityDgm", "CUmlClassDgm"};
-
 AnsiString PageText(std::int32_t page) { return page == -1 ? AnsiString() : Sysutils::IntToStr(page); }
 
 }  // namespace
+
+const std::vector<const char*>& PrintedDiagramTypes() {
+  static const std::vector<const char*> types = {"CUmlUseCaseDgm", "CUmlActivityDgm", "CUmlClassDgm"};
+  return types;
+}
 
 CPrintController::CPrintController(zel::vp::TVqPrinter& printer) : m_Printer(printer) {}
 
@@ -38,7 +40,7 @@ bool CPrintController::Show(CPrintView& view, const CUmlProject* project) {
   view.diagrams.clear();
   if (!project) return false;
   m_DataNames.clear();
-  for (const char* type : kDiagramTypes) {
+  for (const char* type : PrintedDiagramTypes()) {
     const CUmlObjectContainer* container = project->GetContainer(type);
     if (!container) continue;
     std::deque<AnsiString> documents;

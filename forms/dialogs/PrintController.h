@@ -21,6 +21,9 @@ namespace TUML {
 
 class CUmlProject;
 
+// The kinds of document the dialog offers, in the order of the list.
+const std::vector<const char*>& PrintedDiagramTypes();
+
 // One line of the diagram list.
 struct CPrintLine {
   AnsiString name;

@@ -44,14 +44,14 @@ TEdit* PageSetupNumber(TForm* form, Controls::TWinControl* parent, const std::st
 using namespace pagesetupform;
 
 TfrmPageSetup::TfrmPageSetup(TComponent* Owner, const TUML::CPrjDataID& id) : TForm(Owner), m_ID(id) {
-  TUML::SetUpSetupForm(*this, "frmPageSetup", "ページ設定", 470, 420);
-  pgcMain = PlaceControl<TPageControl>(this, this, "pgcMain", 4, 4, 462, 376);
+  TUML::SetUpSetupForm(*this, "frmPageSetup", "ページ設定", 520, 420);
+  pgcMain = PlaceControl<TPageControl>(this, this, "pgcMain", 4, 4, 512, 376);
   tbsPage = TUML::SetupPage(*this, pgcMain, "tbsPage", "ページ");
   tbsHeaderFooter = TUML::SetupPage(*this, pgcMain, "tbsHeaderFooter", "ヘッダ・フッタ");
   BuildPageTab();
   BuildHeaderFooterTab();
   pgcMain->SetActivePage(tbsPage);
-  const TUML::TSetupButtons buttons = TUML::CreateSetupButtons(*this, 302, 388);
+  const TUML::TSetupButtons buttons = TUML::CreateSetupButtons(*this, 352, 388);
   btnOK = buttons.ok;
   btnCancel = buttons.cancel;
   btnOK->OnClick = [this](TObject* sender) { btnOKClick(sender); };
@@ -66,7 +66,7 @@ void TfrmPageSetup::BuildPageTab() {
   rbtPortrait = PageSetupRadio(this, grpOrientation, "rbtPortrait", "縦(&P)", 12, 20, 110);
   rbtLandscape = PageSetupRadio(this, grpOrientation, "rbtLandscape", "横(&L)", 12, 44, 110);
 
-  grpPaper = PageSetupGroup(this, tbsPage, "grpPaper", "用紙", 156, 8, 290, 72);
+  grpPaper = PageSetupGroup(this, tbsPage, "grpPaper", "用紙", 156, 8, 340, 72);
   TLabel* paper = PlaceLabel(this, grpPaper, "labPaperSize", "用紙サイズ(&Z)", 12, 30);
   cmbPaperSize = PlaceControl<TComboBox>(this, grpPaper, "cmbPaperSize", 110, 26, 164, 22);
   cmbPaperSize->SetStyle(csDropDownList);
@@ -76,7 +76,7 @@ void TfrmPageSetup::BuildPageTab() {
                                       .c_str());
   paper->SetFocusControl(cmbPaperSize);
 
-  grpScaling = PageSetupGroup(this, tbsPage, "grpScaling", "拡大縮小印刷", 8, 86, 438, 88);
+  grpScaling = PageSetupGroup(this, tbsPage, "grpScaling", "拡大縮小印刷", 8, 86, 488, 88);
   rbtMagnification = PageSetupRadio(this, grpScaling, "rbtMagnification", "倍率指定印刷(&M)", 12, 24, 140);
   edtMagnification = PlaceControl<TEdit>(this, grpScaling, "edtMagnification", 160, 22, 56, 22);
   PlaceLabel(this, grpScaling, "labPercent", "%", 222, 26);
@@ -87,28 +87,28 @@ void TfrmPageSetup::BuildPageTab() {
   edtSheetsDown = PlaceControl<TEdit>(this, grpScaling, "edtSheetsDown", 290, 56, 44, 22);
   PlaceLabel(this, grpScaling, "labSheets", "枚", 340, 60);
 
-  grpMargins = PageSetupGroup(this, tbsPage, "grpMargins", "余白 (mm)", 8, 180, 438, 88);
+  grpMargins = PageSetupGroup(this, tbsPage, "grpMargins", "余白 (mm)", 8, 180, 488, 88);
   struct Margin {
     const char* name;
     const char* caption;
     int left, top;
   };
   const Margin margins[TUML::kPageMargins] = {{"MarginHeader", "ヘッダ", 12, 22},  {"MarginFooter", "フッタ", 12, 54},
-                                              {"MarginTop", "上", 156, 22},        {"MarginBottom", "下", 156, 54},
-                                              {"MarginLeft", "左", 300, 22},       {"MarginRight", "右", 300, 54}};
+                                              {"MarginTop", "上", 172, 22},        {"MarginBottom", "下", 172, 54},
+                                              {"MarginLeft", "左", 332, 22},       {"MarginRight", "右", 332, 54}};
   for (int m = 0; m < TUML::kPageMargins; ++m)
     edtMargins[m] = PageSetupNumber(this, grpMargins, margins[m].name, margins[m].caption, margins[m].left,
                                     margins[m].top);
 
-  grpPrintOrder = PageSetupGroup(this, tbsPage, "grpPrintOrder", "印刷順序", 8, 274, 438, 64);
+  grpPrintOrder = PageSetupGroup(this, tbsPage, "grpPrintOrder", "印刷順序", 8, 274, 488, 64);
   rbtLeftToRight = PageSetupRadio(this, grpPrintOrder, "rbtLeftToRight", "左から右(&R)", 12, 26, 160);
   rbtTopToBottom = PageSetupRadio(this, grpPrintOrder, "rbtTopToBottom", "上から下(&T)", 180, 26, 160);
 }
 
 void TfrmPageSetup::BuildHeaderFooterTab() {
   PlaceLabel(this, tbsHeaderFooter, "labCellText", "文字列", 96, 8);
-  PlaceLabel(this, tbsHeaderFooter, "labCellFont", "フォント", 268, 8);
-  PlaceLabel(this, tbsHeaderFooter, "labCellSize", "サイズ", 396, 8);
+  PlaceLabel(this, tbsHeaderFooter, "labCellFont", "フォント", 324, 8);
+  PlaceLabel(this, tbsHeaderFooter, "labCellSize", "サイズ", 452, 8);
   static const char* const rows[TUML::kPageCells] = {"ヘッダ（左）", "ヘッダ（中央）", "ヘッダ（右）",
                                                      "フッタ（左）", "フッタ（中央）", "フッタ（右）"};
   static const char* const keys[TUML::kPageCells] = {"HeaderLeft", "HeaderCenter", "HeaderRight",
@@ -116,17 +116,17 @@ void TfrmPageSetup::BuildHeaderFooterTab() {
   std::deque<AnsiString> fonts;
   GetFontNameList(fonts);
   for (int c = 0; c < TUML::kPageCells; ++c) {
-    const int top = 28 + c * 28 + (c >= 3 ? 8 : 0);
+    const int top = 28 + c * 26 + (c >= 3 ? 6 : 0);
     const std::string key = keys[c];
     PlaceLabel(this, tbsHeaderFooter, ("lab" + key).c_str(), rows[c], 8, top + 4);
-    cmbCellTexts[c] = PlaceControl<TComboBox>(this, tbsHeaderFooter, ("cmb" + key + "Text").c_str(), 96, top, 164, 22);
+    cmbCellTexts[c] = PlaceControl<TComboBox>(this, tbsHeaderFooter, ("cmb" + key + "Text").c_str(), 96, top, 220, 22);
     for (const char* text : TUML::ReadyMadeCellTexts()) cmbCellTexts[c]->GetItems()->Add(text);
-    cmbCellFonts[c] = PlaceControl<TComboBox>(this, tbsHeaderFooter, ("cmb" + key + "Font").c_str(), 268, top, 120, 22);
+    cmbCellFonts[c] = PlaceControl<TComboBox>(this, tbsHeaderFooter, ("cmb" + key + "Font").c_str(), 324, top, 120, 22);
     for (const AnsiString& font : fonts) cmbCellFonts[c]->GetItems()->Add(font);
-    edtCellSizes[c] = PlaceControl<TEdit>(this, tbsHeaderFooter, ("edt" + key + "Size").c_str(), 396, top, 44, 22);
+    edtCellSizes[c] = PlaceControl<TEdit>(this, tbsHeaderFooter, ("edt" + key + "Size").c_str(), 452, top, 44, 22);
   }
-  PlaceLabel(this, tbsHeaderFooter, "labPlaceholderTitle", "文字列に使える置換文字:", 8, 210);
-  labPlaceholders = PlaceLabel(this, tbsHeaderFooter, "labPlaceholders", "", 16, 230);
+  PlaceLabel(this, tbsHeaderFooter, "labPlaceholderTitle", "文字列に使える置換文字:", 8, 196);
+  labPlaceholders = PlaceLabel(this, tbsHeaderFooter, "labPlaceholders", "", 16, 214);
   labPlaceholders->SetCaption(TUML::PlaceholderHelp());
 }
 

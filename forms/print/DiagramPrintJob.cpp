@@ -1,6 +1,7 @@
 #include "forms/print/DiagramPrintJob.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
@@ -73,22 +74,42 @@ const zel::CPrintPageSetup& CDiagramPrintJob::Setup(int page) const {
   return m_Diagrams[static_cast<std::size_t>(m_Pages[static_cast<std::size_t>(page - 1)].Diagram)].Setup;
 }
 
-void CDiagramPrintJob::PaintPage(int page, Graphics::TCanvas& canvas, const TPoint& offset) const {
+namespace printjob {
+
+constexpr int kWhole = 1000;
+
+// The share of the printer's sheet the page's own takes, in thousandths;
+// whole when they differ by no more than rounding.
+int Fit(const TSize& own, const TSize& sheet) {
+  if (std::abs(own.cx - sheet.cx) <= 3 && std::abs(own.cy - sheet.cy) <= 3) return kWhole;
+  if (own.cx <= 0 || own.cy <= 0 || sheet.cx <= 0 || sheet.cy <= 0) return kWhole;
+  return std::max(1, std::min(FloorDiv(static_cast<std::int64_t>(sheet.cx) * kWhole, own.cx),
+                              FloorDiv(static_cast<std::int64_t>(sheet.cy) * kWhole, own.cy)));
+}
+
+int Scaled(std::int64_t value, int fit) { return FloorDiv(value * fit, kWhole); }
+
+}  // namespace printjob
+
+void CDiagramPrintJob::PaintPage(int page, Graphics::TCanvas& canvas, const TPoint& offset,
+                                 const TSize& sheet) const {
   if (page < 1 || page > PageCount()) throw std::out_of_range("CDiagramPrintJob::PaintPage");
   const CPage& at = m_Pages[static_cast<std::size_t>(page - 1)];
   const CPrintedDiagram& diagram = m_Diagrams[static_cast<std::size_t>(at.Diagram)];
   const CLayout& layout = m_Layouts[static_cast<std::size_t>(at.Diagram)];
+  const int fit = printjob::Fit(SheetPixels(diagram.Setup, m_Dpi), sheet);
   TPaintSession session(canvas);
-  canvas.GetMapping()->SetMode(mmText);
   canvas.GetBrush()->SetStyle(bsClear);
-  if (!layout.Frame.Header.IsEmpty()) PaintBand(canvas, diagram, layout.Frame.Header, true, page, offset);
-  if (!layout.Frame.Footer.IsEmpty()) PaintBand(canvas, diagram, layout.Frame.Footer, false, page, offset);
+  if (!layout.Frame.Header.IsEmpty()) PaintBand(canvas, diagram, layout.Frame.Header, true, page, offset, fit);
+  if (!layout.Frame.Footer.IsEmpty()) PaintBand(canvas, diagram, layout.Frame.Footer, false, page, offset, fit);
   if (diagram.Screen && !layout.Frame.Area.IsEmpty() && !layout.Extent.IsEmpty())
-    PaintFigures(canvas, diagram, layout, at.Sheet, offset);
+    PaintFigures(canvas, diagram, layout, at.Sheet, offset, fit);
+  canvas.GetMapping()->SetMode(mmText);
 }
 
+// In the sheet's pixels, taken to the printer's by the fit.
 void CDiagramPrintJob::PaintBand(Graphics::TCanvas& canvas, const CPrintedDiagram& diagram, const TRect& band,
-                                 bool header, int page, const TPoint& offset) const {
+                                 bool header, int page, const TPoint& offset, int fit) const {
   CPlaceholderValues values;
   values.FileName = diagram.FileName;
   values.DgmName = diagram.DgmName;
@@ -96,6 +117,12 @@ void CDiagramPrintJob::PaintBand(Graphics::TCanvas& canvas, const CPrintedDiagra
   values.Time = m_Time;
   values.CurrPage = page;
   values.TotalPage = PageCount();
+  TMapping& mapping = *canvas.GetMapping();
+  mapping.SetMode(mmAnisotropic);
+  mapping.SetWindowExt(printjob::kWhole, printjob::kWhole);
+  mapping.SetViewportExt(fit, fit);
+  mapping.SetWindowOrg(0, 0);
+  mapping.SetViewportOrg(-offset.x, -offset.y);
   TFont& font = *canvas.GetFont();
   for (int i = 0; i < 3; ++i) {
     const zel::CHeaderFooterInfo& cell = header ? diagram.Setup.Header(i) : diagram.Setup.Footer(i);
@@ -104,11 +131,11 @@ void CDiagramPrintJob::PaintBand(Graphics::TCanvas& canvas, const CPrintedDiagra
     font.SetPixelsPerInch(m_Dpi);
     font.SetName(cell._fontName);
     font.SetSize(std::max(cell._fontSize, 1));
-    font.SetStyle(TFontStyles());
+    font.SetStyle(Graphics::TFontStyles());
     font.SetColor(clBlack);
     const int width = canvas.TextWidth(text);
     const int x = i == 0 ? band.Left : i == 1 ? band.Left + (band.Width() - width) / 2 : band.Right - width;
-    canvas.TextOut(x - offset.x, band.Top - offset.y, text);
+    canvas.TextOut(x, band.Top, text);
   }
 }
 
@@ -116,20 +143,22 @@ void CDiagramPrintJob::PaintBand(Graphics::TCanvas& canvas, const CPrintedDiagra
 // extent's corner map to the area's corner, moved back by the sheets
 // before this one, and nothing leaves the area.
 void CDiagramPrintJob::PaintFigures(Graphics::TCanvas& canvas, const CPrintedDiagram& diagram,
-                                    const CLayout& layout, const TPoint& sheet, const TPoint& offset) const {
+                                    const CLayout& layout, const TPoint& sheet, const TPoint& offset,
+                                    int fit) const {
+  using printjob::Scaled;
   const TRect& area = layout.Frame.Area;
   const CPrintScale& scale = layout.Plan.Scale;
-  TRect clip = area;
-  clip.Offset(-offset.x, -offset.y);
+  const TRect clip(Scaled(area.Left, fit) - offset.x, Scaled(area.Top, fit) - offset.y,
+                   Scaled(area.Right, fit) - offset.x, Scaled(area.Bottom, fit) - offset.y);
   canvas.SetClipRect(clip);
   TMapping& mapping = *canvas.GetMapping();
   mapping.SetMode(mmAnisotropic);
-  mapping.SetWindowExt(static_cast<int>(scale.Den), static_cast<int>(scale.Den));
-  mapping.SetViewportExt(static_cast<int>(scale.Num), static_cast<int>(scale.Num));
+  mapping.SetWindowExt(static_cast<int>(scale.Den * printjob::kWhole), static_cast<int>(scale.Den * printjob::kWhole));
+  mapping.SetViewportExt(static_cast<int>(scale.Num * fit), static_cast<int>(scale.Num * fit));
   mapping.SetWindowOrg(layout.Extent.Left, layout.Extent.Top);
   const std::int64_t shiftX = static_cast<std::int64_t>(sheet.x) * area.Width();
   const std::int64_t shiftY = static_cast<std::int64_t>(sheet.y) * area.Height();
-  mapping.SetViewportOrg(static_cast<int>(clip.Left - shiftX), static_cast<int>(clip.Top - shiftY));
+  mapping.SetViewportOrg(Scaled(area.Left - shiftX, fit) - offset.x, Scaled(area.Top - shiftY, fit) - offset.y);
   // The canvas units this sheet shows, a unit of room on each side.
   const int left = layout.Extent.Left + FloorDiv(shiftX * scale.Den, scale.Num) - 1;
   const int top = layout.Extent.Top + FloorDiv(shiftY * scale.Den, scale.Num) - 1;
@@ -139,7 +168,6 @@ void CDiagramPrintJob::PaintFigures(Graphics::TCanvas& canvas, const CPrintedDia
   canvas.GetFont()->SetPixelsPerInch(kScreenDpi);
   diagram.Screen->DrawFigures(&canvas, TRect(left * 100, top * 100, right * 100, bottom * 100), TPoint(0, 0));
   canvas.RemoveClipRect();
-  mapping.SetMode(mmText);
 }
 
 }  // namespace TUML

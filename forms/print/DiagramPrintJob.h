@@ -45,8 +45,10 @@ class CDiagramPrintJob {
   const CSheetPlan& Plan(int diagram) const { return m_Layouts[static_cast<std::size_t>(diagram)].Plan; }
 
   // Paints page (1-based) on the printer's canvas, whose origin lies at
-  // offset device pixels from the sheet's top-left corner.
-  void PaintPage(int page, Graphics::TCanvas& canvas, const TPoint& offset) const;
+  // offset device pixels from the top-left corner of its sheet of sheet
+  // pixels. A sheet other than the page's own (a preview keeps the first
+  // page's paper for all) takes the page shrunk or grown to fit.
+  void PaintPage(int page, Graphics::TCanvas& canvas, const TPoint& offset, const TSize& sheet) const;
 
  private:
   struct CLayout {
@@ -58,10 +60,11 @@ class CDiagramPrintJob {
     int Diagram;
     TPoint Sheet;
   };
+  // fit: the page's sheet to the printer's, in thousandths.
   void PaintBand(Graphics::TCanvas& canvas, const CPrintedDiagram& diagram, const TRect& band, bool header,
-                 int page, const TPoint& offset) const;
+                 int page, const TPoint& offset, int fit) const;
   void PaintFigures(Graphics::TCanvas& canvas, const CPrintedDiagram& diagram, const CLayout& layout,
-                    const TPoint& sheet, const TPoint& offset) const;
+                    const TPoint& sheet, const TPoint& offset, int fit) const;
 
   std::vector<CPrintedDiagram> m_Diagrams;
   std::vector<CLayout> m_Layouts;

@@ -1,5 +1,6 @@
 #include "forms/print/PrintCommands.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <deque>
@@ -11,6 +12,7 @@
 #include "base/file/ZelPath.h"
 #include "base/log/LogEntry.h"
 #include "base/log/ZelGuard.h"
+#include "forms/dialogs/PrintController.h"
 #include "forms/dialogs/ufmPrint.h"
 #include "model/UmlDgmBase.h"
 #include "model/UmlObjectContainer.h"
@@ -21,10 +23,7 @@
 namespace TUML {
 namespace {
 
-const char kUnit[] = "PrintCommands";
-
-// The kinds of diagram in the order the print dialog offers them.
-const char* const kDiagramTypes[] = {"CUmlUseCaseDgm", "CUmlActivityDgm", "CUmlClassDgm"};
+const char kPrintUnit[] = "PrintCommands";
 
 bool HasPrinter() {
   try {
@@ -48,8 +47,13 @@ void Now(AnsiString& date, AnsiString& time) {
 }
 
 // The printer's sheet as the setup asks for it; the printer's own settings
-// stay as they are.
+// stay as they are. A sheet that already lies so is left alone: a preview
+// refuses any change while its document is open.
 void SetSheet(Printers::TPrinter& printer, const zel::CPrintPageSetup& setup) {
+  const TSize wanted = SheetPixels(setup, printer.GetDeviceCaps(Printers::LOGPIXELSX));
+  const TSize sheet(printer.GetDeviceCaps(Printers::PHYSICALWIDTH), printer.GetDeviceCaps(Printers::PHYSICALHEIGHT));
+  // Paper sizes in whole millimetres and in points differ by a pixel or two.
+  if (std::abs(wanted.cx - sheet.cx) <= 3 && std::abs(wanted.cy - sheet.cy) <= 3) return;
   Printers::TDeviceMode mode;
   mode.dmFields = Printers::DM_ORIENTATION | Printers::DM_PAPERSIZE;
   mode.dmOrientation = setup._orientation == kLandscape ? Printers::DMORIENT_LANDSCAPE : Printers::DMORIENT_PORTRAIT;
@@ -67,7 +71,7 @@ void ReportMissing(const std::vector<AnsiString>& missing) {
 void ReportFailure(const char* function) {
   zelstr::CZelStr text;
   if (!ZelCurrentExceptionText(text)) text = "予期せぬ例外が発生";
-  zel::PutLogEntry(kUnit, __LINE__, function, "印刷失敗(%s)", text.c_str());
+  zel::PutLogEntry(kPrintUnit, __LINE__, function, "印刷失敗(%s)", text.c_str());
   Dialogs::ShowMessage(AnsiString("印刷に失敗しました\n\n") + AnsiString(text));
 }
 
@@ -127,7 +131,9 @@ void SendPrintedPages(const CDiagramPrintJob& job, const std::vector<int>& pages
       }
       const TPoint offset(printer.GetDeviceCaps(Printers::PHYSICALOFFSETX),
                           printer.GetDeviceCaps(Printers::PHYSICALOFFSETY));
-      job.PaintPage(pages[i], *wrapper.GetCanvas(), offset);
+      const TSize sheet(printer.GetDeviceCaps(Printers::PHYSICALWIDTH),
+                        printer.GetDeviceCaps(Printers::PHYSICALHEIGHT));
+      job.PaintPage(pages[i], *wrapper.GetCanvas(), offset, sheet);
     }
     wrapper.EndDoc();
   } catch (...) {
@@ -185,7 +191,7 @@ void CPrintCommands::Print(Classes::TComponent* owner, const AnsiString& project
     if (!diagram.GetDataName().IsEmpty()) {
       all._diagrams.emplace_back(diagram.GetDataType(), diagram.GetDataName());
     } else if (const CUmlProject* project = app.Project(projectName)) {
-      for (const char* type : kDiagramTypes) {
+      for (const char* type : PrintedDiagramTypes()) {
         std::deque<AnsiString> names;
         project->GetContainer(type)->GetNameList(names);
         for (const AnsiString& name : names) all._diagrams.emplace_back(type, name);

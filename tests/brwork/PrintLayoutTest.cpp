@@ -17,7 +17,7 @@ namespace {
 
 using TUML::CSheetPlan;
 
-constexpr int kDpi = 600;
+constexpr int kLayoutDpi = 600;
 
 zel::CPrintPageSetup A4Setup(bool landscape, int magnification) {
   zel::CPrintPageSetup setup;
@@ -27,10 +27,10 @@ zel::CPrintPageSetup A4Setup(bool landscape, int magnification) {
 }
 
 // The diagram area of a default setup at 600 dpi.
-TSize Area(const zel::CPrintPageSetup& setup) {
-  const TUML::CPageFrame frame = TUML::FramePage(TUML::SheetPixels(setup, kDpi), kDpi, setup,
-                                                 TUML::BandHeight(setup, true, kDpi),
-                                                 TUML::BandHeight(setup, false, kDpi));
+TSize A4Area(const zel::CPrintPageSetup& setup) {
+  const TUML::CPageFrame frame = TUML::FramePage(TUML::SheetPixels(setup, kLayoutDpi), kLayoutDpi, setup,
+                                                 TUML::BandHeight(setup, true, kLayoutDpi),
+                                                 TUML::BandHeight(setup, false, kLayoutDpi));
   return TSize(frame.Area.Width(), frame.Area.Height());
 }
 
@@ -49,11 +49,11 @@ TEST(PrintLayout, SheetCountsByMagnificationOnA4) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.magnification) + (c.landscape ? "% landscape" : "% portrait"));
     const zel::CPrintPageSetup setup = A4Setup(c.landscape, c.magnification);
-    const CSheetPlan plan = TUML::PlanSheets(TSize(1500, 1000), Area(setup), kDpi, setup);
+    const CSheetPlan plan = TUML::PlanSheets(TSize(1500, 1000), A4Area(setup), kLayoutDpi, setup);
     EXPECT_EQ(c.across, plan.Across);
     EXPECT_EQ(c.down, plan.Down);
     // A screen pixel is 1/96 inch at 100 %.
-    EXPECT_EQ(plan.Scale.Num * 96 * 100, plan.Scale.Den * kDpi * c.magnification);
+    EXPECT_EQ(plan.Scale.Num * 96 * 100, plan.Scale.Den * kLayoutDpi * c.magnification);
   }
 }
 
@@ -75,8 +75,8 @@ TEST(PrintLayout, SheetCountsOntoANumberOfSheets) {
     setup._zoomType = TUML::kZoomToSheets;
     setup._pageNumHol = c.hol;
     setup._pageNumVer = c.ver;
-    const TSize area = Area(setup);
-    const CSheetPlan plan = TUML::PlanSheets(c.extent, area, kDpi, setup);
+    const TSize area = A4Area(setup);
+    const CSheetPlan plan = TUML::PlanSheets(c.extent, area, kLayoutDpi, setup);
     EXPECT_EQ(c.across, plan.Across);
     EXPECT_EQ(c.down, plan.Down);
     // The picture fits its sheets and fills them on one axis.
@@ -90,8 +90,8 @@ TEST(PrintLayout, SheetCountsOntoANumberOfSheets) {
 
 TEST(PrintLayout, EmptyDiagramOrNoAreaIsOneSheet) {
   const zel::CPrintPageSetup setup = A4Setup(false, 1000);
-  EXPECT_EQ(1, TUML::PlanSheets(TSize(0, 0), TSize(4000, 6000), kDpi, setup).Across);
-  const CSheetPlan noRoom = TUML::PlanSheets(TSize(5000, 5000), TSize(0, 6000), kDpi, setup);
+  EXPECT_EQ(1, TUML::PlanSheets(TSize(0, 0), TSize(4000, 6000), kLayoutDpi, setup).Across);
+  const CSheetPlan noRoom = TUML::PlanSheets(TSize(5000, 5000), TSize(0, 6000), kLayoutDpi, setup);
   EXPECT_EQ(1, noRoom.Across * noRoom.Down);
 }
 
@@ -200,6 +200,55 @@ TEST(PrintLayout, BandsAndAreaOnTheSheet) {
   EXPECT_TRUE(TUML::HasDiagramArea(setup));
   setup._orientation = 0;
   EXPECT_FALSE(TUML::HasDiagramArea(setup));
+}
+
+}  // namespace
+
+namespace {
+
+// What the page setup dialog shows and stores: every value comes back as
+// it was shown; the scaling of the mode not chosen keeps its stored value,
+// whatever its field holds; the checked fields follow the chosen mode.
+TEST(PageSetupEntries, ShownValuesComeBackAndTheOtherModeKeepsItsScaling) {
+  zel::CPrintPageSetup setup;
+  setup._orientation = TUML::kLandscape;
+  setup._pageSize = 13;
+  setup._magnification = 150;
+  setup._pageNumHol = 3;
+  setup._pageNumVer = 2;
+  setup._marginBottom = 12;
+  setup._printOrder = TUML::kTopToBottom;
+  zel::CHeaderFooterInfo cell("%Date%");
+  cell._fontName = "IPAゴシック";
+  cell._fontSize = 20;
+  setup.SetFooter(2, cell);
+  TUML::CPageSetupEntries shown = TUML::ShowPageSetup(setup);
+  EXPECT_EQ(3, shown.Paper);  // B5
+  EXPECT_EQ("150", std::string(shown.Magnification.c_str()));
+  EXPECT_EQ("IPAゴシック", std::string(shown.CellFonts[5].c_str()));
+
+  const zel::CPrintPageSetup same = TUML::TakePageSetup(shown, zel::CPrintPageSetup());
+  EXPECT_EQ(setup._orientation, same._orientation);
+  EXPECT_EQ(setup._pageSize, same._pageSize);
+  EXPECT_EQ(setup._magnification, same._magnification);
+  EXPECT_EQ(setup._marginBottom, same._marginBottom);
+  EXPECT_EQ(setup._printOrder, same._printOrder);
+  EXPECT_EQ(20, same.Footer(2)._fontSize);
+  EXPECT_EQ("%Date%", std::string(same.Footer(2)._text.c_str()));
+
+  std::vector<TUML::TPageSetupField> fieldOf;
+  TUML::PageSetupCheckFields(shown, fieldOf);
+  EXPECT_EQ(TUML::pfMagnification, fieldOf.front());
+  shown.Magnification = "abc";
+  shown.ToSheets = true;
+  shown.SheetsAcross = " 4 ";
+  TUML::PageSetupCheckFields(shown, fieldOf);
+  EXPECT_EQ(TUML::pfSheetsAcross, fieldOf.front());
+  EXPECT_EQ(TUML::pfCellSize + 5, fieldOf.back());
+  const zel::CPrintPageSetup sheets = TUML::TakePageSetup(shown, setup);
+  EXPECT_EQ(TUML::kZoomToSheets, sheets._zoomType);
+  EXPECT_EQ(4, sheets._pageNumHol);
+  EXPECT_EQ(150, sheets._magnification);
 }
 
 }  // namespace

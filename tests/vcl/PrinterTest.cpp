@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -213,6 +214,82 @@ TEST(Printer, DialogsGoThroughTheModalHookAndTakeTheChosenPrinter) {
     });
     EXPECT_THROW(setup.Execute(), EPrinter);
   }
+}
+
+// The preview runs the job into its pages: the hook hears how many; mrOk
+// prints them by running the job again on the printer. A job that throws
+// ends the preview, is thrown on, and leaves the printer idle.
+TEST(Printer, PreviewShowsTheJobsPagesAndPrintsThemOnRequest) {
+  const testsupport::TempFolder folder;
+  const std::string file = folder / "preview.pdf";
+  TPrinterDoublesScope scope({PdfPrinter("PDF", file)});
+  TPrinter* printer = Printer();
+  int runs = 0;
+  const auto job = [&] {
+    ++runs;
+    printer->BeginDoc();
+    printer->GetCanvas()->Rectangle(0, 0, 100, 100);
+    printer->NewPage();
+    printer->GetCanvas()->TextOut(0, 0, "二");
+    printer->EndDoc();
+  };
+  std::vector<int> pages;
+  int answer = mrCancel;
+  TModalScript script([&](Vcl::TModalRequest& request) {
+    EXPECT_EQ(Vcl::TModalRequest::mkPrintPreview, request.Kind);
+    EXPECT_EQ("PDF", std::string(request.Text.c_str()));
+    pages.push_back(request.Pages);
+    return answer;
+  });
+  EXPECT_FALSE(printer->ExecutePreview(nullptr, nullptr, job));
+  EXPECT_EQ(1, runs);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  answer = mrOk;
+  EXPECT_TRUE(printer->ExecutePreview(nullptr, nullptr, job));
+  EXPECT_EQ(3, runs);
+  EXPECT_EQ((std::vector<int>{2, 2}), pages);
+  EXPECT_EQ(testsupport::PdfPageSizes(file), (Pages{kA4Portrait, kA4Portrait}));
+
+  std::filesystem::remove(file);
+  const auto failing = [&] {
+    printer->BeginDoc();
+    throw std::runtime_error("描画失敗");
+  };
+  EXPECT_THROW(printer->ExecutePreview(nullptr, nullptr, failing), std::runtime_error);
+  EXPECT_FALSE(printer->GetPrinting());
+  EXPECT_EQ(2u, pages.size());
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  // Shown whole, then failing half-way through the print it was asked for.
+  int run = 0;
+  const auto failingPrint = [&] {
+    printer->BeginDoc();
+    printer->GetCanvas()->Rectangle(0, 0, 100, 100);
+    if (++run == 2) throw std::runtime_error("印刷失敗");
+    printer->EndDoc();
+  };
+  EXPECT_THROW(printer->ExecutePreview(nullptr, nullptr, failingPrint), std::runtime_error);
+  EXPECT_FALSE(printer->GetPrinting());
+  EXPECT_EQ(3u, pages.size());
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// Without any printer the preview still shows the pages, as a PDF file's.
+TEST(Printer, PreviewWithoutAnyPrinter) {
+  TPrinterDoublesScope scope;
+  std::vector<int> pages;
+  TModalScript script([&](Vcl::TModalRequest& request) {
+    pages.push_back(request.Pages);
+    return static_cast<int>(mrCancel);
+  });
+  TPrinter* printer = Printer();
+  printer->ExecutePreview(nullptr, nullptr, [&] {
+    printer->BeginDoc();
+    printer->GetCanvas()->Rectangle(0, 0, 100, 100);
+    printer->EndDoc();
+  });
+  EXPECT_EQ(std::vector<int>{1}, pages);
+  EXPECT_THROW(printer->BeginDoc(), EPrinter);
 }
 
 TEST(Printer, ThePrintDialogWarnsWhenNoPrinterIsInstalled) {

@@ -1,3 +1,4 @@
+#include <QtGui/QPaintEngine>
 #include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtPrintSupport/QPrintPreviewWidget>
 #include <QtPrintSupport/QPrinter>
@@ -47,7 +48,15 @@ bool TPrinter::ExecutePreview(void* Owner, System::TObject* Source, const std::f
       PrintJob();
     } catch (...) {
       failure = std::current_exception();
-      if (GetPrinting()) Abort();
+      // The preview's own pages are ended, not aborted: Qt goes on to read
+      // them. A print from the preview is taken back, so no file is left.
+      if (GetPrinting()) {
+        const QPaintEngine* engine = printer.paintEngine();
+        if (engine && engine->type() == QPaintEngine::Picture)
+          EndDoc();
+        else
+          Abort();
+      }
       dialog.reject();
     }
   });
