@@ -154,11 +154,15 @@ class CLogWindowUser {
     State = window->Run().State();
     Log = Texts(window->memReverseEngineering);
     Errors = Texts(window->memDoxygenError);
+    DoxygenMessages = Texts(window->memDoxygenMessage);
     window->pgcLog->SetActivePageIndex(PageShown);
     QCoreApplication::processEvents();
     StateLine = Bytes(window->lblState->GetCaption());
     EXPECT_TRUE(window->GetBorderIcons().Contains(Forms::biSystemMenu));
     dialogtest::KeepDialogPicture(window->Widget()->grab().toImage(), m_Picture);
+    window->pgcLog->SetActivePageIndex(1);
+    QCoreApplication::processEvents();
+    dialogtest::KeepDialogPicture(window->Widget()->grab().toImage(), (std::string("doxygen-") + m_Picture).c_str());
     ClickOn(window->btnClose);
     return Controls::mrNone;
   }
@@ -181,6 +185,7 @@ class CLogWindowUser {
   bool ClosedWhileRunning = false;
   TUML::CReverseEngineeringRun::TState State = TUML::CReverseEngineeringRun::rsReady;
   Lines Log;
+  Lines DoxygenMessages;
   Lines Errors;
   std::string StateLine;
   Lines Messages;
@@ -224,6 +229,13 @@ TEST(ReverseEngineeringAction, ToolBarButtonReadsTheSourcesIntoBothDictionariesA
       EXPECT_TRUE(user.ClosedWhileRunning) << "no close box and no Close button while the run goes on";
       EXPECT_EQ(TUML::CReverseEngineeringRun::rsApplied, user.State) << user.StateLine;
       EXPECT_EQ("作業フォルダの削除成功", user.Untimed().back());
+      const Lines& doxygen = user.DoxygenMessages;
+      const auto parsing = std::find_if(doxygen.begin(), doxygen.end(), [](const std::string& line) {
+        return line.rfind("Parsing file ", 0) == 0;
+      });
+      ASSERT_NE(doxygen.end(), parsing);
+      EXPECT_NE(std::string::npos, parsing->find(std::string("/") + kProject + "/src/"))
+          << "Doxygen's UTF-8 paths as Shift-JIS: " << *parsing;
       EXPECT_EQ(Lines{}, user.Messages);
     }
 
@@ -275,7 +287,7 @@ TEST(ReverseEngineeringAction, ToolBarButtonReadsTheSourcesIntoBothDictionariesA
 TEST(ReverseEngineeringAction, ARefusedOrFailedRunLeavesItsLogAndChangesNothing) {
   const struct {
     const char* name;
-    const char* script;  // the Doxygen the settings name; null: none anywhere
+    std::string script;  // the Doxygen the settings name; empty: none anywhere
     TUML::CReverseEngineeringRun::TState state;
     Lines logEnd;  // the last lines of our log
     Lines errors;
@@ -283,17 +295,18 @@ TEST(ReverseEngineeringAction, ARefusedOrFailedRunLeavesItsLogAndChangesNothing)
     const char* picture;
   } cases[] = {
       {"refused",
-       nullptr,
+       "",
        TUML::CReverseEngineeringRun::rsRefused,
        {"Doxygenの設定が行われていません。", "メニューの[ツール]-[環境オプション]から行ってください。"},
        {},
        0,
        "reverse-engineering-refused.png"},
       {"failed",
-       "#!/bin/sh\necho 'error: 設定が読めません' >&2\nexit 1\n",
+       // A UTF-8 line, as Doxygen writes, and one that is no UTF-8.
+       std::string(u8"#!/bin/sh\necho 'error: 設定が読めません' >&2\n") + "echo 'シフトJISのまま' >&2\nexit 1\n",
        TUML::CReverseEngineeringRun::rsFailed,
        {"ＸＭＬの解析中にエラーが発生しました", "作業フォルダの削除成功"},
-       {"error: 設定が読めません"},
+       {"error: 設定が読めません", "シフトJISのまま"},
        2,
        "reverse-engineering-failed.png"},
   };
@@ -302,7 +315,7 @@ TEST(ReverseEngineeringAction, ARefusedOrFailedRunLeavesItsLogAndChangesNothing)
     CReWorld w(true);
     testsupport::TempFolder emptyPath;
     std::optional<retest::CEnvironmentValue> path;
-    if (c.script) {
+    if (!c.script.empty()) {
       w.UseDoxygenScript(c.script);
     } else {
       path.emplace("PATH", emptyPath.Path());
@@ -312,7 +325,7 @@ TEST(ReverseEngineeringAction, ARefusedOrFailedRunLeavesItsLogAndChangesNothing)
     CLogWindowUser user(w.frame, c.picture);
     user.PageShown = c.pageShown;
     ASSERT_TRUE(w.PressReverseEngineering());
-    if (!c.script) EXPECT_EQ(1, user.Rounds) << "closed at the first try";
+    if (c.script.empty()) EXPECT_EQ(1, user.Rounds) << "closed at the first try";
     EXPECT_EQ(c.state, user.State);
     const Lines log = user.Untimed();
     ASSERT_GE(log.size(), c.logEnd.size());
