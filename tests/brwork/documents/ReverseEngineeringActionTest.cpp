@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -160,7 +161,8 @@ class CLogWindowUser {
     StateLine = Bytes(window->lblState->GetCaption());
     EXPECT_TRUE(window->GetBorderIcons().Contains(Forms::biSystemMenu));
     dialogtest::KeepDialogPicture(window->Widget()->grab().toImage(), m_Picture);
-    window->pgcLog->SetActivePageIndex(1);
+    QTabBar* tabs = window->pgcLog->TabBar();
+    testsupport::Click(tabs, tabs->tabRect(1).center());
     QCoreApplication::processEvents();
     dialogtest::KeepDialogPicture(window->Widget()->grab().toImage(), (std::string("doxygen-") + m_Picture).c_str());
     ClickOn(window->btnClose);
