@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QWidget>
 
@@ -280,6 +281,42 @@ TEST(ReverseEngineeringAction, ToolBarButtonReadsTheSourcesIntoBothDictionariesA
     classdictest::KeyOnTree(*window, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(after, w.Documents(c.associations)) << "Ctrl+Y brings the run's result again";
   }
+}
+
+// Without the test's hook the window runs the layer's own modal loop: the
+// run's end arrives inside it, the window cannot be closed before, and its
+// button closes it after. A watch on the event loop plays the user.
+TEST(ReverseEngineeringAction, TheWindowsOwnModalLoopServesTheRunAndClosesAfterIt) {
+  CReWorld w(true);
+  bool closeTried = false;
+  bool ended = false;
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    TfrmReverseEngineering* window = nullptr;
+    for (int i = 0; i < w.frame->GetComponentCount() && !window; ++i)
+      window = dynamic_cast<TfrmReverseEngineering*>(w.frame->GetComponents(i));
+    if (!window || !window->GetVisible()) return;
+    if (window->IsRunning()) {
+      if (!closeTried) {
+        window->Close();
+        closeTried = true;
+      }
+      if (std::chrono::steady_clock::now() < limit) return;
+      ADD_FAILURE() << "the run did not end in two minutes";
+      delete window;
+      return;
+    }
+    ended = window->Run().State() == TUML::CReverseEngineeringRun::rsApplied;
+    ClickOn(window->btnClose);
+  });
+  watch.start(10);
+  ASSERT_TRUE(w.PressReverseEngineering());
+  watch.stop();
+  EXPECT_TRUE(closeTried);
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(w.History().CanUndo());
+  EXPECT_TRUE(w.Classes()._items.IsExists("::Warehouse"));
 }
 
 // Runs that change nothing and leave their log on screen: Doxygen named
