@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "SysUtils.h"
+#include "base/string/OsPath.h"
 #include "reverse/IUseDoxygenOutput.h"
 #include "reverse/RunFailure.h"
 #include "reverse/RunLog.h"
@@ -12,6 +13,14 @@
 namespace {
 // How long one wait for output lasts; also how soon a stop is seen.
 constexpr int kWaitThreadPassMs = 50;
+
+// Doxygen writes UTF-8 here (its messages name the files by their paths);
+// the logs hold Shift-JIS. A line that is no UTF-8 stays as it came.
+AnsiString FromDoxygen(const char* text, int length) {
+  const zelstr::CZelStr bytes(text, length);
+  zelstr::CZelStr line;
+  return zel::FromOsPath(bytes.c_str(), line) ? AnsiString(line) : AnsiString(bytes);
+}
 }  // namespace
 
 CREWaitThread::CREWaitThread(bool CreateSuspended, TUML::re::UseDoxygen* re)
@@ -26,7 +35,7 @@ bool CREWaitThread::SendLogMsg(zelstr::CZelStr& sMsg, int kind) {
   sMsg.ReplaceAll("\r\n", "\n");
   int start = 0;
   for (int end = sMsg.Pos("\n", 0); end >= 0; end = start < sMsg.Length() ? sMsg.Pos("\n", start) : -1) {
-    AnsiString line(sMsg.c_str() + start, end - start);
+    AnsiString line = FromDoxygen(sMsg.c_str() + start, end - start);
     if (kind == 0) {
       m_pRe->ExecuteReverseEngineeringOutputLog(nullptr, &line, nullptr);
     } else {
@@ -66,11 +75,11 @@ void CREWaitThread::Relay() {
   while (!WaitForChild(kWaitThreadPassMs)) stopWhenAsked();
   TUML::re::Log(*m_pRe, "Doxygen の実行が終了しました");
   if (output.Length() > 0) {
-    AnsiString line = output;
+    AnsiString line = FromDoxygen(output.c_str(), output.Length());
     m_pRe->ExecuteReverseEngineeringOutputLog(nullptr, &line, nullptr);
   }
   if (error.Length() > 0) {
-    AnsiString line = error;
+    AnsiString line = FromDoxygen(error.c_str(), error.Length());
     m_pRe->ExecuteReverseEngineeringOutputLog(nullptr, nullptr, &line);
   }
 }

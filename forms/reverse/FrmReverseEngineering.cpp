@@ -95,6 +95,7 @@ TfrmReverseEngineering::TfrmReverseEngineering(Classes::TComponent* Owner, const
   memDoxygenError = LogWindowPage(this, pgcLog, "tbsDoxygenError", "Doxygen実行ログ（警告・エラー）", "memDoxygenError",
                                   tbsDoxygenError);
   pgcLog->SetActivePageIndex(0);
+  pgcLog->OnChange = [this](System::TObject* sender) { pgcLogChange(sender); };
 
   lblState = PlaceOnLogWindow<Stdctrls::TLabel>(this, this, "lblState", kLogWindowMargin, bottom + 8,
                                                 kLogWindowWidth - 120, 12);
@@ -150,15 +151,29 @@ void TfrmReverseEngineering::tmrLogTimer(System::TObject*) {
 
 void TfrmReverseEngineering::btnCloseClick(System::TObject*) { Close(); }
 
+// A page shown again shows the last lines: a hidden memo does not follow them.
+void TfrmReverseEngineering::pgcLogChange(System::TObject*) {
+  ZEL_GUARD_BEGIN("TfrmReverseEngineering::pgcLogChange")
+  const int page = pgcLog->GetActivePageIndex();
+  if (page >= 0 && page < 3) ShowLastLine(Pages()[page]);
+  ZEL_HANDLER_GUARD_END()
+}
+
+std::array<Stdctrls::TMemo*, 3> TfrmReverseEngineering::Pages() const {
+  return {memReverseEngineering, memDoxygenMessage, memDoxygenError};
+}
+
+void TfrmReverseEngineering::ShowLastLine(Stdctrls::TMemo* memo) { memo->SetSelStart(memo->GetText().Length()); }
+
 void TfrmReverseEngineering::ShowNewLines() {
-  Stdctrls::TMemo* const pages[] = {memReverseEngineering, memDoxygenMessage, memDoxygenError};
+  const std::array<Stdctrls::TMemo*, 3> pages = Pages();
   bool grown[3] = {false, false, false};
   for (const TUML::CReverseEngineeringRun::TLine& line : m_Run->TakeNewLines()) {
     pages[line.log]->GetLines()->Add(line.text);
     grown[line.log] = true;
   }
   for (int i = 0; i < 3; ++i)
-    if (grown[i]) pages[i]->SetSelStart(pages[i]->GetText().Length());
+    if (grown[i]) ShowLastLine(pages[i]);
 }
 
 void TfrmReverseEngineering::ShowState() {

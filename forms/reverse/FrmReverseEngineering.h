@@ -5,6 +5,7 @@
 // box, no Close button); afterwards it keeps the logs on screen until its
 // user closes it. The caller creates it with the main window as owner,
 // shows it modally and frees it.
+#include <array>
 #include <memory>
 
 #include "ComCtrls.h"
@@ -44,9 +45,13 @@ class TfrmReverseEngineering : public Forms::TForm {
   void FormShow(System::TObject* Sender);
   void FormCloseQuery(System::TObject* Sender, bool& CanClose);
   void tmrLogTimer(System::TObject* Sender);
+  void pgcLogChange(System::TObject* Sender);
   void btnCloseClick(System::TObject* Sender);
 
  private:
+  // The three pages' memos in the order of the run's logs.
+  std::array<Stdctrls::TMemo*, 3> Pages() const;
+  static void ShowLastLine(Stdctrls::TMemo* memo);
   // The lines that came, each into its page.
   void ShowNewLines();
   // The state line, the close box and the Close button as the run stands.

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -154,11 +156,16 @@ class CLogWindowUser {
     State = window->Run().State();
     Log = Texts(window->memReverseEngineering);
     Errors = Texts(window->memDoxygenError);
+    DoxygenMessages = Texts(window->memDoxygenMessage);
     window->pgcLog->SetActivePageIndex(PageShown);
     QCoreApplication::processEvents();
     StateLine = Bytes(window->lblState->GetCaption());
     EXPECT_TRUE(window->GetBorderIcons().Contains(Forms::biSystemMenu));
     dialogtest::KeepDialogPicture(window->Widget()->grab().toImage(), m_Picture);
+    QTabBar* tabs = window->pgcLog->TabBar();
+    testsupport::Click(tabs, tabs->tabRect(1).center());
+    QCoreApplication::processEvents();
+    dialogtest::KeepDialogPicture(window->Widget()->grab().toImage(), (std::string("doxygen-") + m_Picture).c_str());
     ClickOn(window->btnClose);
     return Controls::mrNone;
   }
@@ -181,6 +188,7 @@ class CLogWindowUser {
   bool ClosedWhileRunning = false;
   TUML::CReverseEngineeringRun::TState State = TUML::CReverseEngineeringRun::rsReady;
   Lines Log;
+  Lines DoxygenMessages;
   Lines Errors;
   std::string StateLine;
   Lines Messages;
@@ -224,6 +232,13 @@ TEST(ReverseEngineeringAction, ToolBarButtonReadsTheSourcesIntoBothDictionariesA
       EXPECT_TRUE(user.ClosedWhileRunning) << "no close box and no Close button while the run goes on";
       EXPECT_EQ(TUML::CReverseEngineeringRun::rsApplied, user.State) << user.StateLine;
       EXPECT_EQ("作業フォルダの削除成功", user.Untimed().back());
+      const Lines& doxygen = user.DoxygenMessages;
+      const auto parsing = std::find_if(doxygen.begin(), doxygen.end(), [](const std::string& line) {
+        return line.rfind("Parsing file ", 0) == 0;
+      });
+      ASSERT_NE(doxygen.end(), parsing);
+      EXPECT_NE(std::string::npos, parsing->find(std::string("/") + kProject + "/src/"))
+          << "Doxygen's UTF-8 paths as Shift-JIS: " << *parsing;
       EXPECT_EQ(Lines{}, user.Messages);
     }
 
@@ -268,6 +283,42 @@ TEST(ReverseEngineeringAction, ToolBarButtonReadsTheSourcesIntoBothDictionariesA
   }
 }
 
+// Without the test's hook the window runs the layer's own modal loop: the
+// run's end arrives inside it, the window cannot be closed before, and its
+// button closes it after. A watch on the event loop plays the user.
+TEST(ReverseEngineeringAction, TheWindowsOwnModalLoopServesTheRunAndClosesAfterIt) {
+  CReWorld w(true);
+  bool closeTried = false;
+  bool ended = false;
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    TfrmReverseEngineering* window = nullptr;
+    for (int i = 0; i < w.frame->GetComponentCount() && !window; ++i)
+      window = dynamic_cast<TfrmReverseEngineering*>(w.frame->GetComponents(i));
+    if (!window || !window->GetVisible()) return;
+    if (window->IsRunning()) {
+      if (!closeTried) {
+        window->Close();
+        closeTried = true;
+      }
+      if (std::chrono::steady_clock::now() < limit) return;
+      ADD_FAILURE() << "the run did not end in two minutes";
+      delete window;
+      return;
+    }
+    ended = window->Run().State() == TUML::CReverseEngineeringRun::rsApplied;
+    ClickOn(window->btnClose);
+  });
+  watch.start(10);
+  ASSERT_TRUE(w.PressReverseEngineering());
+  watch.stop();
+  EXPECT_TRUE(closeTried);
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(w.History().CanUndo());
+  EXPECT_TRUE(w.Classes()._items.IsExists("::Warehouse"));
+}
+
 // Runs that change nothing and leave their log on screen: Doxygen named
 // nowhere (not in the settings, not on PATH) refuses the run with the
 // driver's lines and the window may be closed at once; a Doxygen that stops
@@ -275,7 +326,7 @@ TEST(ReverseEngineeringAction, ToolBarButtonReadsTheSourcesIntoBothDictionariesA
 TEST(ReverseEngineeringAction, ARefusedOrFailedRunLeavesItsLogAndChangesNothing) {
   const struct {
     const char* name;
-    const char* script;  // the Doxygen the settings name; null: none anywhere
+    std::string script;  // the Doxygen the settings name; empty: none anywhere
     TUML::CReverseEngineeringRun::TState state;
     Lines logEnd;  // the last lines of our log
     Lines errors;
@@ -283,17 +334,18 @@ TEST(ReverseEngineeringAction, ARefusedOrFailedRunLeavesItsLogAndChangesNothing)
     const char* picture;
   } cases[] = {
       {"refused",
-       nullptr,
+       "",
        TUML::CReverseEngineeringRun::rsRefused,
        {"Doxygenの設定が行われていません。", "メニューの[ツール]-[環境オプション]から行ってください。"},
        {},
        0,
        "reverse-engineering-refused.png"},
       {"failed",
-       "#!/bin/sh\necho 'error: 設定が読めません' >&2\nexit 1\n",
+       // A UTF-8 line, as Doxygen writes, and one that is no UTF-8.
+       std::string(u8"#!/bin/sh\necho 'error: 設定が読めません' >&2\n") + "echo 'シフトJISのまま' >&2\nexit 1\n",
        TUML::CReverseEngineeringRun::rsFailed,
        {"ＸＭＬの解析中にエラーが発生しました", "作業フォルダの削除成功"},
-       {"error: 設定が読めません"},
+       {"error: 設定が読めません", "シフトJISのまま"},
        2,
        "reverse-engineering-failed.png"},
   };
@@ -302,7 +354,7 @@ TEST(ReverseEngineeringAction, ARefusedOrFailedRunLeavesItsLogAndChangesNothing)
     CReWorld w(true);
     testsupport::TempFolder emptyPath;
     std::optional<retest::CEnvironmentValue> path;
-    if (c.script) {
+    if (!c.script.empty()) {
       w.UseDoxygenScript(c.script);
     } else {
       path.emplace("PATH", emptyPath.Path());
@@ -312,7 +364,7 @@ TEST(ReverseEngineeringAction, ARefusedOrFailedRunLeavesItsLogAndChangesNothing)
     CLogWindowUser user(w.frame, c.picture);
     user.PageShown = c.pageShown;
     ASSERT_TRUE(w.PressReverseEngineering());
-    if (!c.script) EXPECT_EQ(1, user.Rounds) << "closed at the first try";
+    if (c.script.empty()) EXPECT_EQ(1, user.Rounds) << "closed at the first try";
     EXPECT_EQ(c.state, user.State);
     const Lines log = user.Untimed();
     ASSERT_GE(log.size(), c.logEnd.size());
