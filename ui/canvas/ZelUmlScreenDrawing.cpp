@@ -112,9 +112,10 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
   if (!meta) PaintGrid(canvas, r, origin, b);
   pen->SetColor(penColor);
 
-  // Outlines and rounding reach a pixel past an object's rectangle: the
-  // objects within two pixels of the area are drawn too, clipped to it.
-  const long long nearby = 2 * static_cast<long long>(std::ceil(m_ViewRate * 100.0 / zoom));
+  // Outlines and rounding reach a pixel past an object's rectangle: on a
+  // screen or bitmap the objects within two pixels of the area are drawn
+  // too, clipped to it. A metafile records what the area holds only.
+  const long long nearby = meta ? 0 : 2 * static_cast<long long>(std::ceil(m_ViewRate * 100.0 / zoom));
   const auto widen = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
   const TRect reach(widen(r.Left - nearby), widen(r.Top - nearby), widen(r.Right + nearby), widen(r.Bottom + nearby));
 
