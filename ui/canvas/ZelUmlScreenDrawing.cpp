@@ -123,11 +123,12 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
   for (int index = GetDrawObjectCount() - 1; index >= 0; --index) {
     CDrawObject* obj = GetDrawObject(index);
     if (!Meet(obj->DrawingRect(zoom), reach)) continue;
+    // Parts of an object within the reach are drawn as well, clipped.
     if (meta && obj->selected_) {
       TUnselected unselected(obj);
-      obj->Draw(canvas, origin, r);
+      obj->Draw(canvas, origin, reach);
     } else {
-      obj->Draw(canvas, origin, r);
+      obj->Draw(canvas, origin, reach);
     }
     if (context && obj == context->GetHierarchyParentCandidate()) HatchDropTarget(canvas, obj, origin);
   }
