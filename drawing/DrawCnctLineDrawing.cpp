@@ -123,6 +123,8 @@ void CDrawCnctLine::Draw(TCanvas* canvas, const TPoint& origin, const TRect& are
   for (int i = 0; i < LabelCount(); ++i) {
     TRect r;
     if (!LabelRect(i, r)) continue;
+    // A frame lies within its label: one away from the area is clipped whole.
+    if (r.Left > area.Right || area.Left > r.Right || r.Top > area.Bottom || area.Top > r.Bottom) continue;
     r = ConvertPoint(r, origin);
     canvas->MoveTo(r.Left, r.Top);
     canvas->LineTo(r.Right, r.Top);

@@ -11,6 +11,7 @@
 #include "app/core/IDocumentWindow.h"
 #include "app/core/IMainWindowServices.h"
 #include "app/core/UmlApp.h"
+#include "app/core/ScreenRedrawOff.h"
 #include "app/core/UmlAppLog.h"
 #include "base/log/AutoFuncNameLogger.h"
 #include "base/log/ZelGuard.h"
@@ -27,28 +28,6 @@
 
 namespace TUML {
 namespace {
-
-// Switches a screen's redrawing off for a scope.
-class CRedrawOff {
- public:
-  explicit CRedrawOff(TZelUmlScreen* screen) : _screen(screen) { _screen->SetRedraw(false); }
-  // The repaint that switching back on makes must not end the program from
-  // a destructor.
-  ~CRedrawOff() {
-    try {
-      _screen->SetRedraw(true);
-    } catch (...) {
-      zelstr::CZelStr text;
-      if (!ZelCurrentExceptionText(text)) text = "予期せぬ例外が発生";
-      zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::LoadUmlDgmToScreen", "%s", text.c_str());
-    }
-  }
-  CRedrawOff(const CRedrawOff&) = delete;
-  CRedrawOff& operator=(const CRedrawOff&) = delete;
-
- private:
-  TZelUmlScreen* _screen;
-};
 
 AnsiString DataValue(const CUmlData& data, const char* property) {
   const zx::CXmlElement* value = data.GetPropertyDataList().FindPropDataElement(property);
@@ -89,7 +68,7 @@ bool CUmlApp::LoadUmlDgmToScreen(TZelUmlScreen* screen, AnsiString projectName, 
 
 bool CUmlApp::PutDgmOnScreen(TZelUmlScreen* screen, AnsiString projectName, CUmlDgmBase* diagram, bool clear,
                              TSavedObjectFault& fault) {
-  CRedrawOff redrawOff(screen);
+  CScreenRedrawOff redrawOff(screen, "CUmlApp::LoadUmlDgmToScreen");
   // Until the whole diagram is on it, the screen shows none of it and must
   // not be stored back.
   _refusedScreens.insert(screen);

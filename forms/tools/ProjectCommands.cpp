@@ -1,6 +1,7 @@
 #include "forms/tools/ProjectCommands.h"
 
 #include <memory>
+#include <utility>
 
 #include "ActnList.h"
 #include "Dialogs.h"
@@ -120,16 +121,17 @@ void CProjectCommands::actProjectCloseExecute(System::TObject* Sender) {
   }
   const CUmlProject* project = g_UmlApp->Project(projectName);
   if (!project) return;
-  CAppCommandAddProject reopen;
-  reopen.m_sPrjName = projectName;
-  reopen.m_Project = *project;
-  reopen.m_iPos = g_UmlApp->ProjectPosition(projectName);
+  // The copy of the project is made for the undo list and goes there as it is.
+  auto reopen = std::make_unique<CAppCommandAddProject>();
+  reopen->m_sPrjName = projectName;
+  reopen->m_Project = *project;
+  reopen->m_iPos = g_UmlApp->ProjectPosition(projectName);
   if (!close.Execute()) {
     if (!close.m_bCanceled) ShowMessage("コマンドの実行に失敗しました");
     return;
   }
   close.m_bQuery = false;
-  g_UmlApp->UndoRedoList().AddCommand(reopen, close);
+  g_UmlApp->UndoRedoList().AddCommand(std::move(reopen), std::make_unique<CAppCommandCloseProject>(close));
   ZEL_HANDLER_GUARD_END()
 }
 

@@ -13,6 +13,7 @@
 #include "ToolWindowsWorld.h"
 #include "app/commands/uUndoRedo.h"
 #include "forms/dialogs/EditClass.h"
+#include "model/DocumentReading.h"
 #include "model/UmlObjectContainer.h"
 #include "model/UmlProject.h"
 #include "tests/support/KeyInput.h"
@@ -421,6 +422,39 @@ TEST(ProjectView, AClosedProjectComesBackInItsPlaceAsTheActiveOne) {
   EXPECT_EQ("", Bytes(w.app.ActiveProjectName()));
   EXPECT_EQ(Texts(), Shape());
   EXPECT_EQ(Texts(), user.Messages());
+}
+
+// The document as its file would hold it.
+std::string StoredText(TUML::CUmlApp& app, const CPrjDataID& document) {
+  TUML::CUmlObject* object = app.ProjectData(document);
+  zelstr::CZelStrW xml;
+  AnsiString error;
+  EXPECT_TRUE(object && object->SaveToXML(xml, error)) << Bytes(error);
+  return Bytes(TUML::DocumentReading::Narrow(xml));
+}
+
+// Undo gives back the project exactly as the close stored it: the open
+// window's diagram with its selection, byte for byte.
+TEST(ProjectView, UndoingACloseGivesBackTheStoredProjectByteForByte) {
+  CToolWorld w;
+  w.Open(w.WriteProject("P"));
+  CViewUser user;
+  const CPrjDataID diagram("P", "Class", "CUmlClassDgm");
+  viewtest::DoubleClick(Tree(), "P/クラス図/Class");
+  AnsiString added;
+  ASSERT_TRUE(w.app.CreateUmlData(diagram, "CDrawMemo", added));
+  std::deque<AnsiString> memo{added};
+  ASSERT_TRUE(w.app.SelectUmlData(diagram, memo));
+  ASSERT_TRUE(w.app.SaveAllUmlDgm("P"));
+  const std::string stored = StoredText(w.app, diagram);
+  EXPECT_NE(std::string::npos, stored.find(Bytes(added)));
+  viewtest::Choose(user, Tree(), "P", "プロジェクトを閉じる(&K)");
+  ASSERT_EQ(nullptr, w.app.Project("P"));
+  ASSERT_TRUE(w.History().Undo());
+  EXPECT_EQ(stored, StoredText(w.app, diagram));
+  ASSERT_TRUE(w.History().Redo());
+  ASSERT_TRUE(w.History().Undo());
+  EXPECT_EQ(stored, StoredText(w.app, diagram));
 }
 
 TEST(ProjectView, ANewClassIsAddedToTheDictionaryOfItsNode) {

@@ -1,9 +1,11 @@
 #include "ui/canvas/UMLScreenStateNormal.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "Graphics.h"
 #include "base/log/ZelGuard.h"
+#include "ui/canvas/ChangedAreas.h"
 #include "ui/canvas/DrawCnctIF.h"
 #include "ui/canvas/DrawObject.h"
 #include "ui/canvas/UMLScreenContext.h"
@@ -191,6 +193,19 @@ void CUMLScreenStateNormal::MoveStep(TShiftState Shift, int X, int Y) {
   MoveOffset(Shift, dx, dy);
   m_iMoveX = dx;
   m_iMoveY = dy;
+  // What the move changes is repainted, not the whole view: the moved
+  // objects, what they carry and the lines following them, where they were
+  // and where they go, and the drop target's hatching that comes or goes.
+  CChangedAreas changed(*screen, zoom);
+  {
+    std::vector<CDrawObject*> moving;
+    for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
+      CDrawObject* obj = screen->GetDrawObject(i);
+      if (obj->selected_ && obj->CanMove()) moving.push_back(obj);
+    }
+    changed.Watch(moving);
+  }
+  changed.WatchOne(m_pHierarchyParent);
   for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
     CDrawObject* obj = screen->GetDrawObject(i);
     // A child of a selected container moves only with it.
@@ -212,7 +227,14 @@ void CUMLScreenStateNormal::MoveStep(TShiftState Shift, int X, int Y) {
   }
   if (screen->IsHierarchyChildren(m_MoveObjects))
     m_pHierarchyParent = screen->FindHierarchyParent(m_pContext->m_ptVirtual, m_MoveObjects);
-  screen->DoDrawImage(nullptr);
+  changed.WatchOne(m_pHierarchyParent);
+  // The mark of the nearest connection point follows the pointer anywhere.
+  if (screen->CnnPntShown()) {
+    screen->DoDrawImage(nullptr);
+    return;
+  }
+  TRect area;
+  if (changed.Area(area)) RepaintArea(area);
 }
 
 void CUMLScreenStateNormal::MoveOffset(TShiftState Shift, int& dx, int& dy) const {

@@ -153,6 +153,8 @@ class CUmlScreenModel {
   // Connection-point marks around a virtual point.
   void DrawCnnPnt(const TPoint& p);
   void ClearCnnPnt(bool repaint);
+  // Whether a listed object shows its connection points.
+  bool CnnPntShown() const;
   // The end nearest to p for a line being connected (line may be null).
   bool FindNearCnnPnt(const AnsiString& skipID, CDrawCnctInfo* ci, const TPoint& p, const CDrawObject* line) const;
   void DrawNearCnnPnt(TCanvas* canvas, const TPoint& origin, const CDrawCnctInfo& ci) const;

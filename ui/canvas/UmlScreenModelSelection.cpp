@@ -211,6 +211,10 @@ void CUmlScreenModel::ClearCnnPnt(bool repaint) {
   if (repaint && any) RepaintAll();
 }
 
+bool CUmlScreenModel::CnnPntShown() const {
+  return std::any_of(objects_.begin(), objects_.end(), [](const CDrawObject* obj) { return obj->CnnPntView(); });
+}
+
 bool CUmlScreenModel::FindNearCnnPnt(const AnsiString& skipID, CDrawCnctInfo* ci, const TPoint& p,
                                      const CDrawObject* line) const {
   if (!ci) throw std::invalid_argument("TZelUmlScreen::FindNearCnnPnt ci==NULL");
@@ -224,8 +228,10 @@ bool CUmlScreenModel::FindNearCnnPnt(const AnsiString& skipID, CDrawCnctInfo* ci
   for (int pass = 0; pass < 2; ++pass) {
     const double penalty = pass == 0 ? 0.0 : NearLimit;
     for (CDrawObject* obj : objects_) {
+      // Asked first: every painting looks here, mostly with no marks shown.
+      if (!obj->CnnPntView()) continue;
       if ((dynamic_cast<CDrawCnctIF*>(obj) != nullptr) != (pass == 1)) continue;
-      if (obj->ID() == skipID || !obj->CnnPntView() || !obj->HasCnnPnt()) continue;
+      if (obj->ID() == skipID || !obj->HasCnnPnt()) continue;
       const auto* candidate = dynamic_cast<const CDrawColleague*>(obj);
       // Connecting the line here would make something follow itself.
       if (lineColleague && Mediator && candidate && Mediator->TestCrossReference(lineColleague, candidate, candidate))

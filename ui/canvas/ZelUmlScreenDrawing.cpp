@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "Controls.h"
@@ -115,20 +116,31 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
     DrawFigures(canvas, r, origin);
     return;
   }
+  // Outlines and rounding reach a pixel past an object's rectangle: the
+  // objects within two pixels of the area are drawn too, clipped to it.
+  const long long nearby = 2 * static_cast<long long>(std::ceil(m_ViewRate * 100.0 / zoom));
+  const auto widen = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
+  const TRect reach(widen(r.Left - nearby), widen(r.Top - nearby), widen(r.Right + nearby), widen(r.Bottom + nearby));
+
   TUML::CUmlScreenContextIF* context = ScreenContext();
   for (int index = GetDrawObjectCount() - 1; index >= 0; --index) {
     CDrawObject* obj = GetDrawObject(index);
-    if (!Meet(obj->DrawingRect(zoom), r)) continue;
-    obj->Draw(canvas, origin, r);
+    if (!Meet(obj->DrawingRect(zoom), reach)) continue;
+    // Parts of an object within the reach are drawn as well, clipped.
+    obj->Draw(canvas, origin, reach);
     if (context && obj == context->GetHierarchyParentCandidate()) HatchDropTarget(canvas, obj, origin);
   }
 
   const RunModeType runMode = GetRunMode();
   for (int index = GetDrawObjectCount() - 1; index >= 0; --index) {
     CDrawObject* obj = GetDrawObject(index);
-    if (!Meet(obj->DrawingRect(zoom), r)) continue;
+    if (!Meet(obj->DrawingRect(zoom), reach)) continue;
     if (runMode == rmNormal) {
-      if (obj->selected_ && obj->ResizePntCnt() > 0) obj->DrawResizePnt(canvas, origin, zoom);
+      // The handles lie within the marks shown: a line spans the whole
+      // plane, its handles mostly not the area.
+      TRect marks;
+      if (obj->selected_ && obj->ResizePntCnt() > 0 && obj->GetOtherRect(marks, zoom) && Meet(marks, reach))
+        obj->DrawResizePnt(canvas, origin, zoom);
       DrawCnnPnt(obj, canvas, origin);
     } else if (runMode == rmCnct || runMode == rmFreeCnct) {
       DrawCnnPnt(obj, canvas, origin);

@@ -1,0 +1,69 @@
+#include "ui/canvas/ChangedAreas.h"
+
+#include <string_view>
+#include <unordered_map>
+
+#include "ui/canvas/DrawColleague.h"
+#include "ui/canvas/DrawMediator.h"
+#include "ui/canvas/DrawObject.h"
+#include "ui/canvas/InclusiveRect.h"
+#include "ui/canvas/UmlScreenModel.h"
+
+namespace TUML {
+
+namespace {
+
+std::string_view View(const AnsiString& text) {
+  return std::string_view(text.c_str(), static_cast<std::size_t>(text.Length()));
+}
+
+}  // namespace
+
+void CChangedAreas::Record(const CDrawObject* obj) {
+  if (!obj || !seen_.insert(obj).second) return;
+  watched_.push_back(obj);
+  before_.push_back(obj->DrawingRect(zoom_));
+}
+
+void CChangedAreas::WatchOne(const CDrawObject* obj) { Record(obj); }
+
+void CChangedAreas::Watch(const std::vector<CDrawObject*>& objs) {
+  const std::size_t first = watched_.size();
+  for (const CDrawObject* obj : objs) Record(obj);
+  // The children of each container by its ID, built once and only when a
+  // container is among the watched (an empty ID holds nothing, as a move
+  // carries nothing along for it).
+  std::unordered_map<std::string_view, std::vector<const CDrawObject*>> children;
+  bool indexed = false;
+  CDrawMediator::ColleagueList accepters;
+  for (std::size_t i = first; i < watched_.size(); ++i) {
+    const CDrawObject* obj = watched_[i];
+    if (obj->CanHierarchyParent() && !obj->ID().IsEmpty()) {
+      if (!indexed) {
+        for (int k = 0; k < screen_.GetDrawObjectCount(); ++k) {
+          const CDrawObject* child = screen_.GetDrawObject(k);
+          if (!child->hierarchyParentID_.IsEmpty()) children[View(child->hierarchyParentID_)].push_back(child);
+        }
+        indexed = true;
+      }
+      auto found = children.find(View(obj->ID()));
+      if (found != children.end())
+        for (const CDrawObject* child : found->second) Record(child);
+    }
+    const auto* colleague = dynamic_cast<const CDrawColleague*>(obj);
+    if (!colleague || !screen_.Mediator) continue;
+    screen_.Mediator->RelationList(colleague, nullptr, nullptr, &accepters);
+    for (const CDrawColleague* accepter : accepters) Record(dynamic_cast<const CDrawObject*>(accepter));
+  }
+}
+
+bool CChangedAreas::Area(TRect& out) const {
+  if (watched_.empty()) return false;
+  TRect area = before_.front();
+  for (std::size_t i = 0; i < watched_.size(); ++i)
+    area = UnionRect(UnionRect(area, before_[i]), watched_[i]->DrawingRect(zoom_));
+  out = area;
+  return true;
+}
+
+}  // namespace TUML
