@@ -261,8 +261,11 @@ void TfrmClassView::trvClassViewDblClick(System::TObject* Sender) {
   ZEL_HANDLER_GUARD_END()
 }
 
+// Whole as a constructed VCL form is, so that its end always runs
+// FormDestroy and takes the updater off, shown or not.
 TfrmClassView* CreateClassView(Classes::TComponent* owner) {
   frmClassView = new TfrmClassView(owner);
+  frmClassView->AfterConstruction();
   frmClassView->InitTreeView();
   return frmClassView;
 }

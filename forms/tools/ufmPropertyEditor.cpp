@@ -93,6 +93,10 @@ void TfrmPropertyEditor::preMainQueryComboBoxItemList(const System::TObject*, in
   ZEL_HANDLER_GUARD_END()
 }
 
+// Whole as a constructed VCL form is, so that its end always runs
+// FormDestroy and takes the updater off, shown or not.
 TfrmPropertyEditor* CreatePropertyEditor(Classes::TComponent* owner) {
-  return frmPropertyEditor = new TfrmPropertyEditor(owner);
+  frmPropertyEditor = new TfrmPropertyEditor(owner);
+  frmPropertyEditor->AfterConstruction();
+  return frmPropertyEditor;
 }

@@ -164,6 +164,15 @@ TEST(PropertyEditorWindow, TheEditorFollowsTheActiveWindowsSingleSelection) {
   EXPECT_EQ(world.Row("ObjectID"), -1);
   ClickObject("M1");
   EXPECT_EQ(world.Value("ObjectID"), "M1");
+  // An association dictionary's window shows nothing in the editor.
+  world.w.files.Write("R/r.kad", prjtext::AssociationDictionaryFile("関連"));
+  world.w.files.Write("R/R.kwp", prjtext::ProjectFile("R", prjtext::Entry("AssociationDictionary", "r.kad")));
+  world.w.Open(world.w.files.Path("R/R.kwp"));
+  ASSERT_NE(world.Show(TUML::CPrjDataID("R", "関連", "CUmlAssociationDictionary")), nullptr);
+  EXPECT_EQ(world.Row("ObjectID"), -1);
+  ASSERT_EQ(world.Show(TUML::CPrjDataID("P", "図①", "CUmlClassDgm")), diagram);
+  ClickObject("M2");
+  EXPECT_EQ(world.Value("ObjectID"), "M2");
   while (world.w.frame->MDIChildCount() > 0) delete world.w.frame->MDIChildren(0);
   QCoreApplication::processEvents();
   EXPECT_EQ(world.Row("ObjectID"), -1);
