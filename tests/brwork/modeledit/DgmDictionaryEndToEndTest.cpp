@@ -1,6 +1,6 @@
 // The scenario "dictionary": a project with a class dictionary, two
-// association dictionaries and a class diagram, saved; then the user drops
-// the class C2 from the tree of classes onto a package, stores a line's
+// association dictionaries and a class diagram, saved; then the user drags
+// the class C2 from the class view onto a package, stores a line's
 // model in the second dictionary, takes another's out of the dictionaries,
 // has the missing lines of a class drawn, and inserts, moves and deletes
 // middle points of a line; saved again. Seven steps undone give the first
@@ -24,8 +24,10 @@
 #include "DgmEditTestSupport.h"
 #include "DgmModelEditWorld.h"
 #include "ProjectFileText.h"
+#include "ToolWindowsWorld.h"
 #include "drawing/shapes/DrawPackage.h"
 #include "forms/diagram/uArranger.h"
+#include "forms/tools/ufmClassView.h"
 #include "model/classes/UmlClassDictionary.h"
 #include "model/classes/UmlClassModel.h"
 #include "tests/support/KeepPicture.h"
@@ -136,6 +138,10 @@ TEST(DgmWindowE2E, Dictionary) {
   const std::string projectFile = WriteDictionaryProject(folder);
   dgmmodel::CModelWorld world(std::vector<const TUML::CDrawUMLBase*>{}, {});
   TUML::CConnectorArranger arranger;
+  // The program's class view in place of the frame's stand-in.
+  world.w.frame->FindComponent("frmClassView")->SetName("frmClassViewStandIn");
+  ::CreateClassView(world.w.frame);
+  ASSERT_NE(frmClassView, nullptr);
   world.w.frame->SetBounds(0, 0, 1280, 1024);
   AnsiString projectName;
   ASSERT_TRUE(world.w.app.OpenProject(projectFile.c_str(), projectName));
@@ -151,10 +157,21 @@ TEST(DgmWindowE2E, Dictionary) {
   // Client pixels at zoom 100, the view at its origin.
   const auto px = [](int x, int y) { return TPoint(x * 100, y * 100); };
 
-  // The tree of classes: the package P holding C2; the class view's switch on.
-  dgmmodel::CClassTree classes(world);
-  classes.autoConnect->SetChecked(true);
-  TTreeNode* c2 = classes.Node("C2", "P::C2", classes.Node("P", ""));
+  // The program's class view, its switch on at start, on the project of the
+  // diagram, as the program's tool windows pass it on (the frame's stand-ins
+  // here pass nothing).
+  frmClassView->ClassView().SetProjectName(projectName);
+  frmClassView->ShowAll();
+  // Beside the screen, where it cannot take the drop.
+  frmClassView->SetBounds(1100, 0, 250, 500);
+  QCoreApplication::processEvents();
+  // The keys go on reaching the screen.
+  QApplication::setActiveWindow(world.w.frame->Widget());
+  world.screen->SetFocus();
+  TZelTreeView& classTree = *frmClassView->trvClassView;
+  Comctrls::TTreeNode* c2 = viewtest::NodeAt(classTree, "ｸﾞﾛｰﾊﾞﾙ/P/C2");
+  ASSERT_NE(c2, nullptr);
+  EXPECT_TRUE(frmClassView->actClassViewAutoCreateCnct->GetChecked());
 
   const auto save = [&](const std::string& phase) {
     world.Key(Qt::Key_S, Qt::ControlModifier);
@@ -165,7 +182,9 @@ TEST(DgmWindowE2E, Dictionary) {
     world.w.app.SetProjectDataModified(TUML::CPrjDataID(projectName, dictionary, "CUmlAssociationDictionary"), true);
   const auto start = save("start");
 
-  classes.Drop(c2, TPoint(200, 120));
+  // The node pressed in the class view, carried onto the package.
+  EXPECT_TRUE(dgmmodel::DragOnto(world, &classTree, TPoint(200, 120), classTree.Tree()->viewport(),
+                                 viewtest::RowPoint(classTree, c2)));
   EXPECT_EQ(world.Parent("クラス 1"), "PK");
   EXPECT_EQ(dgmtest::LineTexts(*world.screen, {"L1", "L2"}).size(), 1u);
   world.PopupPick(px(400, 225), {"関連・ディクショナリ", "指定のディクショナリに追加", "関連②"});

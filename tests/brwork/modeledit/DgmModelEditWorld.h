@@ -182,30 +182,41 @@ class CModelWorld : public dgmedit::CEditWorld {
   }
 };
 
-// The drag of the source (a tree of classes, or any control) started from
-// code through the layer's drag, the pointer moved over the screen and let
-// go at the point in the screen's client pixels. The layer finds the target
-// under the pointer on the screen of the platform (800 by 600 pixels when
-// offscreen): the point must lie on it.
-inline void DragOnto(dgmedit::CEditWorld& world, Controls::TControl* source, const TPoint& client) {
-  // The keys stay where they went before, as the press on the source that
-  // these events stand in for leaves them.
+// The drag of the source (a tree of classes, or any control) carried over
+// the screen and let go at the point in the screen's client pixels. Given
+// a widget, a left press at a point of it and a move past the threshold
+// start the drag as the user's do; else it is started from code through the
+// layer's drag. The layer finds the target under the pointer on the screen
+// of the platform (800 by 600 pixels when offscreen): the point must lie on
+// it. True when the drag ran.
+inline bool DragOnto(dgmedit::CEditWorld& world, Controls::TControl* source, const TPoint& client,
+                     QWidget* pressed = nullptr, QPoint pressAt = QPoint()) {
+  // The keys go back where they went before: the scenarios mean them for
+  // the screen.
   QWidget* focused = QApplication::focusWidget();
-  source->BeginDrag(true);
-  QWidget* from = source->Widget();
+  QWidget* from = pressed ? pressed : source->Widget();
   const QPoint global = world.Image()->mapToGlobal(QPoint(client.x, client.y));
-  for (const QPoint& at : {global - QPoint(7, 5), global}) {
-    QMouseEvent move(QEvent::MouseMove, from->mapFromGlobal(at), at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(from, &move);
+  const auto send = [from](QEvent::Type type, const QPoint& at, Qt::MouseButtons held) {
+    QMouseEvent event(type, from->mapFromGlobal(at), at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held, Qt::NoModifier);
+    QCoreApplication::sendEvent(from, &event);
+  };
+  if (pressed) {
+    send(QEvent::MouseButtonPress, pressed->mapToGlobal(pressAt), Qt::LeftButton);
+    send(QEvent::MouseMove, pressed->mapToGlobal(pressAt) + QPoint(10, 10), Qt::LeftButton);
+  } else {
+    source->BeginDrag(true);
   }
-  QMouseEvent release(QEvent::MouseButtonRelease, from->mapFromGlobal(global), global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QCoreApplication::sendEvent(from, &release);
+  const bool dragging = source->Dragging();
+  send(QEvent::MouseMove, global - QPoint(7, 5), Qt::LeftButton);
+  send(QEvent::MouseMove, global, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, global, Qt::NoButton);
   QCoreApplication::processEvents();
   if (focused) {
     QApplication::setActiveWindow(focused->window());
     focused->setFocus();
   }
+  return dragging;
 }
 
 // A tree of class nodes on a form of its own beside the main window, and
