@@ -32,6 +32,17 @@ Child ChildFor(const CPrjDataID& diagram, const AnsiString& objectID) {
   return child;
 }
 
+// A command on the model of that name in the dictionary (any identifier
+// of a project's document).
+template <class Command, class Dictionary>
+Command ModelCommandFor(const Dictionary& dictionary, const AnsiString& modelName) {
+  Command command;
+  command.m_sPrjName = dictionary.GetProjectName();
+  command.m_sDgmName = dictionary.GetDataName();
+  command.m_sUMLObj = modelName;
+  return command;
+}
+
 // A clone of child after the composite's last one.
 void AppendChild(CAppCommand& composite, const CAppCommand& child);
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "SysUtils.h"
+#include "app/commands/AppCommandChild.h"
 #include "app/commands/AppCommandModel.h"
 #include "app/core/RunAndRecord.h"
 #include "app/core/UmlApp.h"
@@ -55,10 +56,7 @@ int ModelPlace(const TUML::CPrjDataNameID& dictionary, const AnsiString& modelNa
 // windows where they are.
 template <class Command>
 Command ModelCommand(const TUML::CPrjDataNameID& dictionary, const AnsiString& modelName) {
-  Command command;
-  command.m_sPrjName = dictionary.GetProjectName();
-  command.m_sDgmName = dictionary.GetDataName();
-  command.m_sUMLObj = modelName;
+  auto command = TUML::ModelCommandFor<Command>(dictionary, modelName);
   command.m_bShowWindow = false;
   return command;
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "SysUtils.h"
+#include "app/commands/AppCommandChild.h"
 #include "app/commands/AppCommandModel.h"
 #include "app/core/IMainWindowServices.h"
 #include "app/core/RedrawController.h"
@@ -27,16 +28,6 @@ namespace {
 using CAssociationDialog = TUML::TReleasedForm<TfrmEditAssociation>;
 
 const AnsiString* KeyOf(const Comctrls::TListItem* row) { return static_cast<const AnsiString*>(row->GetData()); }
-
-// A command on the model of that name in the window's dictionary.
-template <class TCommand>
-TCommand DictionaryCommand(const TUML::CPrjDataID& dictionary, const AnsiString& objectName) {
-  TCommand command;
-  command.m_sPrjName = dictionary.GetProjectName();
-  command.m_sDgmName = dictionary.GetDataName();
-  command.m_sUMLObj = objectName;
-  return command;
-}
 
 using CAddCommand = TUML::CAppCommandAddAssociationModel;
 using CDeleteCommand = TUML::CAppCommandDeleteAssociationModel;
@@ -178,9 +169,9 @@ void TfrmChildAssociationDictionary::actNewAssociationModelExecute(System::TObje
   CAssociationDialog dialog(new TfrmEditAssociation(this, model, DictionaryID(), true));
   if (dialog->ShowModal() != Controls::mrOk) return;
   const TUML::CUmlAssociation& edited = dialog->m_resultModel;
-  auto forward = DictionaryCommand<CAddCommand>(_prjDataID, edited.GetName());
+  auto forward = TUML::ModelCommandFor<CAddCommand>(_prjDataID, edited.GetName());
   forward.m_Association = edited;
-  const auto inverse = DictionaryCommand<CDeleteCommand>(_prjDataID, edited.GetName());
+  const auto inverse = TUML::ModelCommandFor<CDeleteCommand>(_prjDataID, edited.GetName());
   TUML::RunAndRecord(g_UmlApp->UndoRedoList(), inverse, forward);
   ZEL_HANDLER_GUARD_END()
 }
@@ -193,9 +184,9 @@ void TfrmChildAssociationDictionary::lsvMainDblClick(System::TObject* Sender) {
   CAssociationDialog dialog(new TfrmEditAssociation(this, stored, DictionaryID(), false));
   if (dialog->ShowModal() != Controls::mrOk) return;
   const TUML::CUmlAssociation& edited = dialog->m_resultModel;
-  auto forward = DictionaryCommand<CAddCommand>(_prjDataID, stored.GetName());
+  auto forward = TUML::ModelCommandFor<CAddCommand>(_prjDataID, stored.GetName());
   forward.m_Association = edited;
-  auto inverse = DictionaryCommand<CAddCommand>(_prjDataID, edited.GetName());
+  auto inverse = TUML::ModelCommandFor<CAddCommand>(_prjDataID, edited.GetName());
   inverse.m_Association = stored;
   // A change of name moves the model to the end; its undo puts it back.
   inverse.m_iPos = PlaceOf(stored.GetName());
@@ -208,8 +199,8 @@ void TfrmChildAssociationDictionary::actDeleteAssociationModelExecute(System::TO
   const Comctrls::TListItem* row = lsvMain->GetSelected();
   if (!row) throw std::runtime_error("リストが未選択です");
   const TUML::CUmlAssociation& stored = SelectedModel(row);
-  auto forward = DictionaryCommand<CDeleteCommand>(_prjDataID, stored.GetName());
-  auto inverse = DictionaryCommand<CAddCommand>(_prjDataID, stored.GetName());
+  auto forward = TUML::ModelCommandFor<CDeleteCommand>(_prjDataID, stored.GetName());
+  auto inverse = TUML::ModelCommandFor<CAddCommand>(_prjDataID, stored.GetName());
   inverse.m_Association = stored;
   inverse.m_iPos = PlaceOf(stored.GetName());
   TUML::RunAndRecord(g_UmlApp->UndoRedoList(), inverse, forward);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Dialogs.h"
+#include "app/commands/AppCommandChild.h"
 #include "app/commands/AppCommandModel.h"
 #include "app/core/RunAndRecord.h"
 #include "app/core/UmlApp.h"
@@ -23,18 +24,9 @@ constexpr Word kClassDicDeleteKey = 46;
 // The dialog ends by Release on every way out of its handler.
 using CClassDicDialog = TUML::TReleasedForm<TfrmEditClass>;
 
-template <class Command>
-Command ClassDicCommand(const TUML::CPrjDataNameID& dictionary, const AnsiString& objectName) {
-  Command command;
-  command.m_sPrjName = dictionary.GetProjectName();
-  command.m_sDgmName = dictionary.GetDataName();
-  command.m_sUMLObj = objectName;
-  return command;
-}
-
 TUML::CAppCommandAddClassModel ClassDicAddCommand(const TUML::CPrjDataNameID& dictionary, const AnsiString& objectName,
                                              const TUML::CUmlClassModel& model) {
-  auto command = ClassDicCommand<TUML::CAppCommandAddClassModel>(dictionary, objectName);
+  auto command = TUML::ModelCommandFor<TUML::CAppCommandAddClassModel>(dictionary, objectName);
   command.m_ClassModel = model;
   return command;
 }
@@ -63,7 +55,7 @@ void TfrmChildClassDictionary::actNewClassModelExecute(System::TObject* Sender) 
   if (dialog->ShowModal() != Controls::mrOk) return;
   const TUML::CUmlClassModel& result = dialog->m_resultModel;
   auto forward = ClassDicAddCommand(dictionary, result.GetName(), result);
-  const auto inverse = ClassDicCommand<TUML::CAppCommandDeleteClassModel>(dictionary, result.GetName());
+  const auto inverse = TUML::ModelCommandFor<TUML::CAppCommandDeleteClassModel>(dictionary, result.GetName());
   TUML::RunAndRecord(g_UmlApp->UndoRedoList(), inverse, forward);
   ZEL_HANDLER_GUARD_END()
 }
@@ -87,7 +79,7 @@ void TfrmChildClassDictionary::actDeleteClassModelExecute(System::TObject* Sende
     return;
   }
   const TUML::CPrjDataNameID dictionary = DictionaryID();
-  auto forward = ClassDicCommand<TUML::CAppCommandDeleteClassModel>(dictionary, model->GetName());
+  auto forward = TUML::ModelCommandFor<TUML::CAppCommandDeleteClassModel>(dictionary, model->GetName());
   // The undo puts the class back in its place, so the saved dictionary is
   // the one before the deletion.
   auto inverse = ClassDicAddCommand(dictionary, model->GetName(), *model);
