@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "app/commands/AppCommand.h"
 #include "base/log/LogEntry.h"
@@ -40,19 +41,23 @@ void CUndoRedoList::AddCommand(const CAppCommand& undo, const CAppCommand& redo)
   if (m_iBufferSize < 1) return;
   // Cloned first, so that a failing clone leaves the history as it was.
   std::unique_ptr<CAppCommand> undoClone(undo.Clone());
-  std::unique_ptr<CAppCommand> redoClone(redo.Clone());
+  AddCommand(std::move(undoClone), std::unique_ptr<CAppCommand>(redo.Clone()));
+}
+
+void CUndoRedoList::AddCommand(std::unique_ptr<CAppCommand> undo, std::unique_ptr<CAppCommand> redo) {
+  if (m_iBufferSize < 1 || !undo || !redo) return;
   while (m_iCurPos + 1 < GetStepCount()) DropNewest();
   while (GetStepCount() >= m_iBufferSize) DropOldest();
-  m_UndoList.push_back(undoClone.get());
-  undoClone.release();
+  m_UndoList.push_back(undo.get());
+  undo.release();
   try {
-    m_RedoList.push_back(redoClone.get());
+    m_RedoList.push_back(redo.get());
   } catch (...) {
     delete m_UndoList.back();
     m_UndoList.pop_back();
     throw;
   }
-  redoClone.release();
+  redo.release();
   ++m_iCurPos;
 }
 

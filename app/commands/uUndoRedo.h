@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <memory>
 
 namespace TUML {
 
@@ -18,6 +19,8 @@ class CUndoRedoList {
   // Records clones of both after the last step done, discarding the undone
   // ones and the oldest above the buffer size; nothing with a size below 1.
   void AddCommand(const CAppCommand& undo, const CAppCommand& redo);
+  // The same, taking the commands themselves (null: nothing recorded).
+  void AddCommand(std::unique_ptr<CAppCommand> undo, std::unique_ptr<CAppCommand> redo);
   // A step whose command fails (or throws) stays where it was.
   bool Undo();
   bool Redo();
