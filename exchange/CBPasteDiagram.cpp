@@ -166,7 +166,7 @@ bool PasteToChildWindow_ChildDgm(TfrmChildDgm* pForm, const zx::CXmlElement& roo
   ReadObjects(*pForm, list, objects, names, order);
   mediator.SetRelationships(SortOutDependencies(objects, names));
 
-  if (!g_UmlApp->MakeUniqueUMLObjectNames(id, &names)) throw std::runtime_error("名前重複の回避失敗");
+  if (!g_UmlApp->MakeUniquePastedNames(id, &names)) throw std::runtime_error("名前重複の回避失敗");
   for (const auto& [oldID, newID] : names) {
     if (newID == oldID) continue;
     const auto found = objects.find(oldID);
@@ -177,21 +177,23 @@ bool PasteToChildWindow_ChildDgm(TfrmChildDgm* pForm, const zx::CXmlElement& roo
     // The lines and children among the pasted objects follow the new ID.
     mediator.ChangeObjectID(found->second.get(), oldID, newID, nullptr);
   }
-  const std::vector<TPastedObject> pasted = SavedObjects(objects, order);
+  std::vector<TPastedObject> pasted = SavedObjects(objects, order);
 
-  CAppCommandListUMLObj commands;
-  AimAt(commands, id);
+  auto commands = std::make_unique<CAppCommandListUMLObj>();
+  AimAt(*commands, id);
   int zOrder = 0;
-  for (const TPastedObject& object : pasted) commands.AppendAddUMLObj(id, object.id, *object.list.Get(), zOrder++, false);
-  commands.AppendAddRerationshipToMediator(id);
+  // The saved lists are ours alone: their trees move into the commands.
+  for (TPastedObject& object : pasted)
+    commands->AppendAddUMLObj(id, object.id, std::move(*object.list.Get()), zOrder++, false);
+  commands->AppendAddRerationshipToMediator(id);
   std::deque<AnsiString> selection;
   for (const auto& entry : names) selection.push_back(entry.second);
-  commands.AppendSelectUMLObj(id, selection);
+  commands->AppendSelectUMLObj(id, selection);
   CAppCommandDeleteUMLObj inverse;
   AimAt(inverse, id);
   inverse.m_UMLObjList = selection;
   // Recorded only when it ran: a step whose undo fails would cost the history before it.
-  if (!RunAndRecord(g_UmlApp->UndoRedoList(), inverse, commands)) RemovePasted(id, selection);
+  if (!RunAndRecord(g_UmlApp->UndoRedoList(), inverse, std::move(commands))) RemovePasted(id, selection);
   ZEL_RETHROW_GUARD_END()
   return true;
 }

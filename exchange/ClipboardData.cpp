@@ -46,24 +46,59 @@ std::unique_ptr<zx::CXmlElement> NewClipboardData(int version, const wchar_t* da
   return root;
 }
 
+namespace {
+
+// The text as a UTF-16 block under the bound.
+bool ClipboardTextBlock(zx::TXmlStrBuf& buffer, Clipbrd::HGLOBAL& block, const char* function) {
+  const zelstr::CZelStrW text = buffer.ToString();
+  // Units, not characters: a character beyond U+FFFF takes two.
+  std::size_t units = 1;
+  const wchar_t* characters = text.c_str();
+  for (int i = 0; i < text.Length(); ++i) units += static_cast<unsigned long>(characters[i]) > 0xFFFF ? 2 : 1;
+  if (2 * units > kMaxClipboardDataBytes) {
+    zel::PutLogEntry(__FILE__, __LINE__, function, "クリップボードデータが大きすぎる(%zu バイト)", 2 * units);
+    return false;
+  }
+  block = Clipbrd::MakeWideTextBlock(text.c_str(), static_cast<std::size_t>(text.Length()));
+  return true;
+}
+
+bool LogClipboardNoMemory(const char* function) {
+  zel::PutLogEntry(__FILE__, __LINE__, function, "クリップボードデータのメモリ確保に失敗");
+  return false;
+}
+
+}  // namespace
+
 bool MakeClipboardDataBlock(const zx::CXmlElement& root, Clipbrd::HGLOBAL& block, const char* function) {
   try {
     zx::TXmlStrBuf buffer;
     root.GetSource(buffer);
-    const zelstr::CZelStrW text = buffer.ToString();
-    // Units, not characters: a character beyond U+FFFF takes two.
-    std::size_t units = 1;
-    const wchar_t* characters = text.c_str();
-    for (int i = 0; i < text.Length(); ++i) units += static_cast<unsigned long>(characters[i]) > 0xFFFF ? 2 : 1;
-    if (2 * units > kMaxClipboardDataBytes) {
-      zel::PutLogEntry(__FILE__, __LINE__, function, "クリップボードデータが大きすぎる(%zu バイト)", 2 * units);
-      return false;
-    }
-    block = Clipbrd::MakeWideTextBlock(text.c_str(), static_cast<std::size_t>(text.Length()));
-    return true;
+    return ClipboardTextBlock(buffer, block, function);
   } catch (const std::bad_alloc&) {
-    zel::PutLogEntry(__FILE__, __LINE__, function, "クリップボードデータのメモリ確保に失敗");
-    return false;
+    return LogClipboardNoMemory(function);
+  }
+}
+
+bool MakeClipboardDataBlock(const zx::CXmlElement& root, const std::vector<const zx::CXmlElement*>& items,
+                            Clipbrd::HGLOBAL& block, const char* function) {
+  try {
+    const zx::CXmlElement& list = *root.GetFirstChildElement();
+    zx::TXmlStrBuf buffer;
+    root.AppendTagStart(buffer);
+    buffer.Append(L">");
+    list.AppendTagStart(buffer);
+    if (items.empty()) {
+      buffer.Append(L"/>");
+    } else {
+      buffer.Append(L">");
+      for (const zx::CXmlElement* item : items) item->GetSource(buffer);
+      list.AppendEndTag(buffer);
+    }
+    root.AppendEndTag(buffer);
+    return ClipboardTextBlock(buffer, block, function);
+  } catch (const std::bad_alloc&) {
+    return LogClipboardNoMemory(function);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "clipbrd/GlobalBlock.h"
 
@@ -42,6 +43,11 @@ std::unique_ptr<zx::CXmlElement> NewClipboardData(int version, const wchar_t* da
 // block untouched and the reason logged under function, when it is larger
 // than kMaxClipboardDataBytes or cannot be allocated.
 bool MakeClipboardDataBlock(const zx::CXmlElement& root, Clipbrd::HGLOBAL& block, const char* function);
+// The same text for a root as NewClipboardData made it with items as the
+// children of its child, written from where they are instead of copied
+// into the tree first.
+bool MakeClipboardDataBlock(const zx::CXmlElement& root, const std::vector<const zx::CXmlElement*>& items,
+                            Clipbrd::HGLOBAL& block, const char* function);
 
 // The block read by the acceptance rules: at most kMaxClipboardDataBytes,
 // UTF-16 up to its first zero unit, parsed as an XML fragment (every parse

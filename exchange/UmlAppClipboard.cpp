@@ -1,6 +1,7 @@
 // The application object's side of the clipboard exchange: the private
 // formats and the writers that build a payload from an open window.
 #include <memory>
+#include <vector>
 
 #include "Clipbrd.h"
 #include "app/core/IDocumentWindow.h"
@@ -26,14 +27,18 @@ namespace {
 
 zelstr::CZelStrW Wide(const AnsiString& text) { return zelstr::CZelStrW(zelstr::CZelStr(text)); }
 
+// The object's saved list; empty, logged, when it cannot be saved.
+CDrawSerializeIF::TPropertyListHandle SavedList(CDrawSerializeIF& object, const char* function) {
+  CDrawSerializeIF::TPropertyListHandle saved = object.SaveInstance();
+  if (!saved.Get()) zel::PutLogEntry(__FILE__, __LINE__, function, "プロパティリストの保存に失敗");
+  return saved;
+}
+
 // Appends a copy of the root of the object's saved list; false, logged,
 // when it cannot be saved.
 bool AppendSaved(CDrawSerializeIF& object, zx::CXmlElement& list, const char* function) {
-  const CDrawSerializeIF::TPropertyListHandle saved = object.SaveInstance();
-  if (!saved.Get()) {
-    zel::PutLogEntry(__FILE__, __LINE__, function, "プロパティリストの保存に失敗");
-    return false;
-  }
+  const CDrawSerializeIF::TPropertyListHandle saved = SavedList(object, function);
+  if (!saved.Get()) return false;
   list.m_childList.PushBack(saved->GetDataRoot());
   return true;
 }
@@ -67,7 +72,6 @@ bool CUmlApp::CreateCBDataFromDiagram(const CPrjDataID& id, Clipbrd::HGLOBAL& bl
   Forms::TForm* form = nullptr;
   if (!FindMDIChild(id, form)) return false;
   std::unique_ptr<zx::CXmlElement> root = NewClipboardData(kCBVersionUmlObjList, kCBDataTypeUmlObjList);
-  zx::CXmlElement& list = *root->GetFirstChildElement();
   auto* window = dynamic_cast<IDocumentWindow*>(form);
   TZelUmlScreen* screen = window ? window->GetScreen() : nullptr;
   if (!screen) {
@@ -75,6 +79,7 @@ bool CUmlApp::CreateCBDataFromDiagram(const CPrjDataID& id, Clipbrd::HGLOBAL& bl
                      id.GetProjectName().c_str(), id.GetDataType().c_str(), id.GetDataName().c_str());
     return false;
   }
+  std::vector<CDrawSerializeIF::TPropertyListHandle> saved;
   for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
     auto* object = dynamic_cast<CDrawUMLBase*>(screen->GetDrawObject(i));
     if (!object) {
@@ -82,9 +87,14 @@ bool CUmlApp::CreateCBDataFromDiagram(const CPrjDataID& id, Clipbrd::HGLOBAL& bl
       return false;
     }
     if (!object->selected_ && !GoesWithSelection(*screen, *object)) continue;
-    if (!AppendSaved(*object, list, kFunction)) return false;
+    saved.push_back(SavedList(*object, kFunction));
+    if (!saved.back().Get()) return false;
   }
-  return MakeClipboardDataBlock(*root, block, kFunction);
+  // Written from the saved lists: thousands of trees are not copied once more.
+  std::vector<const zx::CXmlElement*> items;
+  items.reserve(saved.size());
+  for (const CDrawSerializeIF::TPropertyListHandle& list : saved) items.push_back(&list->GetDataRoot());
+  return MakeClipboardDataBlock(*root, items, block, kFunction);
 }
 
 bool CUmlApp::CreateCBDataFromAttTypeList(const CPrjDataNameID& id, Clipbrd::HGLOBAL& block) {

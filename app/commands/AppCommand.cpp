@@ -22,13 +22,13 @@ CAppCommand::~CAppCommand() {
 
 void CAppCommand::InsertToCollection(const CAppCommand& command, int idx) {
   if (idx < 0 || idx > CollectionCount()) throw std::out_of_range("CAppCommand::InsertToCollection() idxが不正");
-  CAppCommand* clone = command.Clone();
-  try {
-    m_Collection.insert(m_Collection.begin() + idx, clone);
-  } catch (...) {
-    delete clone;
-    throw;
-  }
+  InsertToCollection(std::unique_ptr<CAppCommand>(command.Clone()), idx);
+}
+
+void CAppCommand::InsertToCollection(std::unique_ptr<CAppCommand> command, int idx) {
+  if (idx < 0 || idx > CollectionCount()) throw std::out_of_range("CAppCommand::InsertToCollection() idxが不正");
+  m_Collection.insert(m_Collection.begin() + idx, command.get());
+  command.release();
 }
 
 int CAppCommand::CollectionCount() const { return static_cast<int>(m_Collection.size()); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "base/refcnt/Cloneable.h"
@@ -24,6 +25,8 @@ class CAppCommand : public zel::CCloneable {
   // Inserts a clone of command before position idx (0 to CollectionCount);
   // std::out_of_range otherwise.
   void InsertToCollection(const CAppCommand& command, int idx);
+  // The same, taking the command itself (a large child is not copied).
+  void InsertToCollection(std::unique_ptr<CAppCommand> command, int idx);
   int CollectionCount() const;
   // The children in order inside one begin-update of the application,
   // stopping at the first that fails; nothing already run is taken back.

@@ -1,11 +1,17 @@
 #include "app/commands/AppCommandChild.h"
 
+#include <utility>
+
 #include "app/commands/AppCommandSetUMLObj.h"
 
 namespace TUML {
 
 void AppendChild(CAppCommand& composite, const CAppCommand& child) {
   composite.InsertToCollection(child, composite.CollectionCount());
+}
+
+void AppendChild(CAppCommand& composite, std::unique_ptr<CAppCommand> child) {
+  composite.InsertToCollection(std::move(child), composite.CollectionCount());
 }
 
 void AppendObjectPos(CAppCommand& composite, const CPrjDataID& diagram, const AnsiString& objectID, const TPoint& pos) {

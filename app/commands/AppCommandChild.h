@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "classes/Types.h"
 #include "model/PrjDataID.h"
 #include "system/AnsiString.h"
@@ -45,6 +47,8 @@ Command ModelCommandFor(const Dictionary& dictionary, const AnsiString& modelNam
 
 // A clone of child after the composite's last one.
 void AppendChild(CAppCommand& composite, const CAppCommand& child);
+// The child itself after the composite's last one.
+void AppendChild(CAppCommand& composite, std::unique_ptr<CAppCommand> child);
 
 // The children that more than one composite appends.
 void AppendObjectPos(CAppCommand& composite, const CPrjDataID& diagram, const AnsiString& objectID, const TPoint& pos);

@@ -1,5 +1,8 @@
 #include "app/commands/AppCommandListUMLObj.h"
 
+#include <memory>
+#include <utility>
+
 #include "app/commands/AppCommandAddCnct.h"
 #include "app/commands/AppCommandAddUMLObj.h"
 #include "app/commands/AppCommandChild.h"
@@ -15,11 +18,16 @@ bool CAppCommandListUMLObj::Execute() { return ExecuteDiagramComposite(*this, "C
 
 void CAppCommandListUMLObj::AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID,
                                             const TZelPropertyDataList& data, int zOrder, bool updateMediator) {
-  auto child = ChildFor<CAppCommandAddUMLObj>(diagram, objectID);
-  child.m_PropertyData = data;
-  child.m_iZOrder = zOrder;
-  child.m_bUpdateMediator = updateMediator;
-  AppendChild(*this, child);
+  AppendAddUMLObj(diagram, objectID, TZelPropertyDataList(data), zOrder, updateMediator);
+}
+
+void CAppCommandListUMLObj::AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID,
+                                            TZelPropertyDataList&& data, int zOrder, bool updateMediator) {
+  auto child = std::make_unique<CAppCommandAddUMLObj>(ChildFor<CAppCommandAddUMLObj>(diagram, objectID));
+  child->m_PropertyData = std::move(data);
+  child->m_iZOrder = zOrder;
+  child->m_bUpdateMediator = updateMediator;
+  AppendChild(*this, std::move(child));
 }
 
 void CAppCommandListUMLObj::AppendSelectUMLObj(const CPrjDataID& diagram, const std::deque<AnsiString>& objectIDs) {

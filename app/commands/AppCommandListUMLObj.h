@@ -22,6 +22,9 @@ class CAppCommandListUMLObj : public CAppCommandDgmPosBase {
 
   void AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID, const TZelPropertyDataList& data,
                        int zOrder, bool updateMediator);
+  // The same, taking the list's trees instead of copying them.
+  void AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID, TZelPropertyDataList&& data,
+                       int zOrder, bool updateMediator);
   void AppendSelectUMLObj(const CPrjDataID& diagram, const std::deque<AnsiString>& objectIDs);
   void AppendAddCnct(const CPrjDataID& diagram, const AnsiString& connectorID, const CDrawCnctInfo& start,
                      const CDrawCnctInfo& end, CDrawCnctLine::LineKindType lineKind, std::uint8_t rerationshipKind);

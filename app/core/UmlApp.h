@@ -304,6 +304,9 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // Pasted IDs (key and value alike on entry) get values the diagram and the
   // other entries do not use.
   bool MakeUniqueUMLObjectNames(const CPrjDataID& id, std::map<AnsiString, AnsiString>* names);
+  // The same names without storing the screen first: made against the IDs
+  // on the diagram's screen, or its stored objects when no screen shows it.
+  bool MakeUniquePastedNames(const CPrjDataID& id, std::map<AnsiString, AnsiString>* names);
   // The kind's cached default data; callers that change it copy it first.
   bool InitUMLObjectData(AnsiString objectType, zel::CZelRefCnt<zx::CXmlElement*>& element);
 

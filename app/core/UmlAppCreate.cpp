@@ -57,6 +57,26 @@ AnsiString FirstFreeNumbered(const AnsiString& base, const std::function<bool(co
   }
 }
 
+// Each entry whose key is taken gets the first numbered value that is
+// neither taken nor held by another entry.
+void MakeNamesFree(std::map<AnsiString, AnsiString>& names, const std::function<bool(const AnsiString&)>& taken) {
+  // How many entries hold each value: a paste of thousands of objects
+  // would otherwise compare every candidate with every entry.
+  std::map<AnsiString, int> values;
+  for (const auto& entry : names) ++values[entry.second];
+  for (auto& entry : names) {
+    if (!taken(entry.first)) continue;
+    const AnsiString before = entry.second;
+    entry.second = FirstFreeNumbered(entry.first, [&](const AnsiString& candidate) {
+      if (taken(candidate)) return true;
+      const auto held = values.find(candidate);
+      return held != values.end() && held->second - (before == candidate ? 1 : 0) > 0;
+    });
+    --values[before];
+    ++values[entry.second];
+  }
+}
+
 }  // namespace
 
 bool CUmlApp::InitUMLObjectData(AnsiString objectType, zel::CZelRefCnt<zx::CXmlElement*>& element) {
@@ -120,21 +140,24 @@ bool CUmlApp::MakeUniqueUMLObjectNames(const CPrjDataID& id, std::map<AnsiString
   if (!SaveUmlDgm(id)) return false;
   const CUmlObjectContainer* container = GetUMLObjectContainer(id);
   if (!container) return false;
-  // How many entries hold each value: a paste of thousands of objects
-  // would otherwise compare every candidate with every entry.
-  std::map<AnsiString, int> values;
-  for (const auto& entry : *names) ++values[entry.second];
-  for (auto& entry : *names) {
-    if (!container->IsExists(entry.first)) continue;
-    const AnsiString before = entry.second;
-    entry.second = FirstFreeNumbered(entry.first, [&](const AnsiString& candidate) {
-      if (container->IsExists(candidate)) return true;
-      const auto held = values.find(candidate);
-      return held != values.end() && held->second - (before == candidate ? 1 : 0) > 0;
-    });
-    --values[before];
-    ++values[entry.second];
+  MakeNamesFree(*names, [&](const AnsiString& name) { return container->IsExists(name); });
+  return true;
+}
+
+bool CUmlApp::MakeUniquePastedNames(const CPrjDataID& id, std::map<AnsiString, AnsiString>* names) {
+  TZelUmlScreen* screen = nullptr;
+  CUmlDgmBase* diagram = nullptr;
+  if (!StorableScreen(id, "CUmlApp::MakeUniquePastedNames", screen, diagram)) return false;
+  const CUmlObjectContainer* container = GetUMLObjectContainer(id);
+  if (!container) return false;
+  if (!screen) {
+    MakeNamesFree(*names, [&](const AnsiString& name) { return container->IsExists(name); });
+    return true;
   }
+  // The IDs storing the screen would give: those of its UML objects.
+  MakeNamesFree(*names, [&](const AnsiString& name) {
+    return dynamic_cast<const CDrawUMLBase*>(screen->FindDrawObject(name)) != nullptr;
+  });
   return true;
 }
 

@@ -133,6 +133,27 @@ TEST(UmlAppCreate, PastedNamesSkipTheDiagramsObjectsAndEachOthersValues) {
   EXPECT_EQ(std::vector<std::string>{"N"}, apptest::ObjectNames(f.Diagram(kDiagram)));
 }
 
+TEST(UmlAppCreate, PastedNamesAskTheScreenWithoutStoringIt) {
+  CCreating f({"M"});
+  // No window: the document's objects are taken.
+  std::map<AnsiString, AnsiString> closed = {{"M", "M"}, {"M 1", "M 1"}, {"N", "N"}};
+  ASSERT_TRUE(f.app.MakeUniquePastedNames(kDiagram, &closed));
+  EXPECT_EQ("M 2", Bytes(closed["M"]));
+  EXPECT_EQ("M 1", Bytes(closed["M 1"]));
+  EXPECT_EQ("N", Bytes(closed["N"]));
+
+  TZelUmlScreen& screen = f.Show();
+  f.Place(screen, "N");
+  std::map<AnsiString, AnsiString> names = {{"M", "M"}, {"N", "N"}, {"N 1", "N 1"}, {"Q", "Q"}};
+  ASSERT_TRUE(f.app.MakeUniquePastedNames(kDiagram, &names));
+  EXPECT_EQ("M 1", Bytes(names["M"]));
+  EXPECT_EQ("N 2", Bytes(names["N"]));
+  EXPECT_EQ("N 1", Bytes(names["N 1"]));
+  EXPECT_EQ("Q", Bytes(names["Q"]));
+  // The object only on the screen counted, and the document is as it was.
+  EXPECT_EQ(std::vector<std::string>{"M"}, apptest::ObjectNames(f.Diagram(kDiagram)));
+}
+
 TEST(UmlAppCreate, CreateUmlDataAddsInFrontUnderAFreeNameAndAnnouncesIt) {
   CCreating f;
   TZelUmlScreen& screen = f.Show();

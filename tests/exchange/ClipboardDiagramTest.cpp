@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ClipboardTestSupport.h"
+#include "drawing/DrawUMLBase.h"
+#include "ui/property/ZelPropertyDataList.h"
 
 namespace cbtest {
 namespace {
@@ -61,6 +63,33 @@ TEST_F(ClipboardDiagram, ThePayloadIsTheHeaderInOrderAsUtf16WithOneZeroUnit) {
   EXPECT_EQ(0u, text.find(L"<ClipboardData Version=\"102\" ApplicationType=\"Brantis\" DataType=\"UmlObjList\">"
                           L"<UmlObjList><GeneralPropertyData"))
       << Bytes(zelstr::CZelStr(zelstr::CZelStrW(text.c_str())));
+}
+
+TEST_F(ClipboardDiagram, ThePayloadIsTheTextOfTheTreeOfTheObjectsSavedLists) {
+  const struct {
+    Texts selected;
+    Texts written;
+  } cases[] = {{{}, {}}, {{"A", "B", "P"}, {"A", "B", "L1", "P"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.selected));
+    w.Select("Class", c.selected);
+    Clipbrd::HGLOBAL block;
+    ASSERT_TRUE(w.app.CreateCBDataFromDiagram(apptest::ClassDiagram("Class"), block));
+    std::wstring text;
+    ASSERT_EQ(Clipbrd::TWideTextFault::None, Clipbrd::ReadWideTextBlock(*block, text));
+    std::unique_ptr<zx::CXmlElement> tree =
+        TUML::NewClipboardData(TUML::kCBVersionUmlObjList, TUML::kCBDataTypeUmlObjList);
+    for (const std::string& id : c.written) {
+      auto* object = dynamic_cast<TUML::CDrawUMLBase*>(w.Screen("Class").FindDrawObject(id.c_str()));
+      ASSERT_NE(nullptr, object) << id;
+      const TUML::CDrawSerializeIF::TPropertyListHandle saved = object->SaveInstance();
+      ASSERT_NE(nullptr, saved.Get()) << id;
+      tree->GetFirstChildElement()->m_childList.PushBack(saved->GetDataRoot());
+    }
+    zx::TXmlStrBuf expected;
+    tree->GetSource(expected);
+    EXPECT_TRUE(expected.ToString() == zelstr::CZelStrW(text.c_str()));
+  }
 }
 
 TEST_F(ClipboardDiagram, AnObjectThatIsNoFigureAnywhereOnTheScreenFailsTheWriter) {
