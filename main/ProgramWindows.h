@@ -93,10 +93,10 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
   // The project view and the object view; each global is cleared again
   // when its window is freed.
   Forms::TForm* CreateProjectView(Classes::TComponent* owner) override {
-    return frmProjectView = new TfrmProjectView(owner, m_ProjectCommands);
+    return Constructed(frmProjectView = new TfrmProjectView(owner, m_ProjectCommands));
   }
   Forms::TForm* CreateObjectView(Classes::TComponent* owner) override {
-    return frmObjectView = new TfrmObjectView(owner);
+    return Constructed(frmObjectView = new TfrmObjectView(owner));
   }
   TZelTreeListView* ProjectView() override { return frmProjectView ? frmProjectView->tlvProjectView : nullptr; }
   TZelTreeView* ObjectView() override { return frmObjectView ? frmObjectView->trvObjectView : nullptr; }
@@ -121,7 +121,9 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
     if (frmPropertyEditor) frmPropertyEditor->preMain->m_pGrid->EndInput();
   }
   // The class info window; its global is cleared again when it is freed.
-  Forms::TForm* CreateClassInfo(Classes::TComponent* owner) override { return frmClassInfo = new TfrmClassInfo(owner); }
+  Forms::TForm* CreateClassInfo(Classes::TComponent* owner) override {
+    return Constructed(frmClassInfo = new TfrmClassInfo(owner));
+  }
   TZelTreeView* ClassInfoTree() override { return frmClassInfo ? frmClassInfo->trvClassInfo : nullptr; }
   void ShowClassModelTree(const TUML::CUmlClassModel& model, TZelTreeView* tree, AnsiString projectName,
                           AnsiString objectName, AnsiString dictionaryName, AnsiString dataType) override {
@@ -131,6 +133,13 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
   TUML::IPrintCommands* PrintCommands() override { return &m_Print; }
 
  private:
+  // Whole as a constructed VCL form is, so that its end runs OnDestroy and
+  // takes its updater off even when it was never shown.
+  static Forms::TForm* Constructed(Forms::TForm* form) {
+    form->AfterConstruction();
+    return form;
+  }
+
   TUML::CNewProjectDialog m_NewProject;
   CProgramDialogs m_Dialogs{*this};
   TUML::CProjectCommands m_ProjectCommands{&m_Dialogs};
