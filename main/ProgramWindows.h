@@ -14,6 +14,7 @@
 #include "forms/documents/FrmChildAssociationDictionary.h"
 #include "forms/documents/FrmChildClassDictionary.h"
 #include "forms/documents/FrmChildTypeList.h"
+#include "exchange/ClipboardCommands.h"
 #include "forms/exchange/FrmExportXMI.h"
 #include "forms/exchange/FrmImportXMI.h"
 #include "forms/exchange/ufmExportEmf.h"
@@ -129,12 +130,14 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
   }
   void ClearClassModelTree(TZelTreeView* tree) override { TUML::ClearClassModelTree(tree); }
   TUML::IPrintCommands* PrintCommands() override { return &m_Print; }
+  TUML::IClipboardCommands* ClipboardCommands() override { return &m_Clipboard; }
 
  private:
   TUML::CNewProjectDialog m_NewProject;
   CProgramDialogs m_Dialogs{*this};
   TUML::CProjectCommands m_ProjectCommands{&m_Dialogs};
   TUML::CPrintCommands m_Print;
+  TUML::CClipboardCommands m_Clipboard;
 };
 
 }  // namespace brwork
