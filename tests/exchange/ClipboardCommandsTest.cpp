@@ -296,3 +296,37 @@ TEST(ClipboardCommands, ANullParentIsRefusedBeforeTheClipboardIsTouched) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Unselected(std::string text) {
+  const std::string selected = "\"Selected\"><dpdData Data=\"true\"";
+  for (size_t at = text.find(selected); at != std::string::npos; at = text.find(selected, at))
+    text.replace(at, selected.size(), "\"Selected\"><dpdData Data=\"false\"");
+  return text;
+}
+
+// Through the Edit menu: a cut places the diagram's objects and deletes
+// them; undo gives the file back byte for byte; paste brings them back.
+TEST(ClipboardCommands, ACutDiagramIsPutBackByUndoAndByPaste) {
+  CCommandWorld w;
+  w.OpenProject("");
+  auto* window = w.Show<TfrmChildDgm>(kDiagram);
+  ASSERT_NE(nullptr, window);
+  dicwindowtest::CDocumentWindowWorld::Focus(window->umsScreen);
+  const std::string before = w.Saved(kDiagram);
+  window->actSelectAll->Execute();
+  w.Run("actEditCut");
+  EXPECT_EQ(Texts{}, w.messages);
+  EXPECT_EQ("BrantisUMLObjects", ClipboardText());
+  EXPECT_EQ(0, window->umsScreen->GetDrawObjectCount());
+  ASSERT_TRUE(w.app.UndoRedoList().Undo());
+  // The screen's selection, which the document takes only when a command
+  // stores the screen, is the one difference allowed.
+  EXPECT_EQ(before, Unselected(w.Saved(kDiagram)));
+  w.Run("actEditPaste");
+  EXPECT_EQ(Texts{}, w.messages);
+  EXPECT_EQ(4, window->umsScreen->GetDrawObjectCount());
+}
+
+}  // namespace
