@@ -14,6 +14,7 @@
 #include "forms/documents/FrmChildAssociationDictionary.h"
 #include "forms/documents/FrmChildClassDictionary.h"
 #include "forms/documents/FrmChildTypeList.h"
+#include "exchange/ClipboardCommands.h"
 #include "forms/exchange/FrmExportXMI.h"
 #include "forms/exchange/FrmImportXMI.h"
 #include "forms/exchange/ufmExportEmf.h"
@@ -131,6 +132,7 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
   }
   void ClearClassModelTree(TZelTreeView* tree) override { TUML::ClearClassModelTree(tree); }
   TUML::IPrintCommands* PrintCommands() override { return &m_Print; }
+  TUML::IClipboardCommands* ClipboardCommands() override { return &m_Clipboard; }
 
  private:
   // Whole as a constructed VCL form is, so that its end runs OnDestroy and
@@ -144,6 +146,7 @@ class CProgramWindows : public TUML::CAbsentToolWindows {
   CProgramDialogs m_Dialogs{*this};
   TUML::CProjectCommands m_ProjectCommands{&m_Dialogs};
   TUML::CPrintCommands m_Print;
+  TUML::CClipboardCommands m_Clipboard;
 };
 
 }  // namespace brwork

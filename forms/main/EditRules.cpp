@@ -1,8 +1,10 @@
 #include "forms/main/EditRules.h"
 
 #include "Clipbrd.h"
+#include "ComCtrls.h"
 #include "StdCtrls.h"
 #include "app/core/IDocumentWindow.h"
+#include "app/core/UmlApp.h"
 #include "model/classes/UmlClassModel.h"
 #include "ui/canvas/ZelUmlScreen.h"
 #include "ui/property/ZelGrid.h"
@@ -10,11 +12,6 @@
 #include "ui/property/ZelGridInplaceEdit.h"
 
 namespace {
-
-// The program's private formats: drawing objects of a diagram, class
-// models of a class dictionary.
-unsigned int UMLObjectsFormat() { return RegisterClipboardFormat("BrantisUMLObjects"); }
-unsigned int ClassModelListFormat() { return RegisterClipboardFormat("BrantisClassModelList"); }
 
 bool IsClassDictionary(TUML::IDocumentWindow& window) {
   return window.PrjDataID().GetDataType() == "CUmlClassDictionary";
@@ -38,12 +35,16 @@ AnsiString SelectedText(Controls::TWinControl* control) {
   return AnsiString();
 }
 
+// The list of a type list window: the one list view the clipboard serves.
+bool IsTypeList(Controls::TWinControl* list) { return list->GetName() == "lsvTypeList"; }
+
 }  // namespace
 
 bool CanCopy(Controls::TWinControl* focused, TUML::IDocumentWindow* active) {
   if (IsTextControl(focused)) return !SelectedText(focused).IsEmpty();
   if (auto* grid = dynamic_cast<TZelGrid*>(focused); grid && grid->CurrentInputControl())
     return !SelectedText(GridTextEditor(*grid)).IsEmpty();
+  if (auto* list = dynamic_cast<Comctrls::TListView*>(focused)) return IsTypeList(list) && list->GetSelCount() > 0;
   if (!active) return false;
   if (TZelUmlScreen* screen = active->GetScreen()) return screen->GetSelectedCount() > 0;
   TUML::CUmlClassModel model;
@@ -54,7 +55,9 @@ bool CanPaste(Controls::TWinControl* focused, TUML::IDocumentWindow* active) {
   const bool text = Clipboard()->HasFormat(Clipbrd::CF_TEXT);
   if (IsTextControl(focused)) return text;
   if (auto* grid = dynamic_cast<TZelGrid*>(focused); grid && GridTextEditor(*grid)) return text;
+  if (dynamic_cast<Comctrls::TListView*>(focused))
+    return IsTypeList(focused) && Clipboard()->HasFormat(TUML::CUmlApp::CBFormatAttTypeList());
   if (!active) return false;
-  if (active->GetScreen()) return Clipboard()->HasFormat(UMLObjectsFormat());
-  return IsClassDictionary(*active) && Clipboard()->HasFormat(ClassModelListFormat());
+  if (active->GetScreen()) return Clipboard()->HasFormat(TUML::CUmlApp::CBFormatUMLObjects());
+  return IsClassDictionary(*active) && Clipboard()->HasFormat(TUML::CUmlApp::CBFormatClassModelList());
 }

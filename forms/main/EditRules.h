@@ -1,8 +1,8 @@
 #pragma once
 // Whether copy, cut and paste have something to work on: the focused
 // control decides first (edit boxes, combo boxes, a grid's open in-place
-// editor), then the active document window. They ask the clipboard only
-// whether a format is there and never read it.
+// editor, a type list), then the active document window. They ask the
+// clipboard only whether a format is there and never read it.
 
 namespace Controls {
 class TWinControl;

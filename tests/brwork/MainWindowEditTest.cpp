@@ -17,6 +17,7 @@
 #include "FrameWorld.h"
 #include "MenuPicture.h"
 #include "StdCtrls.h"
+#include "comctrls/TListView.h"
 #include "comctrls/TTreeView.h"
 #include "drawing/shapes/DrawStart.h"
 #include "forms/main/EditRules.h"
@@ -76,6 +77,14 @@ class EditRules : public ::testing::Test {
     grid->SetCells(0, 1, "text");
     grid->SetCells(1, 1, "red");
     grid->SetOptions(grid->GetOptions() << Grids::goEditing);
+    typeRows = Add(new TListView(&host));
+    typeRows->SetName("lsvTypeList");
+    otherList = Add(new TListView(&host));
+    for (TListView* list : {typeRows, otherList}) {
+      list->GetColumns()->Add()->SetCaption("名前");
+      list->GetItems()->Add()->SetCaption("int");
+    }
+    otherList->GetItems()->GetItem(0)->SetSelected(true);
     host.Show();
     // The screen owns its objects.
     start = new TUML::CDrawStart;
@@ -100,6 +109,8 @@ class EditRules : public ::testing::Test {
   TComboBox* combo = nullptr;
   TTreeView* tree = nullptr;
   TZelGrid* grid = nullptr;
+  TListView* typeRows = nullptr;
+  TListView* otherList = nullptr;
 };
 
 // The first case that fits decides: the focused control before the active
@@ -107,7 +118,7 @@ class EditRules : public ::testing::Test {
 // while the diagram has a selection.
 TEST_F(EditRules, FocusBeforeWindowAndOnlyTheFormatThatFits) {
   enum Focus { kNone, kEditSel, kEdit, kComboSel, kCombo, kTree, kGridEditSel, kGridEdit, kGridInputSel, kGridFixed,
-               kGrid, kInplaceSel };
+               kGrid, kInplaceSel, kTypeRows, kTypeRowSel, kOtherList };
   enum Window { kNoWindow, kDiagramSel, kDiagram, kDictionarySel, kDictionary, kTypeList, kRelations };
   const struct {
     Focus focus;
@@ -133,6 +144,11 @@ TEST_F(EditRules, FocusBeforeWindowAndOnlyTheFormatThatFits) {
       {kNone, kTypeList, "BrantisAttTypeList", false, false},
       {kNone, kRelations, "BrantisClassModelList", false, false},
       {kNone, kNoWindow, "text", false, false},
+      // Only the type list's list view, with a row selected, copies.
+      {kTypeRowSel, kTypeList, "BrantisAttTypeList", true, true},
+      {kTypeRows, kTypeList, "BrantisAttTypeList", false, true},
+      {kTypeRowSel, kTypeList, "text", true, false},
+      {kOtherList, kRelations, "BrantisAttTypeList", false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(&c - cases));
@@ -168,6 +184,12 @@ TEST_F(EditRules, FocusBeforeWindowAndOnlyTheFormatThatFits) {
         focused = grid;
         break;
       case kGrid: focused = grid; break;
+      case kTypeRows:
+      case kTypeRowSel:
+        typeRows->GetItems()->GetItem(0)->SetSelected(c.focus == kTypeRowSel);
+        focused = typeRows;
+        break;
+      case kOtherList: focused = otherList; break;
     }
     diagram.GetScreen()->SetSelected(c.window == kDiagramSel ? start : nullptr);
     dictionary.ClassSelected = c.window == kDictionarySel;

@@ -171,6 +171,18 @@ AnsiString TComboBox::GetSelText() const {
   return Vcl::ToAnsiString(Combo()->lineEdit()->selectedText());
 }
 
+void TComboBox::CutToClipboard() {
+  if (Combo() && Combo()->lineEdit()) Combo()->lineEdit()->cut();
+}
+
+void TComboBox::CopyToClipboard() {
+  if (Combo() && Combo()->lineEdit()) Combo()->lineEdit()->copy();
+}
+
+void TComboBox::PasteFromClipboard() {
+  if (Combo() && Combo()->lineEdit()) Combo()->lineEdit()->paste();
+}
+
 void TComboBox::Clear() {
   m_Items->Clear();
   if (Combo()) Combo()->setEditText(QString());

@@ -57,6 +57,12 @@ class TComboBox : public Controls::TWinControl {
   void SelectAll();
   // The selected part of the edit field's text; empty without an edit field.
   AnsiString GetSelText() const;
+  // The edit field's own clipboard operations on plain text, what the
+  // messages WM_CUT, WM_COPY and WM_PASTE do; nothing without an edit
+  // field (a csDropDownList).
+  void CutToClipboard();
+  void CopyToClipboard();
+  void PasteFromClipboard();
 
   // The user typed in the field or chose an item.
   Classes::TNotifyEvent OnChange;
