@@ -5,6 +5,7 @@
 #include "app/commands/AppCommand.h"
 #include "app/core/UmlApp.h"
 #include "forms/diagram/FrmChildDgm.h"
+#include "forms/main/NewAction.h"
 #include "ui/canvas/ZelUmlScreen.h"
 
 void TfrmChildDgm::BindEditing() {
@@ -27,13 +28,8 @@ void TfrmChildDgm::BindEditing() {
   separator->SetCaption("-");
   diagram->Insert(at++, separator);
   for (const auto& row : layouts) {
-    auto* action = new Actnlist::TAction(this);
-    action->SetName(row.name);
-    action->SetActionList(aclMain);
+    auto* action = TUML::NewAction(this, aclMain, row.name, row.caption, row.hint, row.image);
     action->SetCategory("EditObject");
-    action->SetCaption(row.caption);
-    action->SetHint(row.hint);
-    action->SetImageIndex(row.image);
     this->*row.member = action;
     auto* item = new Menus::TMenuItem(this);
     item->SetAction(action);

@@ -4,6 +4,7 @@
 
 #include "Graphics.h"
 #include "forms/main/FrmMain.h"
+#include "forms/main/NewAction.h"
 #include "forms/main/ToolImages.h"
 #include "ui/canvas/ZelUmlScreen.h"
 
@@ -213,13 +214,8 @@ void TfrmChildDgm::BuildActions() {
   aclMain->SetName("aclMain");
   aclMain->SetImages(iglMain);
   for (const DgmActionRow& row : kDgmActions) {
-    auto* action = new Actnlist::TAction(this);
-    action->SetName(row.name);
-    action->SetActionList(aclMain);
+    auto* action = TUML::NewAction(this, aclMain, row.name, row.caption, row.hint, row.image);
     action->SetCategory(row.category);
-    action->SetCaption(row.caption);
-    action->SetHint(row.hint);
-    action->SetImageIndex(row.image);
     this->*row.member = action;
   }
   actLineTypeShortest->SetChecked(true);

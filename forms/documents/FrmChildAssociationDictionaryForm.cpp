@@ -2,6 +2,7 @@
 // bar, the window's menu (merged into the main window's) and the list.
 #include "forms/documents/FrmChildAssociationDictionary.h"
 #include "forms/main/FrmMain.h"
+#include "forms/main/NewAction.h"
 
 namespace {
 
@@ -15,13 +16,7 @@ Actnlist::TAction* AssociationDicOption() {
 
 Actnlist::TAction* AddAssociationDicAction(TfrmChildAssociationDictionary* form, const char* name,
                                            const char* caption, const char* hint, int image) {
-  auto* action = new Actnlist::TAction(form);
-  action->SetName(name);
-  action->SetActionList(form->aclAssociationDic);
-  action->SetCaption(caption);
-  action->SetHint(hint);
-  action->SetImageIndex(image);
-  return action;
+  return TUML::NewAction(form, form->aclAssociationDic, name, caption, hint, image);
 }
 
 void AddAssociationDicItem(Classes::TComponent* form, Menus::TMenuItem* parent, const char* name,

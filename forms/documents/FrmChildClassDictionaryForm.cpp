@@ -4,6 +4,7 @@
 #include "Graphics.h"
 #include "forms/documents/FrmChildClassDictionary.h"
 #include "forms/main/FrmMain.h"
+#include "forms/main/NewAction.h"
 #include "ui/docking/ZelTreeListView.h"
 
 namespace {
@@ -92,13 +93,7 @@ void TfrmChildClassDictionary::BuildActions() {
   aclClassDic->SetName("aclClassDic");
   aclClassDic->SetImages(ClassDicFrameImages());
   for (const ClassDicActionRow& row : kClassDicActions) {
-    auto* action = new Actnlist::TAction(this);
-    action->SetName(row.name);
-    action->SetActionList(aclClassDic);
-    action->SetCaption(row.caption);
-    action->SetHint(row.hint);
-    action->SetImageIndex(row.image);
-    this->*row.member = action;
+    this->*row.member = TUML::NewAction(this, aclClassDic, row.name, row.caption, row.hint, row.image);
   }
   actNewClassModel->SetShortCut(Menus::ShortCut('A', Classes::TShiftState() << Classes::ssCtrl));
   actNewClassModel->OnExecute = [this](System::TObject* sender) { actNewClassModelExecute(sender); };

@@ -7,6 +7,7 @@
 #include "forms/dialogs/ClassMemberTree.h"
 #include "forms/dialogs/EditClassImages.h"
 #include "forms/main/ActionMenuItems.h"
+#include "forms/main/NewAction.h"
 #include "ui/docking/ZelTreeView.h"
 
 TfrmClassInfo* frmClassInfo = nullptr;
@@ -84,12 +85,7 @@ void TfrmClassInfo::BuildActions() {
   aclClassInfo->SetName("aclClassInfo");
   aclClassInfo->SetImages(iglEditClass);
   for (const CClassInfoActionRow& row : kClassInfoActions) {
-    auto* action = new Actnlist::TAction(this);
-    action->SetName(row.name);
-    action->SetActionList(aclClassInfo);
-    action->SetCaption(row.caption);
-    action->SetHint(row.hint);
-    action->SetImageIndex(row.image);
+    auto* action = TUML::NewAction(this, aclClassInfo, row.name, row.caption, row.hint, row.image);
     action->OnExecute = [this, execute = row.execute](System::TObject* sender) { (this->*execute)(sender); };
     if (row.member)
       action->OnUpdate = [this](System::TObject* sender) { OnUpdateEditClassSelectedChildNode(sender); };

@@ -9,6 +9,7 @@
 #include "base/log/ZelGuard.h"
 #include "forms/documents/FrmChildClassDictionary.h"
 #include "forms/main/MouseCursor.h"
+#include "forms/main/NewAction.h"
 #include "forms/main/ToolImages.h"
 #include "forms/tools/NewClassModel.h"
 #include "model/UmlObjectContainer.h"
@@ -75,13 +76,7 @@ void TfrmClassView::BuildActions() {
   aclClassView->SetName("aclClassView");
   aclClassView->SetImages(iglClassView);
   for (const ClassViewActionRow& row : kClassViewActions) {
-    auto* action = new Actnlist::TAction(this);
-    action->SetName(row.name);
-    action->SetActionList(aclClassView);
-    action->SetCategory("ClassView");
-    action->SetCaption(row.caption);
-    action->SetHint(row.hint);
-    action->SetImageIndex(row.image);
+    TUML::NewAction(this, aclClassView, row.name, row.caption, row.hint, row.image)->SetCategory("ClassView");
   }
   const auto find = [this](const char* name) { return dynamic_cast<Actnlist::TAction*>(FindComponent(name)); };
   actClassViewStopDrawing = find("actClassViewStopDrawing");

@@ -3,6 +3,7 @@
 #include "Menus.h"
 #include "base/log/ZelGuard.h"
 #include "forms/main/ActiveProjectRule.h"
+#include "forms/main/NewAction.h"
 #include "forms/main/ToolImages.h"
 #include "forms/tools/ProjectCommands.h"
 #include "forms/tools/ufmProjectView.h"
@@ -108,13 +109,8 @@ void TfrmProjectView::BuildActions() {
   aclMain->SetName("aclMain");
   aclMain->SetImages(iglProjectTreeView);
   for (const ProjectActionRow& row : kProjectActions) {
-    auto* action = new Actnlist::TAction(this);
-    action->SetName(row.name);
-    action->SetActionList(aclMain);
+    auto* action = TUML::NewAction(this, aclMain, row.name, row.caption, row.hint, row.image);
     action->SetCategory(row.category);
-    action->SetCaption(row.caption);
-    action->SetHint(row.hint);
-    action->SetImageIndex(row.image);
     action->SetVisible(row.visible);
     if (*row.shortCut) action->SetShortCut(TextToShortCut(row.shortCut));
   }
