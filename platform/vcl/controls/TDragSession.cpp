@@ -193,26 +193,7 @@ void TDragSession::DragTo(const std::shared_ptr<TState>& state, const TPoint& sc
     Vcl::CallGuarded([&] { control->DragOver(source, p.x, p.y, dragState, accept); });
     return DragPartAlive(life) && accept;
   };
-  if (target != state->target || !DragPartAlive(state->targetLife)) {
-    TControl* old = state->target;
-    const bool oldAlive = old && DragPartAlive(state->targetLife);
-    state->target = nullptr;
-    state->targetLife.reset();
-    state->accepted = false;
-    if (oldAlive) over(old, dsDragLeave);
-    if (s_Current != state || !DragPartAlive(state->sourceLife)) return;
-    if (target) {
-      state->target = target;
-      state->targetLife = target->LifeToken();
-      const bool accepted = over(target, dsDragEnter);
-      if (s_Current != state) return;
-      state->accepted = accepted;
-    }
-  } else if (target) {
-    const bool accepted = over(target, dsDragMove);
-    if (s_Current != state) return;
-    state->accepted = accepted;
-  }
+  if (!FollowTarget(state, target, over)) return;
   if (!DragPartAlive(state->sourceLife)) {
     Finish(state, false);
     return;

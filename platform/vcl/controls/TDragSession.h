@@ -42,6 +42,11 @@ class TDragSession {
   // A dock drag: the site under the pointer, or floating at the pointer.
   static void DockTo(const std::shared_ptr<TState>& state, const TPoint& screenPos);
   static void FinishDock(const std::shared_ptr<TState>& state, bool drop);
+  // Leaves the old target and enters target, or moves over it, through
+  // over(control, dragState), which answers whether it accepts; false when
+  // a handler ended the drag.
+  template <class Over>
+  static bool FollowTarget(const std::shared_ptr<TState>& state, TControl* target, const Over& over);
   // By value: it clears s_Current, which callers may pass.
   static void Finish(std::shared_ptr<TState> state, bool drop);
   static std::shared_ptr<TState> s_Current;

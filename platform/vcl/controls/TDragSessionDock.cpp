@@ -94,26 +94,7 @@ void TDragSession::DockTo(const std::shared_ptr<TState>& state, const TPoint& sc
     Vcl::CallGuarded([&] { target->DockOver(object, p.x, p.y, dragState, accept); });
     return DragPartAlive(life) && accept;
   };
-  if (site != state->target || !DragPartAlive(state->targetLife)) {
-    TControl* old = state->target;
-    const bool oldAlive = old && DragPartAlive(state->targetLife);
-    state->target = nullptr;
-    state->targetLife.reset();
-    state->accepted = false;
-    if (oldAlive) over(old, dsDragLeave);
-    if (s_Current != state || !DragPartAlive(state->sourceLife)) return;
-    if (site) {
-      state->target = site;
-      state->targetLife = site->LifeToken();
-      const bool accepted = over(site, dsDragEnter);
-      if (s_Current != state) return;
-      state->accepted = accepted;
-    }
-  } else if (site) {
-    const bool accepted = over(site, dsDragMove);
-    if (s_Current != state) return;
-    state->accepted = accepted;
-  }
+  if (!FollowTarget(state, site, over)) return;
   if (!DragPartAlive(state->sourceLife)) {
     Finish(state, false);
     return;
