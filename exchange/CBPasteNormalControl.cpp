@@ -16,6 +16,7 @@
 #include "base/string/ZelStr.h"
 #include "exchange/CBCopyPaste.h"
 #include "exchange/ClipboardData.h"
+#include "exchange/ComboBoxOf.h"
 #include "exchange/PropertyInputCommit.h"
 #include "forms/tools/ProjectCommands.h"
 #include "model/PrjDataID.h"
@@ -109,7 +110,7 @@ bool PasteToNormalControl(Controls::TWinControl* parent, Controls::TWinControl* 
     if (HasText()) edit->PasteFromClipboard();
     return true;
   }
-  if (auto* combo = dynamic_cast<Stdctrls::TComboBox*>(control)) {
+  if (auto* combo = ComboBoxOf(control)) {
     CommitPropertyInputFor(control);
     if (HasText()) combo->PasteFromClipboard();
     return true;

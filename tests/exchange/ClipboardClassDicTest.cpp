@@ -27,16 +27,6 @@ const char kQuestion[] =
     "貼り付け処理を行おうとしましたが同名のクラス・モデルが存在します。\n[はい]なら上書き、[いいえ]なら名前変更";
 const char kCancelled[] = "クラス情報の変更はキャンセルされました。\nこのクラスの貼り付け処理を行いませんでした。";
 
-std::wstring ClassesPayload(const std::vector<TUML::CUmlClassModel>& models, int version = 100,
-                            const wchar_t* dataType = L"UmlClassModelList") {
-  std::unique_ptr<zx::CXmlElement> root = TUML::NewClipboardData(version, dataType);
-  for (TUML::CUmlClassModel model : models) {
-    TUML::CDrawSerializeIF::TPropertyListHandle list = static_cast<TUML::CDrawSerializeIF&>(model).SaveInstance();
-    root->GetFirstChildElement()->m_childList.PushBack(list->GetDataRoot());
-  }
-  return Source(*root);
-}
-
 using FormStep = classdictest::EditorStep;
 
 // The user: answers the questions Yes or No in turn, runs a step on each
