@@ -21,6 +21,7 @@
 #include "forms/tools/ProjectCommands.h"
 #include "model/PrjDataID.h"
 #include "model/UmlAttType.h"
+#include "model/UmlAttTypeList.h"
 #include "sysutils/SysUtilsText.h"
 #include "ui/property/ZelGrid.h"
 #include "ui/property/ZelGridComboBoxInput.h"
@@ -89,8 +90,14 @@ void PasteTypes() {
     else
       undo.AppendDeleteAttType(target, name);
   }
-  // Without the list the first add fails and nothing changed to put back.
-  if (!RunAndRecord(g_UmlApp->UndoRedoList(), undo, redo) && g_UmlApp->AttTypeList(target)) undo.Execute();
+  // Another kind of document (the association dictionary's list has the
+  // focus) takes no types: its commands would open a type list window
+  // over it before they fail.
+  if (target.GetDataType() != g_UmlAttTypeListClassName || !g_UmlApp->AttTypeList(target)) {
+    Dialogs::ShowMessage("コマンドの実行に失敗しました");
+    return;
+  }
+  if (!RunAndRecord(g_UmlApp->UndoRedoList(), undo, redo)) undo.Execute();
 }
 
 }  // namespace

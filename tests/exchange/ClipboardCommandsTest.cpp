@@ -139,7 +139,7 @@ TEST(ClipboardCommands, ATypeListThatFailsHalfWayIsPutBack) {
 namespace {
 
 enum class Focus {
-  Edit, Memo, Combo, ComboList, TypeList, TypeRow, OtherList, Tree, Diagram,
+  None, Edit, Memo, Combo, ComboList, TypeList, TypeRow, OtherList, Tree, Diagram,
   // The property editor's own open editors: text, combo with input, fixed
   // list, colour.
   PropEdit, PropInput, PropFixed, PropColour,
@@ -255,6 +255,7 @@ Controls::TWinControl* Prepare(CCommandWorld& w, CFocusHost& host, Focus focus, 
   TZelGrid* propertyGrid = properties->m_pGrid;
   Controls::TWinControl* control = nullptr;
   switch (focus) {
+    case Focus::None:  // the focus set, then taken away
     case Focus::Edit: control = host.edit; break;
     case Focus::Memo: control = host.memo; break;
     case Focus::Combo: control = host.combo; break;
@@ -284,8 +285,10 @@ Controls::TWinControl* Prepare(CCommandWorld& w, CFocusHost& host, Focus focus, 
     case Focus::GridInput: control = OpenEditor(*host.grid, TZelGrid::ctComboBoxInput, 1, 1); break;
     case Focus::GridFixed: control = OpenEditor(*host.grid, TZelGrid::ctComboBox, 2, 1); break;
   }
-  EXPECT_NE(nullptr, control);
-  if (!control) return nullptr;
+  if (!control) {
+    ADD_FAILURE() << "no control to focus";
+    return nullptr;
+  }
   if (!PropertyEditorOpen(*propertyGrid)) {
     // Typed, and the focus elsewhere since: the editor stays open.
     Controls::TWinControl* pending =
@@ -295,6 +298,10 @@ Controls::TWinControl* Prepare(CCommandWorld& w, CFocusHost& host, Focus focus, 
   }
   if (focus == Focus::GridWithEdit) control = host.grid;
   dicwindowtest::CDocumentWindowWorld::Focus(control);
+  if (focus == Focus::None) {
+    control->Widget()->clearFocus();
+    control = nullptr;
+  }
   // Focus from another window may move the selection.
   host.edit->SelectAll();
   host.memo->SelectAll();
@@ -303,24 +310,27 @@ Controls::TWinControl* Prepare(CCommandWorld& w, CFocusHost& host, Focus focus, 
   if (auto* combo = dynamic_cast<Stdctrls::TComboBox*>(Screen->GetActiveControl())) combo->SelectAll();
   if (focus == Focus::GridWithEdit) static_cast<Stdctrls::TCustomEdit*>(host.grid->CurrentInputControl())->SelectAll();
   EXPECT_TRUE(PropertyEditorOpen(*propertyGrid));
+  EXPECT_EQ(control, Screen->GetActiveControl());
   return control;
 }
 
 std::string TextOf(Controls::TWinControl* control) { return Bytes(control->GetText()); }
 
-// What the active document holds: the diagram's object count, the class
-// dictionary's names.
+// The active window's document by name and what it holds: a diagram its
+// object count, a class dictionary or a type list its names; an empty
+// type list when the window shows no type list.
 std::string DocumentOf(CCommandWorld& w) {
-  if (auto* diagram = dynamic_cast<TfrmChildDgm*>(w.frame->GetActiveMDIChild()))
-    return "objects:" + std::to_string(diagram->umsScreen->GetDrawObjectCount());
-  if (dynamic_cast<TfrmChildClassDictionary*>(w.frame->GetActiveMDIChild())) {
-    std::deque<AnsiString> names;
-    w.app.GetClassDictionaryByID(TUML::CPrjDataNameID("P", "Classes"))->_items.GetNameList(names);
-    std::string text = "classes:";
-    for (const AnsiString& name : names) text += Bytes(name) + (&name == &names.back() ? "" : ",");
-    return text;
-  }
-  return "-";
+  auto* active = dynamic_cast<CDgmInfo*>(w.frame->GetActiveMDIChild());
+  if (!active) return "none";
+  const TUML::CPrjDataNameID id(active->PrjDataID().GetProjectName(), active->PrjDataID().GetDataName());
+  std::string text = Bytes(id.GetDataName()) + ":";
+  if (auto* diagram = dynamic_cast<TfrmChildDgm*>(active))
+    return text + std::to_string(diagram->umsScreen->GetDrawObjectCount());
+  std::deque<AnsiString> names;
+  if (dynamic_cast<TfrmChildClassDictionary*>(active)) w.app.GetClassDictionaryByID(id)->_items.GetNameList(names);
+  if (dynamic_cast<TfrmChildTypeList*>(active) && w.app.AttTypeList(id)) w.app.AttTypeList(id)->_types.GetNameList(names);
+  for (const AnsiString& name : names) text += Bytes(name) + (&name == &names.back() ? "" : ",");
+  return text;
 }
 
 // Focus × clipboard × active window → what copy, cut and paste do: the
@@ -357,7 +367,7 @@ TEST(ClipboardCommands, TheFocusedControlDecidesBeforeTheActiveWindow) {
       {"copy", Focus::PropEdit, "empty", Window::Diagram, {}, "text:abc", "abc", 0},
       {"cut", Focus::PropEdit, "empty", Window::Diagram, {}, "text:abc", "", 0},
       {"paste", Focus::PropEdit, "text", Window::Diagram, {}, "text:xyz", "xyz", 0},
-      {"paste", Focus::PropEdit, "objects", Window::Diagram, {}, "BrantisUMLObjects", "abc", 0, "objects:2"},
+      {"paste", Focus::PropEdit, "objects", Window::Diagram, {}, "BrantisUMLObjects", "abc", 0, "Class:2"},
       {"copy", Focus::PropInput, "empty", Window::Diagram, {}, "text:abc", "abc", 0},
       {"cut", Focus::PropInput, "empty", Window::Diagram, {}, "text:abc", "", 0},
       {"paste", Focus::PropInput, "text", Window::Diagram, {}, "text:xyz", "xyz", 0},
@@ -369,19 +379,22 @@ TEST(ClipboardCommands, TheFocusedControlDecidesBeforeTheActiveWindow) {
       {"paste", Focus::PropColour, "text", Window::Diagram, {"クリップボードの処理対象が無い"}, "text:xyz", "-", 1},
       // Another grid's open editors end the property editor's input first.
       {"copy", Focus::GridEdit, "empty", Window::None, {}, "text:abc", "abc", 1},
-      {"cut", Focus::GridEdit, "empty", Window::Diagram, {}, "text:abc", "", 1, "objects:2"},
+      {"cut", Focus::GridEdit, "empty", Window::Diagram, {}, "text:abc", "", 1, "Class:2"},
       {"paste", Focus::GridEdit, "text", Window::None, {}, "text:xyz", "xyz", 1},
-      {"paste", Focus::GridEdit, "objects", Window::Diagram, {}, "BrantisUMLObjects", "abc", 1, "objects:2"},
+      {"paste", Focus::GridEdit, "objects", Window::Diagram, {}, "BrantisUMLObjects", "abc", 1, "Class:2"},
       {"copy", Focus::GridInput, "empty", Window::None, {}, "text:abc", "abc", 1},
       {"cut", Focus::GridInput, "empty", Window::None, {}, "text:abc", "", 1},
       {"paste", Focus::GridInput, "text", Window::None, {}, "text:xyz", "xyz", 1},
       {"copy", Focus::GridFixed, "text", Window::Diagram, {}, "text:xyz", "-", 1},
-      {"cut", Focus::GridFixed, "text", Window::Diagram, {}, "text:xyz", "-", 1, "objects:2"},
+      {"cut", Focus::GridFixed, "text", Window::Diagram, {}, "text:xyz", "-", 1, "Class:2"},
       {"paste", Focus::GridFixed, "text", Window::None, {}, "text:xyz", "-", 1},
       // The grid itself with its editor open: the editor's text, nothing ended.
       {"copy", Focus::GridWithEdit, "empty", Window::Diagram, {}, "text:abc", "-", 0},
       {"paste", Focus::GridWithEdit, "text", Window::Diagram, {}, "text:xyz", "-", 0},
-      {"copy", Focus::TypeRow, "text", Window::Types, {}, "BrantisAttTypeList", "-", 1},
+      {"copy", Focus::TypeRow, "text", Window::Types, {}, "BrantisAttTypeList", "-", 1, "Types:a,b"},
+      // The window's delete ends the property editor's input once more.
+      {"cut", Focus::TypeRow, "text", Window::Types, {}, "BrantisAttTypeList", "-", 2, "Types:b"},
+      {"paste", Focus::TypeList, "types", Window::Types, {}, "BrantisAttTypeList", "-", 1, "Types:a,b,t"},
       {"copy", Focus::TypeList, "text", Window::Types,
        {"未実装エラー：コピー処理に対応していないリストビューでコピーしました", "開発元へご連絡ください"}, "text:xyz", "-", 1},
       {"copy", Focus::OtherList, "text", Window::Relations,
@@ -389,32 +402,41 @@ TEST(ClipboardCommands, TheFocusedControlDecidesBeforeTheActiveWindow) {
       // A list view takes the paste even with nothing it can paste.
       {"paste", Focus::TypeList, "text", Window::Types, {}, "text:xyz", "-", 1},
       {"paste", Focus::OtherList, "objects", Window::Relations, {}, "BrantisUMLObjects", "-", 1},
-      {"copy", Focus::Diagram, "text", Window::Diagram, {}, "BrantisUMLObjects", "-", 1, "objects:2"},
+      // The types go to the active document, which is no type list.
+      {"paste", Focus::OtherList, "types", Window::Relations, {"コマンドの実行に失敗しました"}, "BrantisAttTypeList", "-", 1,
+       "Relations:"},
+      // No focus: the active window decides.
+      {"copy", Focus::None, "text", Window::None, {"不明"}, "text:xyz", "-", 0},
+      {"copy", Focus::None, "text", Window::Diagram, {}, "BrantisUMLObjects", "-", 1, "Class:2"},
+      {"paste", Focus::None, "classes", Window::Classes, {}, "BrantisClassModelList", "-", 1,
+       "Classes:geo::Shape,::Point,::Added"},
+      {"paste", Focus::None, "text", Window::None, {"クリップボードの処理対象が無い"}, "text:xyz", "-", 0},
+      {"copy", Focus::Diagram, "text", Window::Diagram, {}, "BrantisUMLObjects", "-", 1, "Class:2"},
       // The window's delete ends the property editor's input once more.
-      {"cut", Focus::Diagram, "text", Window::Diagram, {}, "BrantisUMLObjects", "-", 2, "objects:0"},
+      {"cut", Focus::Diagram, "text", Window::Diagram, {}, "BrantisUMLObjects", "-", 2, "Class:0"},
       // The writer fails: the clipboard is left empty and nothing is cut.
       {"copy", Focus::Diagram, "text", Window::ForeignDiagram, {"クリップボードデータ(独自XML形式)の作成に失敗"}, "empty",
-       "-", 1, "objects:3"},
+       "-", 1, "Class:3"},
       {"cut", Focus::Diagram, "text", Window::ForeignDiagram, {"クリップボードデータ(独自XML形式)の作成に失敗"}, "empty",
-       "-", 1, "objects:3"},
+       "-", 1, "Class:3"},
       {"copy", Focus::Tree, "text", Window::None, {"不明"}, "text:xyz", "-", 0},
       {"copy", Focus::Tree, "text", Window::Relations, {"不明"}, "text:xyz", "-", 1},
       {"cut", Focus::Tree, "text", Window::Relations, {"不明"}, "text:xyz", "-", 1},
       {"copy", Focus::Tree, "text", Window::Types, {"不明"}, "text:xyz", "-", 1},
       // The selected class is placed; a cut deletes it.
       {"copy", Focus::Tree, "text", Window::ClassSelected, {}, "BrantisClassModelList", "-", 1,
-       "classes:geo::Shape,::Point"},
-      {"cut", Focus::Tree, "text", Window::ClassSelected, {}, "BrantisClassModelList", "-", 1, "classes:::Point"},
+       "Classes:geo::Shape,::Point"},
+      {"cut", Focus::Tree, "text", Window::ClassSelected, {}, "BrantisClassModelList", "-", 1, "Classes:::Point"},
       // Nothing or a package selected: the writer fails, the clipboard is
       // emptied, nothing is deleted.
       {"cut", Focus::Tree, "text", Window::Classes, {"クリップボードデータ(独自XML形式)の作成に失敗"}, "empty", "-", 1,
-       "classes:geo::Shape,::Point"},
+       "Classes:geo::Shape,::Point"},
       {"copy", Focus::Tree, "text", Window::PackageSelected, {"クリップボードデータ(独自XML形式)の作成に失敗"}, "empty", "-",
-       1, "classes:geo::Shape,::Point"},
+       1, "Classes:geo::Shape,::Point"},
       {"cut", Focus::Tree, "text", Window::PackageSelected, {"クリップボードデータ(独自XML形式)の作成に失敗"}, "empty", "-",
-       1, "classes:geo::Shape,::Point"},
+       1, "Classes:geo::Shape,::Point"},
       {"paste", Focus::Tree, "classes", Window::Classes, {}, "BrantisClassModelList", "-", 1,
-       "classes:geo::Shape,::Point,::Added"},
+       "Classes:geo::Shape,::Point,::Added"},
       {"paste", Focus::Tree, "objects", Window::Relations, {"未実装 association", "クリップボードの処理対象が無い"},
        "BrantisUMLObjects", "-", 1},
       {"paste", Focus::Tree, "classes", Window::Relations, {"未実装 association", "クリップボードの処理対象が無い"},
@@ -424,19 +446,19 @@ TEST(ClipboardCommands, TheFocusedControlDecidesBeforeTheActiveWindow) {
       {"paste", Focus::Tree, "objects", Window::None, {"クリップボードの処理対象が無い"}, "BrantisUMLObjects", "-", 0},
       // The diagram target checks the data type itself.
       {"paste", Focus::Tree, "types", Window::Diagram, {"クリップボードの処理対象が無い"}, "BrantisAttTypeList", "-", 1},
-      {"paste", Focus::Tree, "classes", Window::Diagram, {kRefused}, "BrantisClassModelList", "-", 1, "objects:2"},
+      {"paste", Focus::Tree, "classes", Window::Diagram, {kRefused}, "BrantisClassModelList", "-", 1, "Class:2"},
       // Both private formats: the diagram format is read, whichever window
       // takes it.
       {"paste", Focus::Tree, "both", Window::Diagram, {}, "BrantisUMLObjects BrantisClassModelList", "-", 1,
-       "objects:2"},
+       "Class:2"},
       {"paste", Focus::Tree, "both", Window::Classes, {kRefused}, "BrantisUMLObjects BrantisClassModelList", "-", 1,
-       "classes:geo::Shape,::Point"},
+       "Classes:geo::Shape,::Point"},
   };
   const std::wstring classes = cbtest::ClassesPayload({classdictest::Model("::Added", "追加")});
   for (const auto& row : rows) {
     SCOPED_TRACE(std::to_string(&row - rows) + " " + row.command);
     CCommandWorld w;
-    w.OpenProject(Type("a", "int", ""));
+    w.OpenProject(Type("a", "int", "") + Type("b", "long", ""));
     CFocusHost host;
     const std::string clipboard = row.clipboard;
     if (clipboard == "text") cbcmdtest::PutText("xyz");
@@ -452,9 +474,9 @@ TEST(ClipboardCommands, TheFocusedControlDecidesBeforeTheActiveWindow) {
     if (clipboard == "types")
       cbcmdtest::PutPayload(TUML::CUmlApp::CBFormatAttTypeList(), TypesPayload(L"<Type Name=\"t\" ImpName=\"i\" Comment=\"\"/>"));
     Controls::TWinControl* focused = Prepare(w, host, row.focus, row.window);
-    ASSERT_NE(nullptr, focused);
     ASSERT_EQ(focused, Screen->GetActiveControl());
     const int commitsBefore = Commits(w);
+    const int windows = w.frame->GetMDIChildCount();
     try {
       if (std::string(row.command) == "paste")
         w.tools.Clipboard.Paste(w.frame);
@@ -464,6 +486,7 @@ TEST(ClipboardCommands, TheFocusedControlDecidesBeforeTheActiveWindow) {
       w.messages.push_back(std::string("throw: ") + e.what());
     }
     EXPECT_EQ(row.messages, w.messages);
+    EXPECT_EQ(windows, w.frame->GetMDIChildCount());
     EXPECT_EQ(row.after, ClipboardText());
     if (row.text != "-") {
       EXPECT_EQ(row.text, TextOf(focused));
