@@ -59,7 +59,8 @@ TEST(ClipboardCommands, PastedTypesAreOneStepAndUndoRedoGiveTheFilesBack) {
                         TypesPayload(L"<Type Name=\"b\" ImpName=\"int64_t\" Comment=\"置換\"/>"
                                      L"<Type Name=\"c\" ImpName=\"char\" Comment=\"\"/>"
                                      L"<Other Name=\"x\"/>"
-                                     L"<Type Name=\"c\" ImpName=\"wchar_t\" Comment=\"二度目\"/>"));
+                                     L"<Type Name=\"c\" ImpName=\"wchar_t\" Comment=\"二度目\"/>"
+                                     L"<Type Name=\"b\" ImpName=\"int64_t\" Comment=\"二度目\"/>"));
   testsupport::LogCapture log;
   w.Run("actEditPaste");
   EXPECT_EQ(Texts{}, w.messages);
@@ -67,7 +68,7 @@ TEST(ClipboardCommands, PastedTypesAreOneStepAndUndoRedoGiveTheFilesBack) {
   const TUML::CPrjDataNameID list("P", "Types");
   ASSERT_NE(nullptr, w.app.AttType(list, "c"));
   EXPECT_EQ("wchar_t", Bytes(w.app.AttType(list, "c")->_impName));
-  EXPECT_EQ("int64_t", Bytes(w.app.AttType(list, "b")->_impName));
+  EXPECT_EQ("二度目", Bytes(w.app.AttType(list, "b")->_comment));
   EXPECT_EQ(nullptr, w.app.AttType(list, "x"));
   const std::string after = w.Saved(kTypes);
   ASSERT_NE(before, after);
@@ -78,6 +79,12 @@ TEST(ClipboardCommands, PastedTypesAreOneStepAndUndoRedoGiveTheFilesBack) {
   EXPECT_FALSE(w.app.UndoRedoList().CanUndo());
   ASSERT_TRUE(w.app.UndoRedoList().Redo());
   EXPECT_EQ(after, w.Saved(kTypes));
+  // And once more both ways: each child restores what it stored.
+  ASSERT_TRUE(w.app.UndoRedoList().Undo());
+  EXPECT_EQ(before, w.Saved(kTypes));
+  ASSERT_TRUE(w.app.UndoRedoList().Redo());
+  EXPECT_EQ(after, w.Saved(kTypes));
+  EXPECT_EQ(Texts{}, w.messages);
 }
 
 // A refused payload changes nothing, records nothing and is shown once by
@@ -545,6 +552,31 @@ TEST(ClipboardCommands, ACutDiagramIsPutBackByUndoAndByPaste) {
   w.Run("actEditPaste");
   EXPECT_EQ(Texts{}, w.messages);
   EXPECT_EQ(4, window->umsScreen->GetDrawObjectCount());
+}
+
+// Through the Edit menu: a cut places the selected class and deletes it;
+// the paste brings it back under its name, comment and all; undoing both
+// gives the dictionary's file back byte for byte.
+TEST(ClipboardCommands, ACutClassIsPastedBackAndBothAreUndone) {
+  CCommandWorld w;
+  w.OpenProject("");
+  auto* window = w.Show<TfrmChildClassDictionary>(kClasses);
+  ASSERT_NE(nullptr, window);
+  dicwindowtest::CDocumentWindowWorld::Focus(window->tlvMain);
+  const std::string before = w.Saved(kClasses);
+  window->FindClassNode("geo::Shape")->SetSelected(true);
+  w.Run("actEditCut");
+  EXPECT_EQ(Texts{}, w.messages);
+  EXPECT_EQ("BrantisClassModelList", ClipboardText());
+  EXPECT_EQ(nullptr, window->FindClassNode("geo::Shape"));
+  w.Run("actEditPaste");
+  EXPECT_EQ(Texts{}, w.messages);
+  ASSERT_NE(nullptr, window->FindClassNode("geo::Shape"));
+  EXPECT_EQ("図形", Bytes(w.app.GetClassModel(TUML::CPrjDataNameID("P", "Classes"), "geo::Shape")->Comment()._comment));
+  ASSERT_TRUE(w.app.UndoRedoList().Undo());
+  ASSERT_TRUE(w.app.UndoRedoList().Undo());
+  EXPECT_EQ(before, w.Saved(kClasses));
+  EXPECT_EQ(Texts{}, w.messages);
 }
 
 }  // namespace
