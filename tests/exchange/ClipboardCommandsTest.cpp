@@ -154,7 +154,11 @@ enum class Focus {
   // editor is open.
   GridEdit, GridInput, GridFixed, GridWithEdit,
 };
-enum class Window { None, Diagram, ForeignDiagram, Types, Classes, ClassSelected, PackageSelected, Relations };
+enum class Window {
+  None, Diagram, ForeignDiagram, Types, Classes, ClassSelected, PackageSelected,
+  // A class node selected whose model is gone from under the window.
+  ClassGone, Relations,
+};
 
 const wchar_t kEmptyObjects[] =
     L"<ClipboardData Version=\"102\" ApplicationType=\"Brantis\" DataType=\"UmlObjList\"><UmlObjList/></ClipboardData>";
@@ -245,8 +249,11 @@ Controls::TWinControl* Prepare(CCommandWorld& w, CFocusHost& host, Focus focus, 
     case Window::Classes:
     case Window::ClassSelected:
     case Window::PackageSelected:
+    case Window::ClassGone:
       classes = w.Show<TfrmChildClassDictionary>(kClasses);
-      if (window == Window::ClassSelected) classes->FindClassNode("geo::Shape")->SetSelected(true);
+      if (window == Window::ClassSelected || window == Window::ClassGone)
+        classes->FindClassNode("geo::Shape")->SetSelected(true);
+      if (window == Window::ClassGone) w.app.GetClassDictionaryByID(kClasses)->_items.Delete("geo::Shape");
       if (window == Window::PackageSelected) classes->FindClassNode("geo::Shape")->GetParent()->SetSelected(true);
       break;
     case Window::Relations: w.Show<TfrmChildAssociationDictionary>(kRelations); break;
@@ -442,6 +449,9 @@ TEST(ClipboardCommands, TheFocusedControlDecidesBeforeTheActiveWindow) {
        1, "Classes:geo::Shape,::Point"},
       {"cut", Focus::Tree, "text", Window::PackageSelected, {"クリップボードデータ(独自XML形式)の作成に失敗"}, "empty", "-",
        1, "Classes:geo::Shape,::Point"},
+      // The delete would be enabled, but the copy failed: nothing more.
+      {"cut", Focus::Tree, "text", Window::ClassGone, {"クリップボードデータ(独自XML形式)の作成に失敗"}, "empty", "-", 1,
+       "Classes:::Point"},
       {"paste", Focus::Tree, "classes", Window::Classes, {}, "BrantisClassModelList", "-", 1,
        "Classes:geo::Shape,::Point,::Added"},
       {"paste", Focus::Tree, "objects", Window::Relations, {"未実装 association", "クリップボードの処理対象が無い"},
