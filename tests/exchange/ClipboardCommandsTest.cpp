@@ -471,7 +471,7 @@ TEST(ClipboardCommands, TheFocusedControlDecidesBeforeTheActiveWindow) {
       {"paste", Focus::Tree, "both", Window::Classes, {kRefused}, "BrantisUMLObjects BrantisClassModelList", "-", 1,
        "Classes:geo::Shape,::Point"},
   };
-  const std::wstring classes = cbtest::ClassesPayload({classdictest::Model("::Added", "追加")});
+  const std::wstring classes = cbtest::ClassModelsPayload({classdictest::Model("::Added", "追加")});
   for (const auto& row : rows) {
     SCOPED_TRACE(std::to_string(&row - rows) + " " + row.command);
     CCommandWorld w;

@@ -45,7 +45,7 @@ inline std::wstring ObjectsPayload(const std::vector<const TUML::CDrawUMLBase*>&
 }
 
 // "ClipboardData" of version and data type holding the class models.
-inline std::wstring ClassesPayload(const std::vector<TUML::CUmlClassModel>& models, int version = 100,
+inline std::wstring ClassModelsPayload(const std::vector<TUML::CUmlClassModel>& models, int version = 100,
                                    const wchar_t* dataType = L"UmlClassModelList") {
   std::unique_ptr<zx::CXmlElement> root = TUML::NewClipboardData(version, dataType);
   for (TUML::CUmlClassModel model : models) {
