@@ -322,7 +322,13 @@ Controls::TWinControl* Prepare(CCommandWorld& w, CFocusHost& host, Focus focus, 
   host.combo->SelectAll();
   if (auto* edit = dynamic_cast<Stdctrls::TCustomEdit*>(Screen->GetActiveControl())) edit->SelectAll();
   if (auto* combo = dynamic_cast<Stdctrls::TComboBox*>(Screen->GetActiveControl())) combo->SelectAll();
-  if (focus == Focus::GridWithEdit) static_cast<Stdctrls::TCustomEdit*>(host.grid->CurrentInputControl())->SelectAll();
+  if (focus == Focus::GridWithEdit) {
+    auto* editor = dynamic_cast<Stdctrls::TCustomEdit*>(host.grid->CurrentInputControl());
+    if (editor)
+      editor->SelectAll();
+    else
+      ADD_FAILURE() << "the grid's editor closed";
+  }
   EXPECT_TRUE(PropertyEditorOpen(*propertyGrid));
   EXPECT_EQ(control, Screen->GetActiveControl());
   return control;
@@ -461,9 +467,14 @@ TEST(ClipboardCommands, TheFocusedControlDecidesBeforeTheActiveWindow) {
       {"paste", Focus::Tree, "types", Window::Types, {"クリップボードの処理対象が無い"}, "BrantisAttTypeList", "-", 1},
       {"paste", Focus::Tree, "text", Window::Diagram, {"クリップボードの処理対象が無い"}, "text:xyz", "-", 1},
       {"paste", Focus::Tree, "objects", Window::None, {"クリップボードの処理対象が無い"}, "BrantisUMLObjects", "-", 0},
-      // The diagram target checks the data type itself.
+      // The window decides the target, which checks the data type itself;
+      // the type-list format goes to no window.
       {"paste", Focus::Tree, "types", Window::Diagram, {"クリップボードの処理対象が無い"}, "BrantisAttTypeList", "-", 1},
       {"paste", Focus::Tree, "classes", Window::Diagram, {kRefused}, "BrantisClassModelList", "-", 1, "Class:2"},
+      {"paste", Focus::Tree, "objects", Window::Classes, {kRefused}, "BrantisUMLObjects", "-", 1,
+       "Classes:geo::Shape,::Point"},
+      {"paste", Focus::Tree, "types", Window::Classes, {"クリップボードの処理対象が無い"}, "BrantisAttTypeList", "-", 1,
+       "Classes:geo::Shape,::Point"},
       // Both private formats: the diagram format is read, whichever window
       // takes it.
       {"paste", Focus::Tree, "both", Window::Diagram, {}, "BrantisUMLObjects BrantisClassModelList", "-", 1,
