@@ -16,6 +16,7 @@
 #include "exchange/ClipboardData.h"
 #include "model/UmlAttType.h"
 #include "ui/docking/ZelColorComboBox.h"
+#include "ui/property/ZelGridButton.h"
 #include "ui/property/ZelPropertyEdit.h"
 #include "tests/support/LogCapture.h"
 
@@ -148,8 +149,8 @@ namespace {
 enum class Focus {
   None, Edit, Memo, Combo, ComboList, TypeList, TypeRow, OtherList, Tree, Diagram,
   // The property editor's own open editors: text, combo with input, fixed
-  // list, colour.
-  PropEdit, PropInput, PropFixed, PropColour,
+  // list, colour, the memo button.
+  PropEdit, PropInput, PropFixed, PropColour, PropMemo,
   // The open editors of another grid, and that grid itself while its text
   // editor is open.
   GridEdit, GridInput, GridFixed, GridWithEdit,
@@ -200,12 +201,14 @@ struct CFocusHost {
   TZelGrid* grid = new TZelGrid(&form);
 };
 
-// The grid's colour editor while it is open; the commands never see it as
-// the grid's editor.
-Controls::TWinControl* OpenColourEditor(TZelGrid& grid) {
-  for (int i = 0; i < grid.GetControlCount(); ++i)
-    if (auto* colour = dynamic_cast<TZelColorComboBox*>(grid.GetControls(i)); colour && colour->GetVisible())
-      return colour;
+// The grid's colour editor or memo button while it is shown; the commands
+// never see either as the grid's editor.
+Controls::TWinControl* OpenSideEditor(TZelGrid& grid) {
+  for (int i = 0; i < grid.GetControlCount(); ++i) {
+    Controls::TControl* control = grid.GetControls(i);
+    if ((dynamic_cast<TZelColorComboBox*>(control) || dynamic_cast<TZelGridButton*>(control)) && control->GetVisible())
+      return static_cast<Controls::TWinControl*>(control);
+  }
   return nullptr;
 }
 
@@ -216,7 +219,8 @@ Controls::TWinControl* OpenEditor(TZelGrid& grid, TZelGrid::ECellType type, int 
   switch (type) {
     case TZelGrid::ctComboBoxInput: grid.ShowComboBoxInput(col, row); break;
     case TZelGrid::ctComboBox: grid.ShowComboBox(col, row); break;
-    case TZelGrid::ctColorComboBox: grid.ShowColorComboBox(col, row); return OpenColourEditor(grid);
+    case TZelGrid::ctColorComboBox: grid.ShowColorComboBox(col, row); return OpenSideEditor(grid);
+    case TZelGrid::ctMemo: grid.ShowMemoWndButton(col, row); return OpenSideEditor(grid);
     default: grid.SetEditorMode(true); break;
   }
   Controls::TWinControl* editor = grid.CurrentInputControl();
@@ -224,7 +228,7 @@ Controls::TWinControl* OpenEditor(TZelGrid& grid, TZelGrid::ECellType type, int 
   return editor;
 }
 
-bool PropertyEditorOpen(TZelGrid& grid) { return grid.CurrentInputControl() || OpenColourEditor(grid); }
+bool PropertyEditorOpen(TZelGrid& grid) { return grid.CurrentInputControl() || OpenSideEditor(grid); }
 
 // The row's window shown and its focus set; the text controls hold "abc",
 // all selected. The property editor holds a value being typed in its text
@@ -294,6 +298,7 @@ Controls::TWinControl* Prepare(CCommandWorld& w, CFocusHost& host, Focus focus, 
     case Focus::PropColour:
       control = OpenEditor(*propertyGrid, TZelGrid::ctColorComboBox, TZelPropertyEdit::colValue, 4);
       break;
+    case Focus::PropMemo: control = OpenEditor(*propertyGrid, TZelGrid::ctMemo, TZelPropertyEdit::colValue, 7); break;
     case Focus::GridEdit:
     case Focus::GridWithEdit: control = OpenEditor(*host.grid, TZelGrid::ctText, 0, 1); break;
     case Focus::GridInput: control = OpenEditor(*host.grid, TZelGrid::ctComboBoxInput, 1, 1); break;
@@ -393,10 +398,13 @@ TEST(ClipboardCommands, TheFocusedControlDecidesBeforeTheActiveWindow) {
       {"paste", Focus::PropInput, "text", Window::Diagram, {}, "text:xyz", "xyz", 0},
       {"copy", Focus::PropFixed, "text", Window::Diagram, {}, "text:xyz", "-", 0},
       {"paste", Focus::PropFixed, "text", Window::Diagram, {}, "text:xyz", "-", 0},
-      // The colour combo is no editor the commands know: the diagram is
-      // copied, the property editor ended first.
+      // The colour combo and the memo button are no editors the commands
+      // know: the document is copied or pasted into, the property editor
+      // ended first.
       {"copy", Focus::PropColour, "text", Window::Diagram, {}, "BrantisUMLObjects", "-", 1},
       {"paste", Focus::PropColour, "text", Window::Diagram, {"クリップボードの処理対象が無い"}, "text:xyz", "-", 1},
+      {"copy", Focus::PropMemo, "text", Window::Diagram, {}, "BrantisUMLObjects", "-", 1},
+      {"paste", Focus::PropMemo, "objects", Window::Diagram, {}, "BrantisUMLObjects", "-", 1, "Class:2"},
       // Another grid's open editors end the property editor's input first.
       {"copy", Focus::GridEdit, "empty", Window::None, {}, "text:abc", "abc", 1},
       {"cut", Focus::GridEdit, "empty", Window::Diagram, {}, "text:abc", "", 1, "Class:2"},
@@ -522,7 +530,7 @@ TEST(ClipboardCommands, TheFocusedControlDecidesBeforeTheActiveWindow) {
     EXPECT_EQ(row.commits, Commits(w) - commitsBefore);
     // Ended means closed: the typed value stays in its cell.
     EXPECT_EQ(row.commits == 0, PropertyEditorOpen(*w.tools.preMain->m_pGrid));
-    if (row.focus < Focus::PropEdit || row.focus > Focus::PropColour) {
+    if (row.focus < Focus::PropEdit || row.focus > Focus::PropMemo) {
       EXPECT_EQ("typed", Bytes(w.tools.preMain->m_pGrid->GetCells(TZelPropertyEdit::colValue, 1)));
     }
     if (row.document != "-") {
