@@ -62,6 +62,13 @@ void PasteTypes() {
   const zx::CXmlElement& list = TypeListOf(*root);
   CPrjDataID target;
   if (!g_UmlApp->GetActiveMDIChildPrjDataID(&target)) throw std::runtime_error("ダイアグラム情報の取得に失敗");
+  // Another kind of document (the association dictionary's list has the
+  // focus) takes no types: its commands would open a type list window
+  // over it before they fail.
+  if (target.GetDataType() != g_UmlAttTypeListClassName || !g_UmlApp->AttTypeList(target)) {
+    Dialogs::ShowMessage("コマンドの実行に失敗しました");
+    return;
+  }
   CAppCommandListAttType redo;
   CAppCommandListAttType undo;
   // The state before the paste is put back once per name, however often it comes.
@@ -89,13 +96,6 @@ void PasteTypes() {
       undo.AppendAddAttType(target, *existing);
     else
       undo.AppendDeleteAttType(target, name);
-  }
-  // Another kind of document (the association dictionary's list has the
-  // focus) takes no types: its commands would open a type list window
-  // over it before they fail.
-  if (target.GetDataType() != g_UmlAttTypeListClassName || !g_UmlApp->AttTypeList(target)) {
-    Dialogs::ShowMessage("コマンドの実行に失敗しました");
-    return;
   }
   if (!RunAndRecord(g_UmlApp->UndoRedoList(), undo, redo)) undo.Execute();
 }

@@ -4,10 +4,10 @@
 
 namespace TUML {
 
-// The control as a combo box with a text field of its own kind; null for
-// any other control. An owner-drawn combo box (the colour box) derives from
-// the combo box in our layer but is no text control: it is left out, as it
-// stands beside the combo box in the class tree the commands were made for.
+// The control as a combo box whose text the clipboard commands work on;
+// null for any other control. The owner-drawn combo box (the colour box)
+// derives from the combo box in our layer but offers no text to edit: the
+// commands treat it as any other control.
 inline Stdctrls::TComboBox* ComboBoxOf(Controls::TWinControl* control) {
   return dynamic_cast<Stdctrls::TCustomComboBox*>(control) ? nullptr : dynamic_cast<Stdctrls::TComboBox*>(control);
 }
