@@ -75,8 +75,6 @@ class TZelGrid : public TStringGrid, public TZelGridTypes {
   void EndInput();
   // The open editor whose text the clipboard commands use; null when none.
   TWinControl* CurrentInputControl();
-  // A refill's bracket: no redrawing, and moves of the current cell inside
-  // it take no focus and open no editor.
   void BeginUpdate();
   void EndUpdate();
 
