@@ -10,6 +10,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtWidgets/QApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,8 @@ void PasteTwiceAndCopyAll(const std::string& path) {
   TfrmChildDgm* window = w.Window(id);
   ASSERT_NE(nullptr, window);
   ASSERT_EQ(window, w.frame->ActiveMDIChild());
+  // Selecting every object needs the screen focused, as the user has it.
+  QApplication::setActiveWindow(w.frame->Widget());
   window->umsScreen->SetFocus();
   const unsigned format = TUML::CUmlApp::CBFormatUMLObjects();
   Clipboard()->SetAsHandle(format, std::make_unique<Clipbrd::TGlobalBlock>(bytes.begin(), bytes.end()));
