@@ -17,6 +17,7 @@
 #include "base/log/LogEntry.h"
 #include "base/log/ZelGuard.h"
 #include "exchange/ClipboardData.h"
+#include "exchange/ComboBoxOf.h"
 #include "exchange/PropertyInputCommit.h"
 #include "forms/tools/ProjectCommands.h"
 #include "forms/diagram/FrmChildDgm.h"
@@ -144,7 +145,7 @@ void Copy(Controls::TWinControl* parent, bool cut) {
     CutOrCopy(*edit, cut);
     return;
   }
-  if (auto* combo = dynamic_cast<Stdctrls::TComboBox*>(focused)) {
+  if (auto* combo = TUML::ComboBoxOf(focused)) {
     TUML::CommitPropertyInputFor(focused);
     CutOrCopy(*combo, cut);
     return;

@@ -16,10 +16,12 @@
 #include "base/string/ZelStr.h"
 #include "exchange/CBCopyPaste.h"
 #include "exchange/ClipboardData.h"
+#include "exchange/ComboBoxOf.h"
 #include "exchange/PropertyInputCommit.h"
 #include "forms/tools/ProjectCommands.h"
 #include "model/PrjDataID.h"
 #include "model/UmlAttType.h"
+#include "model/UmlAttTypeList.h"
 #include "sysutils/SysUtilsText.h"
 #include "ui/property/ZelGrid.h"
 #include "ui/property/ZelGridComboBoxInput.h"
@@ -60,6 +62,13 @@ void PasteTypes() {
   const zx::CXmlElement& list = TypeListOf(*root);
   CPrjDataID target;
   if (!g_UmlApp->GetActiveMDIChildPrjDataID(&target)) throw std::runtime_error("ダイアグラム情報の取得に失敗");
+  // Another kind of document (the association dictionary's list has the
+  // focus) takes no types: its commands would open a type list window
+  // over it before they fail.
+  if (target.GetDataType() != g_UmlAttTypeListClassName || !g_UmlApp->AttTypeList(target)) {
+    Dialogs::ShowMessage("コマンドの実行に失敗しました");
+    return;
+  }
   CAppCommandListAttType redo;
   CAppCommandListAttType undo;
   // The state before the paste is put back once per name, however often it comes.
@@ -88,8 +97,7 @@ void PasteTypes() {
     else
       undo.AppendDeleteAttType(target, name);
   }
-  // Without the list the first add fails and nothing changed to put back.
-  if (!RunAndRecord(g_UmlApp->UndoRedoList(), undo, redo) && g_UmlApp->AttTypeList(target)) undo.Execute();
+  if (!RunAndRecord(g_UmlApp->UndoRedoList(), undo, redo)) undo.Execute();
 }
 
 }  // namespace
@@ -109,7 +117,7 @@ bool PasteToNormalControl(Controls::TWinControl* parent, Controls::TWinControl* 
     if (HasText()) edit->PasteFromClipboard();
     return true;
   }
-  if (auto* combo = dynamic_cast<Stdctrls::TComboBox*>(control)) {
+  if (auto* combo = ComboBoxOf(control)) {
     CommitPropertyInputFor(control);
     if (HasText()) combo->PasteFromClipboard();
     return true;

@@ -110,9 +110,14 @@ CDrawObject* FindOnScreen(TZelUmlScreen& screen, const AnsiString& objectID, con
   throw std::runtime_error("描画オブジェクトの取得に失敗");
 }
 
-// The object's node moved to where its screen order puts it.
+// The object's node moved to where its screen order puts it. A document
+// put back whole (an undo) is announced object by object after its screen
+// was loaded, so objects behind this one may have no node yet: the node goes
+// no further than its siblings reach, and the refresh that follows the
+// announcement orders them all.
 void PlaceNode(TZelUmlScreen* screen, CDrawObject* object, TTreeNode* node) {
-  zel::bcb::ChangeNodeIndex(node, ObjectViewUpdater::GetIndexOfKind(screen, object));
+  const int index = ObjectViewUpdater::GetIndexOfKind(screen, object);
+  zel::bcb::ChangeNodeIndex(node, std::min(index, zel::bcb::GetSiblingNodeCount(node) - 1));
 }
 
 [[noreturn]] void ThrowNull(const char* function, const char* what) {

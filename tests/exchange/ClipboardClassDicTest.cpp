@@ -27,16 +27,6 @@ const char kQuestion[] =
     "貼り付け処理を行おうとしましたが同名のクラス・モデルが存在します。\n[はい]なら上書き、[いいえ]なら名前変更";
 const char kCancelled[] = "クラス情報の変更はキャンセルされました。\nこのクラスの貼り付け処理を行いませんでした。";
 
-std::wstring ClassesPayload(const std::vector<TUML::CUmlClassModel>& models, int version = 100,
-                            const wchar_t* dataType = L"UmlClassModelList") {
-  std::unique_ptr<zx::CXmlElement> root = TUML::NewClipboardData(version, dataType);
-  for (TUML::CUmlClassModel model : models) {
-    TUML::CDrawSerializeIF::TPropertyListHandle list = static_cast<TUML::CDrawSerializeIF&>(model).SaveInstance();
-    root->GetFirstChildElement()->m_childList.PushBack(list->GetDataRoot());
-  }
-  return Source(*root);
-}
-
 using FormStep = classdictest::EditorStep;
 
 // The user: answers the questions Yes or No in turn, runs a step on each
@@ -101,7 +91,7 @@ class ClipboardClassDic : public ::testing::Test {
 
 TEST_F(ClipboardClassDic, NewNamesAreAddedWithoutAQuestion) {
   CPasteUser user({});
-  Paste(ClassesPayload({Model("::A", "a"), Model("geo::B", "b")}));
+  Paste(ClassModelsPayload({Model("::A", "a"), Model("geo::B", "b")}));
   EXPECT_EQ(Lines({"geo::Shape", "::Point", "::A", "geo::B"}), w.Names());
   EXPECT_EQ(Lines(), user.messages);
   ExpectUndoAndRedo(before);
@@ -128,7 +118,7 @@ TEST_F(ClipboardClassDic, ASameNameIsOverwrittenOrRenamedAsTheUserChooses) {
     SCOPED_TRACE(c.name);
     {
       CPasteUser user(c.answers, c.editor);
-      Paste(ClassesPayload({Model("geo::Shape", "新")}));
+      Paste(ClassModelsPayload({Model("geo::Shape", "新")}));
       EXPECT_EQ(c.messages, user.messages);
     }
     EXPECT_EQ(c.names, w.Names());
@@ -142,7 +132,7 @@ TEST_F(ClipboardClassDic, ASameNameIsOverwrittenOrRenamedAsTheUserChooses) {
 TEST_F(ClipboardClassDic, TwoPastedClassesOfOneNewNameAreBothUndone) {
   {
     CPasteUser user({IDYES});
-    Paste(ClassesPayload({Model("::Dup", "1"), Model("::Dup", "2")}));
+    Paste(ClassModelsPayload({Model("::Dup", "1"), Model("::Dup", "2")}));
     EXPECT_EQ(Lines({kQuestion}), user.messages);
   }
   EXPECT_EQ("2", Comment("::Dup"));
@@ -150,7 +140,7 @@ TEST_F(ClipboardClassDic, TwoPastedClassesOfOneNewNameAreBothUndone) {
 }
 
 TEST_F(ClipboardClassDic, ARefusedPayloadChangesNothingAndAsksNothing) {
-  std::wstring halfway = ClassesPayload({Model("::A", "a"), Model("geo::Shape", "新")});
+  std::wstring halfway = ClassModelsPayload({Model("::A", "a"), Model("geo::Shape", "新")});
   const std::size_t second = halfway.rfind(L"<GeneralPropertyData");
   halfway.insert(second, L"<GeneralPropertyData/>");
   const struct {
@@ -158,8 +148,8 @@ TEST_F(ClipboardClassDic, ARefusedPayloadChangesNothingAndAsksNothing) {
     std::wstring payload;
     const char* log;
   } cases[] = {
-      {"version 102", ClassesPayload({Model("::A")}, 102), "バージョン=102"},
-      {"objects", ClassesPayload({Model("::A")}, 102, L"UmlObjList"), "データ形式が違う(DataType=UmlObjList)"},
+      {"version 102", ClassModelsPayload({Model("::A")}, 102), "バージョン=102"},
+      {"objects", ClassModelsPayload({Model("::A")}, 102, L"UmlObjList"), "データ形式が違う(DataType=UmlObjList)"},
       {"no list", L"<ClipboardData Version=\"100\" ApplicationType=\"Brantis\" DataType=\"UmlClassModelList\"/>",
        "UmlClassModelListエレメントの取得に失敗"},
       // Nothing of the classes before it is applied.
@@ -180,7 +170,7 @@ TEST_F(ClipboardClassDic, ARefusedPayloadChangesNothingAndAsksNothing) {
     EXPECT_EQ(0, w.History().GetStepCount());
     EXPECT_EQ(Lines(), user.messages);
   }
-  const std::unique_ptr<zx::CXmlElement> root = TUML::ReadClipboardData(*Block(ClassesPayload({})));
+  const std::unique_ptr<zx::CXmlElement> root = TUML::ReadClipboardData(*Block(ClassModelsPayload({})));
   EXPECT_THROW(PasteToChildWindow_ClassDic(nullptr, window, *root), std::invalid_argument);
   EXPECT_THROW(PasteToChildWindow_ClassDic(w.frame, nullptr, *root), std::invalid_argument);
 }
@@ -189,7 +179,7 @@ TEST_F(ClipboardClassDic, AClassTheDictionaryRefusesIsReportedAndLeavesNoUndoChi
   w.app.Refuse = true;
   {
     CPasteUser user({});
-    Paste(ClassesPayload({Model("::A", "a")}));
+    Paste(ClassModelsPayload({Model("::A", "a")}));
     EXPECT_EQ(Lines({"クラス・モデルの追加／更新に失敗", "コマンドの実行に失敗しました"}), user.messages);
   }
   w.app.Refuse = false;

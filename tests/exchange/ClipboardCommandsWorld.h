@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "documents/ClassDictionaryWorld.h"
 #include "documents/DocumentWindowWorld.h"
 #include "exchange/ClipboardCommands.h"
 #include "forms/diagram/FrmChildDgm.h"
 #include "forms/documents/FrmChildClassDictionary.h"
+#include "ui/property/ZelGrid.h"
 #include "DiagramFileText.h"
 
 namespace cbcmdtest {
@@ -32,6 +34,12 @@ class CCommandToolWindows : public dicwindowtest::CDocumentToolWindows {
     return ::CreateChildClassDictionary(owner, TUML::CPrjDataNameID(project, name));
   }
   TUML::IClipboardCommands* ClipboardCommands() override { return &Clipboard; }
+  // Noted, and done as the program does it: the property grid's open
+  // editor closed with its text written into the cell.
+  void EndPropertyInput() override {
+    CDocumentToolWindows::EndPropertyInput();
+    if (preMain) preMain->m_pGrid->EndInput();
+  }
   TUML::CClipboardCommands Clipboard;
 };
 
@@ -76,7 +84,8 @@ class CCommandWorld {
   CCommandWorld& operator=(const CCommandWorld&) = delete;
 
   // Project "P" with a class diagram of a start and an end, the type list
-  // of these types (prjtext::Type elements) and both kinds of dictionary.
+  // of these types (prjtext::Type elements), the class dictionary of
+  // "geo::Shape" and "::Point" and an empty association dictionary.
   void OpenProject(const std::string& types) {
     files.Write("P/Types.kwl", prjtext::TypeListFile("Types", types));
     files.Write("P/Classes.kcd", prjtext::ClassDictionaryFile("Classes"));
@@ -89,6 +98,10 @@ class CCommandWorld {
                                                          prjtext::Entry("AssociationDictionary", "Relations.kad")));
     AnsiString name;
     ASSERT_TRUE(app.OpenProject(files.Path("P/P.kwp").c_str(), name));
+    TUML::CUmlClassDictionary* classes = app.GetClassDictionaryByID(TUML::CPrjDataNameID("P", "Classes"));
+    ASSERT_NE(nullptr, classes);
+    classes->_items.Add(classdictest::Model("geo::Shape", "図形"));
+    classes->_items.Add(classdictest::Model("::Point", "点"));
   }
   template <class TWindow>
   TWindow* Show(const TUML::CPrjDataID& id) {

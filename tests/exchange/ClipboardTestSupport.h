@@ -13,6 +13,7 @@
 #include "drawing/shapes/DrawPackage.h"
 #include "model/UmlClassDgm.h"
 #include "model/UmlData.h"
+#include "model/classes/UmlClassModel.h"
 #include "exchange/CBCopyPaste.h"
 #include "exchange/ClipboardData.h"
 #include "tests/support/LogCapture.h"
@@ -38,6 +39,17 @@ inline std::wstring ObjectsPayload(const std::vector<const TUML::CDrawUMLBase*>&
   std::unique_ptr<zx::CXmlElement> root = TUML::NewClipboardData(version, dataType);
   for (const TUML::CDrawUMLBase* figure : figures) {
     TUML::CDrawSerializeIF::TPropertyListHandle list = const_cast<TUML::CDrawUMLBase*>(figure)->SaveInstance();
+    root->GetFirstChildElement()->m_childList.PushBack(list->GetDataRoot());
+  }
+  return Source(*root);
+}
+
+// "ClipboardData" of version and data type holding the class models.
+inline std::wstring ClassModelsPayload(const std::vector<TUML::CUmlClassModel>& models, int version = 100,
+                                   const wchar_t* dataType = L"UmlClassModelList") {
+  std::unique_ptr<zx::CXmlElement> root = TUML::NewClipboardData(version, dataType);
+  for (TUML::CUmlClassModel model : models) {
+    TUML::CDrawSerializeIF::TPropertyListHandle list = static_cast<TUML::CDrawSerializeIF&>(model).SaveInstance();
     root->GetFirstChildElement()->m_childList.PushBack(list->GetDataRoot());
   }
   return Source(*root);

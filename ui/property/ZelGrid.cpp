@@ -343,7 +343,10 @@ bool TZelGrid::SelectCell(int ACol, int ARow) { return m_bSelectable && TStringG
 
 void TZelGrid::Click() {
   try {
-    if (CanFocus()) SetFocus();
+    // A refill moves the current cell as no user does: the focus stays where
+    // the user has it (a diagram, a list) and no editor opens.
+    const bool refilling = m_iUpdateCount > 0;
+    if (!refilling && CanFocus()) SetFocus();
     TStringGrid::Click();
     TGridOptions options = GetOptions();
     if (GetCellType(GetCol(), GetRow()) == ctText && CanEdit(GetCol(), GetRow()))
@@ -355,6 +358,7 @@ void TZelGrid::Click() {
     HideColorComboBox(true);
     HideComboBoxInput(true);
     HideMemoWndButton();
+    if (refilling) return;
     switch (GetCellType(GetCol(), GetRow())) {
       case ctComboBox: ShowComboBox(GetCol(), GetRow()); break;
       case ctColorComboBox: ShowColorComboBox(GetCol(), GetRow()); break;
