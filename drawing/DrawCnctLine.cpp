@@ -180,6 +180,7 @@ void CDrawCnctLine::SetToAssociationModel(CUmlAssociation* model) {
 
 void CDrawCnctLine::SetFromAssociationModel(const CUmlAssociation* model) {
   if (!model) throw std::invalid_argument("CDrawCnctLine::SetFromAssociationModel model==NULL");
+  ++labelRevision_;
   associationName_ = model->GetAssociationName();
   stereotype_ = model->_stereotype;
   SetRerationshipKind(static_cast<unsigned char>(model->_rerationshipKind));
@@ -254,11 +255,15 @@ AnsiString CDrawCnctLine::Multiplicity(int end, int which) const {
 void CDrawCnctLine::SetMultiplicity(int end, int which, const AnsiString& text) {
   if (which < 0 || which > 1) throw std::out_of_range("CDrawCnctLine::SetMultiplicity");
   multiplicity_.at(end * 2 + which) = text;
+  ++labelRevision_;
 }
 
 AnsiString CDrawCnctLine::Role(int end) const { return role_.at(end); }
 
-void CDrawCnctLine::SetRole(int end, const AnsiString& role) { role_.at(end) = role; }
+void CDrawCnctLine::SetRole(int end, const AnsiString& role) {
+  role_.at(end) = role;
+  ++labelRevision_;
+}
 
 void CDrawCnctLine::SetTemplateArg(int i, const AnsiString& value) {
   const int count = static_cast<int>(templateArgs_.size());

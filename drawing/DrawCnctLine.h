@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/core/IObjectView.h"
+#include "drawing/CnctLabelSizes.h"
 #include "drawing/DrawColorObject.h"
 #include "drawing/DrawLabelIF.h"
 #include "drawing/DrawTextObjectImpl.h"
@@ -14,6 +15,7 @@
 
 namespace TUML {
 
+class CDrawCnctLabelIF;
 class CDrawCnctLineImplBase;
 
 // The line that joins two figures: the relationship it stands for (kind
@@ -47,6 +49,13 @@ class CDrawCnctLine : public CDrawColorObject,
   // The route in the line's colours when it meets area, then the six
   // labels around it, framed in green while the line is selected.
   void Draw(TCanvas* canvas, const TPoint& origin, const TRect& area) override;
+  // The route and the labels around it as this canvas measures them: the
+  // labels lie within their largest extents of the route.
+  TRect PaintBounds(TCanvas* canvas, int zoom) override;
+  // The route cut into strips along its segments, the labels and the
+  // marks; the whole plane while the labels' sizes on that canvas are not
+  // known for the texts, font and zoom of now.
+  void PaintedParts(const TCanvas* canvas, int zoom, std::vector<TRect>& out) const override;
   // The whole coordinate range: the screen never leaves the line out.
   int Left() const override;
   int Top() const override;
@@ -127,9 +136,15 @@ class CDrawCnctLine : public CDrawColorObject,
   std::uint8_t RerationshipKind() const { return rerationshipKind_; }
   LineKindType LineKind() const { return lineKind_; }
   AnsiString AssociationName() const { return associationName_; }
-  void SetAssociationName(const AnsiString& name) { associationName_ = name; }
+  void SetAssociationName(const AnsiString& name) {
+    associationName_ = name;
+    ++labelRevision_;
+  }
   AnsiString Stereotype() const { return stereotype_; }
-  void SetStereotype(const AnsiString& stereotype) { stereotype_ = stereotype; }
+  void SetStereotype(const AnsiString& stereotype) {
+    stereotype_ = stereotype;
+    ++labelRevision_;
+  }
   AnsiString Visibility() const { return visibility_; }
   // Stored as given.
   void SetVisibility(const AnsiString& visibility) { visibility_ = visibility; }
@@ -143,9 +158,15 @@ class CDrawCnctLine : public CDrawColorObject,
   // Replaces value i, or appends for i == count; any other i is logged and
   // throws std::invalid_argument.
   void SetTemplateArg(int i, const AnsiString& value);
-  // Given to every label when the line is drawn.
+  // Given to every label when the line is drawn. Asked for to be changed,
+  // the labels are measured again.
   const CDrawTextObjectImpl& LabelFont() const { return labelFont_; }
-  CDrawTextObjectImpl& LabelFont() { return labelFont_; }
+  CDrawTextObjectImpl& LabelFont() {
+    ++labelRevision_;
+    return labelFont_;
+  }
+  // A label moved by the user.
+  void SetLabelOffset(int index, const TPoint& offset) override;
   // The routing, still owned by the line.
   CDrawCnctLineImplBase* Impl() const { return impl_.get(); }
 
@@ -169,6 +190,17 @@ class CDrawCnctLine : public CDrawColorObject,
   // A new routing of the kind whose parent is this line.
   std::unique_ptr<CDrawCnctLineImplBase> MakeImpl(LineKindType kind);
   void ApplyArrow();
+  // Labels (DrawCnctLineLabels.cpp). The six texts and the line's font into the labels.
+  void FillLabels();
+  // The labels' sizes as the canvas measures them and how far they reach
+  // from their anchors, kept for the screen's canvases.
+  void LabelSizes(TCanvas* canvas, CUmlScreenModel* screen, CCnctLabelSizes::Sizes* sizes, TSize* reach);
+  // The labels with a text as they lie now with the sizes last painted (any
+  // false when none has a text); false when those sizes are not known.
+  bool PlacedLabelsRect(TRect& out, bool& any) const;
+  // Where each label of these sizes lies around the route, offsets aside.
+  void PlaceLabels(const CDrawCnctLabelIF& anchors, const CCnctLabelSizes::Sizes& sizes,
+                   std::array<TPoint, CCnctLabelSizes::kLabels>& at) const;
 
   std::unique_ptr<CDrawCnctLineImplBase> impl_;
   std::uint8_t rerationshipKind_ = 0;
@@ -183,6 +215,11 @@ class CDrawCnctLine : public CDrawColorObject,
   // Project of the diagram and the dictionary that held the model at the
   // last lookup; a cache, never saved and not copied.
   CPrjDataNameID associationLink_;
+  // Counts the changes of what the labels show, their font and offsets:
+  // each calls for measuring them again.
+  std::uint32_t labelRevision_ = 0;
+  // The labels' sizes on the screen's canvas; a cache, never saved and not copied.
+  CCnctLabelSizes labelSizes_;
 };
 
 }  // namespace TUML

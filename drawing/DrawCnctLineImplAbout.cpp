@@ -255,6 +255,13 @@ void CDrawCnctLineImplAbout::Draw(TCanvas* canvas, const TPoint& origin, const T
   }
 }
 
+void CDrawCnctLineImplAbout::PaintedRoutes(std::vector<CRoutePath>& out) const {
+  out.push_back(Drawn());
+  out.push_back(Stored());
+}
+
+TRect CDrawCnctLineImplAbout::PaintedRect() const { return UnionRect(Rect(), Drawn().SegmentsRect(*this)); }
+
 TRect CDrawCnctLineImplAbout::FitRect(int zoom, bool figureOnly) const {
   return RouteFitRect(Drawn(), zoom, figureOnly);
 }

@@ -44,6 +44,11 @@ class CDrawCnctLineImplAbout : public CDrawCnctLineImplBase {
   TPoint CenterPoint() const override;
   double CnctAngle(int which) const override;
   TPoint VisibleCnctPoint(int end) const override { return VisibleTermPos(end); }
+  // The drawn route, and the stored one holding the hidden pieces shown
+  // while the line is selected.
+  void PaintedRoutes(std::vector<CRoutePath>& out) const override;
+  // The drawn ends' heads stand apart from the stored ends.
+  TRect PaintedRect() const override;
   void SetMiddlePoint(int index, const TPoint& point) override;
   TPoint MiddlePoint(int index) const override;
   int MiddlePointCount() const override { return static_cast<int>(points_.size()) - 2; }

@@ -17,6 +17,10 @@ CDrawCnctLineImplBase::CDrawCnctLineImplBase(const CDrawCnctLineImplBase& other)
 
 CDrawCnctLineImplBase::~CDrawCnctLineImplBase() = default;
 
+void CDrawCnctLineImplBase::PaintedRoutes(std::vector<CRoutePath>& out) const {
+  out.emplace_back(std::vector<TPoint>{StartPoint(), EndPoint()}, "CDrawCnctLineImplBase");
+}
+
 bool CDrawCnctLineImplBase::OnRestoreInstance(const TZelPropertyDataList*) { return false; }
 
 bool CDrawCnctLineImplBase::OnSaveInstance(TZelPropertyDataList*) { return false; }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "drawing/DrawArrowLine.h"
 #include "drawing/DrawCnctLabelIF.h"
 #include "ui/canvas/DrawCnctIF.h"
@@ -31,6 +33,11 @@ class CDrawCnctLineImplBase : public CDrawArrowLine, public CDrawCnctIF, public 
   bool OnSaveInstance(TZelPropertyDataList* list) override;
   // The segment under pt; only routings with free middle points answer.
   virtual bool FindLine(const TPoint& pt, TPoint* segStart, TPoint* segEnd, int* segIndex);
+  // The polylines Draw paints, each with the route's heads at its ends; by
+  // default the arrow line from its start to its end.
+  virtual void PaintedRoutes(std::vector<CRoutePath>& out) const;
+  // Holds every segment and head Draw paints; by default the rectangle.
+  virtual TRect PaintedRect() const { return Rect(); }
 
  protected:
   // The mediator of the owning line's screen; null while there is none.

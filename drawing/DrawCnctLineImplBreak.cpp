@@ -88,6 +88,10 @@ void CDrawCnctLineImplBreak::Draw(TCanvas* canvas, const TPoint& origin, const T
   Path().Draw(*this, selected_, canvas, origin, area);
 }
 
+void CDrawCnctLineImplBreak::PaintedRoutes(std::vector<CRoutePath>& out) const { out.push_back(Path()); }
+
+TRect CDrawCnctLineImplBreak::PaintedRect() const { return UnionRect(Rect(), Path().SegmentsRect(*this)); }
+
 TRect CDrawCnctLineImplBreak::FitRect(int zoom, bool figureOnly) const {
   return RouteFitRect(Path(), zoom, figureOnly);
 }

@@ -40,6 +40,9 @@ class CDrawCnctLineImplBreak : public CDrawCnctLineImplBase {
   TPoint CnctPoint(int end) const override;
   TPoint CenterPoint() const override;
   double CnctAngle(int which) const override;
+  void PaintedRoutes(std::vector<CRoutePath>& out) const override;
+  // The heads lie along the segments, not along the line from end to end.
+  TRect PaintedRect() const override;
   void SetMiddlePoint(int index, const TPoint& point) override;
   TPoint MiddlePoint(int index) const override;
   int MiddlePointCount() const override { return 1; }

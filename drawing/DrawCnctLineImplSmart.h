@@ -45,6 +45,7 @@ class CDrawCnctLineImplSmart : public CDrawCnctLineImplBase {
   TPoint CnctPoint(int end) const override;
   TPoint CenterPoint() const override;
   double CnctAngle(int which) const override;
+  void PaintedRoutes(std::vector<CRoutePath>& out) const override;
 
   // The route from the start point to the end point.
   const std::deque<TPoint>& Points() const { return points_; }

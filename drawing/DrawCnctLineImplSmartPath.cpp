@@ -19,6 +19,8 @@ void CDrawCnctLineImplSmart::Draw(TCanvas* canvas, const TPoint& origin, const T
   Path().Draw(*this, selected_, canvas, origin, area);
 }
 
+void CDrawCnctLineImplSmart::PaintedRoutes(std::vector<CRoutePath>& out) const { out.push_back(Path()); }
+
 TRect CDrawCnctLineImplSmart::FitRect(int zoom, bool figureOnly) const {
   return RouteFitRect(Path(), zoom, figureOnly);
 }

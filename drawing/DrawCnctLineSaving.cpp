@@ -181,6 +181,7 @@ bool CDrawCnctLine::OnRestoreInstance(const TZelPropertyDataList* list) {
       static_cast<CDrawCnctLineImplAbout&>(*impl_).SetMiddlePoints(points);
     }
 
+    ++labelRevision_;
     if (!labelFont_.RestoreFont(list)) return false;
 
     for (int i = 0; i < LabelCount(); ++i) {

@@ -135,6 +135,8 @@ bool CDrawLabelIF::DrawLabels(Graphics::TCanvas* canvas, const TPoint& origin, c
     zel::PutLogEntry(__FILE__, __LINE__, "CDrawLabelIF::DrawLabels", "##### 引数が異常です(%d) #####", index);
     throw std::invalid_argument("CDrawLabelIF::DrawLabels");
   }
+  // An empty text paints nothing, its background neither.
+  if (labels_[index]->GetText().IsEmpty()) return true;
   CDrawLineStr copy(*labels_[index]);
   copy.umlScreen_ = owner ? owner->UmlScreen() : nullptr;
   const TPoint at = LabelDrawPosition(index);

@@ -1,6 +1,8 @@
 #include "drawing/RoutePath.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
@@ -138,6 +140,45 @@ TRect CRoutePath::SegmentsRect(const CDrawArrowLine& route) const {
   for (const TPoint& p : CArrowHead::Build(route.EndArrowType(), points_[last], points_[last - 1], false).outline)
     Widen(r, p);
   return r;
+}
+
+void CRoutePath::Strips(const CDrawArrowLine& route, int across, int margin, std::vector<TRect>& out) const {
+  if (points_.size() < 2) return;
+  // Kept within 32 bits whatever a damaged file holds.
+  const auto box = [margin](long long x1, long long y1, long long x2, long long y2) {
+    const auto clamp = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
+    return TRect(clamp(std::min(x1, x2) - margin), clamp(std::min(y1, y2) - margin), clamp(std::max(x1, x2) + margin),
+                 clamp(std::max(y1, y2) + margin));
+  };
+  // A few thousand pieces at most to a segment, wider ones beyond.
+  constexpr long long kMostPieces = 4096;
+  const long long step = std::max(1, across);
+  for (int i = 0; i < SegmentCount(); ++i) {
+    const TPoint& a = points_[i];
+    const TPoint& b = points_[i + 1];
+    const long long dx = static_cast<long long>(b.x) - a.x;
+    const long long dy = static_cast<long long>(b.y) - a.y;
+    const long long shorter = std::min(std::llabs(dx), std::llabs(dy));
+    const long long pieces = std::clamp<long long>((shorter + step - 1) / step, 1, kMostPieces);
+    // Consecutive pieces share their ends: the rounding loses no point between them.
+    long long x0 = a.x, y0 = a.y;
+    for (long long k = 1; k <= pieces; ++k) {
+      const long long x1 = a.x + dx * k / pieces, y1 = a.y + dy * k / pieces;
+      out.push_back(box(x0, y0, x1, y1));
+      x0 = x1;
+      y0 = y1;
+    }
+  }
+  const std::size_t last = points_.size() - 1;
+  const CArrowHead heads[] = {CArrowHead::Build(route.StartArrowType(), points_[0], points_[1], true),
+                              CArrowHead::Build(route.EndArrowType(), points_[last], points_[last - 1], false)};
+  for (const CArrowHead& head : heads) {
+    if (head.outline.empty()) continue;
+    TRect r(head.outline.front().x, head.outline.front().y, head.outline.front().x, head.outline.front().y);
+    for (const TPoint& p : head.outline) Widen(r, p);
+    for (const TPoint& p : head.cross) Widen(r, p);
+    out.push_back(box(r.Left, r.Top, r.Right, r.Bottom));
+  }
 }
 
 }  // namespace TUML

@@ -50,6 +50,11 @@ class CRoutePath {
             const TRect& area) const;
   // The union of the segments' rectangles with their heads.
   TRect SegmentsRect(const CDrawArrowLine& route) const;
+  // Rectangles that together hold the segments and both heads, each widened
+  // by margin: a slanting segment is cut into pieces whose boxes are at
+  // most about across units on their shorter side, so that the pieces hug
+  // it where one box would span both its extents.
+  void Strips(const CDrawArrowLine& route, int across, int margin, std::vector<TRect>& out) const;
 
  private:
   int Length(int i) const;

@@ -52,11 +52,9 @@ namespace {
 bool ClipboardTextBlock(zx::TXmlStrBuf& buffer, Clipbrd::HGLOBAL& block, const char* function) {
   const zelstr::CZelStrW text = buffer.ToString();
   // Units, not characters: a character beyond U+FFFF takes two.
-  std::size_t units = 1;
-  const wchar_t* characters = text.c_str();
-  for (int i = 0; i < text.Length(); ++i) units += static_cast<unsigned long>(characters[i]) > 0xFFFF ? 2 : 1;
-  if (2 * units > kMaxClipboardDataBytes) {
-    zel::PutLogEntry(__FILE__, __LINE__, function, "クリップボードデータが大きすぎる(%zu バイト)", 2 * units);
+  const std::size_t size = Clipbrd::WideTextBlockSize(text.c_str(), static_cast<std::size_t>(text.Length()));
+  if (size > kMaxClipboardDataBytes) {
+    zel::PutLogEntry(__FILE__, __LINE__, function, "クリップボードデータが大きすぎる(%zu バイト)", size);
     return false;
   }
   block = Clipbrd::MakeWideTextBlock(text.c_str(), static_cast<std::size_t>(text.Length()));
@@ -80,7 +78,8 @@ bool MakeClipboardDataBlock(const zx::CXmlElement& root, Clipbrd::HGLOBAL& block
   }
 }
 
-bool MakeClipboardDataBlock(const zx::CXmlElement& root, const std::vector<const zx::CXmlElement*>& items,
+bool MakeClipboardDataBlock(const zx::CXmlElement& root,
+                            const std::function<bool(const TClipboardItemSink&)>& writeItems,
                             Clipbrd::HGLOBAL& block, const char* function) {
   try {
     const zx::CXmlElement& list = *root.GetFirstChildElement();
@@ -88,13 +87,17 @@ bool MakeClipboardDataBlock(const zx::CXmlElement& root, const std::vector<const
     root.AppendTagStart(buffer);
     buffer.Append(L">");
     list.AppendTagStart(buffer);
-    if (items.empty()) {
+    bool empty = true;
+    const bool written = writeItems([&](const zx::CXmlElement& item) {
+      if (empty) buffer.Append(L">");
+      empty = false;
+      item.GetSource(buffer);
+    });
+    if (!written) return false;
+    if (empty)
       buffer.Append(L"/>");
-    } else {
-      buffer.Append(L">");
-      for (const zx::CXmlElement* item : items) item->GetSource(buffer);
+    else
       list.AppendEndTag(buffer);
-    }
     root.AppendEndTag(buffer);
     return ClipboardTextBlock(buffer, block, function);
   } catch (const std::bad_alloc&) {

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "clipbrd/GlobalBlock.h"
 
@@ -43,10 +42,13 @@ std::unique_ptr<zx::CXmlElement> NewClipboardData(int version, const wchar_t* da
 // block untouched and the reason logged under function, when it is larger
 // than kMaxClipboardDataBytes or cannot be allocated.
 bool MakeClipboardDataBlock(const zx::CXmlElement& root, Clipbrd::HGLOBAL& block, const char* function);
-// The same text for a root as NewClipboardData made it with items as the
-// children of its child, written from where they are instead of copied
-// into the tree first.
-bool MakeClipboardDataBlock(const zx::CXmlElement& root, const std::vector<const zx::CXmlElement*>& items,
+// The same text for a root as NewClipboardData made it, the children of
+// its child written one by one as writeItems hands them to its sink
+// instead of copied into the tree first: an item may be let go once it is
+// written. False, block untouched, also when writeItems answers false.
+using TClipboardItemSink = std::function<void(const zx::CXmlElement&)>;
+bool MakeClipboardDataBlock(const zx::CXmlElement& root,
+                            const std::function<bool(const TClipboardItemSink&)>& writeItems,
                             Clipbrd::HGLOBAL& block, const char* function);
 
 // The block read by the acceptance rules: at most kMaxClipboardDataBytes,

@@ -1,7 +1,6 @@
 // The application object's side of the clipboard exchange: the private
 // formats and the writers that build a payload from an open window.
 #include <memory>
-#include <vector>
 
 #include "Clipbrd.h"
 #include "app/core/IDocumentWindow.h"
@@ -79,22 +78,23 @@ bool CUmlApp::CreateCBDataFromDiagram(const CPrjDataID& id, Clipbrd::HGLOBAL& bl
                      id.GetProjectName().c_str(), id.GetDataType().c_str(), id.GetDataName().c_str());
     return false;
   }
-  std::vector<CDrawSerializeIF::TPropertyListHandle> saved;
-  for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
-    auto* object = dynamic_cast<CDrawUMLBase*>(screen->GetDrawObject(i));
-    if (!object) {
-      zel::PutLogEntry(__FILE__, __LINE__, kFunction, "CDrawUMLObject以外のオブジェクトが選択されている");
-      return false;
+  // Each object's list written as soon as it is saved and let go: thousands
+  // of trees are neither copied once more nor all held at once.
+  const auto writeItems = [&](const TClipboardItemSink& write) {
+    for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
+      auto* object = dynamic_cast<CDrawUMLBase*>(screen->GetDrawObject(i));
+      if (!object) {
+        zel::PutLogEntry(__FILE__, __LINE__, kFunction, "CDrawUMLObject以外のオブジェクトが選択されている");
+        return false;
+      }
+      if (!object->selected_ && !GoesWithSelection(*screen, *object)) continue;
+      const CDrawSerializeIF::TPropertyListHandle saved = SavedList(*object, kFunction);
+      if (!saved.Get()) return false;
+      write(saved->GetDataRoot());
     }
-    if (!object->selected_ && !GoesWithSelection(*screen, *object)) continue;
-    saved.push_back(SavedList(*object, kFunction));
-    if (!saved.back().Get()) return false;
-  }
-  // Written from the saved lists: thousands of trees are not copied once more.
-  std::vector<const zx::CXmlElement*> items;
-  items.reserve(saved.size());
-  for (const CDrawSerializeIF::TPropertyListHandle& list : saved) items.push_back(&list->GetDataRoot());
-  return MakeClipboardDataBlock(*root, items, block, kFunction);
+    return true;
+  };
+  return MakeClipboardDataBlock(*root, writeItems, block, kFunction);
 }
 
 bool CUmlApp::CreateCBDataFromAttTypeList(const CPrjDataNameID& id, Clipbrd::HGLOBAL& block) {

@@ -15,6 +15,13 @@ namespace {
 
 const char kObjectID[] = "ObjectID";
 
+// The list's "ObjectID" value, looked up with a wide name made once: one
+// lookup per object of a diagram.
+const zx::CXmlElement* ObjectIDValue(const TZelPropertyDataList& list) {
+  static const zelstr::CZelStrW kObjectIDWide(L"ObjectID");
+  return zel::proptree::FindFirstValue(list.GetDataRoot(), kObjectIDWide);
+}
+
 }  // namespace
 
 CUmlData::CUmlData() = default;
@@ -47,14 +54,29 @@ bool CUmlData::RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*> element) {
   // Restored aside first, so that a list without a name leaves the old one.
   TZelPropertyDataList restored;
   if (!restored.RestoreInstance(element, schema)) return false;
-  // Looked up with a wide name made once: one lookup per object of a diagram.
-  static const zelstr::CZelStrW kObjectIDWide(L"ObjectID");
-  const zx::CXmlElement* pID = zel::proptree::FindFirstValue(restored.GetDataRoot(), kObjectIDWide);
+  const zx::CXmlElement* pID = ObjectIDValue(restored);
   if (!pID) return false;
   const AnsiString name = zelstr::CZelStr(pID->GetAttValue(L"Data"));
   CUmlObject::SetName(name);
   // The restored trees move over as they are, their defaults already filled.
   _propertyList.Swap(restored);
+  return true;
+}
+
+bool CUmlData::ExchangeInstance(TZelPropertyDataList& list) {
+  zel::CZelRefCnt<zx::CXmlElement*> schema;
+  if (!LoadDrawObjectSchema(list.DataRoot(), schema)) return false;
+  TZelPropertyDataList bound;
+  const bool rebind = list.SchemaRoot() != schema.Get();
+  if (rebind && !bound.RestoreInstance(
+                    zel::CZelRefCnt<zx::CXmlElement*>(new zx::CXmlElement(*list.DataRoot())), schema))
+    return false;
+  const TZelPropertyDataList& restored = rebind ? bound : list;
+  const zx::CXmlElement* pID = ObjectIDValue(restored);
+  if (!pID) return false;
+  CUmlObject::SetName(zelstr::CZelStr(pID->GetAttValue(L"Data")));
+  if (rebind) list.Swap(bound);
+  _propertyList.Swap(list);
   return true;
 }
 

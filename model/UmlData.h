@@ -38,6 +38,12 @@ class CUmlData : public CUmlObject {
   // the name from its "ObjectID". False, with the old list kept, when the
   // kind has no schema, the list does not fit it or it has no "ObjectID".
   bool RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*> element);
+  // The same without a copy, for a list restored again and again: exchanges
+  // lists with one that its kind's schema binds with the defaults filled (a
+  // saved list and every copy of one). A list bound elsewhere is first bound
+  // and filled as RestoreInstance would, and stays so. False, the list as it
+  // was and nothing exchanged, where RestoreInstance would fail.
+  bool ExchangeInstance(TZelPropertyDataList& list);
 
   // The drawing object the list describes, built by the object factory;
   // null for a kind it does not know or a list the object refuses.

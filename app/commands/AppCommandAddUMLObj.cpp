@@ -2,10 +2,8 @@
 
 #include "Dialogs.h"
 #include "app/core/IAppCommandTarget.h"
-#include "base/refcnt/ZelRefCnt.h"
 #include "model/PrjDataID.h"
 #include "model/UmlData.h"
-#include "xml/dom/CXmlElement.h"
 
 namespace TUML {
 
@@ -23,11 +21,15 @@ bool CAppCommandAddNewUMLObj::Execute() {
 CAppCommandAddUMLObj* CAppCommandAddUMLObj::Clone() const { return new CAppCommandAddUMLObj(*this); }
 
 bool CAppCommandAddUMLObj::Execute() {
-  // Restored from a copy: the stored list serves every later run unchanged.
-  zel::CZelRefCnt<zx::CXmlElement*> element(new zx::CXmlElement(nullptr));
-  m_PropertyData.SaveInstance(element.Get(), nullptr);
+  // The stored list is lent to the data for this run instead of copied, and
+  // comes back unchanged after it: undo and redo run the command again.
   CUmlData data;
-  if (!data.RestoreInstance(element)) return false;
+  if (!data.ExchangeInstance(m_PropertyData)) return false;
+  struct TLentList {
+    CUmlData& data;
+    TZelPropertyDataList& list;
+    ~TLentList() { data.GetPropertyDataList().Swap(list); }
+  } lent{data, m_PropertyData};
   if (!CAppCommandDgmPosBase::Execute()) return false;
   if (App().UpdateUmlData(MakePrjDataID(), m_sUMLObj, data, m_iZOrder, m_bUpdateMediator)) return true;
   Dialogs::ShowMessage("UMLデータの追加・更新失敗");

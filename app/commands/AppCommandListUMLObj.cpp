@@ -24,7 +24,8 @@ void CAppCommandListUMLObj::AppendAddUMLObj(const CPrjDataID& diagram, const Ans
 void CAppCommandListUMLObj::AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID,
                                             TZelPropertyDataList&& data, int zOrder, bool updateMediator) {
   auto child = std::make_unique<CAppCommandAddUMLObj>(ChildFor<CAppCommandAddUMLObj>(diagram, objectID));
-  child->m_PropertyData = std::move(data);
+  // Swapped in as it stands: a saved list has its defaults filled already.
+  child->m_PropertyData.Swap(data);
   child->m_iZOrder = zOrder;
   child->m_bUpdateMediator = updateMediator;
   AppendChild(*this, std::move(child));

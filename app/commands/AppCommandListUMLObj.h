@@ -22,7 +22,8 @@ class CAppCommandListUMLObj : public CAppCommandDgmPosBase {
 
   void AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID, const TZelPropertyDataList& data,
                        int zOrder, bool updateMediator);
-  // The same, taking the list's trees instead of copying them.
+  // The same, taking the list's trees as they stand instead of copying
+  // them: a list with its defaults filled, as a saved list has them.
   void AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID, TZelPropertyDataList&& data,
                        int zOrder, bool updateMediator);
   void AppendSelectUMLObj(const CPrjDataID& diagram, const std::deque<AnsiString>& objectIDs);

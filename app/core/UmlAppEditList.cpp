@@ -101,17 +101,22 @@ bool CUmlApp::DeleteUMLObject(const CPrjDataID& id, std::deque<AnsiString> objec
   zel::bcb::CRedrawController<ScreenUpdaterCollection*> bracket(updaters, false);
   CDrawObjectList listed;
   if (!ListedObjects(*screen, objectIDs, operation, listed)) return false;
+  // Each ID found through the screen's index, which removals keep current,
+  // then placed by its pointer: comparing IDs along the list for each of
+  // thousands of objects made the undo of a large paste quadratic.
+  const auto placeOf = [screen](const AnsiString& id) {
+    const CDrawObject* object = screen->FindDrawObject(id);
+    return object ? screen->GetDrawObjectZOrder(object) : -1;
+  };
   for (const AnsiString& objectID : objectIDs) {
-    const int index = screen->GetDrawObjectZOrder(objectID);
+    const int index = placeOf(objectID);
     // Gone already with an object listed before it.
     if (index == -1) continue;
     std::vector<AnsiString> related;
     screen->GetDrawObjectAndRerations(index, &related);
     for (const AnsiString& name : related) {
       bool selected = false;
-      // By position: a lookup by ID would index the screen anew after
-      // every removal.
-      const int at = screen->GetDrawObjectZOrder(name);
+      const int at = placeOf(name);
       if (at != -1) {
         selected = screen->GetDrawObject(at)->selected_;
         screen->RemoveDrawObject(at);

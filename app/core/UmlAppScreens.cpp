@@ -171,8 +171,9 @@ bool CUmlApp::SaveUmlDgm(const CPrjDataID& id) {
       return false;
     }
     auto data = std::make_unique<CUmlData>();
-    // The saved list is ours alone: its trees move, not copied.
-    data->GetPropertyDataList() = std::move(*list.Get());
+    // The saved list is ours alone and already filled from its schema: its
+    // trees change places, neither copied nor filled again.
+    data->GetPropertyDataList().Swap(*list.Get());
     data->SetName(object.ID());
     stored.Add(std::move(data));
     return true;

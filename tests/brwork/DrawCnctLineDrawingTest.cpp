@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "Graphics.h"
 #include "RoutingTestSupport.h"
 #include "drawing/DrawCnctLine.h"
 #include "drawing/DrawCnctLineImplBase.h"
+#include "drawing/DrawTextObjectImpl.h"
+#include "model/classes/UmlAssociation.h"
 #include "tests/support/Pictures.h"
 #include "ui/canvas/DrawCnctInfo.h"
 
@@ -308,4 +312,135 @@ TEST(DrawCnctLineDrawingTest, TheFittingRectangleHoldsTheRouteAndTheLabels) {
   const TRect marked = s.line.FitRect(100, false);
   EXPECT_LE(marked.Left, plain.Left);
   EXPECT_GE(marked.Right, plain.Right);
+}
+
+namespace {
+
+// A line from A's bottom-right corner down to B's top-left corner, slanting.
+struct CSlanting : CLineScene {
+  CSlanting() : CLineScene({2000, 2000}, {3999, 3999}, {30000, 16000}, {0, 0}) {}
+};
+
+bool Inside(const TRect& outer, const TRect& inner) {
+  return outer.Left <= inner.Left && inner.Right <= outer.Right && outer.Top <= inner.Top &&
+         inner.Bottom <= outer.Bottom;
+}
+
+}  // namespace
+
+TEST(DrawCnctLineDrawingTest, EveryPixelALinePaintsLiesInItsBoundsAndInOneOfItsParts) {
+  const struct {
+    const char* what;
+    CDrawCnctLine::LineKindType kind;
+    bool selected;
+    TPoint nameOffset;
+  } cases[] = {
+      {"shortest", CDrawCnctLine::lkShortest, false, {}},
+      {"shortest, selected, its name moved far", CDrawCnctLine::lkShortest, true, {-2000, 15000}},
+      {"with a break point", CDrawCnctLine::lkBreak, true, {}},
+      {"smart", CDrawCnctLine::lkSmart, true, {9000, -1500}},
+      {"free, its hidden pieces dashed", CDrawCnctLine::lkAbout, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSlanting s;
+    s.line.SetLineKind(c.kind);
+    s.line.SetRerationshipKind(4);  // a diamond head at the end
+    s.line.SetLabelOffset(0, c.nameOffset);
+    s.line.Selected(c.selected);
+    s.Draw();
+    TCanvas* canvas = s.bitmap.GetCanvas();
+    const TRect bounds = s.line.PaintBounds(canvas, 100);
+    std::vector<TRect> parts;
+    s.line.PaintedParts(canvas, 100, parts);
+    // Bounds and parts hug the line, not the plane.
+    EXPECT_GT(bounds.Left, -100000);
+    EXPECT_LT(bounds.Right, 100000);
+    for (const TRect& part : parts) ASSERT_LT(part.Right - part.Left, 40000) << part.Left << "," << part.Top;
+    int painted = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        if (s.Pixel(x, y) == clWhite) continue;
+        ++painted;
+        const TRect pixel(x * u, y * u, x * u + u - 1, y * u + u - 1);
+        EXPECT_TRUE(Inside(bounds, pixel)) << "bounds miss " << x << "," << y;
+        bool held = false;
+        for (const TRect& part : parts) held = held || Inside(part, pixel);
+        EXPECT_TRUE(held) << "no part holds " << x << "," << y;
+      }
+    EXPECT_GT(painted, 200);
+  }
+}
+
+TEST(DrawCnctLineDrawingTest, LabelsAreMeasuredAnewAfterEachChangeThatResizesThem) {
+  const struct {
+    const char* what;
+    std::function<void(CLineScene&)> change;
+  } cases[] = {
+      {"a longer name", [](CLineScene& s) { s.line.SetAssociationName("ずっと長くなった関連の名前"); }},
+      {"a stereotype", [](CLineScene& s) { s.line.SetStereotype("とても長いステレオタイプ"); }},
+      {"an upper bound", [](CLineScene& s) { s.line.SetMultiplicity(0, 1, "123456"); }},
+      {"a role", [](CLineScene& s) { s.line.SetRole(1, "とても長い役割名"); }},
+      {"the associated model's texts",
+       [](CLineScene& s) {
+         CDrawCnctLine other;
+         other.SetAssociationName("別の名前");
+         other.SetRole(0, "別の役割");
+         TUML::CUmlAssociation model;
+         other.SetToAssociationModel(&model);
+         s.line.SetFromAssociationModel(&model);
+       }},
+      {"a larger font", [](CLineScene& s) { s.line.LabelFont().Font()->SetSize(20); }},
+      {"a bold font", [](CLineScene& s) { s.line.LabelFont().Font()->SetStyle(TFontStyles() << fsBold); }},
+      {"the screen's resolution", [](CLineScene& s) { s.screen.SetDPI(144); }},
+      {"the canvas's scale",
+       [](CLineScene& s) {
+         TMapping* mapping = s.bitmap.GetCanvas()->GetMapping();
+         mapping->SetMode(mmIsotropic);
+         mapping->SetWindowExt(2, 2);
+         mapping->SetViewportExt(3, 3);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CHorizontal changed;
+    changed.Draw();
+    c.change(changed);
+    changed.Draw();
+    // Measured for the first time in the changed state.
+    CHorizontal fresh;
+    c.change(fresh);
+    fresh.Draw();
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(fresh.line.LabelWidth(i), changed.line.LabelWidth(i));
+      EXPECT_EQ(fresh.line.LabelHeight(i), changed.line.LabelHeight(i));
+      EXPECT_EQ(fresh.line.LabelPosition(i), changed.line.LabelPosition(i));
+    }
+    TRect labels;
+    ASSERT_TRUE(changed.line.LabelRect(-1, labels));
+    EXPECT_TRUE(Inside(changed.line.PaintBounds(changed.bitmap.GetCanvas(), 100), labels));
+  }
+}
+
+TEST(DrawCnctLineDrawingTest, PartsAreTheWholePlaneUntilTheLabelsAreMeasuredForWhatTheyShow) {
+  CSlanting s;
+  TCanvas* canvas = s.bitmap.GetCanvas();
+  const TRect plane = s.line.DrawingRect(100);
+  const auto parts = [&](const TCanvas* on, int zoom) {
+    std::vector<TRect> out;
+    s.line.PaintedParts(on, zoom, out);
+    return out;
+  };
+  EXPECT_EQ(std::vector<TRect>{plane}, parts(canvas, 100)) << "never drawn";
+  s.Draw();
+  EXPECT_GT(parts(canvas, 100).size(), 6u);
+  EXPECT_EQ(std::vector<TRect>{plane}, parts(canvas, 200)) << "another zoom";
+  TBitmap other;
+  EXPECT_EQ(std::vector<TRect>{plane}, parts(other.GetCanvas(), 100)) << "another canvas";
+  s.line.SetRole(0, "新しい役割");
+  EXPECT_EQ(std::vector<TRect>{plane}, parts(canvas, 100)) << "a text changed since";
+  s.Draw();
+  s.line.LabelFont().Font()->SetSize(30);
+  EXPECT_EQ(std::vector<TRect>{plane}, parts(canvas, 100)) << "the font changed since";
 }

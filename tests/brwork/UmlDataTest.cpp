@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DiagramTestSupport.h"
 #include "drawing/DrawUMLBase.h"
@@ -17,6 +18,26 @@ namespace {
 std::string ObjectID(const TUML::CUmlData& data) {
   const zx::CXmlElement* pID = data.GetPropertyDataList().FindPropDataElement("ObjectID");
   return pID ? Bytes(zelstr::CZelStr(pID->GetAttValue(L"Data"))) : "(none)";
+}
+
+struct RefusedDataList {
+  const char* what;
+  std::string element;
+};
+
+std::vector<RefusedDataList> RefusedDataLists() {
+  return {
+      {"kind without schema", "<GeneralPropertyData>" + dgmtext::P("ObjectID", "X") +
+                                  dgmtext::P("ObjectType", "CDrawNothing") + "</GeneralPropertyData>"},
+      {"no ObjectID", "<GeneralPropertyData>" + dgmtext::P("ObjectType", "CDrawStart") + "</GeneralPropertyData>"},
+      {"no ObjectType", "<GeneralPropertyData>" + dgmtext::P("ObjectID", "X") + "</GeneralPropertyData>"},
+  };
+}
+
+std::string ListSourceText(const zx::CXmlElement& element) {
+  zx::TXmlStrBuf buffer;
+  element.GetSource(buffer);
+  return Bytes(zelstr::CZelStr(buffer.ToString()));
 }
 
 }  // namespace
@@ -39,21 +60,59 @@ TEST(UmlData, NameAndObjectIDGoTogether) {
 }
 
 TEST(UmlData, AFailedRestoreKeepsTheOldList) {
-  const struct {
-    const char* what;
-    std::string element;
-  } cases[] = {
-      {"kind without schema", "<GeneralPropertyData>" + dgmtext::P("ObjectID", "X") +
-                                  dgmtext::P("ObjectType", "CDrawNothing") + "</GeneralPropertyData>"},
-      {"no ObjectID", "<GeneralPropertyData>" + dgmtext::P("ObjectType", "CDrawStart") + "</GeneralPropertyData>"},
-      {"no ObjectType", "<GeneralPropertyData>" + dgmtext::P("ObjectID", "X") + "</GeneralPropertyData>"},
-  };
-  for (const auto& c : cases) {
+  for (const RefusedDataList& c : RefusedDataLists()) {
     SCOPED_TRACE(c.what);
     TUML::CUmlData data = Data("Old");
     EXPECT_FALSE(data.RestoreInstance(Element(c.element)));
     EXPECT_EQ("Old", Bytes(data.GetName()));
     EXPECT_EQ("Old", ObjectID(data));
+  }
+}
+
+// A command restores its list at every run: the list goes over and comes
+// back as the same tree, never a copy.
+TEST(UmlData, AnExchangeTakesABoundListAsItIsAndGivesItBackUnchanged) {
+  TZelPropertyDataList list = Data("開始①").GetPropertyDataList();
+  const zx::CXmlElement* root = &list.GetDataRoot();
+  const std::string before = ListSourceText(*root);
+  TUML::CUmlData data;
+  ASSERT_TRUE(data.ExchangeInstance(list));
+  EXPECT_EQ("開始①", Bytes(data.GetName()));
+  EXPECT_EQ(root, &data.GetPropertyDataList().GetDataRoot());
+  EXPECT_NE(nullptr, data.CreateDrawObject());
+  data.GetPropertyDataList().Swap(list);
+  EXPECT_EQ(root, &list.GetDataRoot());
+  EXPECT_EQ(before, ListSourceText(list.GetDataRoot()));
+}
+
+// Bound elsewhere (here to no schema), the list is bound and filled as a
+// restore of its tree would do it, and stays so.
+TEST(UmlData, AnExchangeBindsAListOfAnotherSchemaAsARestoreWould) {
+  const std::string object = dgmtext::Object("CDrawRoundRect", "R");
+  TUML::CUmlData restored;
+  ASSERT_TRUE(restored.RestoreInstance(Element(object)));
+  TZelPropertyDataList list;
+  list.Reset(Element(object));
+  TUML::CUmlData data;
+  ASSERT_TRUE(data.ExchangeInstance(list));
+  EXPECT_EQ("R", Bytes(data.GetName()));
+  ASSERT_TRUE(data.GetPropertyDataList().FindSchemaElement("CornerW"));
+  EXPECT_EQ(ListSourceText(restored.GetPropertyDataList().GetDataRoot()), ListSourceText(data.GetPropertyDataList().GetDataRoot()));
+}
+
+TEST(UmlData, AnExchangeFailsWhereARestoreWouldWithNothingExchanged) {
+  for (const RefusedDataList& c : RefusedDataLists()) {
+    SCOPED_TRACE(c.what);
+    TZelPropertyDataList list;
+    list.Reset(Element(c.element));
+    const zx::CXmlElement* root = &list.GetDataRoot();
+    const std::string before = ListSourceText(*root);
+    TUML::CUmlData data = Data("Old");
+    EXPECT_FALSE(data.ExchangeInstance(list));
+    EXPECT_EQ("Old", Bytes(data.GetName()));
+    EXPECT_EQ("Old", ObjectID(data));
+    EXPECT_EQ(root, &list.GetDataRoot());
+    EXPECT_EQ(before, ListSourceText(list.GetDataRoot()));
   }
 }
 

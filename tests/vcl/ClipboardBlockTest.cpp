@@ -38,6 +38,8 @@ TEST(ClipboardBlock, WideTextIsUtf16LittleEndianWithOneZeroUnit) {
     SCOPED_TRACE(c.name);
     const HGLOBAL block = Clipbrd::MakeWideTextBlock(c.text.data(), c.text.size());
     EXPECT_EQ(c.bytes, *block);
+    // The size a writer checks against its bound before it makes the block.
+    EXPECT_EQ(c.bytes.size(), Clipbrd::WideTextBlockSize(c.text.data(), c.text.size()));
   }
 }
 

@@ -135,6 +135,10 @@ TEST(ParseFromMemoryTest, WellFormedFragmentReplacesTheElement) {
   EXPECT_EQ(L"1", W(element.GetAttValue(L"a")));
   EXPECT_EQ(L"テキスト", W(element.GetFirstChildElement(L"b")->GetText()));
   EXPECT_EQ(&holder, element.GetParent());
+  // What the parse made belongs to the element's tree, not the parser's.
+  EXPECT_EQ(&element, element.GetFirstChildElement(L"b")->GetParentElement());
+  EXPECT_EQ(&holder, element.GetFirstChildElement(L"b")->GetDocument());
+  EXPECT_EQ(&element, element.m_attList[0].m_pParent);
 }
 
 TEST(ParseFromMemoryTest, MalformedFragmentLeavesTheElement) {

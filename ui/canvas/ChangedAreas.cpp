@@ -6,7 +6,6 @@
 #include "ui/canvas/DrawColleague.h"
 #include "ui/canvas/DrawMediator.h"
 #include "ui/canvas/DrawObject.h"
-#include "ui/canvas/InclusiveRect.h"
 #include "ui/canvas/UmlScreenModel.h"
 
 namespace TUML {
@@ -22,7 +21,7 @@ std::string_view View(const AnsiString& text) {
 void CChangedAreas::Record(const CDrawObject* obj) {
   if (!obj || !seen_.insert(obj).second) return;
   watched_.push_back(obj);
-  before_.push_back(obj->DrawingRect(zoom_));
+  obj->PaintedParts(canvas_, zoom_, before_);
 }
 
 void CChangedAreas::WatchOne(const CDrawObject* obj) { Record(obj); }
@@ -57,12 +56,10 @@ void CChangedAreas::Watch(const std::vector<CDrawObject*>& objs) {
   }
 }
 
-bool CChangedAreas::Area(TRect& out) const {
+bool CChangedAreas::Areas(std::vector<TRect>& out) const {
   if (watched_.empty()) return false;
-  TRect area = before_.front();
-  for (std::size_t i = 0; i < watched_.size(); ++i)
-    area = UnionRect(UnionRect(area, before_[i]), watched_[i]->DrawingRect(zoom_));
-  out = area;
+  out = before_;
+  for (const CDrawObject* obj : watched_) obj->PaintedParts(canvas_, zoom_, out);
   return true;
 }
 

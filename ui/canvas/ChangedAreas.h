@@ -4,6 +4,10 @@
 
 #include "classes/Types.h"
 
+namespace Graphics {
+class TCanvas;
+}
+
 namespace TUML {
 
 class CDrawObject;
@@ -12,24 +16,27 @@ class CUmlScreenModel;
 // Where a change of some objects shows on a screen: each of them, each
 // figure they hold at any depth and each line following any of these (also
 // through lines that follow lines), where it was drawn when watched and
-// where it is drawn when asked. A small change repaints this area in
-// place of the whole view.
+// where it is drawn when asked, as the parts each object paints on the
+// screen's canvas (a line: strips along its route and its labels). A small
+// change repaints these areas in place of the whole view.
 class CChangedAreas {
  public:
-  CChangedAreas(const CUmlScreenModel& screen, int zoom) : screen_(screen), zoom_(zoom) {}
+  CChangedAreas(const CUmlScreenModel& screen, const Graphics::TCanvas* canvas, int zoom)
+      : screen_(screen), canvas_(canvas), zoom_(zoom) {}
 
   // The objects, what they hold and what follows them, as drawn now.
   void Watch(const std::vector<CDrawObject*>& objs);
   // One object alone, as drawn now.
   void WatchOne(const CDrawObject* obj);
-  // The union of each watched object's drawing rectangle when watched and
-  // now, virtual units; false (out untouched) when nothing is watched.
-  bool Area(TRect& out) const;
+  // The parts each watched object painted when watched and paints now,
+  // virtual units; false (out untouched) when nothing is watched.
+  bool Areas(std::vector<TRect>& out) const;
 
  private:
   void Record(const CDrawObject* obj);
 
   const CUmlScreenModel& screen_;
+  const Graphics::TCanvas* canvas_;
   int zoom_;
   std::vector<const CDrawObject*> watched_;
   std::vector<TRect> before_;

@@ -91,6 +91,12 @@ TRect CDrawObject::DrawingRect(int zoom) const {
 
 TRect CDrawObject::FitRect(int zoom, bool figureOnly) const { return figureOnly ? Rect() : DrawingRect(zoom); }
 
+TRect CDrawObject::PaintBounds(TCanvas*, int zoom) { return DrawingRect(zoom); }
+
+void CDrawObject::PaintedParts(const TCanvas*, int zoom, std::vector<TRect>& out) const {
+  out.push_back(DrawingRect(zoom));
+}
+
 int CDrawObject::HitTestInnerObject(int, int, int) const { return -1; }
 
 void CDrawObject::MoveInnerObject(int, int, int, int) {}

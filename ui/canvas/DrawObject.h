@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "classes/Types.h"
 #include "system/AnsiString.h"
@@ -40,6 +41,14 @@ class CDrawObject {
   virtual int Height() const = 0;
   virtual TRect DrawingRect(int zoom) const;
   virtual TRect FitRect(int zoom, bool figureOnly) const;
+  // Holds everything Draw paints on this canvas at the zoom: a screen leaves
+  // out the objects whose bounds miss the area it paints. By default the
+  // drawing rectangle.
+  virtual TRect PaintBounds(TCanvas* canvas, int zoom);
+  // Rectangles that together hold everything the object and its marks paint
+  // on this canvas, as it lies now, for repainting what a change touches; by
+  // default the drawing rectangle. Text is measured as last painted there.
+  virtual void PaintedParts(const TCanvas* canvas, int zoom, std::vector<TRect>& out) const;
   virtual TRect VisibleTermRect() const { return Rect(); }
   virtual bool HitTest(int x, int y) = 0;
   virtual bool CanSelect() const { return true; }

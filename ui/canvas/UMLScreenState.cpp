@@ -46,6 +46,12 @@ void CUMLScreenState::RepaintArea(TRect r) const {
   screen->DoDrawImage(&r);
 }
 
+void CUMLScreenState::RepaintAreas(std::vector<TRect> areas) const {
+  TZelUmlScreen* screen = m_pContext->m_pScreen;
+  for (TRect& r : areas) screen->ModifyRectSize(r);
+  screen->DoDrawImages(areas);
+}
+
 TPoint CUMLScreenState::ToCanvas(const TPoint& p, const TPoint& origin) const {
   const int zoom = m_pContext->m_pScreen->GetZoom();
   return TPoint(ToCanvasUnit(p.x, origin.x, zoom), ToCanvasUnit(p.y, origin.y, zoom));

@@ -55,6 +55,8 @@ class CUMLScreenState {
   void SetCursor(Controls::TCursor cursor) const;
   // Widened for the zoom, then repainted.
   void RepaintArea(TRect r) const;
+  // The areas in one painting.
+  void RepaintAreas(std::vector<TRect> areas) const;
 };
 
 }  // namespace TUML

@@ -158,12 +158,14 @@ void CUMLScreenStateNormal::DragInnerObject(CDrawObject* obj, int zoom) {
   const TPoint d = m_pContext->m_ptDownVirtual;
   const TPoint target(m_ptInnerInitPos.x + v.x - d.x, m_ptInnerInitPos.y + v.y - d.y);
   if (target == now) return;
-  const TRect before = obj->FitRect(zoom, true);
+  // Where the object painted before and paints after: an empty label's
+  // frame too, and only strips of a long line.
+  TZelUmlScreen* screen = m_pContext->m_pScreen;
+  CChangedAreas changed(*screen, screen->GetCanvas(), zoom);
+  changed.WatchOne(obj);
   obj->MoveInnerObject(m_iInnerObjectID, zoom, target.x - now.x, target.y - now.y);
-  TRect area = UnionRect(before, obj->FitRect(zoom, true));
-  area.Right += 10000 / zoom;
-  area.Bottom += 10000 / zoom;
-  m_pContext->m_pScreen->DoDrawImage(&area);
+  std::vector<TRect> areas;
+  if (changed.Areas(areas)) RepaintAreas(areas);
 }
 
 void CUMLScreenStateNormal::MoveStep(TShiftState Shift, int X, int Y) {
@@ -196,7 +198,7 @@ void CUMLScreenStateNormal::MoveStep(TShiftState Shift, int X, int Y) {
   // What the move changes is repainted, not the whole view: the moved
   // objects, what they carry and the lines following them, where they were
   // and where they go, and the drop target's hatching that comes or goes.
-  CChangedAreas changed(*screen, zoom);
+  CChangedAreas changed(*screen, screen->GetCanvas(), zoom);
   {
     std::vector<CDrawObject*> moving;
     for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
@@ -233,8 +235,8 @@ void CUMLScreenStateNormal::MoveStep(TShiftState Shift, int X, int Y) {
     screen->DoDrawImage(nullptr);
     return;
   }
-  TRect area;
-  if (changed.Area(area)) RepaintArea(area);
+  std::vector<TRect> areas;
+  if (changed.Areas(areas)) RepaintAreas(areas);
 }
 
 void CUMLScreenStateNormal::MoveOffset(TShiftState Shift, int& dx, int& dy) const {

@@ -184,6 +184,8 @@ class CUmlScreenModel {
   void SetPackageName(const AnsiString& name) { packageName_ = name; }
   // The resolution by which text figures size their fonts.
   int GetDPI() const { return dpi_; }
+  // The view's zoom in percent.
+  int Zoom() const;
   void SetDPI(int dpi) { dpi_ = dpi; }
 
   // Set by the window that owns the screen; not owned.
@@ -208,8 +210,6 @@ class CUmlScreenModel {
 
  private:
   using Seen = std::set<const CDrawObject*>;
-
-  int Zoom() const;
 
   bool FreeConnection() const;
   // Deselects every selected object; answers them in list order. One pass

@@ -28,7 +28,7 @@ bool CUmlScreenModel::IsHierarchyChildren(const MoveObjectMap& moved) const {
 
 CDrawObject* CUmlScreenModel::FindHierarchyParent(const TPoint& p, const MoveObjectMap& moved) const {
   for (CDrawObject* obj : objects_) {
-    if (moved.count(obj) || !obj->HitTest(p.x, p.y) || !obj->CanHierarchyParent()) continue;
+    if (!obj->CanHierarchyParent() || moved.count(obj) || !obj->HitTest(p.x, p.y)) continue;
     // A container inside a moved object would make that object contain itself.
     for (const auto& entry : moved)
       if (CheckHierarchyParent(obj, entry.first->ID())) return nullptr;

@@ -274,6 +274,40 @@ void TZelLargeImageView::DoDrawImage(const TRect* rc) {
   DrawImage(m_BackBuffer->GetCanvas(), area, m_ViewPoint);
 }
 
+void TZelLargeImageView::DoDrawImages(const std::vector<TRect>& areas) {
+  if (m_RedrawLock > 0) return;
+  // Each area costs a test per object painted: many are painted as one.
+  constexpr std::size_t kMostParts = 256;
+  const TRect visible = GetVisibleRect();
+  std::vector<TRect> parts;
+  TRect bounds;
+  for (const TRect& r : areas) {
+    const TRect part(std::max(r.Left, visible.Left), std::max(r.Top, visible.Top), std::min(r.Right, visible.Right),
+                     std::min(r.Bottom, visible.Bottom));
+    if (part.Left > part.Right || part.Top > part.Bottom) continue;
+    bounds = parts.empty() ? part
+                           : TRect(std::min(bounds.Left, part.Left), std::min(bounds.Top, part.Top),
+                                   std::max(bounds.Right, part.Right), std::max(bounds.Bottom, part.Bottom));
+    parts.push_back(part);
+  }
+  if (parts.empty()) return;
+  if (parts.size() == 1 || parts.size() > kMostParts) {
+    DoDrawImage(&bounds);
+    return;
+  }
+  const int width = m_Image->GetWidth();
+  const int height = m_Image->GetHeight();
+  if (m_BackBuffer->GetWidth() != width || m_BackBuffer->GetHeight() != height)
+    m_BackBuffer->SetSize(width, height);
+  // The parts serve this painting only, also when it throws.
+  struct TPartsFor {
+    std::vector<TRect>& parts;
+    ~TPartsFor() { parts.clear(); }
+  } partsFor{m_Parts};
+  m_Parts = std::move(parts);
+  DrawImage(m_BackBuffer->GetCanvas(), bounds, m_ViewPoint);
+}
+
 void TZelLargeImageView::DrawImage(TCanvas* canvas, TRect rc, TPoint viewPoint) {
   if (m_RedrawLock > 0) return;
   const bool metafile = dynamic_cast<TMetafileCanvas*>(canvas) != nullptr;
@@ -283,8 +317,12 @@ void TZelLargeImageView::DrawImage(TCanvas* canvas, TRect rc, TPoint viewPoint) 
     if (m_Zoom > 100) {
       // Pixels cut by the zoom at the left and top edges.
       const int k = m_Zoom / 100;
-      rc.Left = ToInt(TruncLL(rc.Left - k * m_ViewRate));
-      rc.Top = ToInt(TruncLL(rc.Top - k * m_ViewRate));
+      const auto uncut = [this, k](TRect& r) {
+        r.Left = ToInt(TruncLL(r.Left - k * m_ViewRate));
+        r.Top = ToInt(TruncLL(r.Top - k * m_ViewRate));
+      };
+      uncut(rc);
+      for (TRect& part : m_Parts) uncut(part);
     }
     LayOutParts();
     TMapping* mapping = canvas->GetMapping();
@@ -305,10 +343,21 @@ void TZelLargeImageView::DrawImage(TCanvas* canvas, TRect rc, TPoint viewPoint) 
     return TruncLL((static_cast<double>(v) - origin) / m_ViewRate + extra);
   };
   const auto device = [this, metafile](long long v) { return ToInt(metafile ? v : v * m_Zoom / 100); };
-  const TRect clip(device(unit(rc.Left, viewPoint.x, 0.0)), device(unit(rc.Top, viewPoint.y, 0.0)),
-                   device(unit(rc.Right, viewPoint.x, 1.0)), device(unit(rc.Bottom, viewPoint.y, 1.0)));
+  const auto clipOf = [&](const TRect& r) {
+    return TRect(device(unit(r.Left, viewPoint.x, 0.0)), device(unit(r.Top, viewPoint.y, 0.0)),
+                 device(unit(r.Right, viewPoint.x, 1.0)), device(unit(r.Bottom, viewPoint.y, 1.0)));
+  };
+  const TRect clip = clipOf(rc);
+  std::vector<TRect> clips;
+  for (const TRect& part : m_Parts) clips.push_back(clipOf(part));
   if (OnDrawImage) {
-    canvas->SetClipRect(clip);
+    if (clips.empty()) {
+      canvas->SetClipRect(clip);
+    } else {
+      TRegion region;
+      for (const TRect& c : clips) region.Add(c);
+      canvas->SetClipRegion(region);
+    }
     try {
       OnDrawImage(this, canvas, rc, viewPoint);
     } catch (...) {
@@ -324,7 +373,9 @@ void TZelLargeImageView::DrawImage(TCanvas* canvas, TRect rc, TPoint viewPoint) 
   mapping->SetMode(mmIsotropic);
   mapping->SetWindowExt(1, 1);
   mapping->SetViewportExt(1, 1);
-  m_Image->GetPicture()->GetBitmap()->GetCanvas()->CopyRect(clip, canvas, clip);
+  TCanvas* shown = m_Image->GetPicture()->GetBitmap()->GetCanvas();
+  if (clips.empty()) clips.push_back(clip);
+  for (const TRect& c : clips) shown->CopyRect(c, canvas, c);
   m_Image->Update();
 }
 

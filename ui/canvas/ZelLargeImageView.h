@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Controls.h"
 #include "Messages.h"
@@ -68,6 +69,9 @@ class TZelLargeImageView : public Controls::TCustomControl {
   void ChangeViewState();
   // Repaints rc (virtual units), or the visible area when rc is null.
   void DoDrawImage(const TRect* rc);
+  // Repaints the areas (virtual units) in one painting clipped to them;
+  // beyond a few hundred, the one area holding them all.
+  void DoDrawImages(const std::vector<TRect>& areas);
   // Repaints the visible area, even under the redraw lock.
   void Refresh();
   // false holds repaints (nesting); the last true repaints once.
@@ -112,8 +116,11 @@ class TZelLargeImageView : public Controls::TCustomControl {
 
  protected:
   // Paints rc (virtual units) on canvas, whose position (0, 0) shows the
-  // virtual point viewPoint.
+  // virtual point viewPoint; only the parts of rc while there are parts.
   virtual void DrawImage(Graphics::TCanvas* canvas, TRect rc, TPoint viewPoint);
+  // The areas within rc that the painting in progress shows (virtual units),
+  // when DoDrawImages paints more than one; else empty.
+  const std::vector<TRect>& PaintParts() const { return m_Parts; }
   // Moves the view to the visible rectangle rc, then repaints.
   virtual void Scroll(TRect rc);
   // Mouse input on the image control, in its client coordinates.
@@ -170,4 +177,5 @@ class TZelLargeImageView : public Controls::TCustomControl {
   // Wheel distance below a whole notch, kept for the next turn (touchpads
   // send fractions of a notch).
   int m_WheelRest = 0;
+  std::vector<TRect> m_Parts;
 };

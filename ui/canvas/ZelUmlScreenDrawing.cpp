@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "Controls.h"
 #include "Graphics.h"
@@ -120,12 +121,25 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
   // objects within two pixels of the area are drawn too, clipped to it.
   const long long nearby = 2 * static_cast<long long>(std::ceil(m_ViewRate * 100.0 / zoom));
   const auto widen = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
-  const TRect reach(widen(r.Left - nearby), widen(r.Top - nearby), widen(r.Right + nearby), widen(r.Bottom + nearby));
+  const auto reachOf = [&](const TRect& a) {
+    return TRect(widen(a.Left - nearby), widen(a.Top - nearby), widen(a.Right + nearby), widen(a.Bottom + nearby));
+  };
+  const TRect reach = reachOf(r);
+  // Painting only some parts of r, an object is drawn when it comes near one.
+  std::vector<TRect> reaches;
+  for (const TRect& part : PaintParts()) reaches.push_back(reachOf(part));
+  const auto near = [&](const TRect& bounds) {
+    if (!Meet(bounds, reach)) return false;
+    if (reaches.empty()) return true;
+    for (const TRect& one : reaches)
+      if (Meet(bounds, one)) return true;
+    return false;
+  };
 
   TUML::CUmlScreenContextIF* context = ScreenContext();
   for (int index = GetDrawObjectCount() - 1; index >= 0; --index) {
     CDrawObject* obj = GetDrawObject(index);
-    if (!Meet(obj->DrawingRect(zoom), reach)) continue;
+    if (!near(obj->PaintBounds(canvas, zoom))) continue;
     // Parts of an object within the reach are drawn as well, clipped.
     obj->Draw(canvas, origin, reach);
     if (context && obj == context->GetHierarchyParentCandidate()) HatchDropTarget(canvas, obj, origin);
@@ -134,7 +148,7 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
   const RunModeType runMode = GetRunMode();
   for (int index = GetDrawObjectCount() - 1; index >= 0; --index) {
     CDrawObject* obj = GetDrawObject(index);
-    if (!Meet(obj->DrawingRect(zoom), reach)) continue;
+    if (!near(obj->DrawingRect(zoom))) continue;
     if (runMode == rmNormal) {
       // The handles lie within the marks shown: a line spans the whole
       // plane, its handles mostly not the area.

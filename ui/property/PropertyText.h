@@ -9,4 +9,10 @@ inline zelstr::CZelStrW ToWide(const AnsiString& text) { return zelstr::CZelStrW
 
 inline AnsiString ToAnsi(const zelstr::CZelStrW& text) { return zelstr::CZelStr(text); }
 
+// ToWide for a property's name. The program writes the same few names for
+// every object it stores: each thread keeps the ones it has converted, so a
+// name costs a lookup instead of two conversions, and the trees it goes into
+// share one buffer per name, which the lookups then compare at once.
+zelstr::CZelStrW PropertyName(const AnsiString& name);
+
 }  // namespace zel::proptext

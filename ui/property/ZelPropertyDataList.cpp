@@ -14,15 +14,28 @@
 #include "xml/parser/CParse.h"
 
 using namespace zel::propxml;
+using zel::proptext::PropertyName;
 using zel::proptext::ToAnsi;
 using zel::proptext::ToWide;
 using namespace zel::proptree;
 
 namespace {
 
-zx::CXmlElement* NewElement(const wchar_t* name) {
+// Every list starts with two empty roots, and storing a diagram makes lists
+// by the thousand: the root names are made once and shared.
+const zelstr::CZelStrW& DataRootName() {
+  static const zelstr::CZelStrW name(kDataRoot);
+  return name;
+}
+
+const zelstr::CZelStrW& SchemaRootName() {
+  static const zelstr::CZelStrW name(kSchemaRoot);
+  return name;
+}
+
+zx::CXmlElement* NewElement(const zelstr::CZelStrW& name) {
   zx::CXmlElement* pElement = new zx::CXmlElement(nullptr);
-  pElement->SetName(name);
+  pElement->m_name = name;
   return pElement;
 }
 
@@ -85,8 +98,8 @@ TZelPropertyDataList& TZelPropertyDataList::operator=(TZelPropertyDataList&& oth
 TZelPropertyDataList::~TZelPropertyDataList() = default;
 
 void TZelPropertyDataList::Init() {
-  m_data = TElementHandle(NewElement(kDataRoot));
-  m_schema = TElementHandle(NewElement(kSchemaRoot));
+  m_data = TElementHandle(NewElement(DataRootName()));
+  m_schema = TElementHandle(NewElement(SchemaRootName()));
 }
 
 bool TZelPropertyDataList::RestoreInstance(TElementHandle data, TElementHandle schema) try {
@@ -167,7 +180,7 @@ void TZelPropertyDataList::SchemaFile(const AnsiString& path) {
 
 const zx::CXmlElement* TZelPropertyDataList::FindPropElement(const AnsiString& name,
                                                              const zx::CXmlElement* pParent) const {
-  return FindNamedChild(pParent ? *pParent : *m_data.Get(), TreeNames().property, ToWide(name));
+  return FindNamedChild(pParent ? *pParent : *m_data.Get(), TreeNames().property, PropertyName(name));
 }
 
 zx::CXmlElement* TZelPropertyDataList::FindPropElement(const AnsiString& name, zx::CXmlElement* pParent) {
@@ -200,11 +213,11 @@ int TZelPropertyDataList::ArrayCount(const AnsiString& name, const zx::CXmlEleme
 }
 
 zx::CXmlElement* TZelPropertyDataList::FindPropElementEx(const AnsiString& name, zx::CXmlElement* pParent) {
-  return FindPropElementEx(ToWide(name), pParent);
+  return FindPropElementEx(PropertyName(name), pParent);
 }
 
 zx::CXmlElement* TZelPropertyDataList::GetPropDataElementEx(const AnsiString& name, zx::CXmlElement* pParent) {
-  return GetPropDataElementEx(ToWide(name), pParent);
+  return GetPropDataElementEx(PropertyName(name), pParent);
 }
 
 zx::CXmlElement* TZelPropertyDataList::FindPropElementEx(const zelstr::CZelStrW& name, zx::CXmlElement* pParent) {
@@ -245,7 +258,7 @@ zx::CXmlElement* TZelPropertyDataList::CreateStructArray(zx::CXmlElement* pParen
 
 const zx::CXmlElement* TZelPropertyDataList::FindSchemaElement(const AnsiString& name,
                                                                const zx::CXmlElement* pParent) const {
-  return FindNamedChild(pParent ? *pParent : *m_schema.Get(), kDefinition, ToWide(name));
+  return FindNamedChild(pParent ? *pParent : *m_schema.Get(), kDefinition, PropertyName(name));
 }
 
 zx::CXmlElement* TZelPropertyDataList::FindSchemaElement(const AnsiString& name, zx::CXmlElement* pParent) {
@@ -289,9 +302,7 @@ zx::CXmlElement* TZelPropertyDataList::FindPropParentElement(zx::CXmlElement* pE
 
 TZelPropertyDataList::TElementHandle TZelPropertyDataList::Release() {
   TElementHandle data = m_data;
-  TElementHandle schema = m_schema;
-  Init();
-  m_schema = schema;
+  m_data = TElementHandle(NewElement(DataRootName()));
   return data;
 }
 

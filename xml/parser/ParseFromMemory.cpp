@@ -17,7 +17,14 @@ bool CXmlElement::ParseFromMemory(const zelstr::CZelStrW& xml, CParseErrorList* 
   }
   if (pErrList) *pErrList = doc->m_errList;
   if (doc->m_errList.GetCount() > 0) return false;
-  *this = doc->m_root;
+  // The parsed root's parts are taken over rather than copied: a fragment
+  // may be megabytes. What the element held goes with the document.
+  CXmlElement& root = doc->m_root;
+  m_name = root.m_name;
+  m_attList.swap(root.m_attList);
+  AdoptAtts();
+  m_childList.m_list.swap(root.m_childList.m_list);
+  for (CXmlBaseObject* child : m_childList.m_list) child->m_pParent = &m_childList;
   return true;
 }
 

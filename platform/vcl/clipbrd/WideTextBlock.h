@@ -12,6 +12,8 @@ namespace Clipbrd {
 // 2 × (code units) + 2 bytes. A wide character that is no Unicode scalar
 // value (a surrogate or beyond U+10FFFF) becomes U+FFFD.
 HGLOBAL MakeWideTextBlock(const wchar_t* text, std::size_t length);
+// The size in bytes of the block MakeWideTextBlock makes of the text.
+std::size_t WideTextBlockSize(const wchar_t* text, std::size_t length);
 
 // Why a block is not wide text.
 enum class TWideTextFault { None, OddSize, NoTerminator };

@@ -1,0 +1,42 @@
+// The converted property names kept per thread: the same text as a fresh
+// conversion for every kind of name, inside and past the kept bounds.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/property/PropertyText.h"
+
+using zel::proptext::PropertyName;
+using zel::proptext::ToWide;
+
+namespace {
+
+std::wstring Text(const zelstr::CZelStrW& text) { return std::wstring(text.c_str(), text.Length()); }
+
+}  // namespace
+
+TEST(PropertyName, ConvertsAsToWideBeforeAndAfterItIsKept) {
+  const std::string longName(300, 'n');
+  const AnsiString names[] = {
+      "ObjectID", "", "\x83\x52\x83\x81\x83\x93\x83\x67",  // "コメント" in Shift-JIS
+      AnsiString("Name\0tail", 9), longName.c_str(),
+  };
+  for (const AnsiString& name : names) {
+    const std::wstring expected = Text(ToWide(name));
+    EXPECT_EQ(expected, Text(PropertyName(name))) << name.c_str();
+    EXPECT_EQ(expected, Text(PropertyName(name))) << name.c_str();
+  }
+  // Cut at the NUL as the conversion is: the two share one entry.
+  EXPECT_EQ(PropertyName("Name").c_str(), PropertyName(AnsiString("Name\0tail", 9)).c_str());
+}
+
+TEST(PropertyName, StaysRightOnceNoMoreNamesAreKept) {
+  // Far more distinct names than are kept, then the first and the last again.
+  for (int i = 0; i < 5000; ++i) {
+    const AnsiString name = ("p" + std::to_string(i)).c_str();
+    ASSERT_EQ(Text(ToWide(name)), Text(PropertyName(name))) << i;
+  }
+  EXPECT_EQ(L"p0", Text(PropertyName("p0")));
+  EXPECT_EQ(L"p4999", Text(PropertyName("p4999")));
+  EXPECT_EQ(L"p5000", Text(PropertyName("p5000")));
+}
