@@ -115,11 +115,6 @@ void CProjectCommands::actProjectCloseExecute(System::TObject* Sender) {
   CAppCommandCloseProject close;
   close.m_sPrjName = projectName;
   close.m_bQuery = true;
-  // Made before the screens are stored: storing frees thousands of small
-  // blocks, and a block this large asked for right after them makes the
-  // allocator merge them all first, so that the copy below can no longer
-  // reuse them as they are. That merge cost more than the rest of the copy.
-  auto reopen = std::make_unique<CAppCommandAddProject>();
   if (!g_UmlApp->SaveAllUmlDgm(projectName)) {
     ShowMessage("プロジェクトデータの保存に失敗");
     return;
@@ -127,6 +122,7 @@ void CProjectCommands::actProjectCloseExecute(System::TObject* Sender) {
   const CUmlProject* project = g_UmlApp->Project(projectName);
   if (!project) return;
   // The copy of the project is made for the undo list and goes there as it is.
+  auto reopen = std::make_unique<CAppCommandAddProject>();
   reopen->m_sPrjName = projectName;
   reopen->m_Project = *project;
   reopen->m_iPos = g_UmlApp->ProjectPosition(projectName);

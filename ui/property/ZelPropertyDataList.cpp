@@ -239,7 +239,12 @@ zx::CXmlElement* TZelPropertyDataList::SetData(const AnsiString& name, const zx:
 zx::CXmlElement* TZelPropertyDataList::SetData(const AnsiString& name, const zelstr::CZelStrW& attName,
                                                const zx::CXmlAttribute& att, zx::CXmlElement* pParent) {
   zx::CXmlElement* pValue = GetPropDataElementEx(name, pParent);
-  pValue->SetAtt(attName, att);
+  // A value just made has no attribute to look for: storing a screen makes
+  // thousands of them.
+  if (pValue->m_attList.size() == 0)
+    pValue->AddAtt(attName, att.m_value);
+  else
+    pValue->SetAtt(attName, att);
   return pValue;
 }
 
