@@ -1,10 +1,12 @@
-// A drag repaints only what it changes: after each pointer move with the
-// button held, the screen shows exactly the picture a repaint of the whole
-// view gives of the same state, pixel for pixel.
+// A drag and a change of the selection repaint only what they change:
+// after each pointer move with the button held, and after each selection
+// by the application or by a click, the screen shows exactly the picture a
+// repaint of the whole view gives of the same state, pixel for pixel.
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "DgmEditWorld.h"
 #include "drawing/shapes/DrawMemo.h"
 #include "drawing/shapes/DrawPackage.h"
+#include "tests/support/Pictures.h"
 
 namespace {
 
@@ -40,18 +43,20 @@ std::vector<std::unique_ptr<TUML::CDrawUMLBase>> Scene() {
   return figures;
 }
 
-// How many pixels of a differ from b, with the first few (position, then
-// both colours); empty when none do.
-std::string Differences(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return "sizes differ";
-  int count = 0;
-  std::string first;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y) && count++ < 8)
-        first += " (" + std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(a.pixel(x, y) & 0xffffff) +
-                 " not " + std::to_string(b.pixel(x, y) & 0xffffff) + ")";
-  return count == 0 ? std::string() : std::to_string(count) + " pixels differ:" + first;
+using testsupport::Differences;
+
+// The scene in a window of a fixed size with the grid shown, at the zoom,
+// the virtual point view at the top-left corner.
+std::unique_ptr<CEditWorld> SceneShown(int zoom, const TPoint& view) {
+  const auto figures = Scene();
+  std::vector<const TUML::CDrawUMLBase*> listed;
+  for (const auto& figure : figures) listed.push_back(figure.get());
+  auto world = std::make_unique<CEditWorld>(listed);
+  world->w.frame->SetBounds(0, 0, 900, 700);
+  world->screen->SetGridVisible(true);
+  world->screen->SetZoom(zoom);
+  world->screen->SetViewRectLeftTop(view);
+  return world;
 }
 
 TEST(DgmDragRepaint, EachStepOfADragShowsWhatAWholeRepaintShows) {
@@ -76,14 +81,8 @@ TEST(DgmDragRepaint, EachStepOfADragShowsWhatAWholeRepaintShows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto figures = Scene();
-    std::vector<const TUML::CDrawUMLBase*> view;
-    for (const auto& figure : figures) view.push_back(figure.get());
-    CEditWorld world(view);
-    world.w.frame->SetBounds(0, 0, 900, 700);
-    world.screen->SetGridVisible(true);
-    world.screen->SetZoom(c.zoom);
-    world.screen->SetViewRectLeftTop(c.view);
+    const std::unique_ptr<CEditWorld> shown = SceneShown(c.zoom, c.view);
+    CEditWorld& world = *shown;
     world.Select(c.selected);
     const TPoint grip = world.Centre(c.selected.front());
     world.Mouse(QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
@@ -96,6 +95,49 @@ TEST(DgmDragRepaint, EachStepOfADragShowsWhatAWholeRepaintShows) {
     }
     const TPoint end = dgmedit::Offset(grip, c.path.back().x, c.path.back().y);
     world.Mouse(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+  }
+}
+
+// The selection's handles come and go where the objects stand: the one
+// repaint of their areas leaves nothing behind and misses nothing.
+TEST(DgmSelectRepaint, EachChangeOfTheSelectionShowsWhatAWholeRepaintShows) {
+  struct Case {
+    const char* name;
+    int zoom;
+    TPoint view;
+    std::deque<AnsiString> before;
+    std::deque<AnsiString> after;  // by the application; a click on its one object when clicked
+    bool clicked;
+    dgmedit::Lines selected;
+  };
+  const std::vector<Case> cases = {
+      {"a memo for another", 100, TPoint(0, 0), {"F1"}, {"F2"}, false, {"F2"}},
+      {"a memo with lines for two packages", 100, TPoint(0, 0), {"M1"}, {"P", "Q"}, false, {"P", "Q"}},
+      {"a line and a memo away", 100, TPoint(0, 0), {"L12", "F1"}, {}, false, {}},
+      {"the same again", 100, TPoint(0, 0), {"C"}, {"C"}, false, {"C"}},
+      {"zoomed out", 50, TPoint(0, 0), {"F1", "Q"}, {"M3", "L34"}, false, {"M3", "L34"}},
+      {"zoomed in and scrolled", 150, TPoint(1000, 1500), {"F1"}, {"M1", "F2"}, false, {"M1", "F2"}},
+      {"a click for two", 100, TPoint(0, 0), {"M1", "F2"}, {"F1"}, true, {"F1"}},
+      {"a click on the one selected", 100, TPoint(0, 0), {"F1"}, {"F1"}, true, {"F1"}},
+      {"a click in a package, zoomed out", 30, TPoint(0, 0), {"P"}, {"D"}, true, {"D"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<CEditWorld> shown = SceneShown(c.zoom, c.view);
+    CEditWorld& world = *shown;
+    const auto same = [&](const char* when) {
+      const QImage shown = world.Image()->grab().toImage();
+      world.screen->RedrawObject(nullptr);
+      EXPECT_EQ(Differences(shown, world.Image()->grab().toImage()), "") << when;
+    };
+    ASSERT_TRUE(world.w.app.SelectUmlData(world.id, c.before));
+    same("before");
+    if (c.clicked)
+      world.Click(world.Centre(c.after.front().c_str()));
+    else
+      ASSERT_TRUE(world.w.app.SelectUmlData(world.id, c.after));
+    EXPECT_EQ(c.selected, world.SelectedIDs());
+    same("after");
   }
 }
 
