@@ -6,7 +6,6 @@
 
 #include "app/core/IDocumentWindow.h"
 #include "app/core/RedrawController.h"
-#include "app/core/ScreenRedrawOff.h"
 #include "app/core/ScreenUpdaterCollection.h"
 #include "app/core/UmlAppEditSupport.h"
 #include "base/log/AutoFuncNameLogger.h"
@@ -139,10 +138,9 @@ bool CUmlApp::SelectUmlData(const CPrjDataID& id, std::deque<AnsiString> objectI
   }
   CDrawObjectList objects;
   if (!ListedObjects(*screen, objectIDs, operation, objects)) return false;
-  // The screen repaints for the old selection going and again for the new
-  // one: only the last picture is shown.
-  CScreenRedrawOff redrawOff(screen, operation);
-  screen->SetSelectedList(objects);
+  // Only where selection marks go or come is painted again: a click among
+  // thousands of figures must not repaint them all.
+  screen->ReplaceSelection(objects);
   return true;
 }
 

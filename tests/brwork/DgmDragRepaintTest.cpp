@@ -1,11 +1,14 @@
-// A drag repaints only what it changes: after each pointer move with the
-// button held, the screen shows exactly the picture a repaint of the whole
-// view gives of the same state, pixel for pixel; also after the texts, the
-// font or the places of a line's labels changed, and at other zooms.
+// A drag and a change of the selection repaint only what they change:
+// after each pointer move with the button held, and after each selection
+// by the application or by a click, the screen shows exactly the picture a
+// repaint of the whole view gives of the same state, pixel for pixel; also
+// after the texts, the font or the places of a line's labels changed, and
+// at other zooms.
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -18,6 +21,7 @@
 #include "drawing/shapes/DrawMemo.h"
 #include "graphics/TFont.h"
 #include "drawing/shapes/DrawPackage.h"
+#include "tests/support/Pictures.h"
 
 namespace {
 
@@ -61,19 +65,7 @@ std::vector<std::unique_ptr<TUML::CDrawUMLBase>> Scene() {
   return figures;
 }
 
-// How many pixels of a differ from b, with the first few (position, then
-// both colours); empty when none do.
-std::string Differences(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return "sizes differ";
-  int count = 0;
-  std::string first;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y) && count++ < 8)
-        first += " (" + std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(a.pixel(x, y) & 0xffffff) +
-                 " not " + std::to_string(b.pixel(x, y) & 0xffffff) + ")";
-  return count == 0 ? std::string() : std::to_string(count) + " pixels differ:" + first;
-}
+using testsupport::Differences;
 
 // A change of one line of the scene.
 struct CLineEdit {
@@ -106,6 +98,50 @@ TUML::CDrawCnctLine& LineOf(CEditWorld& world, const char* id) {
   auto* line = dynamic_cast<TUML::CDrawCnctLine*>(world.screen->FindDrawObject(id));
   if (!line) throw std::logic_error(std::string("no line ") + id);
   return *line;
+}
+
+// The selection's handles come and go where the objects stand: the one
+// repaint of their areas leaves nothing behind and misses nothing.
+TEST(DgmSelectRepaint, EachChangeOfTheSelectionShowsWhatAWholeRepaintShows) {
+  struct Case {
+    const char* name;
+    int zoom;
+    TPoint view;
+    std::deque<AnsiString> before;
+    std::deque<AnsiString> after;  // by the application; a click on its one object when clicked
+    bool clicked;
+    dgmedit::Lines selected;
+  };
+  const std::vector<Case> cases = {
+      {"a memo for another", 100, TPoint(0, 0), {"F1"}, {"F2"}, false, {"F2"}},
+      {"a memo with lines for two packages", 100, TPoint(0, 0), {"M1"}, {"P", "Q"}, false, {"P", "Q"}},
+      {"a line and a memo away", 100, TPoint(0, 0), {"L12", "F1"}, {}, false, {}},
+      {"the same again", 100, TPoint(0, 0), {"C"}, {"C"}, false, {"C"}},
+      {"zoomed out", 50, TPoint(0, 0), {"F1", "Q"}, {"M3", "L34"}, false, {"M3", "L34"}},
+      {"zoomed in and scrolled", 150, TPoint(1000, 1500), {"F1"}, {"M1", "F2"}, false, {"M1", "F2"}},
+      {"a click for two", 100, TPoint(0, 0), {"M1", "F2"}, {"F1"}, true, {"F1"}},
+      {"a click on the one selected", 100, TPoint(0, 0), {"F1"}, {"F1"}, true, {"F1"}},
+      {"a click in a package, zoomed out", 30, TPoint(0, 0), {"P"}, {"D"}, true, {"D"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto world_ = Opened(c.zoom);
+    CEditWorld& world = *world_;
+    world.screen->SetViewRectLeftTop(c.view);
+    const auto same = [&](const char* when) {
+      const QImage shown = world.Image()->grab().toImage();
+      world.screen->RedrawObject(nullptr);
+      EXPECT_EQ(Differences(shown, world.Image()->grab().toImage()), "") << when;
+    };
+    ASSERT_TRUE(world.w.app.SelectUmlData(world.id, c.before));
+    same("before");
+    if (c.clicked)
+      world.Click(world.Centre(c.after.front().c_str()));
+    else
+      ASSERT_TRUE(world.w.app.SelectUmlData(world.id, c.after));
+    EXPECT_EQ(c.selected, world.SelectedIDs());
+    same("after");
+  }
 }
 
 TEST(DgmDragRepaint, EachStepOfADragShowsWhatAWholeRepaintShows) {

@@ -99,6 +99,40 @@ TEST_F(UmlScreenSelectionTest, SelectingAListWorksInEveryModeAndAlwaysRepaints) 
   EXPECT_FALSE(stranger.selected_);
 }
 
+// The same events as SetSelectedList, but one repaint of the objects whose
+// marks went or came instead of the whole view twice.
+TEST_F(UmlScreenSelectionTest, ReplacingTheSelectionRepaintsOnlyTheMarksThatChanged) {
+  auto* handled = Add(new ScreenFigure("H", 8000, 0, 1000, 1000, {}, 8));
+  struct Case {
+    const char* name;
+    std::vector<ScreenFigure*> before;
+    std::vector<ScreenFigure*> list;
+    std::vector<Strings> events;
+    Strings selected;
+    Repaints repaints;
+  };
+  ScreenFigure stranger("S", 0, 0, 10, 10);
+  const std::vector<Case> cases = {
+      {"nothing to nothing", {}, {}, {}, {}, {}},
+      {"one to another", {b}, {c}, {{"B"}, {"B", "C"}}, {"C"}, {RecordingView::Area(2000, 0, 4999, 999)}},
+      {"the same again", {a}, {a}, {{"A"}, {"A"}}, {"A"}, {RecordingView::Area(0, 0, 999, 999)}},
+      {"a stranger and a repetition", {}, {c, &stranger, c, a}, {{"C", "A"}}, {"A", "C"}, {RecordingView::Area(0, 0, 4999, 999)}},
+      {"handles grow the area", {a}, {handled}, {{"A"}, {"A", "H"}}, {"H"}, {RecordingView::Area(0, -400, 9399, 1399)}},
+      {"all away", {a, c}, {}, {{"A", "C"}, {"A", "C"}}, {}, {RecordingView::Area(0, 0, 4999, 999)}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    screen.ClearSelected(false);
+    for (ScreenFigure* f : k.before) f->selected_ = true;
+    events.clear();
+    view.repaints.clear();
+    screen.ReplaceSelection(CDrawObjectList(k.list.begin(), k.list.end()));
+    EXPECT_EQ(k.events, events);
+    EXPECT_EQ(k.selected, Selected());
+    EXPECT_EQ(k.repaints, view.repaints);
+  }
+}
+
 TEST_F(UmlScreenSelectionTest, ClearingReportsAndRepaintsOnlyAChange) {
   screen.ClearSelected(true);
   EXPECT_TRUE(events.empty());

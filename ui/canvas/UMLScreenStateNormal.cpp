@@ -6,6 +6,7 @@
 #include "Graphics.h"
 #include "base/log/ZelGuard.h"
 #include "ui/canvas/ChangedAreas.h"
+#include "ui/canvas/SelectionMarksArea.h"
 #include "ui/canvas/DrawCnctIF.h"
 #include "ui/canvas/DrawObject.h"
 #include "ui/canvas/UMLScreenContext.h"
@@ -39,27 +40,39 @@ void CUMLScreenStateNormal::Clear() {
 
 void CUMLScreenStateNormal::ClearAllSelectedObjects(TZelUmlScreen* screen, int zoom) {
   ZEL_GUARD_BEGIN("CUMLScreenStateNormal::ClearAllSelectedObjects")
-  const CDrawObject* spared = m_pContext->m_pDragObject;
-  bool any = false;
-  TRect total;
-  for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
-    CDrawObject* obj = screen->GetDrawObject(i);
-    if (obj == spared || !obj->selected_) continue;
-    const TRect before = obj->DrawingRect(zoom);
-    ChangeSelected(obj, false);
-    const TRect u = UnionRect(before, obj->DrawingRect(zoom));
-    total = any ? UnionRect(total, u) : u;
-    any = true;
-  }
-  if (any) RepaintArea(total);
+  CSelectionMarksArea marks(zoom);
+  DeselectOthers(screen, marks);
+  RepaintMarks(marks);
   ZEL_RETHROW_GUARD_END()
 }
 
+void CUMLScreenStateNormal::DeselectOthers(TZelUmlScreen* screen, CSelectionMarksArea& marks) {
+  const CDrawObject* spared = m_pContext->m_pDragObject;
+  for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
+    CDrawObject* obj = screen->GetDrawObject(i);
+    if (obj == spared || !obj->selected_) continue;
+    marks.Change(obj, [&] { ChangeSelected(obj, false); });
+  }
+}
+
+// One repaint for the marks that go and the one that comes: each repaint
+// shows the whole picture on screen again.
+void CUMLScreenStateNormal::SelectAlone(CDrawObject* obj, int zoom) {
+  CSelectionMarksArea marks(zoom);
+  DeselectOthers(m_pContext->m_pScreen, marks);
+  if (!obj->selected_) marks.Change(obj, [&] { ChangeSelected(obj, true); });
+  RepaintMarks(marks);
+}
+
 void CUMLScreenStateNormal::SelectWithRepaint(CDrawObject* obj, bool selected, int zoom) {
-  // Taken before and after: a selected object draws its handles around it.
-  const TRect before = obj->DrawingRect(zoom);
-  ChangeSelected(obj, selected);
-  RepaintArea(UnionRect(before, obj->DrawingRect(zoom)));
+  CSelectionMarksArea marks(zoom);
+  marks.Change(obj, [&] { ChangeSelected(obj, selected); });
+  RepaintMarks(marks);
+}
+
+void CUMLScreenStateNormal::RepaintMarks(const CSelectionMarksArea& marks) const {
+  TRect area;
+  if (marks.Area(area)) RepaintArea(area);
 }
 
 void CUMLScreenStateNormal::OnDblClickPre(TShiftState& Shift, int X, int Y) {

@@ -7,6 +7,8 @@ class TZelUmlScreen;
 
 namespace TUML {
 
+class CSelectionMarksArea;
+
 // Run mode 0: hover cursors, selecting by clicks, moving the selection,
 // dragging resize handles, line ends and inner objects. The press records
 // what the gesture acts on, the moves carry it out, the release reports it.
@@ -61,6 +63,12 @@ class CUMLScreenStateNormal : public CUMLScreenState {
 
   // Sets the flag, recording the change and repainting the object's area.
   void SelectWithRepaint(CDrawObject* obj, bool selected, int zoom);
+  // Deselects every selected object but the drag object, recording the
+  // changes and taking in their areas.
+  void DeselectOthers(TZelUmlScreen* screen, CSelectionMarksArea& marks);
+  // The drag object obj the selection's only member, with one repaint.
+  void SelectAlone(CDrawObject* obj, int zoom);
+  void RepaintMarks(const CSelectionMarksArea& marks) const;
 };
 
 }  // namespace TUML

@@ -38,8 +38,7 @@ void CUMLScreenStateNormal::OnMouseDown(TMouseButton Button, TShiftState Shift, 
   // A figure alone: the moves and the release decide between a move and a click.
   if (m_iInnerObjectID == -1) return;
   m_ptInnerInitPos = obj->InnerObjectCurrentPosition(m_iInnerObjectID);
-  ClearAllSelectedObjects(screen, zoom);
-  if (!obj->selected_) SelectWithRepaint(obj, true, zoom);
+  SelectAlone(obj, zoom);
   ZEL_HANDLER_GUARD_END()
 }
 

@@ -73,8 +73,7 @@ void CUMLScreenStateNormal::Click(CDrawObject* obj, TShiftState Shift) {
     SelectWithRepaint(obj, !obj->selected_, zoom);
     return;
   }
-  ClearAllSelectedObjects(screen, zoom);
-  if (!obj->selected_) SelectWithRepaint(obj, true, zoom);
+  SelectAlone(obj, zoom);
 }
 
 }  // namespace TUML

@@ -25,6 +25,7 @@ namespace TUML {
 
 class CDrawCnctInfo;
 class CDrawMediator;
+class CSelectionMarksArea;
 class CUmlScreenContextIF;
 class CUmlScreenViewIF;
 
@@ -136,6 +137,10 @@ class CUmlScreenModel {
   // Selection: the objects' selected flags, in list order.
   void SetSelected(CDrawObject* obj);
   void SetSelectedList(const CDrawObjectList& list);
+  // SetSelectedList with its events, repainting only where selection
+  // marks went or came: a click among thousands of objects costs what it
+  // changes.
+  void ReplaceSelection(const CDrawObjectList& list);
   void ClearSelected(bool repaint);
   // The one selected object; null for none or several.
   CDrawObject* GetSelected() const;
@@ -212,9 +217,15 @@ class CUmlScreenModel {
   using Seen = std::set<const CDrawObject*>;
 
   bool FreeConnection() const;
-  // Deselects every selected object; answers them in list order. One pass
-  // serves both reading and clearing the selection.
-  std::vector<CDrawObject*> Deselect();
+  // Deselects every selected object, taking in where each showed; answers
+  // them in list order. One pass serves both reading and clearing the
+  // selection.
+  std::vector<CDrawObject*> Deselect(CSelectionMarksArea& marks);
+  // The list selected after the old selection went; the whole view or
+  // only the marks' area repainted.
+  void SelectList(const CDrawObjectList& list, bool wholeView);
+  // Nothing while no mark changed.
+  void RepaintMarks(const CSelectionMarksArea& marks);
   // OnChangeSelected with the objects, each once.
   void TellSelectionChanged(const std::vector<CDrawObject*>& objs);
   // The repaint and the selection event for objects just deselected.

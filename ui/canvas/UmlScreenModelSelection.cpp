@@ -12,6 +12,7 @@
 #include "ui/canvas/DrawMediator.h"
 #include "ui/canvas/InclusiveRect.h"
 #include "ui/canvas/MarkDrawing.h"
+#include "ui/canvas/SelectionMarksArea.h"
 #include "ui/canvas/UmlScreenModel.h"
 #include "ui/canvas/UmlScreenViewIF.h"
 
@@ -38,11 +39,11 @@ constexpr int CnnPntSquare = 1000;
 
 }  // namespace
 
-std::vector<CDrawObject*> CUmlScreenModel::Deselect() {
+std::vector<CDrawObject*> CUmlScreenModel::Deselect(CSelectionMarksArea& marks) {
   std::vector<CDrawObject*> old;
   for (CDrawObject* obj : objects_) {
     if (!obj->selected_) continue;
-    obj->Selected(false);
+    marks.Change(obj, [obj] { obj->Selected(false); });
     old.push_back(obj);
   }
   return old;
@@ -61,33 +62,49 @@ void CUmlScreenModel::TellDeselected(const std::vector<CDrawObject*>& old, bool 
   TellSelectionChanged(old);
 }
 
-void CUmlScreenModel::ClearSelected(bool repaint) { TellDeselected(Deselect(), repaint); }
+void CUmlScreenModel::ClearSelected(bool repaint) {
+  CSelectionMarksArea marks(Zoom());
+  TellDeselected(Deselect(marks), repaint);
+}
 
 void CUmlScreenModel::SetSelected(CDrawObject* obj) {
   if (runMode_ != rmNormal) return;
-  std::vector<CDrawObject*> changed = Deselect();
+  CSelectionMarksArea marks(Zoom());
+  std::vector<CDrawObject*> changed = Deselect(marks);
   TellDeselected(changed, true);
   if (GetDrawObjectZOrder(obj) == -1) return;
-  const TRect before = obj->DrawingRect(Zoom());
-  obj->Selected(true);
-  const TRect after = obj->DrawingRect(Zoom());
-  TRect area = UnionRect(before, after);
-  ModifyRectSize(area);
-  Repaint(area);
+  CSelectionMarksArea selected(Zoom());
+  selected.Change(obj, [obj] { obj->Selected(true); });
+  RepaintMarks(selected);
   changed.push_back(obj);
   TellSelectionChanged(changed);
 }
 
-void CUmlScreenModel::SetSelectedList(const CDrawObjectList& list) {
-  std::vector<CDrawObject*> changed = Deselect();
-  TellDeselected(changed, true);
+void CUmlScreenModel::SetSelectedList(const CDrawObjectList& list) { SelectList(list, true); }
+
+void CUmlScreenModel::ReplaceSelection(const CDrawObjectList& list) { SelectList(list, false); }
+
+void CUmlScreenModel::SelectList(const CDrawObjectList& list, bool wholeView) {
+  CSelectionMarksArea marks(Zoom());
+  std::vector<CDrawObject*> changed = Deselect(marks);
+  TellDeselected(changed, wholeView);
   for (CDrawObject* obj : list) {
     if (GetDrawObjectZOrder(obj) == -1) continue;
-    obj->Selected(true);
+    marks.Change(obj, [obj] { obj->Selected(true); });
     changed.push_back(obj);
   }
   if (!changed.empty()) TellSelectionChanged(changed);
-  RepaintAll();
+  if (wholeView)
+    RepaintAll();
+  else
+    RepaintMarks(marks);
+}
+
+void CUmlScreenModel::RepaintMarks(const CSelectionMarksArea& marks) {
+  TRect area;
+  if (!marks.Area(area)) return;
+  ModifyRectSize(area);
+  Repaint(area);
 }
 
 CDrawObject* CUmlScreenModel::GetSelected() const {
