@@ -402,8 +402,8 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
                          std::deque<AnsiString>* classList, bool qualified) override;
   // The class models of the dictionaries (every one of the project for an
   // empty name), in GetClassModelList's order, one per object name: for each
-  // the model GetClassModel finds by that name in the project. A null list
-  // throws std::invalid_argument.
+  // name the model GetClassModel(id, name) finds. A null list throws
+  // std::invalid_argument.
   void GetClassModels(const CPrjDataNameID& id, std::vector<CUmlClassModel*>* models);
   void ClassModelPackageList(const CPrjDataNameID& id, std::deque<AnsiString>* packageList) override;
   // False when nothing was added or replaced.
