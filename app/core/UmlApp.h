@@ -400,6 +400,11 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   bool GetClassDictionaryName(AnsiString projectName, AnsiString modelName, AnsiString& dictionaryName) override;
   void GetClassModelList(const CPrjDataNameID& id, const AnsiString* packageFilter,
                          std::deque<AnsiString>* classList, bool qualified) override;
+  // The class models of the dictionaries (every one of the project for an
+  // empty name), in GetClassModelList's order, one per object name: for each
+  // name the model GetClassModel(id, name) finds. A null list throws
+  // std::invalid_argument.
+  void GetClassModels(const CPrjDataNameID& id, std::vector<CUmlClassModel*>* models);
   void ClassModelPackageList(const CPrjDataNameID& id, std::deque<AnsiString>* packageList) override;
   // False when nothing was added or replaced.
   bool UpdateClassModel(const CPrjDataNameID& id, AnsiString oldModelName, const CUmlClassModel& model) override;

@@ -1,6 +1,8 @@
 // Class and association models for the layers that know only IProjectData.
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/core/ScreenUpdaterCollectionEx.h"
@@ -71,12 +73,9 @@ CUmlDictionaryBase* FirstDictionaryHolding(CUmlProject& project, const char* dic
 // passed over).
 template <class T, class Visit>
 void ForEachItem(const std::vector<CUmlDictionaryBase*>& dictionaries, Visit visit) {
-  for (CUmlDictionaryBase* dictionary : dictionaries) {
-    std::deque<AnsiString> names;
-    dictionary->_items.GetNameList(names);
-    for (const AnsiString& name : names)
-      if (T* item = dynamic_cast<T*>(dictionary->_items.Find(name))) visit(*item);
-  }
+  for (CUmlDictionaryBase* dictionary : dictionaries)
+    for (int i = 0; i < dictionary->_items.Count(); ++i)
+      if (T* item = dynamic_cast<T*>(&dictionary->_items.GetAt(i))) visit(*item);
 }
 
 // Appends each entry the first time it is offered; the set keeps a list of
@@ -290,6 +289,20 @@ void CUmlApp::GetClassModelList(const CPrjDataNameID& id, const AnsiString* pack
                                 if (packageFilter && *packageFilter != model._packageName) return;
                                 classes.Append(qualified ? model._packageName + "::" + model._className
                                                          : model._className);
+                              });
+}
+
+void CUmlApp::GetClassModels(const CPrjDataNameID& id, std::vector<CUmlClassModel*>* models) {
+  RequireList(models, "CUmlApp::GetClassModels", "models==NULL");
+  models->clear();
+  CUmlProject* project = Project(id.GetProjectName());
+  if (!project) return;
+  std::unordered_set<std::string> seen;
+  ForEachItem<CUmlClassModel>(Dictionaries(*project, kClassKind.dictionaryType, id.GetDataName()),
+                              [&](CUmlClassModel& model) {
+                                const AnsiString name = model.GetName();
+                                if (seen.emplace(name.c_str(), static_cast<std::size_t>(name.Length())).second)
+                                  models->push_back(&model);
                               });
 }
 

@@ -1,6 +1,5 @@
 #include "forms/tools/uClassView.h"
 
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -92,16 +91,14 @@ void CClassView::UpdateAllClassesByPackageHierarchy(TZelTreeView* tree) {
 
   nodes->Clear();
   SetImages(nodes->AddChild(nullptr, kClassViewGlobalNode), kPackageImage);
-  std::deque<AnsiString> names;
-  g_UmlApp->GetClassModelList(CPrjDataNameID(m_ProjectName, AnsiString()), nullptr, &names, true);
-  // The names are the models' object names: package and class follow from
-  // them, and a package's node, once found, is kept for the next class.
-  std::unordered_map<std::string, Comctrls::TTreeNode*> containers;
-  for (const AnsiString& name : names) {
-    AnsiString packageName, className;
-    CUmlClassModel::SplitObjectID(name, &packageName, &className);
-    PlaceClass(packageName, className, name, tree, &containers);
-  }
+  // The models of the class list, each the one its object name finds, in
+  // one pass over the dictionaries; a package's node, once found, is kept
+  // for the next class.
+  std::vector<CUmlClassModel*> models;
+  g_UmlApp->GetClassModels(CPrjDataNameID(m_ProjectName, AnsiString()), &models);
+  TContainers containers;
+  for (const CUmlClassModel* model : models)
+    PlaceClass(model->_packageName, model->_className, model->GetName(), tree, &containers);
   for (Comctrls::TTreeNode* node = nodes->GetFirstNode(); node; node = node->GetNext())
     if (node->GetHasChildren()) node->Expand(false);
   SortAgain(tree);

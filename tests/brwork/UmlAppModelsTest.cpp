@@ -170,10 +170,23 @@ TEST_F(UmlAppModelsTest, ClassNameListsFollowTheFilterAndListEachEntryOnce) {
     app.GetClassModelList(CPrjDataNameID("P", c.dictionary), c.filter, &list, c.qualified);
     EXPECT_EQ(c.expected, Strings(list)) << c.dictionary << " " << (c.filter ? c.filter->c_str() : "(none)") << " "
                                          << c.qualified;
+    if (c.filter || !c.qualified) continue;
+    // The models of the qualified list: for each name the one it finds.
+    std::vector<CUmlClassModel*> models = {nullptr};
+    app.GetClassModels(CPrjDataNameID("P", c.dictionary), &models);
+    NameList names;
+    for (CUmlClassModel* model : models) {
+      names.push_back(Bytes(model->GetName()));
+      EXPECT_EQ(app.GetClassModel(CPrjDataNameID("P", c.dictionary), model->GetName()), model) << names.back();
+    }
+    EXPECT_EQ(c.expected, names) << c.dictionary;
   }
   std::deque<AnsiString> list = {"stale"};
   app.GetClassModelList(CPrjDataNameID("Q", ""), nullptr, &list, true);
   EXPECT_TRUE(list.empty());
+  std::vector<CUmlClassModel*> models = {nullptr};
+  app.GetClassModels(CPrjDataNameID("Q", ""), &models);
+  EXPECT_TRUE(models.empty());
 
   std::deque<AnsiString> packages = {"stale"};
   app.ClassModelPackageList(CPrjDataNameID("P", ""), &packages);
@@ -191,12 +204,14 @@ TEST_F(UmlAppModelsTest, MissingOutListsThrowWithTheirTexts) {
       {"associationList==NULL", [&] { app.GetAssociationListForClass("P", "::Circle", "", nullptr); }},
       {"delivedClassList==NULL", [&] { app.GetDelivedClassList("P", "a::Shape", nullptr); }},
       {"baseClassList==NULL", [&] { app.GetBasedClassList("P", "::Circle", nullptr); }},
+      {"models==NULL", [&] { app.GetClassModels(CPrjDataNameID("P", ""), nullptr); }},
   };
   for (const auto& c : cases) ExpectThrow<std::invalid_argument>(c.call, c.text);
   EXPECT_EQ((std::vector<std::string>{"UmlAppModels.cpp: CUmlApp::ClassModelPackageList: packageList==NULL",
                                       "UmlAppModels.cpp: CUmlApp::GetAssociationListForClass: associationList==NULL",
                                       "UmlAppModels.cpp: CUmlApp::GetDelivedClassList: delivedClassList==NULL",
-                                      "UmlAppModels.cpp: CUmlApp::GetBasedClassList: baseClassList==NULL"}),
+                                      "UmlAppModels.cpp: CUmlApp::GetBasedClassList: baseClassList==NULL",
+                                      "UmlAppModels.cpp: CUmlApp::GetClassModels: models==NULL"}),
             Log());
 }
 

@@ -246,7 +246,8 @@ TEST_F(TreeInput, AWideContentScrolledAsideKeepsClientCoordinatesOverTheContent)
 }
 
 // The column follows its longest label however the label came: added or
-// renamed while the nodes' updates were held, or grown with the font.
+// renamed while the nodes' updates were held, grown with the font, or
+// pushed aside by images.
 TEST_F(TreeInput, TheColumnTakesTheLongestLabelWholeOnceUpdatesEnd) {
   const AnsiString wide = "a label far wider than the view that shows it";
   const auto covers = [this](TTreeNode* node) {
@@ -267,6 +268,19 @@ TEST_F(TreeInput, TheColumnTakesTheLongestLabelWholeOnceUpdatesEnd) {
 
   tree->GetFont()->SetSize(tree->GetFont()->GetSize() * 2);
   EXPECT_TRUE(covers(c));
+
+  // Images take their room before every label, and state images more.
+  TImageList images(nullptr);
+  TBitmap bitmap;
+  bitmap.SetSize(16, 16);
+  images.AddMasked(&bitmap, clFuchsia);
+  tree->SetImages(&images);
+  EXPECT_TRUE(covers(c));
+  tree->SetStateImages(&images);
+  c->SetStateIndex(0);
+  EXPECT_TRUE(covers(c));
+  tree->SetStateImages(nullptr);
+  tree->SetImages(nullptr);
 }
 
 TEST_F(TreeInput, TheSelectionHidesWithoutTheFocusOnlyWhenAskedTo) {

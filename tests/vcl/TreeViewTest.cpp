@@ -162,6 +162,150 @@ TEST_F(TreeView, DeletionTellsOfEveryNodeAndSelectionChangesCanBeRefused) {
   EXPECT_EQ(log, (Log{"delete e", "delete d", "delete f"}));
 }
 
+// The widget's own items, read past the view, as Shape shows nodes.
+std::string Items(const QTreeWidgetItem* parent) {
+  std::string out;
+  for (int i = 0; i < parent->childCount(); ++i) {
+    const QTreeWidgetItem* item = parent->child(i);
+    if (!out.empty()) out += ' ';
+    out += item->text(0).toStdString();
+    if (item->childCount() > 0) out += "(" + Items(item) + ")";
+  }
+  return out;
+}
+
+// Nodes added while the updates are held answer as they would without the
+// bracket, and by its end the widget holds every node in the nodes' order,
+// with the expansion and selection the program gave them.
+TEST_F(TreeView, NodesAddedWhileUpdatesAreHeldAnswerAsAlwaysAndReachTheWidgetInOrder) {
+  struct Case {
+    const char* action;
+    std::function<void()> act;
+    const char* shape;
+    Log log;
+    const char* expanded;
+  };
+  const Case cases[] = {
+      {"add at the top and under new nodes",
+       [&] {
+         nodes->AddChild(nodes->Add(nullptr, "g"), "h");
+         nodes->AddFirst(a, "0");
+         EXPECT_EQ(nodes->GetItem(7)->GetAbsoluteIndex(), 7);
+       },
+       "0 a(b c) f d(e) g(h)",
+       {},
+       "a"},
+      {"add among shown children",
+       [&] {
+         nodes->AddChild(d, "x");
+         nodes->Insert(c, "y");
+         nodes->AddChildFirst(nodes->Insert(f, "z"), "w");
+       },
+       "a(b y c) z(w) f d(e x)",
+       {},
+       "a"},
+      {"expand and select new nodes",
+       [&] {
+         TTreeNode* g = nodes->Add(nullptr, "g");
+         nodes->AddChild(g, "h");
+         EXPECT_FALSE(g->GetExpanded());
+         g->Expand(false);
+         EXPECT_TRUE(g->GetExpanded());
+         TTreeNode* i = nodes->AddChild(g, "i");
+         tree->SetSelected(i);
+         EXPECT_EQ(tree->GetSelected(), i);
+         EXPECT_TRUE(i->GetSelected());
+       },
+       "a(b c) f d(e) g(h i)",
+       {"expanded g", "change i"},
+       "a g"},
+      {"delete new nodes",
+       [&] {
+         TTreeNode* g = nodes->Add(nullptr, "g");
+         nodes->AddChild(g, "h");
+         nodes->Add(nullptr, "k");
+         g->Delete();
+         nodes->AddChild(a, "l")->Delete();
+       },
+       "a(b c) f d(e) k",
+       {"delete h", "delete g", "delete l"},
+       "a"},
+      {"clear",
+       [&] {
+         nodes->AddChild(nodes->Add(nullptr, "g"), "h");
+         nodes->Clear();
+       },
+       "",
+       {"delete h", "delete g", "delete e", "delete d", "delete f", "delete c", "delete b", "delete a"},
+       ""},
+      {"move a new node",
+       [&] {
+         TTreeNode* g = nodes->Add(nullptr, "g");
+         nodes->AddChild(g, "h");
+         g->Expand(false);
+         g->MoveTo(a, naAddChildFirst);
+         EXPECT_TRUE(g->GetExpanded());
+       },
+       "a(g(h) b c) f d(e)",
+       {"expanded g"},
+       "a g"},
+      {"brackets inside the bracket",
+       [&] {
+         nodes->BeginUpdate();
+         nodes->Add(nullptr, "g");
+         nodes->EndUpdate();
+         nodes->AddChild(b, "h");
+       },
+       "a(b(h) c) f d(e) g",
+       {},
+       "a"},
+      {"a sorting tree",
+       [&] {
+         tree->SetSortType(stText);
+         nodes->Add(nullptr, "b");
+         nodes->AddChild(nodes->AddChild(d, "a"), "z");
+         EXPECT_EQ(Shape(nodes->GetFirstNode()), "a(b c) b d(a(z) e) f");
+       },
+       "a(b c) b d(a(z) e) f",
+       {},
+       "a"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.action);
+    SetUp();
+    a->Expand(false);
+    Log log;
+    tree->OnDeletion = [&](TObject*, TTreeNode* node) { log.push_back("delete " + Text(node)); };
+    tree->OnChange = [&](TObject*, TTreeNode* node) { log.push_back("change " + Text(node)); };
+    tree->OnExpanded = [&](TObject*, TTreeNode* node) { log.push_back("expanded " + Text(node)); };
+    nodes->BeginUpdate();
+    test.act();
+    nodes->EndUpdate();
+    const auto* widget = static_cast<const QTreeWidget*>(tree->Widget());
+    EXPECT_EQ(Items(widget->invisibleRootItem()), test.shape);
+    EXPECT_EQ(Shape(nodes->GetFirstNode()), test.shape);
+    EXPECT_EQ(log, test.log);
+    std::string expanded;
+    for (TTreeNode* n = nodes->GetFirstNode(); n; n = n->GetNext()) {
+      EXPECT_EQ(TTreeView::NodeOf(n->QtItem()), n);
+      if (n->GetExpanded()) expanded += (expanded.empty() ? "" : " ") + Text(n);
+    }
+    EXPECT_EQ(expanded, test.expanded);
+    const bool selects = !test.log.empty() && test.log.back() == "change i";
+    EXPECT_EQ(Text(tree->GetSelected()), selects ? "i" : "null");
+    // The tree stays on the form after the log is gone.
+    tree->OnDeletion = nullptr;
+    tree->OnChange = nullptr;
+    tree->OnExpanded = nullptr;
+  }
+  // A tree that ends while its updates are held takes its waiting nodes along.
+  TForm own(nullptr);
+  auto* held = new TTreeView(&own);
+  held->SetParent(&own);
+  held->GetItems()->BeginUpdate();
+  held->GetItems()->AddChild(held->GetItems()->Add(nullptr, "g"), "h");
+}
+
 // A tree whose nodes carry a value of their own, as trees of derived
 // nodes have them.
 class TTaggedNode : public TTreeNode {

@@ -31,6 +31,11 @@ TTreeNode::~TTreeNode() {
 
 TTreeView* TTreeNode::GetTreeView() const { return m_Owner->GetOwner(); }
 
+QTreeWidgetItem* TTreeNode::QtItem() const {
+  m_Owner->ShowWaiting();
+  return m_Item;
+}
+
 void TTreeNode::SetText(const AnsiString& text) {
   ShowText(text);
   Unplace();
@@ -173,9 +178,9 @@ TTreeNode* TTreeNode::GetPrev() const {
   return prev;
 }
 
-bool TTreeNode::GetExpanded() const { return m_Item->isExpanded(); }
+bool TTreeNode::GetExpanded() const { return QtItem()->isExpanded(); }
 
-void TTreeNode::SetExpanded(bool expanded) { m_Item->setExpanded(expanded); }
+void TTreeNode::SetExpanded(bool expanded) { QtItem()->setExpanded(expanded); }
 
 void TTreeNode::Expand(bool Recurse) {
   SetExpanded(true);
@@ -190,7 +195,7 @@ void TTreeNode::Collapse(bool Recurse) {
 }
 
 bool TTreeNode::GetSelected() const {
-  const QTreeWidget* tree = m_Item->treeWidget();
+  const QTreeWidget* tree = QtItem()->treeWidget();
   return tree && tree->currentItem() == m_Item;
 }
 
@@ -202,11 +207,11 @@ void TTreeNode::SetSelected(bool selected) {
 }
 
 void TTreeNode::MakeVisible() {
-  if (QTreeWidget* tree = m_Item->treeWidget()) tree->scrollToItem(m_Item);
+  if (QTreeWidget* tree = QtItem()->treeWidget()) tree->scrollToItem(m_Item);
 }
 
 TRect TTreeNode::DisplayRect(bool TextOnly) const {
-  auto* tree = static_cast<TTreeWidget*>(m_Item->treeWidget());
+  auto* tree = static_cast<TTreeWidget*>(QtItem()->treeWidget());
   if (!tree) return TRect();
   QRect r = tree->visualItemRect(m_Item);
   if (r.isEmpty()) return TRect();
@@ -225,7 +230,7 @@ void TTreeNode::DeleteChildren() {
   GetTreeView()->DeleteBranches(std::vector<TTreeNode*>(m_Children.begin(), m_Children.end()));
 }
 
-void TTreeNode::Attach(TTreeNode* parent, int index, bool placed) {
+void TTreeNode::Attach(TTreeNode* parent, int index, bool placed, bool wait) {
   m_Parent = parent;
   std::vector<TTreeNode*>& siblings = Siblings();
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
@@ -233,10 +238,18 @@ void TTreeNode::Attach(TTreeNode* parent, int index, bool placed) {
   m_IndexHint = static_cast<std::size_t>(index);
   m_Owner->Revise();
   if (!placed) Unplace();
-  QTreeWidget* tree = GetTreeView()->Tree();
+  QTreeWidget* tree = GetTreeView()->TreeWidget();
   // Without the widget, a top-level node keeps its item to itself.
   QTreeWidgetItem* parentItem = parent ? parent->m_Item : tree ? tree->invisibleRootItem() : nullptr;
-  if (parentItem) parentItem->insertChild(index, m_Item);
+  if (!parentItem) return;
+  // Qt lays the shown rows out again at every row it inserts; an item out
+  // of the widget takes children at no such cost.
+  if (wait && (!parent || parent->m_Item->treeWidget())) {
+    m_Waiting = true;
+    m_Owner->m_Waiting.push_back(this);
+    return;
+  }
+  parentItem->insertChild(index, m_Item);
 }
 
 void TTreeNode::Detach() {
@@ -274,6 +287,7 @@ void TTreeNode::MoveTo(TTreeNode* Destination, TNodeAttachMode Mode) {
     throw Classes::EInvalidOperation(AnsiString("Cannot move a node into its own branch"));
 
   // Qt forgets selection and expansion of items taken out: keep them.
+  // (Tree puts every waiting node into the widget first.)
   QTreeWidget* tree = GetTreeView()->Tree();
   const QSignalBlocker blocker(tree);
   QTreeWidgetItem* current = tree ? tree->currentItem() : nullptr;

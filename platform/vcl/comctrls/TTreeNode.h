@@ -91,7 +91,9 @@ class TTreeNode : public Classes::TPersistent {
   // subtree throws EInvalidOperation.
   virtual void MoveTo(TTreeNode* Destination, TNodeAttachMode Mode);
 
-  QTreeWidgetItem* QtItem() const { return m_Item; }
+  // The node's item, in the widget (nodes added while updates are held go
+  // in now).
+  QTreeWidgetItem* QtItem() const;
 
  protected:
   explicit TTreeNode(TTreeNodes* owner);
@@ -101,8 +103,9 @@ class TTreeNode : public Classes::TPersistent {
   friend class TTreeView;
   std::vector<TTreeNode*>& Siblings() const;
   // Hooks the node in under parent (null: top level) at index, and out;
-  // placed: the index is where a sort puts it.
-  void Attach(TTreeNode* parent, int index, bool placed = false);
+  // placed: the index is where a sort puts it; wait: while updates are
+  // held, an item for a list in the widget stays out (TTreeNodes::ShowWaiting).
+  void Attach(TTreeNode* parent, int index, bool placed = false, bool wait = false);
   void Detach();
   // The text, shown, without a word to the sort.
   void ShowText(const AnsiString& text);
@@ -127,6 +130,8 @@ class TTreeNode : public Classes::TPersistent {
   mutable std::size_t m_IndexHint = 0;
   // Moved or renamed since the last sort (its owner keeps it in a list).
   bool m_Unplaced = false;
+  // Its item waits outside the widget (its owner keeps it in a list).
+  bool m_Waiting = false;
 };
 
 }  // namespace Comctrls

@@ -81,9 +81,9 @@ TTreeNode* TTreeNodes::AddNode(TTreeNode* parent, int index, const AnsiString& S
   // its next sort would; with others still to sort, that sort places it.
   if (place && (sortType == stText || sortType == stBoth) && m_Unplaced.find(parent) == m_Unplaced.end()) {
     const std::vector<TTreeNode*>& list = parent ? parent->m_Children : m_Roots;
-    node->Attach(parent, SortedPlace(list, node, index, [](int i) { return i; }), true);
+    node->Attach(parent, SortedPlace(list, node, index, [](int i) { return i; }), true, m_UpdateCount > 0);
   } else {
-    node->Attach(parent, index);
+    node->Attach(parent, index, false, m_UpdateCount > 0);
   }
   return node;
 }
@@ -242,6 +242,35 @@ void TTreeNodes::PlaceMoved(std::vector<TTreeNode*>& list, QTreeWidgetItem* pare
   }
 }
 
+void TTreeNodes::ShowWaiting() {
+  if (m_Waiting.empty()) return;
+  std::vector<TTreeNode*> waiting;
+  waiting.swap(m_Waiting);
+  QTreeWidget* tree = m_Owner->TreeWidget();
+  for (TTreeNode* node : waiting) {
+    // Its list went in with an earlier one.
+    if (!node->m_Waiting) continue;
+    TTreeNode* parent = node->m_Parent;
+    std::vector<TTreeNode*>& list = parent ? parent->m_Children : m_Roots;
+    QTreeWidgetItem* parentItem = parent ? parent->m_Item : tree ? tree->invisibleRootItem() : nullptr;
+    // From the front: the items before each run are in already, so a
+    // node's index is its item's.
+    for (std::size_t i = 0; i < list.size();) {
+      if (!list[i]->m_Waiting) {
+        ++i;
+        continue;
+      }
+      const int at = static_cast<int>(i);
+      QList<QTreeWidgetItem*> run;
+      for (; i < list.size() && list[i]->m_Waiting; ++i) {
+        list[i]->m_Waiting = false;
+        run.append(list[i]->m_Item);
+      }
+      if (parentItem) parentItem->insertChildren(at, run);
+    }
+  }
+}
+
 void TTreeNodes::BeginUpdate() {
   if (m_UpdateCount++ != 0) return;
   if (TTreeWidget* tree = m_Owner->TreeWidget()) {
@@ -252,6 +281,7 @@ void TTreeNodes::BeginUpdate() {
 
 void TTreeNodes::EndUpdate() {
   if (m_UpdateCount == 0 || --m_UpdateCount != 0) return;
+  ShowWaiting();
   if (TTreeWidget* tree = m_Owner->TreeWidget()) {
     tree->HoldColumnFit(false);
     tree->setUpdatesEnabled(true);

@@ -53,7 +53,10 @@ class TTreeNodes : public Classes::TPersistent {
   // the same for two trees: a copy of the tree's texts and order made at
   // one revision is current while the revision stays.
   std::uint64_t GetRevision() const { return m_Revision; }
-  // Changes between the two calls are shown once.
+  // Changes between the two calls are shown once. Nodes added meanwhile
+  // to a list the widget shows wait outside it, their own children put in
+  // with them: they go in when the bracket ends or as soon as anything asks
+  // the widget (through the view's Tree or a node's QtItem).
   void BeginUpdate();
   void EndUpdate();
 
@@ -82,12 +85,16 @@ class TTreeNodes : public Classes::TPersistent {
                          IndexBefore indexBefore);
   static int CompareTexts(const TTreeNode* a, const TTreeNode* b);
   void Revise();
+  // The waiting nodes into the widget, each list's runs of them at once.
+  void ShowWaiting();
 
   TTreeView* m_Owner;
   std::vector<TTreeNode*> m_Roots;
   // The children moved or renamed since the last sort, by parent (null:
   // the top level); the others are in order among themselves.
   std::map<TTreeNode*, std::vector<TTreeNode*>> m_Unplaced;
+  // Nodes whose items wait outside the widget, in the order they came.
+  std::vector<TTreeNode*> m_Waiting;
   int m_UpdateCount = 0;
   std::uint64_t m_Revision;
 };

@@ -87,7 +87,11 @@ void TTreeView::Dismantle() {
   TWinControl::Dismantle();
 }
 
-QTreeWidget* TTreeView::Tree() const { return static_cast<QTreeWidget*>(Controls::TControl::Widget()); }
+QTreeWidget* TTreeView::Tree() const {
+  // Whoever asks the widget finds every node in it.
+  if (m_Items) m_Items->ShowWaiting();
+  return static_cast<QTreeWidget*>(Controls::TControl::Widget());
+}
 
 TTreeWidget* TTreeView::TreeWidget() const { return static_cast<TTreeWidget*>(Controls::TControl::Widget()); }
 
@@ -276,6 +280,8 @@ void TTreeView::TakeOutOfWidget(QTreeWidgetItem* item) {
 }
 
 void TTreeView::DeleteBranches(const std::vector<TTreeNode*>& branches) {
+  // A node leaves with its item, which is then in the widget.
+  m_Items->ShowWaiting();
   std::exception_ptr failure;
   const auto life = LifeToken();
   for (TTreeNode* branch : branches) MoveSelectionOutOf(branch);

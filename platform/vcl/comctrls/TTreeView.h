@@ -120,6 +120,8 @@ class TTreeView : public Controls::TWinControl {
   // paint the handler may leave out the images or the tree's own painting.
   TTVAdvancedCustomDrawItemEvent OnAdvancedCustomDrawItem;
 
+  // The widget, with the nodes waiting to go into it put in
+  // (TTreeNodes::BeginUpdate).
   QTreeWidget* Tree() const;
   static TTreeNode* NodeOf(const QTreeWidgetItem* item);
   bool WidgetEvent(QWidget* widget, QEvent* event) override;

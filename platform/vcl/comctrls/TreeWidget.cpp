@@ -115,33 +115,60 @@ bool TTreeWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
   return QTreeWidget::edit(index, trigger, event);
 }
 
-void TTreeItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
-  QStyledItemDelegate::initStyleOption(option, index);
+const QPixmap* TTreeItemDelegate::RowPicture(const QModelIndex& index) const {
   TTreeNode* node = static_cast<const TTreeWidget*>(parent())->NodeAt(index);
-  if (!m_View || !node || index.column() != 0) return;
+  if (!m_View || !node || index.column() != 0) return nullptr;
   Vcl::CallGuarded([&] { m_View->AskImageIndexes(node); });
   const QPixmap& normal = Picture(node->GetStateIndex(), node->GetImageIndex());
-  if (normal.isNull()) return;
+  return normal.isNull() ? nullptr : &normal;
+}
+
+void TTreeItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  const QPixmap* normal = RowPicture(index);
+  if (!normal) return;
   // Left out, the images still keep their room.
-  option->decorationSize = normal.size();
+  option->decorationSize = normal->size();
   option->features |= QStyleOptionViewItem::HasDecoration;
   if (!m_View->m_PaintImages) return;
-  QIcon icon(normal);
+  const TTreeNode* node = static_cast<const TTreeWidget*>(parent())->NodeAt(index);
+  QIcon icon(*normal);
   icon.addPixmap(Picture(node->GetStateIndex(), node->GetSelectedIndex()), QIcon::Selected);
   option->icon = icon;
 }
 
 QSize TTreeItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  QStyleOptionViewItem item(option);
-  initStyleOption(&item, index);
+  const QPixmap* picture = RowPicture(index);
+  // The display text as the style option takes it (a null text is none).
+  const QVariant display = index.data(Qt::DisplayRole);
+  const bool hasText = display.isValid() && !display.isNull();
+  const QSize rest = RestOfRow(option, index, picture ? picture->size() : QSize(), hasText);
   // Qt would lay each text out to measure it; a label is one line, as
   // wide as its advance.
-  const int width = TextWidth(item.font, item.text);
-  item.text.clear();
-  const QWidget* widget = item.widget;
-  const QStyle* style = widget ? widget->style() : QApplication::style();
-  const QSize rest = style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), widget);
+  const int width = hasText ? TextWidth(option.font, displayText(display, option.locale)) : 0;
   return QSize(rest.width() + width, rest.height());
+}
+
+QSize TTreeItemDelegate::RestOfRow(const QStyleOptionViewItem& option, const QModelIndex& index, QSize picture,
+                                   bool hasText) const {
+  const QWidget* widget = option.widget;
+  const QStyle* style = widget ? widget->style() : QApplication::style();
+  if (option.font != m_RestFont || style != m_RestStyle) {
+    m_Rests.clear();
+    m_RestFont = option.font;
+    m_RestStyle = style;
+  }
+  const auto key = std::make_tuple(picture.width(), picture.height(), hasText);
+  auto found = m_Rests.find(key);
+  if (found != m_Rests.end()) return found->second;
+  QStyleOptionViewItem item(option);
+  QStyledItemDelegate::initStyleOption(&item, index);
+  if (picture.isValid()) {
+    item.decorationSize = picture;
+    item.features |= QStyleOptionViewItem::HasDecoration;
+  }
+  item.text.clear();
+  return m_Rests.emplace(key, style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), widget)).first->second;
 }
 
 int TTreeItemDelegate::TextWidth(const QFont& font, const QString& text) const {

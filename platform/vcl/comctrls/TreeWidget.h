@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <tuple>
 #include <utility>
 #include <QtCore/QHash>
 #include <QtGui/QFont>
@@ -70,6 +71,13 @@ class TTreeItemDelegate : public QStyledItemDelegate {
   // A node's picture of state and image index, made once: Qt asks for the
   // pictures of every row each time it measures or paints one.
   const QPixmap& Picture(int stateIndex, int index) const;
+  // The picture of the row's node, its images asked of the view first;
+  // null for none (no node, another column, no image).
+  const QPixmap* RowPicture(const QModelIndex& index) const;
+  // What a row needs besides its text's width: the same for every row of
+  // one font, style, picture size and presence of a text, so measured once
+  // for each (fitting the column measures every row).
+  QSize RestOfRow(const QStyleOptionViewItem& option, const QModelIndex& index, QSize picture, bool hasText) const;
 
   // A label's width in the font measured last: fitting the column asks
   // for every row's width whenever the tree changes.
@@ -79,6 +87,9 @@ class TTreeItemDelegate : public QStyledItemDelegate {
   mutable std::map<std::pair<int, int>, QPixmap> m_Pictures;
   mutable QFont m_WidthFont;
   mutable QHash<QString, int> m_TextWidths;
+  mutable std::map<std::tuple<int, int, bool>, QSize> m_Rests;
+  mutable QFont m_RestFont;
+  mutable const QStyle* m_RestStyle = nullptr;
 };
 
 // The canvas on which a row is drawn: on the row's picture while it is
