@@ -48,15 +48,17 @@ std::unique_ptr<zx::CXmlElement> NewClipboardData(int version, const wchar_t* da
 
 namespace {
 
+bool LogClipboardDataTooLarge(std::size_t size, const char* function) {
+  zel::PutLogEntry(__FILE__, __LINE__, function, "クリップボードデータが大きすぎる(%zu バイト)", size);
+  return false;
+}
+
 // The text as a UTF-16 block under the bound.
 bool ClipboardTextBlock(zx::TXmlStrBuf& buffer, Clipbrd::HGLOBAL& block, const char* function) {
   const zelstr::CZelStrW text = buffer.ToString();
   // Units, not characters: a character beyond U+FFFF takes two.
   const std::size_t size = Clipbrd::WideTextBlockSize(text.c_str(), static_cast<std::size_t>(text.Length()));
-  if (size > kMaxClipboardDataBytes) {
-    zel::PutLogEntry(__FILE__, __LINE__, function, "クリップボードデータが大きすぎる(%zu バイト)", size);
-    return false;
-  }
+  if (size > kMaxClipboardDataBytes) return LogClipboardDataTooLarge(size, function);
   block = Clipbrd::MakeWideTextBlock(text.c_str(), static_cast<std::size_t>(text.Length()));
   return true;
 }
@@ -83,23 +85,39 @@ bool MakeClipboardDataBlock(const zx::CXmlElement& root,
                             Clipbrd::HGLOBAL& block, const char* function) {
   try {
     const zx::CXmlElement& list = *root.GetFirstChildElement();
-    zx::TXmlStrBuf buffer;
-    root.AppendTagStart(buffer);
-    buffer.Append(L">");
-    list.AppendTagStart(buffer);
+    auto made = std::make_unique<Clipbrd::TGlobalBlock>();
+    // Each piece goes into the block as soon as it is written: the whole
+    // text is never held a second time as UTF-32.
+    const auto put = [&made](zx::TXmlStrBuf& piece) {
+      const zelstr::CZelStrW& text = piece.ToString();
+      Clipbrd::AppendWideText(*made, text.c_str(), static_cast<std::size_t>(text.Length()));
+    };
+    zx::TXmlStrBuf head;
+    root.AppendTagStart(head);
+    head.Append(L">");
+    list.AppendTagStart(head);
+    put(head);
     bool empty = true;
     const bool written = writeItems([&](const zx::CXmlElement& item) {
-      if (empty) buffer.Append(L">");
+      zx::TXmlStrBuf piece;
+      if (empty) piece.Append(L">");
       empty = false;
-      item.GetSource(buffer);
+      item.GetSource(piece);
+      put(piece);
     });
     if (!written) return false;
+    zx::TXmlStrBuf tail;
     if (empty)
-      buffer.Append(L"/>");
+      tail.Append(L"/>");
     else
-      list.AppendEndTag(buffer);
-    root.AppendEndTag(buffer);
-    return ClipboardTextBlock(buffer, block, function);
+      list.AppendEndTag(tail);
+    root.AppendEndTag(tail);
+    put(tail);
+    made->push_back(0);
+    made->push_back(0);
+    if (made->size() > kMaxClipboardDataBytes) return LogClipboardDataTooLarge(made->size(), function);
+    block = std::move(made);
+    return true;
   } catch (const std::bad_alloc&) {
     return LogClipboardNoMemory(function);
   }

@@ -22,17 +22,8 @@ char32_t Scalar(wchar_t c) {
   return value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF) ? kReplacement : value;
 }
 
-}  // namespace
-
-std::size_t WideTextBlockSize(const wchar_t* text, std::size_t length) {
-  std::size_t units = 1;
-  for (std::size_t i = 0; i < length; ++i) units += Scalar(text[i]) > 0xFFFF ? 2 : 1;
-  return 2 * units;
-}
-
-HGLOBAL MakeWideTextBlock(const wchar_t* text, std::size_t length) {
-  auto block = std::make_unique<TGlobalBlock>(WideTextBlockSize(text, length));
-  unsigned char* out = block->data();
+// The text's units from out on; answers where they end.
+unsigned char* PutText(unsigned char* out, const wchar_t* text, std::size_t length) {
   for (std::size_t i = 0; i < length; ++i) {
     char32_t c = Scalar(text[i]);
     if (c > 0xFFFF) {
@@ -43,8 +34,27 @@ HGLOBAL MakeWideTextBlock(const wchar_t* text, std::size_t length) {
       out = PutUnit(out, static_cast<unsigned>(c));
     }
   }
-  PutUnit(out, 0);
+  return out;
+}
+
+}  // namespace
+
+std::size_t WideTextBlockSize(const wchar_t* text, std::size_t length) {
+  std::size_t units = 1;
+  for (std::size_t i = 0; i < length; ++i) units += Scalar(text[i]) > 0xFFFF ? 2 : 1;
+  return 2 * units;
+}
+
+HGLOBAL MakeWideTextBlock(const wchar_t* text, std::size_t length) {
+  auto block = std::make_unique<TGlobalBlock>(WideTextBlockSize(text, length));
+  PutUnit(PutText(block->data(), text, length), 0);
   return block;
+}
+
+void AppendWideText(TGlobalBlock& block, const wchar_t* text, std::size_t length) {
+  const std::size_t old = block.size();
+  block.resize(old + WideTextBlockSize(text, length) - 2);
+  PutText(block.data() + old, text, length);
 }
 
 TWideTextFault ReadWideTextBlock(const TGlobalBlock& block, std::wstring& text) {

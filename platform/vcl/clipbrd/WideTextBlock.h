@@ -14,6 +14,9 @@ namespace Clipbrd {
 HGLOBAL MakeWideTextBlock(const wchar_t* text, std::size_t length);
 // The size in bytes of the block MakeWideTextBlock makes of the text.
 std::size_t WideTextBlockSize(const wchar_t* text, std::size_t length);
+// Appends the text's units, converted as above and without the zero unit,
+// to a block being made piece by piece.
+void AppendWideText(TGlobalBlock& block, const wchar_t* text, std::size_t length);
 
 // Why a block is not wide text.
 enum class TWideTextFault { None, OddSize, NoTerminator };
