@@ -2,7 +2,6 @@
 
 #include <new>
 #include <stdexcept>
-#include <string>
 
 #include "Clipbrd.h"
 #include "base/log/LogEntry.h"
@@ -129,8 +128,8 @@ std::unique_ptr<zx::CXmlElement> ReadClipboardData(const Clipbrd::TGlobalBlock& 
     text.Format("クリップボードデータが大きすぎる(%zu バイト)", block.size());
     RefuseClipboardData(__FILE__, __LINE__, kReadFunction, text.c_str());
   }
-  std::wstring wide;
-  switch (Clipbrd::ReadWideTextBlock(block, wide)) {
+  std::size_t units = 0;
+  switch (Clipbrd::WideTextUnits(block, units)) {
     case Clipbrd::TWideTextFault::OddSize:
       text.Format("クリップボードデータの大きさが奇数(%zu バイト)", block.size());
       RefuseClipboardData(__FILE__, __LINE__, kReadFunction, text.c_str());
@@ -139,10 +138,15 @@ std::unique_ptr<zx::CXmlElement> ReadClipboardData(const Clipbrd::TGlobalBlock& 
     case Clipbrd::TWideTextFault::None:
       break;
   }
+  // Decoded straight into the parser's text: a payload may be millions of units.
+  zelstr::CZelStrW wide;
+  if (units > 0) {
+    wchar_t* out = wide.SetLengthUnfilled(static_cast<int>(units));
+    wide.SetLength(static_cast<int>(Clipbrd::DecodeWideText(block, units, out)));
+  }
   auto root = std::make_unique<zx::CXmlElement>(nullptr);
   zx::CParseErrorList errors;
-  const bool parsed =
-      root->ParseFromMemory(zelstr::CZelStrW(wide.c_str(), static_cast<int>(wide.size())), &errors);
+  const bool parsed = root->ParseFromMemory(wide, &errors);
   for (int i = errors.GetCount() - 1; i >= 0; --i)
     zel::PutLogEntry(__FILE__, __LINE__, kReadFunction, "%s", Narrow(errors.GetAt(i).MakeErrMsg()).c_str());
   if (!parsed) RefuseClipboardData(__FILE__, __LINE__, kReadFunction, "XMLのパースに失敗");
