@@ -2,7 +2,6 @@
 
 #include <new>
 #include <stdexcept>
-#include <string>
 
 #include "Clipbrd.h"
 #include "base/log/LogEntry.h"
@@ -48,15 +47,17 @@ std::unique_ptr<zx::CXmlElement> NewClipboardData(int version, const wchar_t* da
 
 namespace {
 
+bool LogClipboardDataTooLarge(std::size_t size, const char* function) {
+  zel::PutLogEntry(__FILE__, __LINE__, function, "クリップボードデータが大きすぎる(%zu バイト)", size);
+  return false;
+}
+
 // The text as a UTF-16 block under the bound.
 bool ClipboardTextBlock(zx::TXmlStrBuf& buffer, Clipbrd::HGLOBAL& block, const char* function) {
   const zelstr::CZelStrW text = buffer.ToString();
   // Units, not characters: a character beyond U+FFFF takes two.
   const std::size_t size = Clipbrd::WideTextBlockSize(text.c_str(), static_cast<std::size_t>(text.Length()));
-  if (size > kMaxClipboardDataBytes) {
-    zel::PutLogEntry(__FILE__, __LINE__, function, "クリップボードデータが大きすぎる(%zu バイト)", size);
-    return false;
-  }
+  if (size > kMaxClipboardDataBytes) return LogClipboardDataTooLarge(size, function);
   block = Clipbrd::MakeWideTextBlock(text.c_str(), static_cast<std::size_t>(text.Length()));
   return true;
 }
@@ -83,23 +84,39 @@ bool MakeClipboardDataBlock(const zx::CXmlElement& root,
                             Clipbrd::HGLOBAL& block, const char* function) {
   try {
     const zx::CXmlElement& list = *root.GetFirstChildElement();
-    zx::TXmlStrBuf buffer;
-    root.AppendTagStart(buffer);
-    buffer.Append(L">");
-    list.AppendTagStart(buffer);
+    auto made = std::make_unique<Clipbrd::TGlobalBlock>();
+    // Each piece goes into the block as soon as it is written: the whole
+    // text is never held a second time as UTF-32.
+    const auto put = [&made](zx::TXmlStrBuf& piece) {
+      const zelstr::CZelStrW& text = piece.ToString();
+      Clipbrd::AppendWideText(*made, text.c_str(), static_cast<std::size_t>(text.Length()));
+    };
+    zx::TXmlStrBuf head;
+    root.AppendTagStart(head);
+    head.Append(L">");
+    list.AppendTagStart(head);
+    put(head);
     bool empty = true;
     const bool written = writeItems([&](const zx::CXmlElement& item) {
-      if (empty) buffer.Append(L">");
+      zx::TXmlStrBuf piece;
+      if (empty) piece.Append(L">");
       empty = false;
-      item.GetSource(buffer);
+      item.GetSource(piece);
+      put(piece);
     });
     if (!written) return false;
+    zx::TXmlStrBuf tail;
     if (empty)
-      buffer.Append(L"/>");
+      tail.Append(L"/>");
     else
-      list.AppendEndTag(buffer);
-    root.AppendEndTag(buffer);
-    return ClipboardTextBlock(buffer, block, function);
+      list.AppendEndTag(tail);
+    root.AppendEndTag(tail);
+    put(tail);
+    made->push_back(0);
+    made->push_back(0);
+    if (made->size() > kMaxClipboardDataBytes) return LogClipboardDataTooLarge(made->size(), function);
+    block = std::move(made);
+    return true;
   } catch (const std::bad_alloc&) {
     return LogClipboardNoMemory(function);
   }
@@ -111,8 +128,8 @@ std::unique_ptr<zx::CXmlElement> ReadClipboardData(const Clipbrd::TGlobalBlock& 
     text.Format("クリップボードデータが大きすぎる(%zu バイト)", block.size());
     RefuseClipboardData(__FILE__, __LINE__, kReadFunction, text.c_str());
   }
-  std::wstring wide;
-  switch (Clipbrd::ReadWideTextBlock(block, wide)) {
+  std::size_t units = 0;
+  switch (Clipbrd::WideTextUnits(block, units)) {
     case Clipbrd::TWideTextFault::OddSize:
       text.Format("クリップボードデータの大きさが奇数(%zu バイト)", block.size());
       RefuseClipboardData(__FILE__, __LINE__, kReadFunction, text.c_str());
@@ -121,10 +138,15 @@ std::unique_ptr<zx::CXmlElement> ReadClipboardData(const Clipbrd::TGlobalBlock& 
     case Clipbrd::TWideTextFault::None:
       break;
   }
+  // Decoded straight into the parser's text: a payload may be millions of units.
+  zelstr::CZelStrW wide;
+  if (units > 0) {
+    wchar_t* out = wide.SetLengthUnfilled(static_cast<int>(units));
+    wide.SetLength(static_cast<int>(Clipbrd::DecodeWideText(block, units, out)));
+  }
   auto root = std::make_unique<zx::CXmlElement>(nullptr);
   zx::CParseErrorList errors;
-  const bool parsed =
-      root->ParseFromMemory(zelstr::CZelStrW(wide.c_str(), static_cast<int>(wide.size())), &errors);
+  const bool parsed = root->ParseFromMemory(wide, &errors);
   for (int i = errors.GetCount() - 1; i >= 0; --i)
     zel::PutLogEntry(__FILE__, __LINE__, kReadFunction, "%s", Narrow(errors.GetAt(i).MakeErrMsg()).c_str());
   if (!parsed) RefuseClipboardData(__FILE__, __LINE__, kReadFunction, "XMLのパースに失敗");

@@ -40,6 +40,12 @@ TEST(ClipboardBlock, WideTextIsUtf16LittleEndianWithOneZeroUnit) {
     EXPECT_EQ(c.bytes, *block);
     // The size a writer checks against its bound before it makes the block.
     EXPECT_EQ(c.bytes.size(), Clipbrd::WideTextBlockSize(c.text.data(), c.text.size()));
+    // Made piece by piece by a writer: the same units, the zero unit its own.
+    TGlobalBlock pieces;
+    const std::size_t half = c.text.size() / 2;
+    Clipbrd::AppendWideText(pieces, c.text.data(), half);
+    Clipbrd::AppendWideText(pieces, c.text.data() + half, c.text.size() - half);
+    EXPECT_EQ(std::vector<unsigned char>(c.bytes.begin(), c.bytes.end() - 2), pieces);
   }
 }
 

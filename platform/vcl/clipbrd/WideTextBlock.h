@@ -14,6 +14,9 @@ namespace Clipbrd {
 HGLOBAL MakeWideTextBlock(const wchar_t* text, std::size_t length);
 // The size in bytes of the block MakeWideTextBlock makes of the text.
 std::size_t WideTextBlockSize(const wchar_t* text, std::size_t length);
+// Appends the text's units, converted as above and without the zero unit,
+// to a block being made piece by piece.
+void AppendWideText(TGlobalBlock& block, const wchar_t* text, std::size_t length);
 
 // Why a block is not wide text.
 enum class TWideTextFault { None, OddSize, NoTerminator };
@@ -22,5 +25,11 @@ enum class TWideTextFault { None, OddSize, NoTerminator };
 // an unpaired surrogate becomes U+FFFD. A block of an odd size or without a
 // zero unit is no such text: text is left empty.
 TWideTextFault ReadWideTextBlock(const TGlobalBlock& block, std::wstring& text);
+// The same in two steps, for a reader that decodes into a buffer of its
+// own: the units before the first zero unit (at least as many as the
+// characters they make) or the fault, then the characters of those units
+// written to out, their count answered.
+TWideTextFault WideTextUnits(const TGlobalBlock& block, std::size_t& units);
+std::size_t DecodeWideText(const TGlobalBlock& block, std::size_t units, wchar_t* out);
 
 }  // namespace Clipbrd
