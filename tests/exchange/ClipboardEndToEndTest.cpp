@@ -178,14 +178,12 @@ class CProgram {
   }
 
   // The document's window, opened by a double click on its node in the
-  // project view ("<project>/<kind>/<name>"), maximized.
+  // project view ("<project>/<kind>/<name>").
   template <class TWindow>
   TWindow* Open(const std::string& node) {
     viewtest::DoubleClick(*frmProjectView->tlvProjectView->TV, node);
     auto* window = dynamic_cast<TWindow*>(w.frame->ActiveMDIChild());
     EXPECT_NE(nullptr, window) << node;
-    if (window) window->SetWindowState(Forms::wsMaximized);
-    QCoreApplication::processEvents();
     return window;
   }
 
