@@ -178,14 +178,12 @@ class CProgram {
   }
 
   // The document's window, opened by a double click on its node in the
-  // project view ("<project>/<kind>/<name>"), maximized.
+  // project view ("<project>/<kind>/<name>").
   template <class TWindow>
   TWindow* Open(const std::string& node) {
     viewtest::DoubleClick(*frmProjectView->tlvProjectView->TV, node);
     auto* window = dynamic_cast<TWindow*>(w.frame->ActiveMDIChild());
     EXPECT_NE(nullptr, window) << node;
-    if (window) window->SetWindowState(Forms::wsMaximized);
-    QCoreApplication::processEvents();
     return window;
   }
 
@@ -374,6 +372,16 @@ TEST(ClipboardEndToEnd, DiagramObjectsWithinOneDiagramAndAcrossProjects) {
     p.Picture("diagram-3-cut-and-pasted");
     p.Save("p1/Class.kwd");
     EXPECT_EQ((Lines{"A", "A 1", "B", "B 1", "L 1(A 1-B 1)", "T"}), DiagramObjects(p.Path("p1/Class.kwd")));
+
+    // A move to the back, the other step that puts the diagram back whole,
+    // is undone to the file as saved with nothing selected.
+    mouse.Click(TPoint(60000, 50000));
+    const std::string beforeMove = p.Save("p1/Class.kwd");
+    mouse.Click(mouse.Centre("A"));
+    orders->actMoveMostBack->Execute();
+    EXPECT_NE(beforeMove, p.Save("p1/Class.kwd"));
+    p.Key(Qt::Key_Z);
+    EXPECT_TRUE(dgmedit::SameDocument(p.Save("p1/Class.kwd"), beforeMove));
     EXPECT_EQ(Lines{}, p.user.Messages());
   }
 }
