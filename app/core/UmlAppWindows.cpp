@@ -59,8 +59,9 @@ bool CUmlApp::ShowChildWindow(const CPrjDataID& id) {
     form->Show();
     return true;
   }
-  // Without a main window there is nothing to open a window in.
-  if (id.GetProjectName().IsEmpty() || !g_MainWindowServices) {
+  // Without a main window there is nothing to open a window in; a window
+  // for a document the project does not hold would show nothing real.
+  if (id.GetProjectName().IsEmpty() || !g_MainWindowServices || !ExistsProjectData(id)) {
     PutDocumentLogEntry(__LINE__, "CUmlApp::ShowChildWindow", "ウィンドウの表示に失敗(PrjName=%s, DgmName=%s, DgmType=%s)",
                      id);
     return false;

@@ -208,8 +208,11 @@ TEST_F(DgmWindow, TheEndRemovesTheObjectsFrontMostFirstBeforeTheMediator) {
 
 TEST_F(DgmWindow, ADiagramNotFoundLeavesAnEmptyWindowThatClosesWithoutTouchingTheDocument) {
   const TUML::CPrjDataID missing = Dgm("Missing", "CUmlClassDgm");
-  TfrmChildDgm* window = w.Show(missing);
+  // The application object opens no window for it; one made directly copes.
+  EXPECT_EQ(w.Show(missing), nullptr);
+  auto* window = dynamic_cast<TfrmChildDgm*>(CreateChildDgm(Forms::Application, missing));
   ASSERT_NE(window, nullptr);
+  ASSERT_EQ(w.Window(missing), window);
   EXPECT_EQ(w.messages, (Lines{"ダイアグラムデータの取得に失敗"}));
   EXPECT_EQ(Bytes(window->GetCaption()), "P : Missing");
   EXPECT_EQ(window->umsScreen->GetDrawObjectCount(), 0);

@@ -9,6 +9,9 @@
 #include "UnsavableFigure.h"
 #include "AppWindowsTestSupport.h"
 #include "Forms.h"
+#include "model/UmlActivityDgm.h"
+#include "model/classes/UmlAssociationDictionary.h"
+#include "model/classes/UmlClassDictionary.h"
 #include "UnsavableFigure.h"
 
 using namespace apptest;
@@ -99,13 +102,20 @@ TEST_F(AppWindowsTest, ShowChildWindowOpensTheWindowOfTheDocumentsKind) {
     calls.push_back({Bytes(type), owner, Bytes(project) + "/" + Bytes(name)});
     return nullptr;
   };
+  // Project "Q" holds a document of each other kind.
+  TUML::CUmlAssociationDictionary assoc;
+  assoc.SetName("Assoc");
+  TUML::CUmlClassDictionary dic;
+  dic.SetName("Dic");
+  TUML::CUmlActivityDgm flow;
+  flow.SetName("Flow");
+  w.Open(MakeProject("Q", {&assoc, &dic, &flow}));
   const std::vector<std::pair<CPrjDataID, std::string>> cases = {
       {CPrjDataID("P", "Types", "CUmlAttTypeList"), "CUmlAttTypeList P/Types"},
-      {CPrjDataID("P", "Assoc", "CUmlAssociationDictionary"), "CUmlAssociationDictionary P/Assoc"},
-      {CPrjDataID("P", "Dic", "CUmlClassDictionary"), "CUmlClassDictionary P/Dic"},
+      {CPrjDataID("Q", "Assoc", "CUmlAssociationDictionary"), "CUmlAssociationDictionary Q/Assoc"},
+      {CPrjDataID("Q", "Dic", "CUmlClassDictionary"), "CUmlClassDictionary Q/Dic"},
       {CPrjDataID("P", "Class", "CUmlClassDgm"), "Dgm P/CUmlClassDgm/Class"},
-      {CPrjDataID("P", "Flow", "CUmlActivityDgm"), "Dgm P/CUmlActivityDgm/Flow"},
-      {CPrjDataID("P", "X", "Unknown"), "Dgm P/Unknown/X"},
+      {CPrjDataID("Q", "Flow", "CUmlActivityDgm"), "Dgm Q/CUmlActivityDgm/Flow"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.second);
@@ -121,12 +131,36 @@ TEST_F(AppWindowsTest, ShowChildWindowOpensTheWindowOfTheDocumentsKind) {
   EXPECT_EQ(nullptr, w.app.UMLScreen(ClassDiagram()));
   EXPECT_NE(std::string::npos,
             log.Text().find("CUmlApp::UMLScreen: ウィンドウが発見できなかった(PrjName=P , DgmName=Class , DgmType=CUmlClassDgm)"));
+}
 
-  calls.clear();
-  EXPECT_FALSE(w.app.ShowChildWindow(CPrjDataID("", "Class", "CUmlClassDgm")));
-  EXPECT_TRUE(calls.empty());
-  EXPECT_NE(std::string::npos,
-            log.Text().find("CUmlApp::ShowChildWindow: ウィンドウの表示に失敗(PrjName=, DgmName=Class, DgmType=CUmlClassDgm)"));
+// No window is opened for what no open project holds.
+TEST_F(AppWindowsTest, ShowChildWindowOpensNothingForADocumentTheProjectLacks) {
+  int created = 0;
+  w.main.OnCreateDgm = [&](Classes::TComponent*, const CPrjDataID&) { return ++created, nullptr; };
+  w.main.OnCreateDocument = [&](Classes::TComponent*, AnsiString, AnsiString, AnsiString) {
+    return ++created, nullptr;
+  };
+  const CPrjDataID cases[] = {
+      CPrjDataID("", "Class", "CUmlClassDgm"),         // no project named
+      CPrjDataID("P", "Missing", "CUmlClassDgm"),      // no such document
+      CPrjDataID("P", "class", "CUmlClassDgm"),        // names compare exactly
+      CPrjDataID("P", "Class", "CUmlUseCaseDgm"),      // a document of another kind
+      CPrjDataID("P", "Dic", "CUmlClassDictionary"),   // no such dictionary
+      CPrjDataID("P", "Types2", "CUmlAttTypeList"),    // no such type list
+      CPrjDataID("P", "X", "Unknown"),                 // no such kind of document
+      CPrjDataID("R", "Class", "CUmlClassDgm"),        // no such project
+  };
+  for (const CPrjDataID& id : cases) {
+    SCOPED_TRACE(Key(id));
+    EXPECT_FALSE(w.app.ShowChildWindow(id));
+    EXPECT_EQ(0, created);
+    EXPECT_NE(std::string::npos, log.Text().find("CUmlApp::ShowChildWindow: ウィンドウの表示に失敗(PrjName=" +
+                                                 Bytes(id.GetProjectName()) + ", DgmName=" + Bytes(id.GetDataName()) +
+                                                 ", DgmType=" + Bytes(id.GetDataType()) + ")"));
+    // What opens a window on demand fails alike.
+    EXPECT_EQ(nullptr, w.app.UMLScreen(id));
+  }
+  EXPECT_TRUE(w.main.Children.empty());
 }
 
 TEST_F(AppWindowsTest, AnOpenWindowIsOnlyShownAgain) {

@@ -171,7 +171,14 @@ TEST_F(ZelGridEditors, NavigationKeysLeaveEachEditorForTheGrid) {
   }
 }
 
-TEST_F(ZelGridEditors, InplaceEditorCommitsWhenTheFocusLeaves) {
+// How the in-place editor stands when EndInput runs.
+enum class EditorFocus {
+  kHeld,      // the user is typing in it
+  kLost,      // the focus went to another program, the edit is left open
+  kArrived,   // it opened while the window was inactive and got the focus later
+};
+
+TEST_F(ZelGridEditors, InplaceEditorCommitsOnEndInputOnceWithOrWithoutTheFocus) {
   struct Case {
     const char* typed;
     std::function<void(AnsiString&)> rewrite;
@@ -181,29 +188,52 @@ TEST_F(ZelGridEditors, InplaceEditorCommitsWhenTheFocusLeaves) {
   const Case cases[] = {
       {"new", nullptr, "new", {"query 0,1 old->new", "change 0,1"}},
       {"new", [](AnsiString& a) { a = "fixed"; }, "fixed", {"query 0,1 old->new", "change 0,1"}},
-      {"new", [](AnsiString& a) { a = "old"; }, "old", {"query 0,1 old->new"}},
+      {"new", [](AnsiString& a) { a = "old"; }, "old", {"query 0,1 old->new"}},  // refused
       {"old", nullptr, "old", {}},  // typed back by hand: no query
   };
   grid->SetFixedCols(0);
-  for (const Case& c : cases) {
-    grid->SetCells(0, 1, "old");
-    Click(0, 1);
-    Type(c.typed);
-    EXPECT_EQ(S(grid->GetCells(0, 1)), c.typed);
-    ASSERT_EQ(grid->CurrentInputControl(), grid->GetInplaceEditor());
-    log.clear();
-    rewrite = c.rewrite;
-    grid->EndInput();
-    EXPECT_EQ(S(grid->GetCells(0, 1)), c.cell) << c.typed;
-    EXPECT_EQ(log, c.events) << c.typed;
-    EXPECT_EQ(grid->CurrentInputControl(), nullptr);
+  for (EditorFocus focus : {EditorFocus::kHeld, EditorFocus::kLost, EditorFocus::kArrived}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.typed) + " focus " + std::to_string(static_cast<int>(focus)));
+      grid->SetCells(0, 1, "old");
+      Click(0, 1);
+      if (focus == EditorFocus::kArrived) {
+        QApplication::setActiveWindow(nullptr);
+        grid->SetEditorMode(true);
+        ASSERT_FALSE(grid->GetInplaceEditor()->Focused());
+        QApplication::setActiveWindow(form.Widget());
+        ASSERT_TRUE(grid->GetInplaceEditor()->Focused());
+        grid->GetInplaceEditor()->SelectAll();  // what is typed replaces the text
+      }
+      Type(c.typed);
+      EXPECT_EQ(S(grid->GetCells(0, 1)), c.typed);
+      ASSERT_EQ(grid->CurrentInputControl(), grid->GetInplaceEditor());
+      if (focus == EditorFocus::kLost) {
+        grid->GetInplaceEditor()->Widget()->clearFocus();
+        ASSERT_EQ(grid->CurrentInputControl(), grid->GetInplaceEditor());
+      }
+      log.clear();
+      rewrite = c.rewrite;
+      grid->EndInput();
+      EXPECT_EQ(S(grid->GetCells(0, 1)), c.cell);
+      EXPECT_EQ(log, c.events);
+      EXPECT_EQ(grid->CurrentInputControl(), nullptr);
+      // The next edit starts afresh: nothing of the last one is asked again.
+      grid->SetFocus();
+      Click(0, 2);
+      grid->SetEditorMode(true);
+      log.clear();
+      grid->EndInput();
+      EXPECT_EQ(log, Log{});
+      EXPECT_EQ(S(grid->GetCells(0, 1)), c.cell);
+    }
   }
   // Refused by OnCanEdit: no editor.
   grid->OnCanEdit = [](TObject*, int, int, bool& flag) { flag = false; };
-  Click(0, 2);
+  Click(0, 3);
   Type("x");
   EXPECT_EQ(grid->CurrentInputControl(), nullptr);
-  EXPECT_EQ(S(grid->GetCells(0, 2)), "");
+  EXPECT_EQ(S(grid->GetCells(0, 3)), "");
 }
 
 TEST_F(ZelGridEditors, MemoButtonOpensTheMemoWindowAndCommitsOnOk) {

@@ -491,7 +491,12 @@ void TZelGrid::EndInput() {
   HideColorComboBox(true);
   HideComboBoxInput(true);
   HideMemoWndButton();
-  if (GetEditorMode()) SetEditorMode(false);
+  if (!GetEditorMode()) return;
+  // A focused text editor commits as the focus moves to the grid; one
+  // without the focus would only be hidden, so it commits first.
+  auto* edit = dynamic_cast<TZelGridInplaceEdit*>(GetInplaceEditor());
+  if (edit && !edit->Focused()) edit->CommitInput();
+  SetEditorMode(false);
 }
 
 TWinControl* TZelGrid::CurrentInputControl() {

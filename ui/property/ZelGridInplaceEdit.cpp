@@ -1,17 +1,16 @@
 #include "ui/property/ZelGridInplaceEdit.h"
 
 #include <exception>
+#include <functional>
 
 #include "Dialogs.h"
 
-void TZelGridInplaceEdit::FocusEntered(TWinControl* From) {
+namespace {
+
+// Focus handling must let no exception out: it is shown instead.
+void ShowingFailures(const std::function<void()>& work) {
   try {
-    auto* grid = dynamic_cast<TZelGrid*>(GetParent());
-    if (!From || m_bFocus || !grid) return;
-    m_bFocus = true;
-    m_iCol = grid->GetCol();
-    m_iRow = grid->GetRow();
-    m_sBefore = grid->GetCells(m_iCol, m_iRow);
+    work();
   } catch (std::exception& e) {
     ShowMessage(e.what());
   } catch (...) {
@@ -19,9 +18,30 @@ void TZelGridInplaceEdit::FocusEntered(TWinControl* From) {
   }
 }
 
+}  // namespace
+
+void TZelGridInplaceEdit::FocusEntered(TWinControl*) {
+  ShowingFailures([this] {
+    // Coming back from another program keeps the start remembered before:
+    // the cell already holds what was typed since. An editor that had no
+    // start yet (it opened while the window was inactive) remembers one now.
+    auto* grid = dynamic_cast<TZelGrid*>(GetParent());
+    if (m_bFocus || !grid) return;
+    m_bFocus = true;
+    m_iCol = grid->GetCol();
+    m_iRow = grid->GetRow();
+    m_sBefore = grid->GetCells(m_iCol, m_iRow);
+  });
+}
+
 void TZelGridInplaceEdit::FocusLeft(TWinControl* To) {
-  try {
-    if (!To) return;
+  // Focus going to another program leaves the edit open.
+  if (To) CommitInput();
+}
+
+void TZelGridInplaceEdit::CommitInput() {
+  ShowingFailures([this] {
+    if (!m_bFocus) return;
     m_bFocus = false;
     auto* grid = dynamic_cast<TZelGrid*>(GetParent());
     if (!grid || grid->GetCells(m_iCol, m_iRow) == m_sBefore) return;
@@ -33,9 +53,5 @@ void TZelGridInplaceEdit::FocusLeft(TWinControl* To) {
       grid->SetCells(m_iCol, m_iRow, sAfter);
       if (OnChangeCellText) OnChangeCellText(this, m_iCol, m_iRow);
     }
-  } catch (std::exception& e) {
-    ShowMessage(e.what());
-  } catch (...) {
-    ShowMessage("TZelGridInplaceEdit::WndProc 未知の例外発生");
-  }
+  });
 }

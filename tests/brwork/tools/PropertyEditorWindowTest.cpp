@@ -212,4 +212,46 @@ TEST(PropertyEditorWindow, ALineGivenANewIDKeepsItsMiddlePoints) {
   EXPECT_EQ(world.w.History().GetStepCount(), 1);
 }
 
+// A value half typed when the focus went to another program is committed
+// by the main window before its next command, through the same check as
+// when the user leaves the row.
+TEST(PropertyEditorWindow, AHalfTypedValueIsCommittedBeforeTheNextCommand) {
+  CClassViewWorld world;
+  world.Open("P", {}, {{"図①", {"M1", "M2"}}});
+  ASSERT_NE(world.Show(TUML::CPrjDataID("P", "図①", "CUmlClassDgm")), nullptr);
+  struct Case {
+    const char* typed;
+    bool refused;
+    const char* shown;
+    Lines objects;
+  };
+  const Case cases[] = {
+      {"M2", true, "M1", {"M1", "M2"}},
+      {"M9", false, "M9", {"M9", "M2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    world.user.Boxes.clear();
+    ClickObject("M1");
+    QApplication::setActiveWindow(world.Editor().Widget()->window());
+    world.Editor().SetFocus(world.Row("ObjectID"), true);
+    QCoreApplication::processEvents();
+    testsupport::KeyToFocus(Qt::Key_Home);
+    testsupport::KeyToFocus(Qt::Key_End, QString(), Qt::ShiftModifier);
+    testsupport::KeyToFocus(Qt::Key_unknown, QString::fromLatin1(c.typed));
+    TZelGrid& grid = *world.Editor().m_pGrid;
+    ASSERT_EQ(grid.CurrentInputControl(), grid.GetInplaceEditor());
+    // Another program takes the focus; the editor stays open.
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(grid.CurrentInputControl(), grid.GetInplaceEditor());
+    g_MainWindowServices->EndPropertyInput();
+    EXPECT_EQ(grid.CurrentInputControl(), nullptr);
+    EXPECT_EQ(world.user.Boxes, c.refused ? Lines{kDuplicate} : Lines{});
+    EXPECT_EQ(world.Value("ObjectID"), c.shown);
+    EXPECT_EQ(DiagramObjects(world, "図①"), c.objects);
+    QApplication::setActiveWindow(world.w.frame->Widget());
+  }
+  EXPECT_EQ(world.w.History().GetStepCount(), 1);
+}
+
 }  // namespace propertyeditorwindow
