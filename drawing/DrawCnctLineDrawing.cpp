@@ -38,7 +38,7 @@ void CDrawCnctLine::Draw(TCanvas* canvas, const TPoint& origin, const TRect& are
   if (!anchors) return;
 
   CCnctLabelSizes::Sizes sizes;
-  LabelSizes(canvas, screen, &sizes, nullptr);
+  LabelSizes(canvas, screen, screen->Zoom(), &sizes, nullptr);
   FillLabels();
   std::array<TPoint, CCnctLabelSizes::kLabels> at;
   PlaceLabels(*anchors, sizes, at);

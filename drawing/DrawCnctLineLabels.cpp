@@ -72,10 +72,9 @@ void CDrawCnctLine::SetLabelOffset(int index, const TPoint& offset) {
   ++labelRevision_;
 }
 
-void CDrawCnctLine::LabelSizes(TCanvas* canvas, CUmlScreenModel* screen, CCnctLabelSizes::Sizes* out,
+void CDrawCnctLine::LabelSizes(TCanvas* canvas, CUmlScreenModel* screen, int zoom, CCnctLabelSizes::Sizes* out,
                                TSize* outReach) {
   const int dpi = screen->GetDPI();
-  const int zoom = screen->Zoom();
   if (labelSizes_.Fit(labelRevision_, labelFont_, *canvas, dpi, zoom)) {
     if (out) *out = labelSizes_.Get();
     if (outReach) *outReach = labelSizes_.Reach();
@@ -213,7 +212,7 @@ TRect CDrawCnctLine::PaintBounds(TCanvas* canvas, int zoom) {
   CUmlScreenModel* screen = UmlScreen();
   if (!screen || !canvas) return DrawingRect(zoom);
   TSize reach;
-  LabelSizes(canvas, screen, nullptr, &reach);
+  LabelSizes(canvas, screen, zoom, nullptr, &reach);
   return Grown(impl_->PaintedRect(), reach.cx, reach.cy);
 }
 

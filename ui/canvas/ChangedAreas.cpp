@@ -1,5 +1,6 @@
 #include "ui/canvas/ChangedAreas.h"
 
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
@@ -16,15 +17,32 @@ std::string_view View(const AnsiString& text) {
   return std::string_view(text.c_str(), static_cast<std::size_t>(text.Length()));
 }
 
+// Beyond this many objects their parts are more than one painting takes
+// apart (a line alone gives seven or more): the whole plane is repainted,
+// and the parts are not measured.
+constexpr std::size_t kMostWatched = 128;
+
 }  // namespace
 
 void CChangedAreas::Record(const CDrawObject* obj) {
   if (!obj || !seen_.insert(obj).second) return;
   watched_.push_back(obj);
-  obj->PaintedParts(canvas_, zoom_, before_);
 }
 
-void CChangedAreas::WatchOne(const CDrawObject* obj) { Record(obj); }
+void CChangedAreas::TakeBefore() {
+  if (whole_) return;
+  if (watched_.size() > kMostWatched) {
+    whole_ = true;
+    before_.clear();
+    return;
+  }
+  for (; measured_ < watched_.size(); ++measured_) watched_[measured_]->PaintedParts(canvas_, zoom_, before_);
+}
+
+void CChangedAreas::WatchOne(const CDrawObject* obj) {
+  Record(obj);
+  TakeBefore();
+}
 
 void CChangedAreas::Watch(const std::vector<CDrawObject*>& objs) {
   const std::size_t first = watched_.size();
@@ -54,10 +72,15 @@ void CChangedAreas::Watch(const std::vector<CDrawObject*>& objs) {
     screen_.Mediator->RelationList(colleague, nullptr, nullptr, &accepters);
     for (const CDrawColleague* accepter : accepters) Record(dynamic_cast<const CDrawObject*>(accepter));
   }
+  TakeBefore();
 }
 
 bool CChangedAreas::Areas(std::vector<TRect>& out) const {
   if (watched_.empty()) return false;
+  if (whole_) {
+    out.assign(1, TRect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX));
+    return true;
+  }
   out = before_;
   for (const CDrawObject* obj : watched_) obj->PaintedParts(canvas_, zoom_, out);
   return true;

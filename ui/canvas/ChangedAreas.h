@@ -29,17 +29,22 @@ class CChangedAreas {
   // One object alone, as drawn now.
   void WatchOne(const CDrawObject* obj);
   // The parts each watched object painted when watched and paints now,
-  // virtual units; false (out untouched) when nothing is watched.
+  // virtual units; the whole plane for very many objects; false (out
+  // untouched) when nothing is watched.
   bool Areas(std::vector<TRect>& out) const;
 
  private:
   void Record(const CDrawObject* obj);
+  // The parts of the objects recorded since, as they are now.
+  void TakeBefore();
 
   const CUmlScreenModel& screen_;
   const Graphics::TCanvas* canvas_;
   int zoom_;
   std::vector<const CDrawObject*> watched_;
   std::vector<TRect> before_;
+  std::size_t measured_ = 0;
+  bool whole_ = false;
   std::unordered_set<const CDrawObject*> seen_;
 };
 

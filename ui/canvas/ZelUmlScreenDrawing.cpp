@@ -68,6 +68,22 @@ class TUnselected {
   CDrawObject* m_Obj;
 };
 
+// What the connection-point marks of the objects show in the gesture going on.
+enum TCnnPntShow { kNoMarks, kPointMarks, kFrameMarks };
+
+TCnnPntShow CnnPntShow(const TZelUmlScreen& screen) {
+  switch (screen.GetRunMode()) {
+    case TZelUmlScreen::rmNormal: {
+      CDrawObject::ObjectResizePntType dragged;
+      if (!screen.DraggingResizePntType(&dragged)) return kNoMarks;
+      return dragged == CDrawObject::CnctEnd ? kPointMarks : dragged == CDrawObject::FreeEnd ? kFrameMarks : kNoMarks;
+    }
+    case TZelUmlScreen::rmCnct: return kPointMarks;
+    case TZelUmlScreen::rmFreeCnct: return kFrameMarks;
+    default: return kNoMarks;
+  }
+}
+
 }  // namespace
 
 TRect TZelUmlScreen::ToCanvas(const TRect& r, const TPoint& origin) const {
@@ -146,19 +162,17 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
   }
 
   const RunModeType runMode = GetRunMode();
+  // Asked once: the same for every object.
+  const bool cnnPnts = CnnPntShow(*this) != kNoMarks;
   for (int index = GetDrawObjectCount() - 1; index >= 0; --index) {
     CDrawObject* obj = GetDrawObject(index);
-    if (!near(obj->DrawingRect(zoom))) continue;
-    if (runMode == rmNormal) {
-      // The handles lie within the marks shown: a line spans the whole
-      // plane, its handles mostly not the area.
-      TRect marks;
-      if (obj->selected_ && obj->ResizePntCnt() > 0 && obj->GetOtherRect(marks, zoom) && Meet(marks, reach))
-        obj->DrawResizePnt(canvas, origin, zoom);
-      DrawCnnPnt(obj, canvas, origin);
-    } else if (runMode == rmCnct || runMode == rmFreeCnct) {
-      DrawCnnPnt(obj, canvas, origin);
-    }
+    // The handles lie within the marks shown, which lie within the drawing
+    // rectangle: the marks are measured once.
+    TRect marks;
+    if (runMode == rmNormal && obj->selected_ && obj->ResizePntCnt() > 0 && obj->GetOtherRect(marks, zoom) &&
+        near(marks))
+      obj->DrawResizePnt(canvas, origin, zoom);
+    if (cnnPnts && near(obj->DrawingRect(zoom))) DrawCnnPnt(obj, canvas, origin);
   }
 
   // The pointer's position cannot fail to be known here.
@@ -207,22 +221,11 @@ void TZelUmlScreen::HatchDropTarget(TCanvas* canvas, const CDrawObject* obj, con
 
 void TZelUmlScreen::DrawCnnPnt(CDrawObject* obj, TCanvas* canvas, const TPoint& origin) {
   if (!obj) return;
-  enum { kNothing, kPoints, kFrame } show = kNothing;
-  switch (GetRunMode()) {
-    case rmNormal: {
-      CDrawObject::ObjectResizePntType dragged;
-      if (DraggingResizePntType(&dragged))
-        show = dragged == CDrawObject::CnctEnd ? kPoints : dragged == CDrawObject::FreeEnd ? kFrame : kNothing;
-      break;
-    }
-    case rmCnct: show = kPoints; break;
-    case rmFreeCnct: show = kFrame; break;
-    default: break;
-  }
+  TCnnPntShow show = CnnPntShow(*this);
   // A line's ends are points whatever the gesture.
-  if (show == kFrame && obj->CnnPntStyle() == 1) show = kPoints;
-  if (show == kNothing || !obj->CnnPntView()) return;
-  if (show == kPoints) {
+  if (show == kFrameMarks && obj->CnnPntStyle() == 1) show = kPointMarks;
+  if (show == kNoMarks || !obj->CnnPntView()) return;
+  if (show == kPointMarks) {
     obj->DrawCnnPnt(canvas, origin, m_Zoom);
     return;
   }
