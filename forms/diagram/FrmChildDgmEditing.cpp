@@ -74,8 +74,11 @@ void TfrmChildDgm::BindEditing() {
   auto pressed = umsScreen->OnMouseDown;
   umsScreen->OnMouseDown = [this, pressed](TObject* s, Controls::TMouseButton button, Classes::TShiftState shift,
                                            int x, int y) {
-    _pressOrder.clear();
-    for (int i = 0; i < umsScreen->GetDrawObjectCount(); ++i) _pressOrder.push_back(umsScreen->GetDrawObject(i)->ID());
+    // Written over in place: every press among thousands of objects makes
+    // no text anew.
+    const int count = umsScreen->GetDrawObjectCount();
+    _pressOrder.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) _pressOrder[static_cast<std::size_t>(i)] = umsScreen->GetDrawObject(i)->ID();
     if (pressed) pressed(s, button, shift, x, y);
   };
 }

@@ -1,5 +1,6 @@
 #include "ui/property/ZelPropertyEdit.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -148,15 +149,18 @@ void TZelPropertyEdit::SetDataToGrid() {
   m_RowSchema.clear();
   m_RowData.clear();
 
+  // The old rows go; new ones come with their defaults.
+  m_pGrid->SetRowCount(2);
   int counter = 1;
   for (zx::CXmlElement* pDef = m_DataList.SchemaRoot()->GetFirstChildElement(px::kDefinition); pDef;
        pDef = pDef->GetNextElement(px::kDefinition))
     SetOneSchemaToGrid(counter, pDef, m_DataList.DataRoot(), 0);
 
   if (counter == 1) {
-    m_pGrid->SetRowCount(2);
     for (int c = colKey; c <= colValue; ++c) m_pGrid->SetCells(c, 1, "");
     m_pGrid->SetColType(colValue, TZelGrid::ctIcon);
+  } else {
+    m_pGrid->SetRowCount(counter);
   }
 
   const int lastCol = m_pGrid->GetColCount() - 1;
@@ -167,6 +171,13 @@ void TZelPropertyEdit::SetDataToGrid() {
   m_pGrid->SetLeftCol(std::min(leftCol, lastCol));
   m_pGrid->SetTopRow(std::min(topRow, lastRow));
   m_pGrid->EndUpdate();
+}
+
+// Each change of the row count lays the scroll bars out again: the count
+// doubles, and SetDataToGrid trims what was not filled.
+void TZelPropertyEdit::MakeRow(int row) {
+  if (row < m_pGrid->GetRowCount()) return;
+  m_pGrid->SetRowCount(std::max(row + 1, 2 * m_pGrid->GetRowCount()));
 }
 
 void TZelPropertyEdit::SetOneSchemaToGrid(int& counter, zx::CXmlElement* pDef, zx::CXmlElement* pDataParent,
@@ -185,7 +196,7 @@ void TZelPropertyEdit::SetOneSchemaToGrid(int& counter, zx::CXmlElement* pDef, z
   int pos = 0;
   for (zx::CXmlElement* pData = pProp ? pProp->GetFirstChildElement(px::kValue) : nullptr; pData;
        pData = pData->GetNextElement(px::kValue), ++pos) {
-    m_pGrid->SetRowCount(counter + 1);
+    MakeRow(counter);
     const AnsiString suffix = maximum == 1 ? AnsiString() : AnsiString(" [") + IntToStr(pos) + "]";
     m_pGrid->SetCells(colKey, counter, indent + name + suffix);
     m_pGrid->SetCells(colName, counter, indent + display + suffix);
@@ -197,7 +208,7 @@ void TZelPropertyEdit::SetOneSchemaToGrid(int& counter, zx::CXmlElement* pDef, z
     }
   }
   if (count < maximum) {
-    m_pGrid->SetRowCount(counter + 1);
+    MakeRow(counter);
     m_pGrid->SetCells(colKey, counter, indent + name + " []");
     m_pGrid->SetCells(colName, counter, indent + display + " []");
     SetOneDataToGrid(counter, pDef, pProp ? pProp : pDataParent, count, count);

@@ -44,6 +44,8 @@ class TZelPropertyEdit : public TCustomControl {
   void SetDataToGrid();
   void SetOneSchemaToGrid(int& counter, zx::CXmlElement* pDef, zx::CXmlElement* pDataParent, int level);
   void SetOneDataToGrid(int& counter, zx::CXmlElement* pDef, zx::CXmlElement* pData, int count, int pos);
+  // The grid has the row.
+  void MakeRow(int row);
 
   AnsiString PropertyName(int iRow) const;
   zx::CXmlAttribute PropertyValue(int iRow) const;

@@ -155,9 +155,11 @@ int TCustomGrid::MaxTopRow() const {
   int at = 0;
   for (int i = 0; i < m_FixedRows; ++i) at += std::max(GetRowHeights(i), 0) + m_GridLineWidth;
   int top = GetRowCount();
+  // Asked once: the bars' extent comes from the style.
+  const int client = GetClientHeight();
   while (top > m_FixedRows) {
     const int height = std::max(GetRowHeights(top - 1), 0) + m_GridLineWidth;
-    if (at + height > GetClientHeight()) break;
+    if (at + height > client) break;
     at += height;
     --top;
   }
@@ -168,9 +170,10 @@ int TCustomGrid::MaxLeftCol() const {
   int at = 0;
   for (int i = 0; i < m_FixedCols; ++i) at += std::max(GetColWidths(i), 0) + m_GridLineWidth;
   int left = GetColCount();
+  const int client = GetClientWidth();
   while (left > m_FixedCols) {
     const int width = std::max(GetColWidths(left - 1), 0) + m_GridLineWidth;
-    if (at + width > GetClientWidth()) break;
+    if (at + width > client) break;
     at += width;
     --left;
   }
