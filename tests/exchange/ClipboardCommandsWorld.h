@@ -61,27 +61,9 @@ inline const TUML::CPrjDataID kTypes("P", "Types", "CUmlAttTypeList");
 inline const TUML::CPrjDataID kClasses("P", "Classes", "CUmlClassDictionary");
 inline const TUML::CPrjDataID kRelations("P", "Relations", "CUmlAssociationDictionary");
 
-class CCommandWorld {
+class CCommandWorld : public dicwindowtest::CDocumentWindowWorldOf<CCommandApp, CCommandToolWindows> {
  public:
-  CCommandWorld() : app(folder.Path().c_str()) {
-    g_UmlApp = &app;
-    TfrmMain::UseToolWindows(&tools);
-    Application->CreateForm(frmMain);
-    frame = frmMain;
-    frame->Arguments.clear();
-    frame->SetBounds(0, 0, 1200, 640);
-    frame->Show();
-    QCoreApplication::processEvents();
-  }
-  ~CCommandWorld() {
-    while (frame->GetMDIChildCount() > 0) delete frame->GetMDIChildren(0);
-    delete frame;
-    TfrmMain::UseToolWindows(nullptr);
-    g_UmlApp = nullptr;
-    QGuiApplication::clipboard()->clear();
-  }
-  CCommandWorld(const CCommandWorld&) = delete;
-  CCommandWorld& operator=(const CCommandWorld&) = delete;
+  ~CCommandWorld() { QGuiApplication::clipboard()->clear(); }
 
   // Project "P" with a class diagram of a start and an end, the type list
   // of these types (prjtext::Type elements), the class dictionary of
@@ -103,34 +85,8 @@ class CCommandWorld {
     classes->_items.Add(classdictest::Model("geo::Shape", "図形"));
     classes->_items.Add(classdictest::Model("::Point", "点"));
   }
-  template <class TWindow>
-  TWindow* Show(const TUML::CPrjDataID& id) {
-    EXPECT_TRUE(app.ShowChildWindow(id)) << Bytes(id.GetDataName());
-    QCoreApplication::processEvents();
-    Forms::TForm* form = nullptr;
-    return app.FindMDIChild(id, form) ? dynamic_cast<TWindow*>(form) : nullptr;
-  }
-  // The document as its file would hold it now.
-  std::string Saved(const TUML::CPrjDataID& id) {
-    const std::string path = files.Path("saved.xml");
-    std::unique_ptr<TUML::CUmlObject> copy(app.GetProjectData(id)->Clone());
-    AnsiString error;
-    EXPECT_TRUE(copy->SaveToFile(path.c_str(), error, false)) << Bytes(error);
-    return files.Read("saved.xml");
-  }
   // The frame's action, as the Edit menu runs it.
   void Run(const char* action) { frame->FindAction(action)->Execute(); }
-
-  apptest::CAppFolder folder;
-  CCommandApp app;
-  CCommandToolWindows tools;
-  modeltest::CFileTree files;
-  TfrmMain* frame = nullptr;
-  Texts messages;
-  testsupport::TModalScript modal{[this](Vcl::TModalRequest& request) {
-    messages.push_back(Bytes(request.Text));
-    return 1;
-  }};
 };
 
 // What the clipboard holds: the program's formats joined by " ", else

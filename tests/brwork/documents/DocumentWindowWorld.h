@@ -54,9 +54,12 @@ class CDocumentApp : public TUML::CUmlApp {
   bool Refuse = false;
 };
 
-class CDocumentWindowWorld {
+// The frame over an application object of type App whose windows the
+// tool windows double Tools creates.
+template <class App, class Tools>
+class CDocumentWindowWorldOf {
  public:
-  CDocumentWindowWorld() : app(folder.Path().c_str()) {
+  CDocumentWindowWorldOf() : app(folder.Path().c_str()) {
     g_UmlApp = &app;
     TfrmMain::UseToolWindows(&tools);
     Application->CreateForm(frmMain);
@@ -67,14 +70,14 @@ class CDocumentWindowWorld {
     QCoreApplication::processEvents();
   }
   // A frame a test has ended already is null.
-  ~CDocumentWindowWorld() {
+  ~CDocumentWindowWorldOf() {
     while (frame && frame->GetMDIChildCount() > 0) delete frame->GetMDIChildren(0);
     delete frame;
     TfrmMain::UseToolWindows(nullptr);
     g_UmlApp = nullptr;
   }
-  CDocumentWindowWorld(const CDocumentWindowWorld&) = delete;
-  CDocumentWindowWorld& operator=(const CDocumentWindowWorld&) = delete;
+  CDocumentWindowWorldOf(const CDocumentWindowWorldOf&) = delete;
+  CDocumentWindowWorldOf& operator=(const CDocumentWindowWorldOf&) = delete;
 
   // Writes project "P" holding the type list "Types" with these types
   // (prjtext::Type elements), and opens it.
@@ -94,7 +97,7 @@ class CDocumentWindowWorld {
   // The window of the document, opened when none shows it.
   template <class TWindow>
   TWindow* Show(const TUML::CPrjDataID& id) {
-    EXPECT_TRUE(app.ShowChildWindow(id));
+    EXPECT_TRUE(app.ShowChildWindow(id)) << Bytes(id.GetDataName());
     QCoreApplication::processEvents();
     Forms::TForm* form = nullptr;
     return app.FindMDIChild(id, form) ? dynamic_cast<TWindow*>(form) : nullptr;
@@ -149,8 +152,8 @@ class CDocumentWindowWorld {
   }
 
   apptest::CAppFolder folder;
-  CDocumentApp app;
-  CDocumentToolWindows tools;
+  App app;
+  Tools tools;
   modeltest::CFileTree files;
   TfrmMain* frame = nullptr;
   Texts messages;
@@ -159,5 +162,7 @@ class CDocumentWindowWorld {
     return 1;
   }};
 };
+
+using CDocumentWindowWorld = CDocumentWindowWorldOf<CDocumentApp, CDocumentToolWindows>;
 
 }  // namespace dicwindowtest
