@@ -181,6 +181,26 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // SaveUmlDgm for every open document window of the project; false when
   // one of them could not be stored (the others are).
   bool SaveAllUmlDgm(AnsiString projectName);
+  // SaveAllUmlDgm for the project's close that follows at once. While it
+  // lives, the project's diagram windows that go find their screens stored
+  // and need not store them again: nothing can change a screen in between,
+  // the frame being disabled while each window goes. Nothing counts as
+  // stored when a screen could not be stored.
+  class CStoredForClose {
+   public:
+    CStoredForClose(CUmlApp& app, AnsiString projectName);
+    ~CStoredForClose();
+    CStoredForClose(const CStoredForClose&) = delete;
+    CStoredForClose& operator=(const CStoredForClose&) = delete;
+    bool Stored() const { return _stored; }
+
+   private:
+    CUmlApp& _app;
+    bool _stored;
+  };
+  // Whether the document's screen was stored for its project's close now
+  // under way (CStoredForClose).
+  bool StoredForClose(const CPrjDataID& id) const;
   bool SetRunMode(const CPrjDataID& id, CUmlScreenModel::RunModeType runMode) override;
   bool SetScreenRedraw(const CPrjDataID& id, bool redraw) override;
   bool AddRerationshipToMediatorByID(const CPrjDataID& id) override;
@@ -521,6 +541,8 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // Screens that refused their diagram at the last load: they show none of
   // it, and the document stands for the diagram as if no window showed it.
   std::set<const TZelUmlScreen*> _refusedScreens;
+  // The project whose screens CStoredForClose stored; empty for none.
+  AnsiString _storedForClose;
   // LoadUmlDgmToScreen with what refused the diagram: the whole diagram
   // goes on the screen, or none of it (the screen left empty).
   bool PutDgmOnScreen(TZelUmlScreen* screen, AnsiString projectName, CUmlDgmBase* diagram, bool clear,

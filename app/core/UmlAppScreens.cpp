@@ -225,6 +225,19 @@ bool CUmlApp::SaveAllUmlDgm(AnsiString projectName) {
   return stored;
 }
 
+CUmlApp::CStoredForClose::CStoredForClose(CUmlApp& app, AnsiString projectName)
+    : _app(app), _stored(app.SaveAllUmlDgm(projectName)) {
+  if (_stored) _app._storedForClose = projectName;
+}
+
+CUmlApp::CStoredForClose::~CStoredForClose() {
+  if (_stored) _app._storedForClose = AnsiString();
+}
+
+bool CUmlApp::StoredForClose(const CPrjDataID& id) const {
+  return !_storedForClose.IsEmpty() && id.GetProjectName() == _storedForClose;
+}
+
 bool CUmlApp::SetRunMode(const CPrjDataID& id, CUmlScreenModel::RunModeType runMode) {
   TZelUmlScreen* screen = UMLScreen(id);
   if (!screen) return false;

@@ -107,14 +107,17 @@ bool TfrmChildDgm::LoadData(bool atCreation) {
 // Stores the screen into the document in memory: no file is written and the
 // modified flag stays. A screen that does not show the whole diagram is not
 // stored, and a failed store keeps the window, whose objects are then the
-// only copy of the edits.
+// only copy of the edits. A screen its project's close has just stored is
+// not stored again unless clearing the selection changed it.
 void TfrmChildDgm::FormClose(System::TObject* Sender, Forms::TCloseAction& Action) {
   ZEL_GUARD_BEGIN("TfrmChildDgm::FormClose")
   Action = Forms::caFree;
   zel::bcb::CMouseCursor cursor(Controls::crHourGlass);
+  // The selection flags are stored too.
+  const bool stored = umsScreen->GetSelectedCount() == 0 && g_UmlApp->StoredForClose(_prjDataID);
   umsScreen->SetSelected(nullptr);
   g_UmlApp->UnsetPropertyEditorData();
-  if (_storable && !g_UmlApp->SaveUmlDgm(_prjDataID)) {
+  if (_storable && !stored && !g_UmlApp->SaveUmlDgm(_prjDataID)) {
     Action = Forms::caNone;
     Dialogs::ShowMessage("Save Error");
   }

@@ -115,7 +115,10 @@ void CProjectCommands::actProjectCloseExecute(System::TObject* Sender) {
   CAppCommandCloseProject close;
   close.m_sPrjName = projectName;
   close.m_bQuery = true;
-  if (!g_UmlApp->SaveAllUmlDgm(projectName)) {
+  // The copy below holds every edit; the windows the close takes store no
+  // screen again.
+  const CUmlApp::CStoredForClose stored(*g_UmlApp, projectName);
+  if (!stored.Stored()) {
     ShowMessage("プロジェクトデータの保存に失敗");
     return;
   }

@@ -12,10 +12,13 @@
 
 #include "ToolWindowsWorld.h"
 #include "app/commands/uUndoRedo.h"
+#include "drawing/shapes/DrawStart.h"
 #include "forms/dialogs/EditClass.h"
 #include "model/DocumentReading.h"
+#include "model/UmlDgmBase.h"
 #include "model/UmlObjectContainer.h"
 #include "model/UmlProject.h"
+#include "tests/brwork/GpdPropertyText.h"
 #include "tests/support/KeyInput.h"
 #include "ui/docking/ZelDockingFormBase.h"
 
@@ -455,6 +458,79 @@ TEST(ProjectView, UndoingACloseGivesBackTheStoredProjectByteForByte) {
   ASSERT_TRUE(w.History().Redo());
   ASSERT_TRUE(w.History().Undo());
   EXPECT_EQ(stored, StoredText(w.app, diagram));
+}
+
+// Whether the document (not its window's screen) holds the object.
+bool Holds(TUML::CUmlApp& app, const CPrjDataID& diagram, const AnsiString& object) {
+  TUML::CUmlDgmBase* document = app.GetUmlDgm(diagram);
+  return document && document->GetUmlObjList().IsExists(object);
+}
+
+// A start figure whose saved list is refused while it is not selected: its
+// window stores at the close's first store and refuses its own store after
+// it cleared the selection, so it stays open.
+class CStoredWhileSelected : public TUML::CDrawStart {
+ public:
+  bool OnSaveInstance(TZelPropertyDataList* list) override {
+    return (selected_ || !Refuse) && CDrawStart::OnSaveInstance(list);
+  }
+  bool Refuse = true;
+};
+
+// Each screen is stored once by the close, before the copy its undo brings
+// back. A window that stays open keeps the project open with every edit of
+// the windows that went, as they showed them (a selection cleared on going
+// is not stored); once the close is over a window that goes stores its own
+// screen again; and the undo of a close gives back the edits of the windows
+// it took.
+TEST(ProjectView, AClosedProjectKeepsEveryEditAlsoWhenAWindowStaysOpen) {
+  for (bool selected : {false, true}) {
+    SCOPED_TRACE(selected);
+    CToolWorld w;
+    w.tools.RealDiagrams = true;
+    w.Open(w.WriteProject("P"));
+    CViewUser user;
+    const CPrjDataID goes("P", "Class", "CUmlClassDgm");
+    AnsiString name = "Stays";
+    ASSERT_TRUE(w.app.AddProjectData(TUML::CPrjDataTypeID("P", "CUmlClassDgm"), name, false));
+    const CPrjDataID stays("P", name, "CUmlClassDgm");
+    ASSERT_TRUE(w.app.ShowChildWindow(goes));
+    AnsiString memos[4];
+    ASSERT_TRUE(w.app.CreateUmlData(goes, "CDrawMemo", memos[0]));
+    if (selected) ASSERT_TRUE(w.app.SelectUmlData(goes, {memos[0]}));
+    ASSERT_TRUE(w.app.ShowChildWindow(stays));
+    ASSERT_TRUE(w.app.CreateUmlData(stays, "CDrawMemo", memos[1]));
+    auto* window = dynamic_cast<TfrmChildDgm*>(w.frame->ActiveMDIChild());
+    ASSERT_NE(nullptr, window);
+    auto* figure = new CStoredWhileSelected;
+    figure->SetID("Kept");
+    window->umsScreen->AddDrawObject(figure, 0);
+    window->umsScreen->SetSelected(figure);
+
+    viewtest::Choose(user, Tree(), "P", "プロジェクトを閉じる(&K)");
+    EXPECT_EQ(Texts{"Save Error"}, user.Messages());
+    EXPECT_EQ(Texts{"P : Stays"}, Windows(w));
+    ASSERT_NE(nullptr, w.app.Project("P"));
+    EXPECT_EQ(0, w.History().GetStepCount());
+    EXPECT_TRUE(Holds(w.app, goes, memos[0]));
+    EXPECT_EQ(std::string::npos, StoredText(w.app, goes).find(gpdtext::P("Selected", "true")));
+
+    figure->Refuse = false;
+    ASSERT_TRUE(w.app.CreateUmlData(stays, "CDrawMemo", memos[2]));
+    ASSERT_TRUE(w.app.ShowChildWindow(stays));
+    ASSERT_TRUE(w.Execute("actFileClose"));
+    EXPECT_EQ(Texts(), Windows(w));
+    EXPECT_TRUE(Holds(w.app, stays, memos[2]));
+
+    ASSERT_TRUE(w.app.ShowChildWindow(stays));
+    ASSERT_TRUE(w.app.CreateUmlData(stays, "CDrawMemo", memos[3]));
+    viewtest::Choose(user, Tree(), "P", "プロジェクトを閉じる(&K)");
+    ASSERT_EQ(nullptr, w.app.Project("P"));
+    ASSERT_TRUE(w.History().Undo());
+    EXPECT_TRUE(Holds(w.app, goes, memos[0]));
+    for (int i : {1, 2, 3}) EXPECT_TRUE(Holds(w.app, stays, memos[i])) << i;
+    EXPECT_EQ(Texts{"Save Error"}, user.Messages());
+  }
 }
 
 TEST(ProjectView, ANewClassIsAddedToTheDictionaryOfItsNode) {
