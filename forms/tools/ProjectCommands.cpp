@@ -104,8 +104,9 @@ void CProjectCommands::actProjectSaveExecute(System::TObject* Sender) {
   ZEL_HANDLER_GUARD_END()
 }
 
-// The project is asked whether to save what changed, once its windows are
-// stored; the recorded close, redone, asks no more.
+// Every screen of the project is stored once, before the copy the undo list
+// keeps to bring the project back; the windows the close takes store none
+// again.
 void CProjectCommands::actProjectCloseExecute(System::TObject* Sender) {
   ZEL_GUARD_BEGIN("TfrmProjectView::actProjectCloseExecute")
   CommitPropertyInput();
@@ -115,8 +116,6 @@ void CProjectCommands::actProjectCloseExecute(System::TObject* Sender) {
   CAppCommandCloseProject close;
   close.m_sPrjName = projectName;
   close.m_bQuery = true;
-  // The copy below holds every edit; the windows the close takes store no
-  // screen again.
   const CUmlApp::CStoredForClose stored(*g_UmlApp, projectName);
   if (!stored.Stored()) {
     ShowMessage("プロジェクトデータの保存に失敗");
