@@ -4,9 +4,14 @@
 // clicks, double clicks, keys and menu choices.
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtGui/QImage>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QTreeWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,11 +19,13 @@
 #include "app/commands/uUndoRedo.h"
 #include "drawing/shapes/DrawStart.h"
 #include "forms/dialogs/EditClass.h"
+#include "main/ProgramWindows.h"
 #include "model/DocumentReading.h"
 #include "model/UmlDgmBase.h"
 #include "model/UmlObjectContainer.h"
 #include "model/UmlProject.h"
 #include "tests/brwork/GpdPropertyText.h"
+#include "tests/support/KeepPicture.h"
 #include "tests/support/KeyInput.h"
 #include "ui/docking/ZelDockingFormBase.h"
 
@@ -179,6 +186,40 @@ TEST(ProjectView, ADoubleClickOpensADocumentsWindowOnceAndNothingElse) {
   viewtest::DoubleClick(Tree(), "P/クラス図/Class");
   EXPECT_EQ((Texts{"Class", "Types"}), Windows(w));
   EXPECT_EQ("Class", Bytes(w.frame->ActiveMDIChild()->GetCaption()));
+  EXPECT_EQ(Texts(), user.Seen);
+}
+
+// Every document window is made to come up maximized: opened by a double
+// click, over the program's own windows, it fills the frame's client area,
+// also once the frame is sized again. The frame goes to ZEL_E2E_OUT's
+// "project-view/" when set, else to the temporary folder.
+TEST(ProjectView, ADocumentsWindowOpenedByADoubleClickComesUpMaximized) {
+  frametest::CFrameWorldOf<brwork::CProgramWindows> w;
+  w.frame->SetBounds(0, 0, 1100, 760);
+  w.Open(w.WriteProject("P"));
+  CViewUser user;
+  const auto filling = [&](Forms::TForm* window) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->Widget()->parentWidget());
+    return frame && frame->isMaximized() && frame->size() == frame->mdiArea()->viewport()->size() &&
+           window->GetWindowState() == Forms::wsMaximized;
+  };
+  for (const char* path : {"P/クラス図/Class", "P/タイプ一覧/Types", "P/クラス・ディクショナリ/Classes"}) {
+    viewtest::DoubleClick(Tree(), path);
+    Forms::TForm* window = w.frame->ActiveMDIChild();
+    ASSERT_NE(nullptr, window) << path;
+    EXPECT_TRUE(filling(window)) << path;
+    const std::string name = std::string(path).substr(std::string(path).rfind('/') + 1);
+    const QImage picture = w.frame->Widget()->grab().toImage();
+    if (const char* out = std::getenv("ZEL_E2E_OUT"); out && *out) {
+      const QString folder = QDir(QString::fromUtf8(out)).filePath(QStringLiteral("project-view"));
+      QDir().mkpath(folder);
+      picture.save(QDir(folder).filePath(QString::fromStdString(name + "-opened.png")));
+    }
+    testsupport::KeepPicture(picture, "zelmo-project-view", name + "-opened.png");
+  }
+  w.frame->SetBounds(0, 0, 1280, 900);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(filling(w.frame->ActiveMDIChild()));
   EXPECT_EQ(Texts(), user.Seen);
 }
 

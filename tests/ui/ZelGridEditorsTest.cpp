@@ -236,6 +236,45 @@ TEST_F(ZelGridEditors, InplaceEditorCommitsOnEndInputOnceWithOrWithoutTheFocus) 
   EXPECT_EQ(S(grid->GetCells(0, 3)), "");
 }
 
+// Code moves the current cell, or trims the rows under it, while a typed
+// value waits in the open editor: the value is committed, once, whether the
+// editor still has the focus or lost it to another program.
+TEST_F(ZelGridEditors, InplaceEditorCommitsOnceWhenCodeDropsIt) {
+  struct Drop {
+    const char* how;
+    std::function<void()> act;
+  };
+  const Drop drops[] = {
+      {"moved on by code", [&] { grid->SetRow(2); }},
+      {"its row trimmed", [&] { grid->SetRowCount(5); }},
+  };
+  grid->SetFixedCols(0);
+  for (const Drop& drop : drops) {
+    for (const EditorFocus focus : {EditorFocus::kHeld, EditorFocus::kLost}) {
+      SCOPED_TRACE(std::string(drop.how) + (focus == EditorFocus::kHeld ? ", focused" : ", focus lost"));
+      grid->SetRowCount(6);
+      grid->SetCells(0, 5, "old");
+      Click(0, 5);
+      Type("new");
+      ASSERT_EQ(grid->CurrentInputControl(), grid->GetInplaceEditor());
+      if (focus == EditorFocus::kLost) grid->GetInplaceEditor()->Widget()->clearFocus();
+      log.clear();
+      drop.act();
+      EXPECT_EQ(grid->CurrentInputControl(), nullptr);
+      EXPECT_EQ(S(grid->GetCells(0, 5)), "new");
+      EXPECT_EQ(log, (Log{"query 0,5 old->new", "change 0,5"}));
+      // Nothing of it is asked again, by the end of the input or by the next edit.
+      log.clear();
+      grid->EndInput();
+      grid->SetFocus();
+      Click(0, 1);
+      grid->SetEditorMode(true);
+      grid->EndInput();
+      EXPECT_EQ(log, Log{});
+    }
+  }
+}
+
 TEST_F(ZelGridEditors, MemoButtonOpensTheMemoWindowAndCommitsOnOk) {
   // Its OK fills the memo window's record for this test only.
   const TMemoRecordScope fresh;

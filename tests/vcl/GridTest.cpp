@@ -75,12 +75,18 @@ class THookedEdit : public TInplaceEdit {
 class THookedGrid : public TLoggingGrid {
  public:
   using TLoggingGrid::TLoggingGrid;
+  // Every text given to a cell through SetEditText.
+  Log writes;
 
  protected:
   TInplaceEdit* CreateEditor() override {
     auto* edit = new THookedEdit(this);
     edit->log = &log;
     return edit;
+  }
+  void SetEditText(int ACol, int ARow, const AnsiString& Value) override {
+    writes.push_back(std::to_string(ACol) + "," + std::to_string(ARow) + " " + Value.c_str());
+    TLoggingGrid::SetEditText(ACol, ARow, Value);
   }
 };
 
@@ -200,6 +206,50 @@ TEST_F(GridTest, EditorOpensOnTypingF2OrEnterAndWritesTheCellBeforeItsFocusHook)
   Key(Qt::Key_Down);
   EXPECT_EQ(grid->Cell(), "1,2");
   EXPECT_FALSE(grid->GetEditorMode());
+}
+
+// Code may write the cell under an open editor (a refill) and then drop the
+// editor: what the user typed goes back to the cell, once, before the editor
+// hides and before its focus-out looks at the cell.
+TEST_F(GridTest, HidingTheEditorGivesItsTextBackToItsCell) {
+  struct Drop {
+    const char* how;
+    std::function<void()> act;
+  };
+  const Drop drops[] = {
+      {"moved on by code", [&] { grid->SetRow(2); }},
+      {"its row trimmed", [&] { grid->SetRowCount(3); }},
+      {"editing switched off", [&] { grid->SetOptions(grid->GetOptions() >> Grids::goEditing); }},
+  };
+  for (const Drop& drop : drops) {
+    for (const bool focused : {true, false}) {
+      for (const bool rewritten : {true, false}) {
+        SCOPED_TRACE(std::string(drop.how) + (focused ? ", focused" : ", focus lost") +
+                     (rewritten ? ", cell rewritten" : ""));
+        grid->SetRowCount(20);
+        grid->SetOptions(grid->GetOptions() << Grids::goEditing);
+        grid->SetFocus();
+        grid->SetRow(3);
+        grid->SetCells(1, 3, "old");
+        Key(Qt::Key_F2);
+        Key(Qt::Key_Z, QStringLiteral("z"));
+        ASSERT_TRUE(grid->GetEditorMode());
+        if (!focused) grid->GetInplaceEditor()->Widget()->clearFocus();
+        if (rewritten) grid->SetCells(1, 3, "refilled");
+        grid->log.clear();
+        grid->writes.clear();
+        drop.act();
+        EXPECT_FALSE(grid->GetEditorMode());
+        EXPECT_FALSE(grid->GetInplaceEditor()->GetVisible());
+        EXPECT_EQ(grid->GetCells(1, 3), AnsiString("oldz"));
+        EXPECT_EQ(grid->writes, rewritten ? Log{"1,3 oldz"} : Log{});
+        if (focused) {
+          ASSERT_FALSE(grid->log.empty());
+          EXPECT_EQ(grid->log.front(), "out, cell oldz");
+        }
+      }
+    }
+  }
 }
 
 TEST_F(GridTest, StringGridDrawsTextAndFixedCellsOnButtonFace) {

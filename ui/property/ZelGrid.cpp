@@ -491,11 +491,8 @@ void TZelGrid::EndInput() {
   HideColorComboBox(true);
   HideComboBoxInput(true);
   HideMemoWndButton();
-  if (!GetEditorMode()) return;
-  // A focused text editor commits as the focus moves to the grid; one
-  // without the focus would only be hidden, so it commits first.
-  auto* edit = dynamic_cast<TZelGridInplaceEdit*>(GetInplaceEditor());
-  if (edit && !edit->Focused()) edit->CommitInput();
+  // The text editor commits as it hides: through the focus moving to the
+  // grid, or, without the focus, as it is hidden.
   SetEditorMode(false);
 }
 

@@ -39,6 +39,14 @@ void TZelGridInplaceEdit::FocusLeft(TWinControl* To) {
   if (To) CommitInput();
 }
 
+void TZelGridInplaceEdit::CMVisibleChanged(TMessage& Message) {
+  TInplaceEdit::CMVisibleChanged(Message);
+  auto* grid = dynamic_cast<TZelGrid*>(GetParent());
+  const bool going = GetComponentState().Contains(csDestroying) ||
+                     (grid && grid->GetComponentState().Contains(csDestroying));
+  if (!Message.WParam && !going) CommitInput();
+}
+
 void TZelGridInplaceEdit::CommitInput() {
   ShowingFailures([this] {
     if (!m_bFocus) return;

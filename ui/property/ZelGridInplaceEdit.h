@@ -4,8 +4,9 @@
 
 // The grid's in-place editor of text cells. It remembers the cell and its
 // text when it takes the focus, and when the focus goes to another control,
-// or the grid ends the input while the editor has no focus, offers a changed
-// text to the change query before it stays in the cell.
+// or the grid hides it while it has no focus (input ended, the current cell
+// moved on), offers a changed text to the change query before it stays in
+// the cell.
 class TZelGridInplaceEdit : public TInplaceEdit {
  public:
   explicit TZelGridInplaceEdit(TComponent* AOwner) : TInplaceEdit(AOwner) {}
@@ -21,6 +22,8 @@ class TZelGridInplaceEdit : public TInplaceEdit {
  protected:
   void FocusEntered(TWinControl* From) override;
   void FocusLeft(TWinControl* To) override;
+  // Hidden with no focus to lose: nothing else would commit what it holds.
+  void CMVisibleChanged(TMessage& Message) override;
 
  private:
   AnsiString m_sBefore;

@@ -395,13 +395,17 @@ void TCustomGrid::ShowEditor(const AnsiString* typed) {
 
 void TCustomGrid::HideEditor() {
   if (!m_Editor || !m_EditorShowing) return;
-  // The focus moves to the grid first: the editor's focus-out sees the cell
-  // as the user left it.
+  // What the editor shows goes to its cell first, also when code wrote the
+  // cell meanwhile; then the focus moves to the grid: the editor's focus-out
+  // sees the cell as the user left it. The editor is on its way out from
+  // here: a hide asked for while it commits (a refill) gives nothing back.
   const auto life = LifeToken();
+  const AnsiString text = m_Editor->GetText();
+  if (text != GetEditText(m_Col, m_Row)) SetEditText(m_Col, m_Row, text);
+  m_EditorShowing = false;
   if (m_Editor->Focused() && CanFocus()) SetFocus();
   if (life.expired() || !m_Editor) return;
   m_Editor->Hide();
-  m_EditorShowing = false;
 }
 
 void TCustomGrid::EditorTextChanged(const AnsiString& text) {

@@ -10,8 +10,9 @@ namespace Grids {
 class TCustomGrid;
 
 // The one-line editor a grid shows over its current cell. What is typed goes
-// into the cell at once; Esc gives the cell back the text the editor opened
-// with. Up, Down and the Page keys go to the grid, which moves on.
+// into the cell at once, and again as the grid hides the editor when code
+// wrote the cell meanwhile; Esc gives the cell back the text the editor
+// opened with. Up, Down and the Page keys go to the grid, which moves on.
 class TInplaceEdit : public Stdctrls::TCustomEdit {
  public:
   explicit TInplaceEdit(Classes::TComponent* AOwner);
