@@ -143,22 +143,28 @@ bool MakeClipboardDataBlock(const zx::CXmlElement& root,
     auto made = std::make_unique<Clipbrd::TGlobalBlock>();
     // Each piece goes into the block as soon as it is written: the whole
     // text is never held a second time as UTF-32.
-    const auto put = [&made](zx::TXmlStrBuf& piece) {
-      const zelstr::CZelStrW& text = piece.ToString();
-      Clipbrd::AppendWideText(*made, text.c_str(), static_cast<std::size_t>(text.Length()));
+    const auto put = [&made](const wchar_t* text, int length) {
+      Clipbrd::AppendWideText(*made, text, static_cast<std::size_t>(length));
     };
+    const auto putAll = [&put](zx::TXmlStrBuf& piece) { put(piece.ToString().c_str(), piece.ToString().Length()); };
     zx::TXmlStrBuf head;
     root.AppendTagStart(head);
     head.Append(L">");
     list.AppendTagStart(head);
-    put(head);
+    putAll(head);
     bool empty = true;
+    // One buffer for every item, so that it keeps the room the largest one
+    // took. A text cut to nothing gives its room up: the buffer keeps the
+    // ">" that closes the list's start tag in front, put only once.
+    zx::TXmlStrBuf piece;
+    piece.Append(L">");
     const bool written = writeItems([&](const zx::CXmlElement& item) {
-      zx::TXmlStrBuf piece;
-      if (empty) piece.Append(L">");
-      empty = false;
+      zelstr::CZelStrW& text = piece.ToString();
+      text.SetLength(1);
       item.GetSource(piece);
-      put(piece);
+      const int skip = empty ? 0 : 1;
+      put(text.c_str() + skip, text.Length() - skip);
+      empty = false;
     });
     if (!written) return false;
     zx::TXmlStrBuf tail;
@@ -167,7 +173,7 @@ bool MakeClipboardDataBlock(const zx::CXmlElement& root,
     else
       list.AppendEndTag(tail);
     root.AppendEndTag(tail);
-    put(tail);
+    putAll(tail);
     made->push_back(0);
     made->push_back(0);
     if (made->size() > kMaxClipboardDataBytes) return LogClipboardDataTooLarge(made->size(), function);
