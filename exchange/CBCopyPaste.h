@@ -45,9 +45,10 @@ bool PasteToNormalControl(Controls::TWinControl* parent, Controls::TWinControl* 
 
 // The "UmlObjList" drawing objects into the window's diagram under IDs free
 // there, connections and parents among them kept; they become the
-// selection. A null window throws std::invalid_argument "pForm==NULL".
-// True whenever it returns.
-bool PasteToChildWindow_ChildDgm(TfrmChildDgm* pForm, const zx::CXmlElement& root);
+// selection. The objects' elements are taken out of the tree, not copied.
+// A null window throws std::invalid_argument "pForm==NULL". True whenever
+// it returns.
+bool PasteToChildWindow_ChildDgm(TfrmChildDgm* pForm, zx::CXmlElement& root);
 
 // The "UmlClassModelList" class models into the window's dictionary; for a
 // name the dictionary holds, parent's user chooses between overwriting and

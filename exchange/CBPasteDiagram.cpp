@@ -42,9 +42,9 @@ AnsiString Formatted(const char* format, const AnsiString& value) {
 
 // The objects of the elements in document order; a later element of an ID
 // replaces the earlier one, whose ID then stands twice in order.
-void ReadObjects(TfrmChildDgm& window, const zx::CXmlElement& list, TTemporaryObjects& objects,
+void ReadObjects(TfrmChildDgm& window, zx::CXmlElement& list, TTemporaryObjects& objects,
                  std::map<AnsiString, AnsiString>& names, std::deque<AnsiString>& order) {
-  VisitClipboardObjects(list, kPasteDgmFunction, [&](const zx::CXmlElement&, CUmlData& data) {
+  TakeClipboardObjects(list, kPasteDgmFunction, [&](CUmlData& data) {
     std::unique_ptr<CDrawUMLBase> object = data.CreateDrawObject();
     if (!object) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "CDrawUMLBaseの作成失敗");
     if (!window.CanAddDrawObject(object.get())) return;
@@ -148,13 +148,13 @@ void RemovePasted(const CPrjDataID& id, const std::deque<AnsiString>& pastedIDs)
 
 }  // namespace
 
-bool PasteToChildWindow_ChildDgm(TfrmChildDgm* pForm, const zx::CXmlElement& root) {
+bool PasteToChildWindow_ChildDgm(TfrmChildDgm* pForm, zx::CXmlElement& root) {
   ZEL_GUARD_BEGIN(kPasteDgmFunction)
   if (!pForm) {
     zel::PutLogEntry(__FILE__, __LINE__, kPasteDgmFunction, "pForm==NULL");
     throw std::invalid_argument("pForm==NULL");
   }
-  const zx::CXmlElement& list =
+  zx::CXmlElement& list =
       CheckClipboardDataHeader(root, kCBDataTypeUmlObjList, kCBVersionUmlObjList, kPasteDgmFunction);
   const CPrjDataID id = pForm->PrjDataID();
 

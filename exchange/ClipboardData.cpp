@@ -1,7 +1,9 @@
 #include "exchange/ClipboardData.h"
 
+#include <cwchar>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "Clipbrd.h"
 #include "base/log/LogEntry.h"
@@ -9,6 +11,7 @@
 #include "model/UmlData.h"
 #include "xml/dom/CXmlElement.h"
 #include "xml/parser/CParseErrorList.h"
+#include "xml/parser/ParseFromMemory.h"
 
 namespace TUML {
 
@@ -23,6 +26,59 @@ namespace {
 const char kReadFunction[] = "ReadClipboardData";
 
 zelstr::CZelStr Narrow(const zelstr::CZelStrW& text) { return zelstr::CZelStr(text); }
+
+std::size_t UnitsLeft(const wchar_t* from, const wchar_t* end) { return static_cast<std::size_t>(end - from); }
+
+// Whether a document type may stand before the root element of the parsed
+// text: anything behind "<!" among the declaration and the processing
+// instructions that come first.
+bool MayHaveDocumentType(const wchar_t* p, const wchar_t* end) {
+  while ((p = std::wmemchr(p, L'<', UnitsLeft(p, end))) != nullptr && p + 1 < end) {
+    if (p[1] == L'!') return true;
+    if (p[1] != L'?') return false;
+    const wchar_t* close = p + 2;
+    while ((close = std::wmemchr(close, L'?', UnitsLeft(close, end))) != nullptr && !(close + 1 < end && close[1] == L'>'))
+      ++close;
+    if (!close) return false;
+    p = close + 2;
+  }
+  return false;
+}
+
+// Whether a value parsed from the text may hold a line end: a CR or LF in
+// the text, a character reference to one, or a document type, which may
+// define entities. Where none can, the walk through the whole tree to
+// convert line ends is saved.
+bool MayHoldLineEnd(const zelstr::CZelStrW& xml) {
+  const wchar_t* const begin = xml.c_str();
+  const std::size_t length = static_cast<std::size_t>(xml.Length());
+  const wchar_t* const end = begin + length;
+  if (std::wmemchr(begin, L'\n', length) || std::wmemchr(begin, L'\r', length)) return true;
+  if (MayHaveDocumentType(begin, end)) return true;
+  for (const wchar_t* p = begin; (p = std::wmemchr(p, L'&', UnitsLeft(p, end))) != nullptr; ++p) {
+    if (p + 1 >= end || p[1] != L'#') continue;
+    const bool hex = p + 2 < end && p[2] == L'x';
+    const wchar_t* q = p + (hex ? 3 : 2);
+    unsigned long value = 0;
+    int digits = 0;
+    for (; q < end && digits < 9; ++q, ++digits) {
+      const wchar_t c = *q;
+      int digit = -1;
+      if (c >= L'0' && c <= L'9')
+        digit = c - L'0';
+      else if (hex && c >= L'a' && c <= L'f')
+        digit = c - L'a' + 10;
+      else if (hex && c >= L'A' && c <= L'F')
+        digit = c - L'A' + 10;
+      if (digit < 0) break;
+      value = value * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
+    }
+    // Longer digit runs and what the parser takes for no reference are not judged here.
+    if (digits == 0 || q >= end || *q != L';') return true;
+    if (value == L'\n' || value == L'\r') return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -87,22 +143,28 @@ bool MakeClipboardDataBlock(const zx::CXmlElement& root,
     auto made = std::make_unique<Clipbrd::TGlobalBlock>();
     // Each piece goes into the block as soon as it is written: the whole
     // text is never held a second time as UTF-32.
-    const auto put = [&made](zx::TXmlStrBuf& piece) {
-      const zelstr::CZelStrW& text = piece.ToString();
-      Clipbrd::AppendWideText(*made, text.c_str(), static_cast<std::size_t>(text.Length()));
+    const auto put = [&made](const wchar_t* text, int length) {
+      Clipbrd::AppendWideText(*made, text, static_cast<std::size_t>(length));
     };
+    const auto putAll = [&put](zx::TXmlStrBuf& piece) { put(piece.ToString().c_str(), piece.ToString().Length()); };
     zx::TXmlStrBuf head;
     root.AppendTagStart(head);
     head.Append(L">");
     list.AppendTagStart(head);
-    put(head);
+    putAll(head);
     bool empty = true;
+    // One buffer for every item, so that it keeps the room the largest one
+    // took. A text cut to nothing gives its room up: the buffer keeps the
+    // ">" that closes the list's start tag in front, put only once.
+    zx::TXmlStrBuf piece;
+    piece.Append(L">");
     const bool written = writeItems([&](const zx::CXmlElement& item) {
-      zx::TXmlStrBuf piece;
-      if (empty) piece.Append(L">");
-      empty = false;
+      zelstr::CZelStrW& text = piece.ToString();
+      text.SetLength(1);
       item.GetSource(piece);
-      put(piece);
+      const int skip = empty ? 0 : 1;
+      put(text.c_str() + skip, text.Length() - skip);
+      empty = false;
     });
     if (!written) return false;
     zx::TXmlStrBuf tail;
@@ -111,7 +173,7 @@ bool MakeClipboardDataBlock(const zx::CXmlElement& root,
     else
       list.AppendEndTag(tail);
     root.AppendEndTag(tail);
-    put(tail);
+    putAll(tail);
     made->push_back(0);
     made->push_back(0);
     if (made->size() > kMaxClipboardDataBytes) return LogClipboardDataTooLarge(made->size(), function);
@@ -138,19 +200,20 @@ std::unique_ptr<zx::CXmlElement> ReadClipboardData(const Clipbrd::TGlobalBlock& 
     case Clipbrd::TWideTextFault::None:
       break;
   }
-  // Decoded straight into the parser's text: a payload may be millions of units.
+  // Decoded straight into the parser's text behind the fragment's
+  // declaration: a payload may be millions of units.
   zelstr::CZelStrW wide;
-  if (units > 0) {
-    wchar_t* out = wide.SetLengthUnfilled(static_cast<int>(units));
-    wide.SetLength(static_cast<int>(Clipbrd::DecodeWideText(block, units, out)));
-  }
+  const int declaration = zx::kFragmentDeclarationLength;
+  wchar_t* out = wide.SetLengthUnfilled(declaration + static_cast<int>(units));
+  std::wmemcpy(out, zx::kFragmentDeclaration, static_cast<std::size_t>(declaration));
+  wide.SetLength(declaration + static_cast<int>(Clipbrd::DecodeWideText(block, units, out + declaration)));
   auto root = std::make_unique<zx::CXmlElement>(nullptr);
   zx::CParseErrorList errors;
-  const bool parsed = root->ParseFromMemory(wide, &errors);
+  const bool parsed = zx::ParseDeclaredFragment(*root, wide, &errors);
   for (int i = errors.GetCount() - 1; i >= 0; --i)
     zel::PutLogEntry(__FILE__, __LINE__, kReadFunction, "%s", Narrow(errors.GetAt(i).MakeErrMsg()).c_str());
   if (!parsed) RefuseClipboardData(__FILE__, __LINE__, kReadFunction, "XMLのパースに失敗");
-  root->ConvertReturnCode(L"\r\n");
+  if (MayHoldLineEnd(wide)) root->ConvertReturnCode(L"\r\n");
   if (!(root->GetName() == L"ClipboardData")) {
     text.Format("エレメント名=%s", Narrow(root->GetName()).c_str());
     RefuseClipboardData(__FILE__, __LINE__, kReadFunction, text.c_str());
@@ -189,17 +252,60 @@ const zx::CXmlElement& CheckClipboardDataHeader(const zx::CXmlElement& root, con
   return *child;
 }
 
+zx::CXmlElement& CheckClipboardDataHeader(zx::CXmlElement& root, const wchar_t* dataType, int version,
+                                          const char* function) {
+  const zx::CXmlElement& constRoot = root;
+  return const_cast<zx::CXmlElement&>(CheckClipboardDataHeader(constRoot, dataType, version, function));
+}
+
+namespace {
+
+bool IsObjectElement(const zx::CXmlBaseObject& node) {
+  return node.GetClassType() == zx::xctElement &&
+         static_cast<const zx::CXmlElement&>(node).m_name == L"GeneralPropertyData";
+}
+
+void RestoreObject(const zel::CZelRefCnt<zx::CXmlElement*>& element, const char* function, CUmlData& data) {
+  if (!data.RestoreInstance(element))
+    RefuseClipboardData(__FILE__, __LINE__, function, "XMLからCUmlDataの作成失敗");
+}
+
+}  // namespace
+
 void VisitClipboardObjects(const zx::CXmlElement& list, const char* function,
                            const std::function<void(const zx::CXmlElement&, CUmlData&)>& visit) {
   // By position: a walk from sibling to sibling searches the list at every step.
   for (const zx::CXmlBaseObject* node : list.m_childList.m_list) {
-    if (node->GetClassType() != zx::xctElement) continue;
+    if (!IsObjectElement(*node)) continue;
     const auto& element = static_cast<const zx::CXmlElement&>(*node);
-    if (!(element.m_name == L"GeneralPropertyData")) continue;
     CUmlData data;
-    if (!data.RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*>(new zx::CXmlElement(element))))
-      RefuseClipboardData(__FILE__, __LINE__, function, "XMLからCUmlDataの作成失敗");
+    RestoreObject(zel::CZelRefCnt<zx::CXmlElement*>(new zx::CXmlElement(element)), function, data);
     visit(element, data);
+  }
+}
+
+void TakeClipboardObjects(zx::CXmlElement& list, const char* function, const std::function<void(CUmlData&)>& visit) {
+  zel::CSmallVector<zx::CXmlBaseObject*>& nodes = list.m_childList.m_list;
+  // Room first: once a node is taken, nothing may throw before the list is closed up.
+  std::vector<std::unique_ptr<zx::CXmlElement>> taken;
+  taken.reserve(nodes.size());
+  unsigned kept = 0;
+  for (unsigned i = 0; i < nodes.size(); ++i) {
+    zx::CXmlBaseObject* node = nodes[i];
+    if (!IsObjectElement(*node)) {
+      nodes[kept++] = node;
+      continue;
+    }
+    node->m_pParent = nullptr;
+    taken.emplace_back(static_cast<zx::CXmlElement*>(node));
+  }
+  nodes.resize(kept, nullptr);
+  for (std::unique_ptr<zx::CXmlElement>& element : taken) {
+    const zel::CZelRefCnt<zx::CXmlElement*> handle(element.get());
+    element.release();
+    CUmlData data;
+    RestoreObject(handle, function, data);
+    visit(data);
   }
 }
 

@@ -69,12 +69,18 @@ std::unique_ptr<zx::CXmlElement> ReadClipboardFormat(unsigned int format);
 // as kCBDataRefused.
 const zx::CXmlElement& CheckClipboardDataHeader(const zx::CXmlElement& root, const wchar_t* dataType, int version,
                                                 const char* function);
+zx::CXmlElement& CheckClipboardDataHeader(zx::CXmlElement& root, const wchar_t* dataType, int version,
+                                          const char* function);
 
 // Calls visit with each "GeneralPropertyData" child of the list, in
 // document order, and the object data restored from a copy of it; an
 // element that does not restore is logged under function and refused.
 void VisitClipboardObjects(const zx::CXmlElement& list, const char* function,
                            const std::function<void(const zx::CXmlElement&, CUmlData&)>& visit);
+// The same for a reader that needs only the data: the elements are taken
+// out of the list and restored themselves instead of copies (the list is
+// left without them, also when one refuses).
+void TakeClipboardObjects(zx::CXmlElement& list, const char* function, const std::function<void(CUmlData&)>& visit);
 
 // Logs the text under function and throws kCBDataRefused.
 [[noreturn]] void RefuseClipboardData(const char* file, int line, const char* function, const char* text);

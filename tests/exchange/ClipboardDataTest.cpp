@@ -117,6 +117,37 @@ TEST(ClipboardData, ABlockIsReadByTheAcceptanceRulesOrRefusedWithItsReasonLogged
   EXPECT_EQ(L"1\r\n2", std::wstring(root->GetFirstChildElement(L"X")->GetText().c_str()));
 }
 
+TEST(ClipboardData, EveryWayALineEndReachesAValueIsMadeCrLf) {
+  const struct {
+    const char* name;
+    std::wstring prolog;
+    std::wstring note;
+    std::wstring expected;
+  } cases[] = {
+      {"none", L"", L"a&#32;b", L"a b"},
+      {"a decimal reference", L"", L"a&#10;b", L"a\r\nb"},
+      {"a hexadecimal reference", L"", L"a&#xA;b&#x0d;&#x0A;c", L"a\r\nb\r\nc"},
+      {"a reference with leading zeros", L"", L"a&#0000013;&#00000010;b", L"a\r\nb"},
+      {"a reference too long to judge", L"", L"a&#000000000010;b", L"a\r\nb"},
+      {"a line end among other references", L"", L"&#32;&#38;&#10;&#60;", L" &\r\n<"},
+      {"an entity of the document type", L"<!DOCTYPE ClipboardData [<!ENTITY nl \"&#38;#10;\">]>", L"a&nl;b",
+       L"a\r\nb"},
+      {"a document type behind processing instructions",
+       L"<?pi <x?><?pi ?><!DOCTYPE ClipboardData [<!ENTITY nl \"&#38;#10;\">]>", L"a&nl;b", L"a\r\nb"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<zx::CXmlElement> root = TUML::ReadClipboardData(
+        *Block(c.prolog + L"<ClipboardData ApplicationType=\"Brantis\" Note=\"" + c.note + L"\"/>"));
+    EXPECT_EQ(c.expected, std::wstring(root->GetAttValue(L"Note").c_str()));
+  }
+  // Text and CDATA sections as written, their line ends made CR LF too.
+  const std::unique_ptr<zx::CXmlElement> root = TUML::ReadClipboardData(
+      *Block(L"<ClipboardData ApplicationType=\"Brantis\"><X>1\r\n2</X><Y><![CDATA[3\n4]]></Y></ClipboardData>"));
+  EXPECT_EQ(L"1\r\n2", std::wstring(root->GetFirstChildElement(L"X")->GetText().c_str()));
+  EXPECT_EQ(L"3\r\n4", std::wstring(root->GetFirstChildElement(L"Y")->GetText().c_str()));
+}
+
 TEST(ClipboardData, ParseErrorsAreLoggedLastFirstBeforeTheRefusal) {
   testsupport::LogCapture log;
   EXPECT_THROW(TUML::ReadClipboardData(*Block(L"<ClipboardData><a></b></ClipboardData>")), std::runtime_error);

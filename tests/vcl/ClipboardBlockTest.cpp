@@ -75,6 +75,56 @@ TEST(ClipboardBlock, ReadingStopsAtTheFirstZeroUnitAndRefusesWhatIsNoText) {
   }
 }
 
+// Long texts are converted a group of characters at a time: a character
+// that is no single unit, anywhere in a group or across two, comes out as
+// it does alone.
+TEST(ClipboardBlock, LongTextsConvertAsTheirCharactersDoOneByOne) {
+  const wchar_t specials[] = {wchar_t(0x1F600), wchar_t(0x10FFFF), wchar_t(0xD800), wchar_t(0xDFFF),
+                              wchar_t(0x110000), wchar_t(0xFFFF), wchar_t(0xE000), wchar_t(0xD7FF)};
+  for (const wchar_t special : specials) {
+    for (std::size_t at = 0; at < 40; ++at) {
+      SCOPED_TRACE(testing::Message() << std::hex << special << std::dec << " at " << at);
+      std::wstring text(40, L'a');
+      text[5] = L'\u30af';
+      text[at] = special;
+      TGlobalBlock alone;
+      for (const wchar_t c : text) {
+        const HGLOBAL one = Clipbrd::MakeWideTextBlock(&c, 1);
+        alone.insert(alone.end(), one->begin(), one->end() - 2);
+      }
+      const HGLOBAL block = Clipbrd::MakeWideTextBlock(text.data(), text.size());
+      EXPECT_EQ(alone, TGlobalBlock(block->begin(), block->end() - 2));
+      EXPECT_EQ(block->size(), Clipbrd::WideTextBlockSize(text.data(), text.size()));
+      TGlobalBlock pieces;
+      Clipbrd::AppendWideText(pieces, text.data(), text.size());
+      EXPECT_EQ(alone, pieces);
+      std::wstring read;
+      EXPECT_EQ(TWideTextFault::None, Clipbrd::ReadWideTextBlock(*block, read));
+      const bool scalar = special <= 0x10FFFF && (special < 0xD800 || special > 0xDFFF);
+      text[at] = scalar ? special : wchar_t(0xFFFD);
+      EXPECT_EQ(text, read);
+    }
+  }
+  // Read: an unpaired surrogate and the first zero unit at every place.
+  for (std::size_t at = 0; at < 40; ++at) {
+    SCOPED_TRACE(at);
+    std::vector<unsigned char> bytes;
+    for (std::size_t i = 0; i < 40; ++i) bytes.insert(bytes.end(), {'b', 0});
+    bytes.insert(bytes.end(), {0, 0});
+    std::vector<unsigned char> lone = bytes;
+    lone[2 * at] = 0x3D;
+    lone[2 * at + 1] = 0xD8;
+    std::wstring text;
+    EXPECT_EQ(TWideTextFault::None, Clipbrd::ReadWideTextBlock(lone, text));
+    std::wstring expected(40, L'b');
+    expected[at] = wchar_t(0xFFFD);
+    EXPECT_EQ(expected, text);
+    bytes[2 * at] = 0;
+    EXPECT_EQ(TWideTextFault::None, Clipbrd::ReadWideTextBlock(bytes, text));
+    EXPECT_EQ(std::wstring(at, L'b'), text);
+  }
+}
+
 TEST(ClipboardBlock, FormatsSetWhileOpenGoOutTogetherAtTheLastClose) {
   Application->ProcessMessages();
   const unsigned objects = RegisterClipboardFormat("BrantisUMLObjects");

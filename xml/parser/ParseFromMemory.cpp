@@ -1,4 +1,6 @@
 // The element's fill from an XML fragment, built on the reader.
+#include "xml/parser/ParseFromMemory.h"
+
 #include <memory>
 
 #include "base/log/LogEntry.h"
@@ -8,9 +10,8 @@
 
 namespace zx {
 
-bool CXmlElement::ParseFromMemory(const zelstr::CZelStrW& xml, CParseErrorList* pErrList) {
-  static const wchar_t kDeclaration[] = L"<?xml version=\"1.0\" encoding=\"ISO-10646-UCS-2\" ?>";
-  std::unique_ptr<CXmlDocument> doc(CParse::ParseForBuf(zelstr::CZelStrW(kDeclaration) + xml));
+bool ParseDeclaredFragment(CXmlElement& element, const zelstr::CZelStrW& declaredXml, CParseErrorList* pErrList) {
+  std::unique_ptr<CXmlDocument> doc(CParse::ParseForBuf(declaredXml));
   if (!doc) {
     zel::PutLogEntry(__FILE__, __LINE__, "CXmlElement::ParseFromMemory", "パースエラー");
     return false;
@@ -20,12 +21,16 @@ bool CXmlElement::ParseFromMemory(const zelstr::CZelStrW& xml, CParseErrorList* 
   // The parsed root's parts are taken over rather than copied: a fragment
   // may be megabytes. What the element held goes with the document.
   CXmlElement& root = doc->m_root;
-  m_name = root.m_name;
-  m_attList.swap(root.m_attList);
-  AdoptAtts();
-  m_childList.m_list.swap(root.m_childList.m_list);
-  for (CXmlBaseObject* child : m_childList.m_list) child->m_pParent = &m_childList;
+  element.m_name = root.m_name;
+  element.m_attList.swap(root.m_attList);
+  for (unsigned i = 0; i < element.m_attList.size(); ++i) element.m_attList[i].m_pParent = &element;
+  element.m_childList.m_list.swap(root.m_childList.m_list);
+  for (CXmlBaseObject* child : element.m_childList.m_list) child->m_pParent = &element.m_childList;
   return true;
+}
+
+bool CXmlElement::ParseFromMemory(const zelstr::CZelStrW& xml, CParseErrorList* pErrList) {
+  return ParseDeclaredFragment(*this, zelstr::CZelStrW(kFragmentDeclaration) + xml, pErrList);
 }
 
 }  // namespace zx

@@ -1,5 +1,9 @@
 #include "clipbrd/WideTextBlock.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace Clipbrd {
 
 namespace {
@@ -8,6 +12,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsHighSurrogate(unsigned unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(unsigned unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool IsSurrogate(unsigned unit) { return unit - 0xD800u < 0x800u; }
 
 // Written through a pointer into a block sized once: a block holds millions
 // of units, and a growth check per byte costs more than the conversion.
@@ -24,26 +29,66 @@ char32_t Scalar(wchar_t c) {
   return value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF) ? kReplacement : value;
 }
 
+// Texts are millions of characters, almost all of one unit: they go in
+// groups of this many, each group tested and converted in loops without a
+// branch, which the compiler turns into vector code.
+constexpr std::size_t kGroup = 16;
+
+// A unit as the block holds it (little-endian) from one as the machine
+// holds it, and back.
+constexpr bool kLittleEndianHost = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+std::uint16_t BlockOrder(std::uint16_t unit) { return kLittleEndianHost ? unit : __builtin_bswap16(unit); }
+
+// Whether every character of the group is one unit as it is: below the
+// surrogates or between them and U+FFFF.
+bool AllOneUnit(const wchar_t* group) {
+  unsigned other = 0;
+  for (std::size_t k = 0; k < kGroup; ++k) {
+    const auto c = static_cast<std::uint32_t>(group[k]);
+    other |= (c - 0xD800u < 0x800u) | (c > 0xFFFFu);
+  }
+  return other == 0;
+}
+
+// The character's units from out on; answers where they end.
+unsigned char* PutChar(unsigned char* out, wchar_t ch) {
+  char32_t c = Scalar(ch);
+  if (c <= 0xFFFF) return PutUnit(out, static_cast<unsigned>(c));
+  c -= 0x10000;
+  out = PutUnit(out, 0xD800 + static_cast<unsigned>(c >> 10));
+  return PutUnit(out, 0xDC00 + static_cast<unsigned>(c & 0x3FF));
+}
+
 // The text's units from out on; answers where they end.
 unsigned char* PutText(unsigned char* out, const wchar_t* text, std::size_t length) {
-  for (std::size_t i = 0; i < length; ++i) {
-    char32_t c = Scalar(text[i]);
-    if (c > 0xFFFF) {
-      c -= 0x10000;
-      out = PutUnit(out, 0xD800 + static_cast<unsigned>(c >> 10));
-      out = PutUnit(out, 0xDC00 + static_cast<unsigned>(c & 0x3FF));
-    } else {
-      out = PutUnit(out, static_cast<unsigned>(c));
+  std::size_t i = 0;
+  for (; i + kGroup <= length; i += kGroup) {
+    if (!AllOneUnit(text + i)) {
+      for (std::size_t k = 0; k < kGroup; ++k) out = PutChar(out, text[i + k]);
+      continue;
     }
+    std::uint16_t units[kGroup];
+    for (std::size_t k = 0; k < kGroup; ++k) units[k] = BlockOrder(static_cast<std::uint16_t>(text[i + k]));
+    std::memcpy(out, units, sizeof units);
+    out += sizeof units;
   }
+  for (; i < length; ++i) out = PutChar(out, text[i]);
   return out;
 }
 
 }  // namespace
 
 std::size_t WideTextBlockSize(const wchar_t* text, std::size_t length) {
-  std::size_t units = 1;
-  for (std::size_t i = 0; i < length; ++i) units += Scalar(text[i]) > 0xFFFF ? 2 : 1;
+  // The pairs are the characters from U+10000 to U+10FFFF, counted a group at a time.
+  const auto isPair = [](wchar_t c) { return static_cast<std::uint32_t>(c) - 0x10000u < 0x100000u; };
+  std::size_t units = 1 + length;
+  std::size_t i = 0;
+  for (; i + kGroup <= length; i += kGroup) {
+    std::uint32_t pairs = 0;
+    for (std::size_t k = 0; k < kGroup; ++k) pairs += isPair(text[i + k]);
+    units += pairs;
+  }
+  for (; i < length; ++i) units += isPair(text[i]);
   return 2 * units;
 }
 
@@ -63,7 +108,13 @@ TWideTextFault WideTextUnits(const TGlobalBlock& block, std::size_t& units) {
   units = 0;
   if (block.size() % 2 != 0) return TWideTextFault::OddSize;
   const std::size_t all = block.size() / 2;
-  while (units < all && UnitAt(block.data(), units) != 0) ++units;
+  const unsigned char* bytes = block.data();
+  for (; units + kGroup <= all; units += kGroup) {
+    unsigned zero = 0;
+    for (std::size_t k = 0; k < kGroup; ++k) zero |= (bytes[2 * (units + k)] | bytes[2 * (units + k) + 1]) == 0;
+    if (zero != 0) break;
+  }
+  while (units < all && UnitAt(bytes, units) != 0) ++units;
   if (units < all) return TWideTextFault::None;
   units = 0;
   return TWideTextFault::NoTerminator;
@@ -72,15 +123,35 @@ TWideTextFault WideTextUnits(const TGlobalBlock& block, std::size_t& units) {
 std::size_t DecodeWideText(const TGlobalBlock& block, std::size_t units, wchar_t* out) {
   const unsigned char* bytes = block.data();
   std::size_t length = 0;
-  for (std::size_t i = 0; i < units; ++i) {
-    const unsigned unit = UnitAt(bytes, i);
-    if (IsHighSurrogate(unit) && i + 1 < units && IsLowSurrogate(UnitAt(bytes, i + 1))) {
-      out[length++] = static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (UnitAt(bytes, i + 1) - 0xDC00));
-      ++i;
-    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-      out[length++] = static_cast<wchar_t>(kReplacement);
-    } else {
-      out[length++] = static_cast<wchar_t>(unit);
+  std::size_t i = 0;
+  while (i < units) {
+    if (i + kGroup <= units) {
+      std::uint16_t group[kGroup];
+      std::memcpy(group, bytes + 2 * i, sizeof group);
+      unsigned surrogates = 0;
+      for (std::size_t k = 0; k < kGroup; ++k) {
+        group[k] = BlockOrder(group[k]);
+        surrogates |= IsSurrogate(group[k]);
+      }
+      if (surrogates == 0) {
+        for (std::size_t k = 0; k < kGroup; ++k) out[length + k] = static_cast<wchar_t>(group[k]);
+        length += kGroup;
+        i += kGroup;
+        continue;
+      }
+    }
+    // A group with a surrogate, or the last units, one character at a time.
+    const std::size_t groupEnd = std::min(i + kGroup, units);
+    for (; i < groupEnd; ++i) {
+      const unsigned unit = UnitAt(bytes, i);
+      if (IsHighSurrogate(unit) && i + 1 < units && IsLowSurrogate(UnitAt(bytes, i + 1))) {
+        out[length++] = static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (UnitAt(bytes, i + 1) - 0xDC00));
+        ++i;
+      } else if (IsSurrogate(unit)) {
+        out[length++] = static_cast<wchar_t>(kReplacement);
+      } else {
+        out[length++] = static_cast<wchar_t>(unit);
+      }
     }
   }
   return length;
