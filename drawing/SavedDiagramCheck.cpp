@@ -1,5 +1,6 @@
 #include "drawing/SavedDiagramCheck.h"
 
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -39,6 +40,37 @@ const zx::CXmlElement* Value(const TZelPropertyDataList& list, const zelstr::CZe
 
 AnsiString TextOf(const zx::CXmlElement* value) { return value ? PropertyValue::Text(value) : AnsiString(); }
 
+// The first property of each of the names among the parent's children, in
+// one walk: looking each up walks the children once per name, and a saved
+// diagram has thousands of lists.
+template <std::size_t N>
+void FindProperties(const zx::CXmlElement& parent, const zelstr::CZelStrW* const (&names)[N],
+                    const zx::CXmlElement* (&found)[N]) {
+  const zel::proptree::CTreeNames& tree = zel::proptree::TreeNames();
+  for (const zx::CXmlElement*& property : found) property = nullptr;
+  std::size_t left = N;
+  for (const zx::CXmlBaseObject* node : parent.m_childList.m_list) {
+    if (node->GetClassType() != zx::xctElement) continue;
+    const auto& child = static_cast<const zx::CXmlElement&>(*node);
+    if (!(child.m_name == tree.property)) continue;
+    const zx::CXmlAttribute* name = child.FindAtt(tree.name);
+    if (!name) continue;
+    for (std::size_t i = 0; i < N; ++i) {
+      if (found[i] || !(name->m_value == *names[i])) continue;
+      found[i] = &child;
+      if (--left == 0) return;
+      break;
+    }
+  }
+}
+
+// The first value of a property, as FindFirstValue answers it.
+const zx::CXmlElement* FirstValue(const zx::CXmlElement* property) {
+  return property ? zel::proptree::FindChild(*property, zel::proptree::TreeNames().value,
+                                             [](const zx::CXmlElement&) { return true; })
+                  : nullptr;
+}
+
 AnsiString Format(const char* format, int n) {
   zelstr::CZelStr text;
   text.Format(format, n);
@@ -54,40 +86,50 @@ AnsiString Format(const char* format, const AnsiString& s) {
 // The end entries the line's restore takes: those holding all five keys
 // (others it skips).
 template <class Visit>
-void VisitEnds(const TZelPropertyDataList& list, Visit&& visit) {
+void VisitEnds(const zx::CXmlElement* ends, Visit&& visit) {
   const TKeys& k = Keys();
-  const zx::CXmlElement* ends =
-      zel::proptree::FindNamedChild(list.GetDataRoot(), zel::proptree::TreeNames().property, k.ends);
   if (!ends) return;
   // By position: a walk from sibling to sibling searches the list at every step.
   for (const zx::CXmlBaseObject* node : ends->m_childList.m_list) {
     if (node->GetClassType() != zx::xctElement) continue;
     const auto& entry = static_cast<const zx::CXmlElement&>(*node);
     if (!(entry.m_name == zel::proptree::TreeNames().value)) continue;
-    const zx::CXmlElement* id = zel::proptree::FindFirstValue(entry, k.endID);
-    const zx::CXmlElement* object = zel::proptree::FindFirstValue(entry, k.endObject);
-    if (!id || !object || !zel::proptree::FindFirstValue(entry, k.from) ||
-        !zel::proptree::FindFirstValue(entry, k.to) || !zel::proptree::FindFirstValue(entry, k.role))
-      continue;
-    if (!visit(PropertyValue::Int(id), PropertyValue::Text(object), zel::proptree::FindFirstValue(entry, k.endPoint)))
-      return;
+    static const zelstr::CZelStrW* const keys[] = {&k.endID, &k.endObject, &k.from, &k.to, &k.role, &k.endPoint};
+    const zx::CXmlElement* found[std::size(keys)];
+    FindProperties(entry, keys, found);
+    const zx::CXmlElement* id = FirstValue(found[0]);
+    const zx::CXmlElement* object = FirstValue(found[1]);
+    if (!id || !object || !FirstValue(found[2]) || !FirstValue(found[3]) || !FirstValue(found[4])) continue;
+    if (!visit(PropertyValue::Int(id), PropertyValue::Text(object), FirstValue(found[5]))) return;
   }
 }
 
+// What the checks of connections read of an object's list: its kind, and
+// of a line its kinds and its ends.
+struct TConnectionKeys {
+  enum { kType, kLineKind, kRerationshipKind, kEnds, kCount };
+  explicit TConnectionKeys(const TZelPropertyDataList& list) {
+    const TKeys& k = Keys();
+    static const zelstr::CZelStrW* const names[kCount] = {&k.type, &k.lineKind, &k.rerationshipKind, &k.ends};
+    FindProperties(list.GetDataRoot(), names, found);
+  }
+  const zx::CXmlElement* found[kCount];
+};
+
 // The fault of one line, or an empty reason.
-AnsiString LineFault(const TSavedObject& line, const std::unordered_map<std::string_view, AnsiString>& kinds) {
-  const TKeys& k = Keys();
-  if (const zx::CXmlElement* kind = Value(*line.list, k.lineKind)) {
+AnsiString LineFault(const TSavedObject& line, const TConnectionKeys& keys,
+                     const std::unordered_map<std::string_view, AnsiString>& kinds) {
+  if (const zx::CXmlElement* kind = FirstValue(keys.found[TConnectionKeys::kLineKind])) {
     const int n = PropertyValue::Int(kind);
     if (n < 0 || n > 3) return LineKindFault(n);
   }
-  if (const zx::CXmlElement* kind = Value(*line.list, k.rerationshipKind)) {
+  if (const zx::CXmlElement* kind = FirstValue(keys.found[TConnectionKeys::kRerationshipKind])) {
     const int n = PropertyValue::Int(kind);
     if (n < 0 || n > 8) return RerationshipKindFault(n);
   }
   AnsiString reason;
   bool seen[2] = {false, false};
-  VisitEnds(*line.list, [&](int id, const AnsiString& object, const zx::CXmlElement* point) {
+  VisitEnds(keys.found[TConnectionKeys::kEnds], [&](int id, const AnsiString& object, const zx::CXmlElement* point) {
     if (id != 0 && id != 1) {
       reason = Format("接続線の端の番号が不正です(CnctID=%d)：端は 0 と 1 の二つです", id);
     } else if (seen[id]) {
@@ -144,13 +186,20 @@ std::wstring_view View(const zelstr::CZelStrW& text) {
   return std::wstring_view(text.c_str(), static_cast<std::size_t>(text.Length()));
 }
 
+using TOpenElements = std::vector<std::pair<const zx::CXmlElement*, bool>>;
+
+bool IsLine(const TZelPropertyDataList& list) {
+  return TextOf(Value(list, Keys().type)) == DrawObjectType::CDrawCnctLine;
+}
+
 // The fault of one list, or an empty reason. Walked with a stack of its
-// own: groups nest as deep as the file makes them. A connection line saves
-// its unbounded corner as its own x and y.
-AnsiString ValueFault(const TZelPropertyDataList& list, bool unbounded) {
+// own (open, empty on return, kept for the next list): groups nest as deep
+// as the file makes them. A connection line saves its unbounded corner as
+// its own x and y; the kind is read only for such a value.
+AnsiString ValueFault(const TZelPropertyDataList& list, TOpenElements& open) {
   const zel::proptree::CTreeNames& names = zel::proptree::TreeNames();
   const zx::CXmlElement* root = &list.GetDataRoot();
-  std::vector<std::pair<const zx::CXmlElement*, bool>> open{{root, false}};
+  open.assign(1, {root, false});
   while (!open.empty()) {
     const auto [element, topLevel] = open.back();
     open.pop_back();
@@ -168,9 +217,10 @@ AnsiString ValueFault(const TZelPropertyDataList& list, bool unbounded) {
       const int n = PropertyValue::Int(&child);
       if (n >= range->min && n <= range->max) continue;
       const zelstr::CZelStrW& key = element->FindAtt(names.name)->m_value;
-      if (unbounded && topLevel &&
-          ((key == L"x" && n == UnboundedLeft()) || (key == L"y" && n == UnboundedTop())))
+      if (topLevel && ((key == L"x" && n == UnboundedLeft()) || (key == L"y" && n == UnboundedTop())) &&
+          IsLine(list))
         continue;
+      open.clear();
       zelstr::CZelStr text;
       text.Format("オブジェクトの値が範囲外です(%s=%d)：%d～%d です", zelstr::CZelStr(key).c_str(), n, range->min,
                   range->max);
@@ -183,9 +233,9 @@ AnsiString ValueFault(const TZelPropertyDataList& list, bool unbounded) {
 }  // namespace
 
 bool FindValueFault(const std::vector<TSavedObject>& objects, TSavedObjectFault& fault) {
+  TOpenElements open;
   for (const TSavedObject& object : objects) {
-    const bool line = TextOf(Value(*object.list, Keys().type)) == DrawObjectType::CDrawCnctLine;
-    const AnsiString reason = ValueFault(*object.list, line);
+    const AnsiString reason = ValueFault(*object.list, open);
     if (reason.IsEmpty()) continue;
     fault.objectID = object.id;
     fault.reason = reason;
@@ -203,12 +253,18 @@ AnsiString RerationshipKindFault(int kind) {
 }
 
 bool FindConnectionFault(const std::vector<TSavedObject>& objects, TSavedObjectFault& fault) {
+  std::vector<TConnectionKeys> keys;
+  keys.reserve(objects.size());
   std::unordered_map<std::string_view, AnsiString> kinds;
   kinds.reserve(objects.size());
-  for (const TSavedObject& object : objects) kinds.emplace(View(object.id), TextOf(Value(*object.list, Keys().type)));
   for (const TSavedObject& object : objects) {
+    keys.emplace_back(*object.list);
+    kinds.emplace(View(object.id), TextOf(FirstValue(keys.back().found[TConnectionKeys::kType])));
+  }
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const TSavedObject& object = objects[i];
     if (kinds.find(View(object.id))->second != DrawObjectType::CDrawCnctLine) continue;
-    const AnsiString reason = LineFault(object, kinds);
+    const AnsiString reason = LineFault(object, keys[i], kinds);
     if (reason.IsEmpty()) continue;
     fault.objectID = object.id;
     fault.reason = reason;

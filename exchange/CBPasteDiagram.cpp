@@ -4,6 +4,8 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -101,14 +103,20 @@ TColleaguePairs SortOutDependencies(TTemporaryObjects& objects, std::map<AnsiStr
   return kept;
 }
 
+std::string_view View(const AnsiString& text) { return std::string_view(text.c_str(), text.Length()); }
+
 struct TPastedObject {
   AnsiString id;
   CDrawSerializeIF::TPropertyListHandle list;
+  // The object the list was saved from, as the list describes it; null
+  // where the list was changed after.
+  std::unique_ptr<CDrawUMLBase> object;
 };
 
-// The saved lists of the objects in clipboard order, each ID once, the
-// temporary objects deleted. Parent loops are cut; a value out of range or
-// a line no screen could rebuild refuses the paste.
+// The saved lists of the objects in clipboard order, each ID once, with
+// the objects they were saved from, taken out of the table. Parent loops
+// are cut; a value out of range or a line no screen could rebuild refuses
+// the paste.
 std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::deque<AnsiString>& order) {
   std::vector<TPastedObject> pasted;
   for (const AnsiString& oldID : order) {
@@ -120,15 +128,23 @@ std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::d
     if (!found->second) continue;
     CDrawSerializeIF::TPropertyListHandle list = found->second->SaveInstance();
     if (!list.Get()) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "プロパティリストの保存に失敗");
-    pasted.push_back({found->second->ID(), list});
-    found->second.reset();
+    // Of the paste's table no longer: it goes on the screen as it is.
+    found->second->SetMediator(nullptr);
+    pasted.push_back({found->second->ID(), list, std::move(found->second)});
   }
   std::vector<TSavedObject> saved;
   saved.reserve(pasted.size());
   for (const TPastedObject& object : pasted) saved.push_back({object.id, object.list.Get()});
-  for (const AnsiString& id : CutHierarchyLoops(saved))
+  const std::vector<AnsiString> cut = CutHierarchyLoops(saved);
+  std::unordered_map<std::string_view, std::size_t> placeOf;
+  if (!cut.empty())
+    for (std::size_t i = 0; i < pasted.size(); ++i) placeOf.emplace(View(pasted[i].id), i);
+  for (const AnsiString& id : cut) {
     zel::PutLogEntry(__FILE__, __LINE__, kPasteDgmFunction, "親オブジェクトの循環か深すぎる階層を切り離した(ObjID=%s)",
                      id.c_str());
+    // Its list lost the parent: the object is built again from the list.
+    pasted[placeOf.at(View(id))].object.reset();
+  }
   TSavedObjectFault fault;
   if (!FindValueFault(saved, fault) || !FindConnectionFault(saved, fault))
     RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction,
@@ -184,7 +200,8 @@ bool PasteToChildWindow_ChildDgm(TfrmChildDgm* pForm, zx::CXmlElement& root) {
   int zOrder = 0;
   // The saved lists are ours alone: their trees move into the commands.
   for (TPastedObject& object : pasted)
-    commands->AppendAddUMLObj(id, object.id, std::move(*object.list.Get()), zOrder++, false);
+    commands->AppendAddUMLObj(id, object.id, std::move(*object.list.Get()), std::move(object.object), zOrder++,
+                              false);
   commands->AppendAddRerationshipToMediator(id);
   std::deque<AnsiString> selection;
   for (const auto& entry : names) selection.push_back(entry.second);

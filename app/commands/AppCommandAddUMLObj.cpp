@@ -1,7 +1,10 @@
 #include "app/commands/AppCommandAddUMLObj.h"
 
+#include <utility>
+
 #include "Dialogs.h"
 #include "app/core/IAppCommandTarget.h"
+#include "drawing/DrawUMLBase.h"
 #include "model/PrjDataID.h"
 #include "model/UmlData.h"
 
@@ -20,7 +23,23 @@ bool CAppCommandAddNewUMLObj::Execute() {
 
 CAppCommandAddUMLObj* CAppCommandAddUMLObj::Clone() const { return new CAppCommandAddUMLObj(*this); }
 
+CAppCommandAddUMLObj::CBuiltFigure::CBuiltFigure() = default;
+CAppCommandAddUMLObj::CBuiltFigure::CBuiltFigure(const CBuiltFigure&) {}
+CAppCommandAddUMLObj::CBuiltFigure& CAppCommandAddUMLObj::CBuiltFigure::operator=(const CBuiltFigure&) {
+  figure_.reset();
+  return *this;
+}
+CAppCommandAddUMLObj::CBuiltFigure::~CBuiltFigure() = default;
+void CAppCommandAddUMLObj::CBuiltFigure::Lend(std::unique_ptr<CDrawUMLBase> figure) { figure_ = std::move(figure); }
+std::unique_ptr<CDrawUMLBase> CAppCommandAddUMLObj::CBuiltFigure::Take() { return std::move(figure_); }
+
 bool CAppCommandAddUMLObj::Execute() {
+  if (std::unique_ptr<CDrawUMLBase> built = m_Built.Take()) {
+    if (!CAppCommandDgmPosBase::Execute()) return false;
+    if (App().UpdateUmlObject(MakePrjDataID(), std::move(built), m_iZOrder, m_bUpdateMediator)) return true;
+    Dialogs::ShowMessage("UMLデータの追加・更新失敗");
+    return false;
+  }
   // The stored list is lent to the data for this run instead of copied, and
   // comes back unchanged after it: undo and redo run the command again.
   CUmlData data;

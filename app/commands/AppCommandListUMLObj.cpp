@@ -9,6 +9,7 @@
 #include "app/commands/AppCommandMoveInnerObject.h"
 #include "app/commands/AppCommandUMLObjList.h"
 #include "app/commands/ObjectCommandRun.h"
+#include "drawing/DrawUMLBase.h"
 
 namespace TUML {
 
@@ -18,14 +19,16 @@ bool CAppCommandListUMLObj::Execute() { return ExecuteDiagramComposite(*this, "C
 
 void CAppCommandListUMLObj::AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID,
                                             const TZelPropertyDataList& data, int zOrder, bool updateMediator) {
-  AppendAddUMLObj(diagram, objectID, TZelPropertyDataList(data), zOrder, updateMediator);
+  AppendAddUMLObj(diagram, objectID, TZelPropertyDataList(data), nullptr, zOrder, updateMediator);
 }
 
 void CAppCommandListUMLObj::AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID,
-                                            TZelPropertyDataList&& data, int zOrder, bool updateMediator) {
+                                            TZelPropertyDataList&& data, std::unique_ptr<CDrawUMLBase> built,
+                                            int zOrder, bool updateMediator) {
   auto child = std::make_unique<CAppCommandAddUMLObj>(ChildFor<CAppCommandAddUMLObj>(diagram, objectID));
   // Swapped in as it stands: a saved list has its defaults filled already.
   child->m_PropertyData.Swap(data);
+  child->m_Built.Lend(std::move(built));
   child->m_iZOrder = zOrder;
   child->m_bUpdateMediator = updateMediator;
   AppendChild(*this, std::move(child));

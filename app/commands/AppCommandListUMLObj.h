@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <memory>
 
 #include "app/commands/AppCommandBases.h"
 #include "drawing/DrawCnctLine.h"
@@ -10,6 +11,7 @@ class TZelPropertyDataList;
 namespace TUML {
 
 class CDrawCnctInfo;
+class CDrawUMLBase;
 class CPrjDataID;
 
 // Objects added, connected, deleted or selected on one diagram as one
@@ -23,9 +25,10 @@ class CAppCommandListUMLObj : public CAppCommandDgmPosBase {
   void AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID, const TZelPropertyDataList& data,
                        int zOrder, bool updateMediator);
   // The same, taking the list's trees as they stand instead of copying
-  // them: a list with its defaults filled, as a saved list has them.
+  // them: a list with its defaults filled, as a saved list has them; with
+  // the figure saved to it, if any, for the first run to put on the diagram.
   void AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID, TZelPropertyDataList&& data,
-                       int zOrder, bool updateMediator);
+                       std::unique_ptr<CDrawUMLBase> built, int zOrder, bool updateMediator);
   void AppendSelectUMLObj(const CPrjDataID& diagram, const std::deque<AnsiString>& objectIDs);
   void AppendAddCnct(const CPrjDataID& diagram, const AnsiString& connectorID, const CDrawCnctInfo& start,
                      const CDrawCnctInfo& end, CDrawCnctLine::LineKindType lineKind, std::uint8_t rerationshipKind);

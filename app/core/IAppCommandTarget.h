@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <memory>
 
 #include "classes/Types.h"
 #include "comctrls/TabStyle.h"
@@ -15,6 +16,7 @@ class CPrintPageSetup;
 namespace TUML {
 
 class CDrawCnctInfo;
+class CDrawUMLBase;
 class CPrjDataID;
 class CPrjDataNameID;
 class CPrjDataTypeID;
@@ -46,6 +48,9 @@ class IAppCommandTarget {
   // Creating and replacing drawing objects; objectID may come back changed.
   virtual bool CreateUmlData(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID) = 0;
   virtual bool UpdateUmlData(const CPrjDataID& id, AnsiString objectID, CUmlData& data, int zOrder, bool rebuild) = 0;
+  // The same for a figure built already, under its own ID.
+  virtual bool UpdateUmlObject(const CPrjDataID& id, std::unique_ptr<CDrawUMLBase> object, int zOrder,
+                               bool rebuild) = 0;
   virtual bool CreateUmlDataConnector(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID,
                                       const CDrawCnctInfo& start, const CDrawCnctInfo& end,
                                       std::uint8_t rerationshipKind, std::uint8_t lineKind) = 0;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -351,6 +352,7 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // or the object cannot be had. Values equal to the present ones answer
   // true with nothing changed and nothing announced.
   bool UpdateUmlData(const CPrjDataID& id, AnsiString objectID, CUmlData& data, int zOrder, bool rebuild) override;
+  bool UpdateUmlObject(const CPrjDataID& id, std::unique_ptr<CDrawUMLBase> object, int zOrder, bool rebuild) override;
   // A line that cannot be completed is taken off the screen again.
   bool CreateUmlDataConnector(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID,
                               const CDrawCnctInfo& start, const CDrawCnctInfo& end, std::uint8_t rerationshipKind,
@@ -521,6 +523,14 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
 
  private:
   // Private helpers, by the same concerns as above.
+
+  // --- Editing drawing objects (private) ---
+
+  // Puts the object on the screen, in place of the one of its ID or new at
+  // zOrder, and tells the mediator and the updaters (renamedFrom: the ID
+  // the object had before, when it was renamed).
+  void PlaceDrawObject(const CPrjDataID& id, TZelUmlScreen& screen, std::unique_ptr<CDrawUMLBase> object, int zOrder,
+                       bool rebuild, const AnsiString* renamedFrom);
 
   // --- Construction, settings and updater registration (private) ---
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include "app/core/IDocumentWindow.h"
 #include "app/core/ScreenUpdaterCollection.h"
@@ -62,18 +63,20 @@ AnsiString FirstFreeNumbered(const AnsiString& base, const std::function<bool(co
 void MakeNamesFree(std::map<AnsiString, AnsiString>& names, const std::function<bool(const AnsiString&)>& taken) {
   // How many entries hold each value: a paste of thousands of objects
   // would otherwise compare every candidate with every entry.
-  std::map<AnsiString, int> values;
-  for (const auto& entry : names) ++values[entry.second];
+  const auto text = [](const AnsiString& value) { return std::string(value.c_str(), value.Length()); };
+  std::unordered_map<std::string, int> values;
+  values.reserve(names.size());
+  for (const auto& entry : names) ++values[text(entry.second)];
   for (auto& entry : names) {
     if (!taken(entry.first)) continue;
     const AnsiString before = entry.second;
     entry.second = FirstFreeNumbered(entry.first, [&](const AnsiString& candidate) {
       if (taken(candidate)) return true;
-      const auto held = values.find(candidate);
+      const auto held = values.find(text(candidate));
       return held != values.end() && held->second - (before == candidate ? 1 : 0) > 0;
     });
-    --values[before];
-    ++values[entry.second];
+    --values[text(before)];
+    ++values[text(entry.second)];
   }
 }
 

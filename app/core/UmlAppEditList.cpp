@@ -62,31 +62,44 @@ bool CUmlApp::UpdateUmlData(const CPrjDataID& id, AnsiString objectID, CUmlData&
     zel::PutLogEntry(kUmlAppUnit, __LINE__, operation, "描画オブジェクトのインスタンス作成失敗");
     return false;
   }
+  PlaceDrawObject(id, *screen, std::move(object), zOrder, rebuild, renamed ? &objectID : nullptr);
+  return true;
+}
+
+bool CUmlApp::UpdateUmlObject(const CPrjDataID& id, std::unique_ptr<CDrawUMLBase> object, int zOrder, bool rebuild) {
+  IDocumentWindow* window = nullptr;
+  if (!object || !FindChildDgm(id, window)) return false;
+  PlaceDrawObject(id, *window->GetScreen(), std::move(object), zOrder, rebuild, nullptr);
+  return true;
+}
+
+void CUmlApp::PlaceDrawObject(const CPrjDataID& id, TZelUmlScreen& screen, std::unique_ptr<CDrawUMLBase> object,
+                              int zOrder, bool rebuild, const AnsiString* renamedFrom) {
   // The object replaced keeps its place in the z-order. Looked up by the
   // ID index first: a paste adds thousands of objects one by one.
-  const CDrawObject* existing = screen->FindDrawObject(object->ID());
-  const int present = existing ? screen->GetDrawObjectZOrder(existing) : -1;
+  const CDrawObject* existing = screen.FindDrawObject(object->ID());
+  const int present = existing ? screen.GetDrawObjectZOrder(existing) : -1;
   const bool replaced = present != -1;
   if (replaced) {
     zOrder = present;
-    screen->RemoveDrawObject(present);
+    screen.RemoveDrawObject(present);
   }
   CDrawObject* added = object.get();
-  screen->AddDrawObject(added, zOrder);
+  screen.AddDrawObject(added, zOrder);
   object.release();
   if (auto* line = dynamic_cast<CDrawCnctLine*>(added)) line->UpdateCnctPnt();
-  if (rebuild) AddRerationshipToMediator(screen);
-  TellMediator(*screen, added);
+  if (rebuild) AddRerationshipToMediator(&screen);
+  TellMediator(screen, added);
   ScreenUpdaterCollection* updaters = GetUpdaters();
-  if (renamed) {
-    updaters->OnDeleteDgmData(id, objectID);
+  const AnsiString newID = added->ID();
+  if (renamedFrom) {
+    updaters->OnDeleteDgmData(id, *renamedFrom);
     updaters->OnAddDgmData(id, newID);
   } else if (replaced) {
     updaters->OnUpdateDgmData(id, newID);
   } else {
     updaters->OnAddDgmData(id, newID);
   }
-  return true;
 }
 
 bool CUmlApp::DeleteUMLObject(const CPrjDataID& id, std::deque<AnsiString> objectIDs) {

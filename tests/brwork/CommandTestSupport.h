@@ -18,6 +18,7 @@
 #include "app/commands/uUndoRedo.h"
 #include "app/core/IAppCommandTarget.h"
 #include "app/core/IApplication.h"
+#include "drawing/DrawUMLBase.h"
 #include "model/PrjDataID.h"
 #include "model/UmlAttType.h"
 #include "model/UmlData.h"
@@ -179,6 +180,11 @@ class CAppDouble : public TUML::IAppCommandTarget, public TUML::IApplication {
     return Answer("UpdateUmlData", "UpdateUmlData(" + Key(id) + ", " + Bytes(objectID) + ", data " +
                                        Bytes(data.GetName()) + ", " + std::to_string(zOrder) + ", " +
                                        (rebuild ? "true" : "false") + ")");
+  }
+  bool UpdateUmlObject(const TUML::CPrjDataID& id, std::unique_ptr<TUML::CDrawUMLBase> object, int zOrder,
+                       bool rebuild) override {
+    return Answer("UpdateUmlObject", "UpdateUmlObject(" + Key(id) + ", " + Bytes(object->ID()) + ", " +
+                                         std::to_string(zOrder) + ", " + (rebuild ? "true" : "false") + ")");
   }
   bool CreateUmlDataConnector(const TUML::CPrjDataID& id, AnsiString type, AnsiString& objectID,
                               const TUML::CDrawCnctInfo& start, const TUML::CDrawCnctInfo& end,

@@ -2,6 +2,9 @@
 // diagram window, and what a paste makes of a payload.
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+
 #include <string>
 #include <vector>
 
@@ -120,6 +123,9 @@ TEST_F(ClipboardDiagram, PastedObjectsKeepTheirConnectionsAndParentsUnderFreeIDs
   EXPECT_EQ("P", w.Parent("Target", "X"));
   EXPECT_EQ(Texts({"A 1", "B", "L1", "X", "P"}), w.Selected("Target"));
   const std::wstring pasted = w.Document("Target");
+  // The paste puts the objects it read on the screen, its redo objects
+  // built from the saved lists: both must show the same.
+  const QImage shown = w.Show("Target")->Widget()->grab().toImage();
 
   // Once more: every ID is taken now.
   w.Paste("Target", payload);
@@ -134,6 +140,7 @@ TEST_F(ClipboardDiagram, PastedObjectsKeepTheirConnectionsAndParentsUnderFreeIDs
   EXPECT_EQ("", dgmtest::FirstDifference(before, w.Document("Target")));
   ASSERT_TRUE(history.Redo());
   EXPECT_EQ("", dgmtest::FirstDifference(pasted, w.Document("Target")));
+  EXPECT_TRUE(shown == w.Show("Target")->Widget()->grab().toImage());
 }
 
 TEST_F(ClipboardDiagram, WhatWasNotCopiedAlongIsLeftOutOrCutLoose) {
