@@ -230,18 +230,27 @@ AnsiString ValueFault(const TZelPropertyDataList& list, TOpenElements& open) {
   return AnsiString();
 }
 
+// False, with the fault, when the object's list has a value out of range.
+bool HasNoValueFault(const TSavedObject& object, TOpenElements& open, TSavedObjectFault& fault) {
+  const AnsiString reason = ValueFault(*object.list, open);
+  if (reason.IsEmpty()) return true;
+  fault.objectID = object.id;
+  fault.reason = reason;
+  return false;
+}
+
 }  // namespace
 
 bool FindValueFault(const std::vector<TSavedObject>& objects, TSavedObjectFault& fault) {
   TOpenElements open;
-  for (const TSavedObject& object : objects) {
-    const AnsiString reason = ValueFault(*object.list, open);
-    if (reason.IsEmpty()) continue;
-    fault.objectID = object.id;
-    fault.reason = reason;
-    return false;
-  }
+  for (const TSavedObject& object : objects)
+    if (!HasNoValueFault(object, open, fault)) return false;
   return true;
+}
+
+bool FindValueFault(const TSavedObject& object, TSavedObjectFault& fault) {
+  TOpenElements open;
+  return HasNoValueFault(object, open, fault);
 }
 
 AnsiString LineKindFault(int kind) {

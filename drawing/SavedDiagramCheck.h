@@ -40,6 +40,9 @@ inline constexpr int kMaxLineWidth = 100;
 // line's own x and y may also be the unbounded corner it saves. False, with
 // the fault naming the key, the value and the range, when there is one.
 bool FindValueFault(const std::vector<TSavedObject>& objects, TSavedObjectFault& fault);
+// The same for one object: a list checked just after it was made is still
+// in the cache.
+bool FindValueFault(const TSavedObject& object, TSavedObjectFault& fault);
 
 // The first connection line among the objects (IDs unique) whose kinds are
 // out of range, or one of whose ends names no figure that can take it: the

@@ -119,6 +119,10 @@ struct TPastedObject {
 // the paste.
 std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::deque<AnsiString>& order) {
   std::vector<TPastedObject> pasted;
+  // Each list's values are checked while it is fresh; the first fault
+  // refuses the paste after the cuts, which change no measured value.
+  TSavedObjectFault fault;
+  bool valuesInRange = true;
   for (const AnsiString& oldID : order) {
     const auto found = objects.find(oldID);
     if (found == objects.end()) {
@@ -131,6 +135,7 @@ std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::d
     // Of the paste's table no longer: it goes on the screen as it is.
     found->second->SetMediator(nullptr);
     pasted.push_back({found->second->ID(), list, std::move(found->second)});
+    if (valuesInRange) valuesInRange = FindValueFault(TSavedObject{pasted.back().id, list.Get()}, fault);
   }
   std::vector<TSavedObject> saved;
   saved.reserve(pasted.size());
@@ -145,8 +150,7 @@ std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::d
     // Its list lost the parent: the object is built again from the list.
     pasted[placeOf.at(View(id))].object.reset();
   }
-  TSavedObjectFault fault;
-  if (!FindValueFault(saved, fault) || !FindConnectionFault(saved, fault))
+  if (!valuesInRange || !FindConnectionFault(saved, fault))
     RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction,
                         (Formatted("ObjID=%s : ", fault.objectID) + fault.reason).c_str());
   return pasted;
