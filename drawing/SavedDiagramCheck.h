@@ -52,6 +52,27 @@ bool FindValueFault(const TSavedObject& object, TSavedObjectFault& fault);
 // to the objects.
 bool FindConnectionFault(const std::vector<TSavedObject>& objects, TSavedObjectFault& fault);
 
+// What the connection check reads of one object's list (SavedDiagramCheck.cpp).
+struct TConnectionFacts;
+
+// The same check made object by object: each list is read as it is added
+// (a list just made is still in the cache), the lines are judged once all
+// objects are in.
+class CConnectionCheck {
+ public:
+  CConnectionCheck();
+  CConnectionCheck(const CConnectionCheck&) = delete;
+  CConnectionCheck& operator=(const CConnectionCheck&) = delete;
+  ~CConnectionCheck();
+
+  void Add(const TSavedObject& object);
+  // As FindConnectionFault over the objects added, in their order.
+  bool Find(TSavedObjectFault& fault) const;
+
+ private:
+  std::vector<TConnectionFacts> objects_;
+};
+
 // Cuts the parent link of every object that closes a loop of parents or
 // would stand deeper than kMaxHierarchyDepth, in the lists themselves;
 // answers the IDs of the objects cut loose. In time proportional to the

@@ -119,10 +119,11 @@ struct TPastedObject {
 // the paste.
 std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::deque<AnsiString>& order) {
   std::vector<TPastedObject> pasted;
-  // Each list's values are checked while it is fresh; the first fault
-  // refuses the paste after the cuts, which change no measured value.
+  // Each list is checked while it is fresh; the first fault refuses the
+  // paste after the cuts, which change no value the checks read.
   TSavedObjectFault fault;
   bool valuesInRange = true;
+  CConnectionCheck connections;
   for (const AnsiString& oldID : order) {
     const auto found = objects.find(oldID);
     if (found == objects.end()) {
@@ -135,7 +136,9 @@ std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::d
     // Of the paste's table no longer: it goes on the screen as it is.
     found->second->SetMediator(nullptr);
     pasted.push_back({found->second->ID(), list, std::move(found->second)});
-    if (valuesInRange) valuesInRange = FindValueFault(TSavedObject{pasted.back().id, list.Get()}, fault);
+    const TSavedObject saved{pasted.back().id, list.Get()};
+    if (valuesInRange) valuesInRange = FindValueFault(saved, fault);
+    connections.Add(saved);
   }
   std::vector<TSavedObject> saved;
   saved.reserve(pasted.size());
@@ -150,7 +153,7 @@ std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::d
     // Its list lost the parent: the object is built again from the list.
     pasted[placeOf.at(View(id))].object.reset();
   }
-  if (!valuesInRange || !FindConnectionFault(saved, fault))
+  if (!valuesInRange || !connections.Find(fault))
     RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction,
                         (Formatted("ObjID=%s : ", fault.objectID) + fault.reason).c_str());
   return pasted;
