@@ -83,83 +83,81 @@ AnsiString Format(const char* format, const AnsiString& s) {
   return text;
 }
 
-// The end entries the line's restore takes: those holding all five keys
-// (others it skips).
-template <class Visit>
-void VisitEnds(const zx::CXmlElement* ends, Visit&& visit) {
+}  // namespace
+
+// What the connection check reads of an object's list: its kind, the
+// kinds of a line (when present) and the end entries a line's restore
+// takes, those holding all five keys (others it skips).
+struct TConnectionFacts {
+  struct TEnd {
+    int id;
+    AnsiString object;
+    bool hasPoint;
+    int point;
+  };
+  AnsiString id;
+  AnsiString kind;
+  bool hasLineKind = false;
+  bool hasRerationshipKind = false;
+  int lineKind = 0;
+  int rerationshipKind = 0;
+  std::vector<TEnd> ends;
+};
+
+namespace {
+
+// The end entries of a line's ends property, in order.
+std::vector<TConnectionFacts::TEnd> EndsOf(const zx::CXmlElement* ends) {
+  std::vector<TConnectionFacts::TEnd> read;
+  if (!ends) return read;
   const TKeys& k = Keys();
-  if (!ends) return;
+  static const zelstr::CZelStrW* const keys[] = {&k.endID, &k.endObject, &k.from, &k.to, &k.role, &k.endPoint};
   // By position: a walk from sibling to sibling searches the list at every step.
   for (const zx::CXmlBaseObject* node : ends->m_childList.m_list) {
     if (node->GetClassType() != zx::xctElement) continue;
     const auto& entry = static_cast<const zx::CXmlElement&>(*node);
     if (!(entry.m_name == zel::proptree::TreeNames().value)) continue;
-    static const zelstr::CZelStrW* const keys[] = {&k.endID, &k.endObject, &k.from, &k.to, &k.role, &k.endPoint};
     const zx::CXmlElement* found[std::size(keys)];
     FindProperties(entry, keys, found);
     const zx::CXmlElement* id = FirstValue(found[0]);
     const zx::CXmlElement* object = FirstValue(found[1]);
     if (!id || !object || !FirstValue(found[2]) || !FirstValue(found[3]) || !FirstValue(found[4])) continue;
-    if (!visit(PropertyValue::Int(id), PropertyValue::Text(object), FirstValue(found[5]))) return;
+    const zx::CXmlElement* point = FirstValue(found[5]);
+    read.push_back({PropertyValue::Int(id), PropertyValue::Text(object), point != nullptr,
+                    point ? PropertyValue::Int(point) : 0});
   }
+  return read;
 }
 
-// What the checks of connections read of an object's list: its kind, and
-// of a line its kinds and its ends.
-struct TConnectionKeys {
-  enum { kType, kLineKind, kRerationshipKind, kEnds, kCount };
-  explicit TConnectionKeys(const TZelPropertyDataList& list) {
-    const TKeys& k = Keys();
-    static const zelstr::CZelStrW* const names[kCount] = {&k.type, &k.lineKind, &k.rerationshipKind, &k.ends};
-    FindProperties(list.GetDataRoot(), names, found);
-  }
-  const zx::CXmlElement* found[kCount];
-};
-
 // The fault of one line, or an empty reason.
-AnsiString LineFault(const TSavedObject& line, const TConnectionKeys& keys,
-                     const std::unordered_map<std::string_view, AnsiString>& kinds) {
-  if (const zx::CXmlElement* kind = FirstValue(keys.found[TConnectionKeys::kLineKind])) {
-    const int n = PropertyValue::Int(kind);
-    if (n < 0 || n > 3) return LineKindFault(n);
-  }
-  if (const zx::CXmlElement* kind = FirstValue(keys.found[TConnectionKeys::kRerationshipKind])) {
-    const int n = PropertyValue::Int(kind);
-    if (n < 0 || n > 8) return RerationshipKindFault(n);
-  }
-  AnsiString reason;
+AnsiString LineFault(const TConnectionFacts& line,
+                     const std::unordered_map<std::string_view, const AnsiString*>& kinds) {
+  if (line.hasLineKind && (line.lineKind < 0 || line.lineKind > 3)) return LineKindFault(line.lineKind);
+  if (line.hasRerationshipKind && (line.rerationshipKind < 0 || line.rerationshipKind > 8))
+    return RerationshipKindFault(line.rerationshipKind);
   bool seen[2] = {false, false};
-  VisitEnds(keys.found[TConnectionKeys::kEnds], [&](int id, const AnsiString& object, const zx::CXmlElement* point) {
-    if (id != 0 && id != 1) {
-      reason = Format("接続線の端の番号が不正です(CnctID=%d)：端は 0 と 1 の二つです", id);
-    } else if (seen[id]) {
-      reason = Format("接続線の同じ端が二つあります(CnctID=%d)", id);
-    } else if (object == line.id) {
-      reason = "接続線の端が接続線自身を指しています";
-    } else {
-      seen[id] = true;
-      const auto found = kinds.find(View(object));
-      const char* kind = found == kinds.end() ? nullptr : found->second.c_str();
-      const int count = kind ? CnnPntCountOfKind(kind) : -1;
-      if (!kind) {
-        reason = Format("接続線の端が存在しないオブジェクトを指しています(ObjectName=%s)", object);
-      } else if (found->second == DrawObjectType::CDrawCnctLine) {
-        reason = Format("接続線の端が別の接続線を指しています(ObjectName=%s)", object);
-      } else if (count <= 0) {
-        reason = Format("接続線の端が接続点のないオブジェクトを指しています(ObjectName=%s)", object);
-      } else if (point) {
-        const int n = PropertyValue::Int(point);
-        if (n < 0 || n >= count) {
-          zelstr::CZelStr text;
-          text.Format("接続線の端の接続点番号が範囲外です(ObjectName=%s, ConnectPointNumber=%d)：0～%d です",
-                      object.c_str(), n, count - 1);
-          reason = text;
-        }
-      }
+  for (const TConnectionFacts::TEnd& end : line.ends) {
+    const int id = end.id;
+    const AnsiString& object = end.object;
+    if (id != 0 && id != 1) return Format("接続線の端の番号が不正です(CnctID=%d)：端は 0 と 1 の二つです", id);
+    if (seen[id]) return Format("接続線の同じ端が二つあります(CnctID=%d)", id);
+    if (object == line.id) return "接続線の端が接続線自身を指しています";
+    seen[id] = true;
+    const auto found = kinds.find(View(object));
+    const char* kind = found == kinds.end() ? nullptr : found->second->c_str();
+    const int count = kind ? CnnPntCountOfKind(kind) : -1;
+    if (!kind) return Format("接続線の端が存在しないオブジェクトを指しています(ObjectName=%s)", object);
+    if (*found->second == DrawObjectType::CDrawCnctLine)
+      return Format("接続線の端が別の接続線を指しています(ObjectName=%s)", object);
+    if (count <= 0) return Format("接続線の端が接続点のないオブジェクトを指しています(ObjectName=%s)", object);
+    if (end.hasPoint && (end.point < 0 || end.point >= count)) {
+      zelstr::CZelStr text;
+      text.Format("接続線の端の接続点番号が範囲外です(ObjectName=%s, ConnectPointNumber=%d)：0～%d です",
+                  object.c_str(), end.point, count - 1);
+      return AnsiString(text);
     }
-    return reason.IsEmpty();
-  });
-  return reason;
+  }
+  return AnsiString();
 }
 
 struct TRange {
@@ -230,18 +228,27 @@ AnsiString ValueFault(const TZelPropertyDataList& list, TOpenElements& open) {
   return AnsiString();
 }
 
+// False, with the fault, when the object's list has a value out of range.
+bool HasNoValueFault(const TSavedObject& object, TOpenElements& open, TSavedObjectFault& fault) {
+  const AnsiString reason = ValueFault(*object.list, open);
+  if (reason.IsEmpty()) return true;
+  fault.objectID = object.id;
+  fault.reason = reason;
+  return false;
+}
+
 }  // namespace
 
 bool FindValueFault(const std::vector<TSavedObject>& objects, TSavedObjectFault& fault) {
   TOpenElements open;
-  for (const TSavedObject& object : objects) {
-    const AnsiString reason = ValueFault(*object.list, open);
-    if (reason.IsEmpty()) continue;
-    fault.objectID = object.id;
-    fault.reason = reason;
-    return false;
-  }
+  for (const TSavedObject& object : objects)
+    if (!HasNoValueFault(object, open, fault)) return false;
   return true;
+}
+
+bool FindValueFault(const TSavedObject& object, TSavedObjectFault& fault) {
+  TOpenElements open;
+  return HasNoValueFault(object, open, fault);
 }
 
 AnsiString LineKindFault(int kind) {
@@ -253,18 +260,41 @@ AnsiString RerationshipKindFault(int kind) {
 }
 
 bool FindConnectionFault(const std::vector<TSavedObject>& objects, TSavedObjectFault& fault) {
-  std::vector<TConnectionKeys> keys;
-  keys.reserve(objects.size());
-  std::unordered_map<std::string_view, AnsiString> kinds;
-  kinds.reserve(objects.size());
-  for (const TSavedObject& object : objects) {
-    keys.emplace_back(*object.list);
-    kinds.emplace(View(object.id), TextOf(FirstValue(keys.back().found[TConnectionKeys::kType])));
+  CConnectionCheck check;
+  for (const TSavedObject& object : objects) check.Add(object);
+  return check.Find(fault);
+}
+
+CConnectionCheck::CConnectionCheck() = default;
+CConnectionCheck::~CConnectionCheck() = default;
+
+void CConnectionCheck::Add(const TSavedObject& object) {
+  const TKeys& k = Keys();
+  enum { kType, kLineKind, kRerationshipKind, kEnds, kCount };
+  static const zelstr::CZelStrW* const names[kCount] = {&k.type, &k.lineKind, &k.rerationshipKind, &k.ends};
+  const zx::CXmlElement* found[kCount];
+  FindProperties(object.list->GetDataRoot(), names, found);
+  TConnectionFacts& added = objects_.emplace_back();
+  added.id = object.id;
+  added.kind = TextOf(FirstValue(found[kType]));
+  if (const zx::CXmlElement* kind = FirstValue(found[kLineKind])) {
+    added.hasLineKind = true;
+    added.lineKind = PropertyValue::Int(kind);
   }
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    const TSavedObject& object = objects[i];
-    if (kinds.find(View(object.id))->second != DrawObjectType::CDrawCnctLine) continue;
-    const AnsiString reason = LineFault(object, keys[i], kinds);
+  if (const zx::CXmlElement* kind = FirstValue(found[kRerationshipKind])) {
+    added.hasRerationshipKind = true;
+    added.rerationshipKind = PropertyValue::Int(kind);
+  }
+  added.ends = EndsOf(found[kEnds]);
+}
+
+bool CConnectionCheck::Find(TSavedObjectFault& fault) const {
+  std::unordered_map<std::string_view, const AnsiString*> kinds;
+  kinds.reserve(objects_.size());
+  for (const TConnectionFacts& object : objects_) kinds.emplace(View(object.id), &object.kind);
+  for (const TConnectionFacts& object : objects_) {
+    if (*kinds.find(View(object.id))->second != DrawObjectType::CDrawCnctLine) continue;
+    const AnsiString reason = LineFault(object, kinds);
     if (reason.IsEmpty()) continue;
     fault.objectID = object.id;
     fault.reason = reason;

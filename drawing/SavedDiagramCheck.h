@@ -40,6 +40,9 @@ inline constexpr int kMaxLineWidth = 100;
 // line's own x and y may also be the unbounded corner it saves. False, with
 // the fault naming the key, the value and the range, when there is one.
 bool FindValueFault(const std::vector<TSavedObject>& objects, TSavedObjectFault& fault);
+// The same for one object: a list checked just after it was made is still
+// in the cache.
+bool FindValueFault(const TSavedObject& object, TSavedObjectFault& fault);
 
 // The first connection line among the objects (IDs unique) whose kinds are
 // out of range, or one of whose ends names no figure that can take it: the
@@ -48,6 +51,27 @@ bool FindValueFault(const std::vector<TSavedObject>& objects, TSavedObjectFault&
 // end twice. False, with the fault, when there is one. In time proportional
 // to the objects.
 bool FindConnectionFault(const std::vector<TSavedObject>& objects, TSavedObjectFault& fault);
+
+// What the connection check reads of one object's list (SavedDiagramCheck.cpp).
+struct TConnectionFacts;
+
+// The same check made object by object: each list is read as it is added
+// (a list just made is still in the cache), the lines are judged once all
+// objects are in.
+class CConnectionCheck {
+ public:
+  CConnectionCheck();
+  CConnectionCheck(const CConnectionCheck&) = delete;
+  CConnectionCheck& operator=(const CConnectionCheck&) = delete;
+  ~CConnectionCheck();
+
+  void Add(const TSavedObject& object);
+  // As FindConnectionFault over the objects added, in their order.
+  bool Find(TSavedObjectFault& fault) const;
+
+ private:
+  std::vector<TConnectionFacts> objects_;
+};
 
 // Cuts the parent link of every object that closes a loop of parents or
 // would stand deeper than kMaxHierarchyDepth, in the lists themselves;

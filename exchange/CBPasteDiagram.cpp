@@ -119,6 +119,11 @@ struct TPastedObject {
 // the paste.
 std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::deque<AnsiString>& order) {
   std::vector<TPastedObject> pasted;
+  // Each list is checked while it is fresh; the first fault refuses the
+  // paste after the cuts, which change no value the checks read.
+  TSavedObjectFault fault;
+  bool valuesInRange = true;
+  CConnectionCheck connections;
   for (const AnsiString& oldID : order) {
     const auto found = objects.find(oldID);
     if (found == objects.end()) {
@@ -131,6 +136,9 @@ std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::d
     // Of the paste's table no longer: it goes on the screen as it is.
     found->second->SetMediator(nullptr);
     pasted.push_back({found->second->ID(), list, std::move(found->second)});
+    const TSavedObject saved{pasted.back().id, list.Get()};
+    if (valuesInRange) valuesInRange = FindValueFault(saved, fault);
+    connections.Add(saved);
   }
   std::vector<TSavedObject> saved;
   saved.reserve(pasted.size());
@@ -145,8 +153,7 @@ std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::d
     // Its list lost the parent: the object is built again from the list.
     pasted[placeOf.at(View(id))].object.reset();
   }
-  TSavedObjectFault fault;
-  if (!FindValueFault(saved, fault) || !FindConnectionFault(saved, fault))
+  if (!valuesInRange || !connections.Find(fault))
     RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction,
                         (Formatted("ObjID=%s : ", fault.objectID) + fault.reason).c_str());
   return pasted;

@@ -3,10 +3,12 @@
 // commands succeeds at once.
 #include <cstdint>
 #include <deque>
+#include <memory>
 
 #include "app/commands/uUndoRedo.h"
 #include "app/core/IAppCommandTarget.h"
 #include "app/core/IApplication.h"
+#include "drawing/DrawUMLBase.h"
 #include "model/PrjDataID.h"
 
 namespace benchbase {
@@ -24,6 +26,9 @@ class CNullApp : public TUML::IAppCommandTarget, public TUML::IApplication {
   bool SetProjectDataModified(const TUML::CPrjDataID&, bool) override { return true; }
   bool CreateUmlData(const TUML::CPrjDataID&, AnsiString, AnsiString&) override { return true; }
   bool UpdateUmlData(const TUML::CPrjDataID&, AnsiString, TUML::CUmlData&, int, bool) override { return true; }
+  bool UpdateUmlObject(const TUML::CPrjDataID&, std::unique_ptr<TUML::CDrawUMLBase>, int, bool) override {
+    return true;
+  }
   bool CreateUmlDataConnector(const TUML::CPrjDataID&, AnsiString, AnsiString&, const TUML::CDrawCnctInfo&,
                               const TUML::CDrawCnctInfo&, std::uint8_t, std::uint8_t) override {
     return true;
