@@ -239,6 +239,11 @@ class CUmlScreenModel {
   // The ID index takes a listed object, and lets one go.
   void IndexID(CDrawObject* obj);
   void UnindexID(const CDrawObject* obj);
+  // The selected objects in list order: found again only after a selected
+  // flag was written or the list changed, not at each of the many asks
+  // (the updaters' after every click).
+  const std::vector<CDrawObject*>& Selection() const;
+  void ForgetSelection() { selectionKnown_ = false; }
 
   CUmlScreenViewIF& view_;
   System::TObject* sender_;
@@ -257,6 +262,10 @@ class CUmlScreenModel {
   mutable std::unordered_map<std::size_t, CDrawObject*> idIndex_;
   mutable bool idIndexValid_ = false;
   mutable bool idIndexDuplicates_ = false;
+  mutable std::vector<CDrawObject*> selection_;
+  mutable bool selectionKnown_ = false;
+  // CSelectedFlag::Writes() when the selection was found.
+  mutable std::uint64_t selectionWrites_ = 0;
   RunModeType runMode_ = rmNormal;
   SelectLocationKindType selectLocationKind_ = slkRect;
   int gridWidth_ = DefaultGridWidth;

@@ -39,13 +39,20 @@ constexpr int CnnPntSquare = 1000;
 
 }  // namespace
 
+const std::vector<CDrawObject*>& CUmlScreenModel::Selection() const {
+  if (selectionKnown_ && selectionWrites_ == CSelectedFlag::Writes()) return selection_;
+  selection_.clear();
+  for (CDrawObject* obj : objects_)
+    if (obj->selected_) selection_.push_back(obj);
+  selectionKnown_ = true;
+  selectionWrites_ = CSelectedFlag::Writes();
+  return selection_;
+}
+
 std::vector<CDrawObject*> CUmlScreenModel::Deselect(CSelectionMarksArea& marks) {
-  std::vector<CDrawObject*> old;
-  for (CDrawObject* obj : objects_) {
-    if (!obj->selected_) continue;
-    marks.Change(obj, [obj] { obj->Selected(false); });
-    old.push_back(obj);
-  }
+  // A copy: each change of a flag makes the kept list out of date.
+  std::vector<CDrawObject*> old = Selection();
+  for (CDrawObject* obj : old) marks.Change(obj, [obj] { obj->Selected(false); });
   return old;
 }
 
@@ -108,26 +115,15 @@ void CUmlScreenModel::RepaintMarks(const CSelectionMarksArea& marks) {
 }
 
 CDrawObject* CUmlScreenModel::GetSelected() const {
-  CDrawObject* found = nullptr;
-  for (CDrawObject* obj : objects_) {
-    if (!obj->selected_) continue;
-    if (found) return nullptr;
-    found = obj;
-  }
-  return found;
+  const std::vector<CDrawObject*>& selected = Selection();
+  return selected.size() == 1 ? selected.front() : nullptr;
 }
 
-int CUmlScreenModel::GetSelectedCount() const {
-  return static_cast<int>(std::count_if(objects_.begin(), objects_.end(), [](const CDrawObject* obj) {
-    return obj->selected_;
-  }));
-}
+int CUmlScreenModel::GetSelectedCount() const { return static_cast<int>(Selection().size()); }
 
 CDrawObjectList CUmlScreenModel::GetSelectedList() const {
-  CDrawObjectList list;
-  for (CDrawObject* obj : objects_)
-    if (obj->selected_) list.push_back(obj);
-  return list;
+  const std::vector<CDrawObject*>& selected = Selection();
+  return CDrawObjectList(selected.begin(), selected.end());
 }
 
 // An object behind another of its hash would have to lose to it: the
