@@ -159,7 +159,17 @@ TEST_F(UmlScreenSelectionTest, TheSelectionAskedFollowsEveryWayAFlagOrTheListCha
     std::function<void()> change;
     Strings selected;
   };
+  // Selected with a partner, as a figure may take its parts along.
+  struct PairedFigure : ScreenFigure {
+    using ScreenFigure::ScreenFigure;
+    void Selected(bool on) override {
+      ScreenFigure::Selected(on);
+      if (partner) partner->selected_ = on;
+    }
+    CDrawObject* partner = nullptr;
+  };
   ScreenFigure* d = nullptr;
+  PairedFigure* e = nullptr;
   const Step steps[] = {
       {"a flag set directly", [&] { c->selected_ = true; }, {"C"}},
       {"through Selected", [&] { a->Selected(true); }, {"A", "C"}},
@@ -171,7 +181,13 @@ TEST_F(UmlScreenSelectionTest, TheSelectionAskedFollowsEveryWayAFlagOrTheListCha
          screen.AddDrawObject(d, 1);
        }, {"C", "D"}},
       {"a selected object removed", [&] { screen.RemoveDrawObject(0); }, {"D"}},
-      {"a list selected", [&] { screen.SetSelectedList({b, a}); }, {"A", "B"}},
+      {"a list selected", [&] { screen.SetSelectedList({b, a, b}); }, {"A", "B"}},
+      {"one selected", [&] { screen.SetSelected(b); }, {"B"}},
+      {"one that selects another with itself", [&] {
+         e = Add(new PairedFigure("E", 8000, 0, 1000, 1000));
+         e->partner = a;
+         screen.SetSelectedList({e});
+       }, {"A", "E"}},
       {"cleared", [&] { screen.ClearSelected(false); }, {}},
   };
   for (const Step& step : steps) {

@@ -244,6 +244,12 @@ class CUmlScreenModel {
   // (the updaters' after every click).
   const std::vector<CDrawObject*>& Selection() const;
   void ForgetSelection() { selectionKnown_ = false; }
+  // Whether the kept selection still holds.
+  bool SelectionKnown() const;
+  void KnowSelection(std::vector<CDrawObject*> selected) const;
+  // With none selected before, the screen selected the chosen objects:
+  // kept as the selection when no other flag was written meanwhile.
+  void KnowSelected(const std::vector<CDrawObject*>& chosen, std::uint64_t writesBefore) const;
 
   CUmlScreenViewIF& view_;
   System::TObject* sender_;
