@@ -562,7 +562,9 @@ TZelGridShown::TLooks TZelGrid::Looks() {
       if (r.Width() <= 0 || r.Height() <= 0) continue;
       const bool fixed = col < GetFixedCols() || row < GetFixedRows();
       const bool current = col == GetCol() && row == GetRow();
-      TZelGridShown::TLook& look = looks[{col, row}];
+      TZelGridShown::TLook& look = looks.emplace_back();
+      look.row = row;
+      look.col = col;
       look.rect = TRect(r.Left, r.Top, r.Right + line, r.Bottom + line);
       look.state = (fixed ? 1 : 0) | (!fixed && selection.Contains(col, row) && !current ? 2 : 0) | (current ? 4 : 0);
       const ECellType type = row < GetFixedRows() ? ctText : GetCellType(col, row);

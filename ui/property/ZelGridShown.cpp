@@ -2,9 +2,13 @@
 
 namespace {
 
-bool Same(const TZelGridShown::TLook& a, const TZelGridShown::TLook& b) {
+using TLook = TZelGridShown::TLook;
+
+bool Same(const TLook& a, const TLook& b) {
   return a.rect == b.rect && a.state == b.state && a.kind == b.kind && a.content == b.content;
 }
+
+bool Before(const TLook& a, const TLook& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; }
 
 }  // namespace
 
@@ -13,17 +17,23 @@ std::vector<TRect> TZelGridShown::Take(const std::string& frame, const TRect& wh
   if (!m_Known || frame != m_Frame) {
     changed.push_back(whole);
   } else {
-    for (const auto& [cell, look] : now) {
-      const auto was = m_Looks.find(cell);
-      if (was == m_Looks.end()) {
-        changed.push_back(look.rect);
-      } else if (!Same(was->second, look)) {
-        changed.push_back(was->second.rect);
-        changed.push_back(look.rect);
+    // Both in the same order: one pass pairs the cells.
+    auto was = m_Looks.begin();
+    auto is = now.begin();
+    while (was != m_Looks.end() || is != now.end()) {
+      if (is == now.end() || (was != m_Looks.end() && Before(*was, *is))) {
+        changed.push_back((was++)->rect);
+      } else if (was == m_Looks.end() || Before(*is, *was)) {
+        changed.push_back((is++)->rect);
+      } else {
+        if (!Same(*was, *is)) {
+          changed.push_back(was->rect);
+          changed.push_back(is->rect);
+        }
+        ++was;
+        ++is;
       }
     }
-    for (const auto& [cell, look] : m_Looks)
-      if (now.find(cell) == now.end()) changed.push_back(look.rect);
   }
   m_Known = true;
   m_Frame = frame;

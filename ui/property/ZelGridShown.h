@@ -1,7 +1,5 @@
 #pragma once
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "classes/Types.h"
@@ -12,16 +10,19 @@
 // happened in between.
 class TZelGridShown {
  public:
-  // One cell as it is drawn: its rectangle with the grid lines, its state
-  // (fixed, selected, current) and what it shows, kind and content.
+  // One cell as it is drawn: where it stands, its rectangle with the grid
+  // lines, its state (fixed, selected, current) and what it shows, kind
+  // and content.
   struct TLook {
+    int row = 0;
+    int col = 0;
     TRect rect;
     int state = 0;
     int kind = 0;
     std::string content;
   };
-  // By (column, row).
-  using TLooks = std::map<std::pair<int, int>, TLook>;
+  // By row, then column, each cell once.
+  using TLooks = std::vector<TLook>;
 
   // Keeps now as shown and answers the rectangles to redraw: those of the
   // cells that came, went or look different. The frame holds all that
