@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -147,6 +148,58 @@ TEST_F(UmlScreenSelectionTest, ClearingReportsAndRepaintsOnlyAChange) {
   EXPECT_EQ(nullptr, screen.GetSelected());
   b->selected_ = true;
   EXPECT_EQ(b, screen.GetSelected());
+}
+
+// The screen keeps its selected objects between asks; each step below
+// changes them behind its back, and every ask must see the flags as they
+// are, in list order.
+TEST_F(UmlScreenSelectionTest, TheSelectionAskedFollowsEveryWayAFlagOrTheListChanges) {
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    Strings selected;
+  };
+  // Selected with a partner, as a figure may take its parts along.
+  struct PairedFigure : ScreenFigure {
+    using ScreenFigure::ScreenFigure;
+    void Selected(bool on) override {
+      ScreenFigure::Selected(on);
+      if (partner) partner->selected_ = on;
+    }
+    CDrawObject* partner = nullptr;
+  };
+  ScreenFigure* d = nullptr;
+  PairedFigure* e = nullptr;
+  const Step steps[] = {
+      {"a flag set directly", [&] { c->selected_ = true; }, {"C"}},
+      {"through Selected", [&] { a->Selected(true); }, {"A", "C"}},
+      {"moved to the front", [&] { screen.SetDrawObjectZOrder(2, -2, true); }, {"C", "A"}},
+      {"a flag copied", [&] { a->selected_ = b->selected_; }, {"C"}},
+      {"a selected object listed", [&] {
+         d = new ScreenFigure("D", 6000, 0, 1000, 1000);
+         d->selected_ = true;
+         screen.AddDrawObject(d, 1);
+       }, {"C", "D"}},
+      {"a selected object removed", [&] { screen.RemoveDrawObject(0); }, {"D"}},
+      {"a list selected", [&] { screen.SetSelectedList({b, a, b}); }, {"A", "B"}},
+      {"one selected", [&] { screen.SetSelected(b); }, {"B"}},
+      {"one that selects another with itself", [&] {
+         e = Add(new PairedFigure("E", 8000, 0, 1000, 1000));
+         e->partner = a;
+         screen.SetSelectedList({e});
+       }, {"A", "E"}},
+      {"cleared", [&] { screen.ClearSelected(false); }, {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    // Asked before the change, so that a kept answer exists.
+    Selected();
+    step.change();
+    EXPECT_EQ(step.selected, Selected());
+    EXPECT_EQ(static_cast<int>(step.selected.size()), screen.GetSelectedCount());
+    EXPECT_EQ(step.selected.size() == 1 ? screen.FindDrawObject(step.selected[0].c_str()) : nullptr,
+              screen.GetSelected());
+  }
 }
 
 TEST_F(UmlScreenSelectionTest, LookupsRepaintsAndDuplicates) {

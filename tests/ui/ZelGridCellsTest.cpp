@@ -245,12 +245,12 @@ TEST_F(ZelGridCells, RowHeightFollowsTheFontAndUpdatesNest) {
   grid->BeginUpdate();
   grid->BeginUpdate();
   grid->EndUpdate();
-  EXPECT_FALSE(grid->Widget()->updatesEnabled());
+  EXPECT_FALSE(grid->GetRedraw());
   grid->EndUpdate();
-  EXPECT_TRUE(grid->Widget()->updatesEnabled());
+  EXPECT_TRUE(grid->GetRedraw());
   grid->SetRedraw(false);
   grid->EndUpdate();  // without BeginUpdate: redrawing on again
-  EXPECT_TRUE(grid->Widget()->updatesEnabled());
+  EXPECT_TRUE(grid->GetRedraw());
 }
 
 TEST_F(ZelGridCells, VisibleChangesAndColumnWidthsAreAnnounced) {

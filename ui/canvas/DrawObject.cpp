@@ -15,6 +15,8 @@
 
 namespace TUML {
 
+std::uint64_t CSelectedFlag::writes_ = 0;
+
 namespace {
 
 // Below zoom 100 a mark keeps its size in pixels.

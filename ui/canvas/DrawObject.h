@@ -15,6 +15,29 @@ namespace TUML {
 class CDrawCnctInfo;
 class CUmlScreenModel;
 
+// An object's selected flag, read as a bool. Every write, a copy's too,
+// is counted: a screen keeps the list of its selected objects and looks
+// again only when the count has moved.
+class CSelectedFlag {
+ public:
+  CSelectedFlag() = default;
+  CSelectedFlag(const CSelectedFlag& other) : on_(other.on_) {}
+  CSelectedFlag& operator=(const CSelectedFlag& other) { return *this = other.on_; }
+  CSelectedFlag& operator=(bool on) {
+    on_ = on;
+    ++writes_;
+    return *this;
+  }
+  operator bool() const { return on_; }
+
+  // Writes to any object's flag so far.
+  static std::uint64_t Writes() { return writes_; }
+
+ private:
+  bool on_ = false;
+  static std::uint64_t writes_;
+};
+
 // The base of everything a diagram shows. Coordinates are virtual units
 // (100 to a pixel at zoom 100); rectangles are inclusive: Right and Bottom
 // are the last unit inside.
@@ -112,7 +135,7 @@ class CDrawObject {
   void MoveHierarchyChild(const CDrawObject* parent, const TPoint& oldTopLeft);
 
   // Read and written directly by the screen.
-  bool selected_ = false;
+  CSelectedFlag selected_;
   bool locked_ = false;
   // Set by the screen that shows the object; null while on none.
   CUmlScreenModel* umlScreen_ = nullptr;

@@ -239,6 +239,17 @@ class CUmlScreenModel {
   // The ID index takes a listed object, and lets one go.
   void IndexID(CDrawObject* obj);
   void UnindexID(const CDrawObject* obj);
+  // The selected objects in list order: found again only after a selected
+  // flag was written or the list changed, not at each of the many asks
+  // (the updaters' after every click).
+  const std::vector<CDrawObject*>& Selection() const;
+  void ForgetSelection() { selectionKnown_ = false; }
+  // Whether the kept selection still holds.
+  bool SelectionKnown() const;
+  void KnowSelection(std::vector<CDrawObject*> selected) const;
+  // With none selected before, the screen selected the chosen objects:
+  // kept as the selection when no other flag was written meanwhile.
+  void KnowSelected(const std::vector<CDrawObject*>& chosen, std::uint64_t writesBefore) const;
 
   CUmlScreenViewIF& view_;
   System::TObject* sender_;
@@ -257,6 +268,10 @@ class CUmlScreenModel {
   mutable std::unordered_map<std::size_t, CDrawObject*> idIndex_;
   mutable bool idIndexValid_ = false;
   mutable bool idIndexDuplicates_ = false;
+  mutable std::vector<CDrawObject*> selection_;
+  mutable bool selectionKnown_ = false;
+  // CSelectedFlag::Writes() when the selection was found.
+  mutable std::uint64_t selectionWrites_ = 0;
   RunModeType runMode_ = rmNormal;
   SelectLocationKindType selectLocationKind_ = slkRect;
   int gridWidth_ = DefaultGridWidth;

@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "Graphics.h"
 #include "base/geometry/ZelGeometry.h"
@@ -39,14 +40,44 @@ constexpr int CnnPntSquare = 1000;
 
 }  // namespace
 
+bool CUmlScreenModel::SelectionKnown() const {
+  return selectionKnown_ && selectionWrites_ == CSelectedFlag::Writes();
+}
+
+void CUmlScreenModel::KnowSelection(std::vector<CDrawObject*> selected) const {
+  selection_ = std::move(selected);
+  selectionKnown_ = true;
+  selectionWrites_ = CSelectedFlag::Writes();
+}
+
+const std::vector<CDrawObject*>& CUmlScreenModel::Selection() const {
+  if (SelectionKnown()) return selection_;
+  std::vector<CDrawObject*> selected;
+  for (CDrawObject* obj : objects_)
+    if (obj->selected_) selected.push_back(obj);
+  KnowSelection(std::move(selected));
+  return selection_;
+}
+
 std::vector<CDrawObject*> CUmlScreenModel::Deselect(CSelectionMarksArea& marks) {
-  std::vector<CDrawObject*> old;
-  for (CDrawObject* obj : objects_) {
-    if (!obj->selected_) continue;
-    marks.Change(obj, [obj] { obj->Selected(false); });
-    old.push_back(obj);
-  }
+  // A copy: each change of a flag makes the kept list out of date.
+  std::vector<CDrawObject*> old = Selection();
+  const std::uint64_t before = CSelectedFlag::Writes();
+  for (CDrawObject* obj : old) marks.Change(obj, [obj] { obj->Selected(false); });
+  // No flag but those is set now, unless an object wrote others.
+  if (CSelectedFlag::Writes() == before + old.size()) KnowSelection({});
   return old;
+}
+
+void CUmlScreenModel::KnowSelected(const std::vector<CDrawObject*>& chosen, std::uint64_t writesBefore) const {
+  if (CSelectedFlag::Writes() != writesBefore + chosen.size()) return;
+  std::vector<std::pair<int, CDrawObject*>> ordered;
+  for (CDrawObject* obj : chosen) ordered.emplace_back(GetDrawObjectZOrder(obj), obj);
+  std::sort(ordered.begin(), ordered.end());
+  ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
+  std::vector<CDrawObject*> selected;
+  for (const auto& [z, obj] : ordered) selected.push_back(obj);
+  KnowSelection(std::move(selected));
 }
 
 void CUmlScreenModel::TellSelectionChanged(const std::vector<CDrawObject*>& objs) {
@@ -73,8 +104,11 @@ void CUmlScreenModel::SetSelected(CDrawObject* obj) {
   std::vector<CDrawObject*> changed = Deselect(marks);
   TellDeselected(changed, true);
   if (GetDrawObjectZOrder(obj) == -1) return;
+  const bool noneSelected = SelectionKnown() && selection_.empty();
+  const std::uint64_t writes = CSelectedFlag::Writes();
   CSelectionMarksArea selected(Zoom());
   selected.Change(obj, [obj] { obj->Selected(true); });
+  if (noneSelected) KnowSelected({obj}, writes);
   RepaintMarks(selected);
   changed.push_back(obj);
   TellSelectionChanged(changed);
@@ -88,11 +122,17 @@ void CUmlScreenModel::SelectList(const CDrawObjectList& list, bool wholeView) {
   CSelectionMarksArea marks(Zoom());
   std::vector<CDrawObject*> changed = Deselect(marks);
   TellDeselected(changed, wholeView);
+  const bool noneSelected = SelectionKnown() && selection_.empty();
+  const std::uint64_t writes = CSelectedFlag::Writes();
+  std::vector<CDrawObject*> chosen;
   for (CDrawObject* obj : list) {
     if (GetDrawObjectZOrder(obj) == -1) continue;
     marks.Change(obj, [obj] { obj->Selected(true); });
-    changed.push_back(obj);
+    chosen.push_back(obj);
   }
+  // The screen chose them all: the selection is known without a walk.
+  if (noneSelected) KnowSelected(chosen, writes);
+  changed.insert(changed.end(), chosen.begin(), chosen.end());
   if (!changed.empty()) TellSelectionChanged(changed);
   if (wholeView)
     RepaintAll();
@@ -108,26 +148,15 @@ void CUmlScreenModel::RepaintMarks(const CSelectionMarksArea& marks) {
 }
 
 CDrawObject* CUmlScreenModel::GetSelected() const {
-  CDrawObject* found = nullptr;
-  for (CDrawObject* obj : objects_) {
-    if (!obj->selected_) continue;
-    if (found) return nullptr;
-    found = obj;
-  }
-  return found;
+  const std::vector<CDrawObject*>& selected = Selection();
+  return selected.size() == 1 ? selected.front() : nullptr;
 }
 
-int CUmlScreenModel::GetSelectedCount() const {
-  return static_cast<int>(std::count_if(objects_.begin(), objects_.end(), [](const CDrawObject* obj) {
-    return obj->selected_;
-  }));
-}
+int CUmlScreenModel::GetSelectedCount() const { return static_cast<int>(Selection().size()); }
 
 CDrawObjectList CUmlScreenModel::GetSelectedList() const {
-  CDrawObjectList list;
-  for (CDrawObject* obj : objects_)
-    if (obj->selected_) list.push_back(obj);
-  return list;
+  const std::vector<CDrawObject*>& selected = Selection();
+  return CDrawObjectList(selected.begin(), selected.end());
 }
 
 // An object behind another of its hash would have to lose to it: the

@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <exception>
 #include <stdexcept>
+#include <string>
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QWidget>
 
 #include "Dialogs.h"
 #include "SysUtils.h"
@@ -508,12 +512,74 @@ void TZelGrid::BeginUpdate() {
   ++m_iUpdateCount;
 }
 
+// The grid is invalidated by comparison: the paint asked for here finds
+// the cells that look different from its last paint and redraws those.
+// The bars stay as they are.
 void TZelGrid::EndUpdate() {
   if (m_iUpdateCount > 0) --m_iUpdateCount;
-  if (m_iUpdateCount == 0) {
-    SetRedraw(true);
-    Invalidate();
+  if (m_iUpdateCount > 0) return;
+  SetRedraw(true);
+  if (QWidget* widget = Widget()) widget->update(0, 0, GetClientWidth(), GetClientHeight());
+}
+
+bool TZelGrid::WidgetEvent(QWidget* widget, QEvent* event) {
+  // While redrawing is off the grid shows as it was.
+  if (event->type() == QEvent::Paint && GetRedraw()) {
+    // Cells the program draws itself cannot be compared.
+    if (OnDrawCell) m_Shown.Forget();
+    const TRect whole(0, 0, GetWidth(), GetHeight());
+    for (const TRect& r : m_Shown.Take(Frame(), whole, Looks())) InvalidateForPaint(r);
   }
+  return TStringGrid::WidgetEvent(widget, event);
+}
+
+std::string TZelGrid::Frame() const {
+  const TFont* font = GetFont();
+  const TGridOptions options = GetOptions();
+  std::string frame = std::to_string(GetClientWidth()) + ' ' + std::to_string(GetClientHeight()) + ' ' +
+                      std::to_string(static_cast<int>(GetColor())) + ' ' + font->GetName().c_str() + ' ' +
+                      std::to_string(font->GetHeight()) + ' ' + std::to_string(static_cast<int>(font->GetColor()));
+  for (TFontStyle style : {fsBold, fsItalic, fsUnderline, fsStrikeOut})
+    frame += font->GetStyle().Contains(style) ? '1' : '0';
+  for (Grids::TGridOption line :
+       {Grids::goFixedVertLine, Grids::goFixedHorzLine, Grids::goVertLine, Grids::goHorzLine})
+    frame += options.Contains(line) ? '1' : '0';
+  return frame;
+}
+
+TZelGridShown::TLooks TZelGrid::Looks() {
+  TZelGridShown::TLooks looks;
+  const TRect client = GetClientRect();
+  const TGridRect selection = GetSelection();
+  const int line = GetGridLineWidth();
+  for (int row = 0; row < GetRowCount(); ++row) {
+    if (row >= GetFixedRows() && row < GetTopRow()) continue;
+    for (int col = 0; col < GetColCount(); ++col) {
+      const TRect r = CellRect(col, row);
+      if (r.Width() <= 0 || r.Height() <= 0) continue;
+      const bool fixed = col < GetFixedCols() || row < GetFixedRows();
+      const bool current = col == GetCol() && row == GetRow();
+      TZelGridShown::TLook& look = looks.emplace_back();
+      look.row = row;
+      look.col = col;
+      look.rect = TRect(r.Left, r.Top, r.Right + line, r.Bottom + line);
+      look.state = (fixed ? 1 : 0) | (!fixed && selection.Contains(col, row) && !current ? 2 : 0) | (current ? 4 : 0);
+      const ECellType type = row < GetFixedRows() ? ctText : GetCellType(col, row);
+      look.kind = type;
+      switch (type) {
+        case ctIcon: look.content = std::to_string(IndexOrNone(col, row)); break;
+        case ctComboBox:
+          if (IndexOrNone(col, row) >= 0) look.content = GetDisplayText(col, row).c_str();
+          break;
+        case ctColorComboBox: look.content = std::to_string(static_cast<int>(GetColorComboBox(col, row))); break;
+        case ctCheckBox:
+        case ctCheckBox3State: look.content = std::to_string(static_cast<int>(GetCheckBoxStatus(col, row))); break;
+        default: look.content = GetCells(col, row).c_str(); break;
+      }
+      if (r.Right >= client.Right) break;
+    }
+  }
+  return looks;
 }
 
 namespace {

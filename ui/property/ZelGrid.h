@@ -7,6 +7,7 @@
 #include "Grids.h"
 #include "ImgList.h"
 #include "Messages.h"
+#include "ui/property/ZelGridShown.h"
 #include "ui/property/ZelGridTypes.h"
 
 class TZelGridButton;
@@ -75,8 +76,12 @@ class TZelGrid : public TStringGrid, public TZelGridTypes {
   void EndInput();
   // The open editor whose text the clipboard commands use; null when none.
   TWinControl* CurrentInputControl();
+  // A run of changes, nested: nothing is redrawn until the last EndUpdate,
+  // and then only the cells that look different from the last paint.
   void BeginUpdate();
   void EndUpdate();
+
+  bool WidgetEvent(QWidget* widget, QEvent* event) override;
 
   // A key an editor hands back to the grid, as if pressed on it.
   void HandKeyDown(Word Key, TShiftState Shift);
@@ -128,6 +133,9 @@ class TZelGrid : public TStringGrid, public TZelGridTypes {
   int IndexOrNone(int iCol, int iRow) const;
   void CheckType(int iCol, int iRow, ECellType type, const char* failure) const;
   void PlaceEditors();
+  // Every cell in view as DrawCell draws it, and what draws them all.
+  TZelGridShown::TLooks Looks();
+  std::string Frame() const;
 
   TZelGridComboBox* m_pComboBox;
   int m_iEditCol = 0;
@@ -147,4 +155,5 @@ class TZelGrid : public TStringGrid, public TZelGridTypes {
   int m_iButtonCol = 0;
   int m_iButtonRow = 0;
   int m_iUpdateCount = 0;
+  TZelGridShown m_Shown;
 };

@@ -24,6 +24,11 @@ void TBackBuffer::Invalidate(const TRect& rect) {
   if (m_Widget && !m_Painting) m_Widget->update(r);
 }
 
+void TBackBuffer::InvalidateForPaint(const TRect& rect) {
+  const QRect r(rect.Left, rect.Top, rect.Width(), rect.Height());
+  if (!r.isEmpty()) m_Invalid += r;
+}
+
 void TBackBuffer::Changed() {
   // A paint's own drawing shows when the paint ends.
   if (m_Widget && !m_Painting) m_Widget->update();

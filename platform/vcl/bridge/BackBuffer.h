@@ -32,6 +32,9 @@ class TBackBuffer {
   // of date; the widget repaints it.
   void Invalidate();
   void Invalidate(const TRect& rect);
+  // Marks a rectangle out of date without asking for a repaint: for the
+  // paint event about to run.
+  void InvalidateForPaint(const TRect& rect);
   // Something was drawn on the buffer outside a paint: show it.
   void Changed();
   // The widget's paint event for its update rectangle. The buffer takes

@@ -48,6 +48,11 @@ class TPaintingControl : public TBase {
         m_Canvas(std::make_unique<Controls::TControlCanvas>(this->Widget())) {}
   // Draws the control on Canvas, over the background in Color.
   virtual void Paint() {}
+  // From WidgetEvent before the paint event goes on: Paint redraws the
+  // rectangle too.
+  void InvalidateForPaint(const TRect& rect) {
+    if (m_Canvas) m_Canvas->InvalidateForPaint(rect);
+  }
   void ColorChanged() override { Invalidate(); }
 
  private:

@@ -20,6 +20,8 @@ void TControlCanvas::Invalidate() { m_Buffer->Invalidate(); }
 
 void TControlCanvas::Invalidate(const TRect& rect) { m_Buffer->Invalidate(rect); }
 
+void TControlCanvas::InvalidateForPaint(const TRect& rect) { m_Buffer->InvalidateForPaint(rect); }
+
 void TControlCanvas::PaintEvent(const QRect& update, Graphics::TColor background,
                                 const std::function<void()>& paint) {
   // The buffer may take a new size and be erased first: no painter of

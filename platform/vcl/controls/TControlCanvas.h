@@ -24,6 +24,9 @@ class TControlCanvas : public Graphics::TCanvas {
   // shows again.
   void Invalidate();
   void Invalidate(const TRect& rect);
+  // From the widget's paint event, before PaintEvent: the rectangle is
+  // redrawn by that paint and no other paint is asked for.
+  void InvalidateForPaint(const TRect& rect);
   // Handles the widget's paint event for its update rectangle: brings the
   // buffer to the widget's size and, for the part that is out of date,
   // fills it with background and lets paint draw on it, cut to that part;

@@ -8,6 +8,7 @@
 
 #include "bridge/EventGuard.h"
 #include "bridge/WidgetEventSink.h"
+#include "grids/KeptScrollBar.h"
 
 namespace Grids {
 
@@ -17,12 +18,15 @@ class TGridScrollBars::TBars {
  public:
   QPointer<QScrollBar> vertical;
   QPointer<QScrollBar> horizontal;
+  // The thickness as the style last gave it: every cell's rectangle asks.
+  const QStyle* extentStyle = nullptr;
+  int extent = 0;
 };
 
 namespace {
 
 QScrollBar* NewBar(QWidget* grid, Qt::Orientation orientation, std::function<void(int)> moved) {
-  auto* bar = new QScrollBar(orientation, grid);
+  auto* bar = new TKeptScrollBar(orientation, grid);
   bar->hide();
   // Scrolling reaches the grid's handlers, which may end the grid.
   Vcl::GuardWidgetInput(bar);
@@ -39,8 +43,10 @@ void Apply(QScrollBar* bar, const TGridScrollBars::TRange& range, const QRect& p
   bar->setRange(range.min, std::max(range.min, range.max));
   bar->setPageStep(std::max(range.page, 1));
   bar->setValue(range.position);
-  bar->setGeometry(place);
-  bar->setVisible(range.shown);
+  // Set again unchanged, a hidden bar would still have its move and
+  // resize announced at the grid's next paint.
+  if (bar->geometry() != place) bar->setGeometry(place);
+  if (bar->isHidden() == range.shown) bar->setVisible(range.shown);
 }
 
 }  // namespace
@@ -61,7 +67,12 @@ TGridScrollBars::~TGridScrollBars() {
 
 int TGridScrollBars::Extent() const {
   const QScrollBar* bar = m_Bars->vertical;
-  return bar ? bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar) : 0;
+  if (!bar) return 0;
+  if (bar->style() != m_Bars->extentStyle) {
+    m_Bars->extentStyle = bar->style();
+    m_Bars->extent = bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+  }
+  return m_Bars->extent;
 }
 
 void TGridScrollBars::Set(const TRange& vertical, const TRange& horizontal, int width, int height) {

@@ -217,8 +217,12 @@ void TCustomGrid::SetOptions(TGridOptions options) {
   Invalidate();
 }
 
-void TCustomGrid::SetRedraw(bool on) {
-  if (Widget()) Widget()->setUpdatesEnabled(on);
+void TCustomGrid::Invalidate() {
+  if (m_Redraw) TCustomControl::Invalidate();
+}
+
+void TCustomGrid::InvalidateRect(const TRect& rect) {
+  if (m_Redraw) TCustomControl::InvalidateRect(rect);
 }
 
 int TCustomGrid::CellStart(const std::vector<int>& sizes, int fixed, int first, int index) const {
@@ -271,10 +275,17 @@ void TCustomGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) const {
 void TCustomGrid::Paint() {
   Graphics::TCanvas* canvas = GetCanvas();
   const TRect client = GetClientRect();
+  // Only the cells the paint redraws: a text drawn outside is shaped all the same.
+  const TRect clip = canvas->GetClipRect();
   for (int row = 0; row < GetRowCount(); ++row) {
     for (int col = 0; col < GetColCount(); ++col) {
       const TRect r = CellRect(col, row);
       if (r.Width() <= 0 || r.Height() <= 0) continue;
+      if (r.Right + m_GridLineWidth <= clip.Left || r.Left >= clip.Right || r.Bottom + m_GridLineWidth <= clip.Top ||
+          r.Top >= clip.Bottom) {
+        if (r.Right >= client.Right) break;
+        continue;
+      }
       TGridDrawState state;
       const bool fixed = col < m_FixedCols || row < m_FixedRows;
       const bool current = col == m_Col && row == m_Row;

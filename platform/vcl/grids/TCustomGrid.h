@@ -75,8 +75,14 @@ class TCustomGrid : public Controls::TCustomControl {
   TGridCoord MouseCoord(int X, int Y) const;
   void MouseToCell(int X, int Y, int& ACol, int& ARow) const;
 
-  // Redrawing off (false) and on again (true), for a run of changes.
-  void SetRedraw(bool on);
+  // Redrawing off (false) and on again (true), for a run of changes, as
+  // the window's WM_SETREDRAW: while off, changes mark nothing out of date
+  // and the grid shows as it was; turned on it repaints nothing by itself.
+  // Qt's own switch is not used: turned on, it repaints every child.
+  void SetRedraw(bool on) { m_Redraw = on; }
+  bool GetRedraw() const { return m_Redraw; }
+  void Invalidate() override;
+  void InvalidateRect(const TRect& rect) override;
 
   Classes::TNotifyEvent OnTopLeftChanged;
 
@@ -140,6 +146,7 @@ class TCustomGrid : public Controls::TCustomControl {
   TGridOptions m_Options;
   TInplaceEdit* m_Editor = nullptr;
   bool m_EditorShowing = false;
+  bool m_Redraw = true;
   // The column being sized by a drag, and where the drag started.
   int m_SizingCol = -1;
   int m_SizingStartX = 0;

@@ -12,7 +12,8 @@ void TStringGrid::SetCells(int ACol, int ARow, const AnsiString& text) {
     m_Cells.erase({ACol, ARow});
   else
     m_Cells[{ACol, ARow}] = text;
-  InvalidateRect(CellRect(ACol, ARow));
+  // With redrawing off nothing is marked: a refill writes every cell.
+  if (GetRedraw()) InvalidateRect(CellRect(ACol, ARow));
 }
 
 void TStringGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {

@@ -212,6 +212,57 @@ TEST(PropertyEditorWindow, ALineGivenANewIDKeepsItsMiddlePoints) {
   EXPECT_EQ(world.w.History().GetStepCount(), 1);
 }
 
+// The grid as shown equals the grid painted whole: a rebind that repaints
+// only what changed missed nothing.
+void ExpectAsPaintedWhole(TZelGrid& grid) {
+  QCoreApplication::processEvents();
+  const QImage shown = grid.Widget()->grab().toImage();
+  grid.Invalidate();
+  EXPECT_EQ(shown, grid.Widget()->grab().toImage());
+}
+
+// Each selection rebinds the editor to another figure: of the same kind
+// with other values, of another kind with another number of rows, and one
+// chosen while a value is being typed, whose editor the rebind closes.
+TEST(PropertyEditorWindow, AfterEachSelectionTheGridLooksAsWhenPaintedWhole) {
+  CClassViewWorld world;
+  apptest::CDiagramBuilder<TUML::CUmlClassDgm> builder("図①");
+  builder.Add(*apptest::Figure<TUML::CDrawMemo>("M1", 0));
+  builder.Add(*apptest::Figure<TUML::CDrawMemo>("M2", 30000));
+  builder.Add(*apptest::Line("L", "M1", "M2"));
+  world.Save("P/g.kwd", builder.diagram);
+  world.w.files.Write("P/P.kwp", prjtext::ProjectFile("P", prjtext::Entry("ClassDgm", "g.kwd")));
+  world.w.Open(world.w.files.Path("P/P.kwp"));
+  ASSERT_NE(world.Show(TUML::CPrjDataID("P", "図①", "CUmlClassDgm")), nullptr);
+  TZelGrid& grid = *world.Editor().m_pGrid;
+  ClickObject("M1");
+  ExpectAsPaintedWhole(grid);
+  const Lines memo = world.GridRows();
+  ClickObject("M2");
+  EXPECT_EQ(world.Value("ObjectID"), "M2");
+  ExpectAsPaintedWhole(grid);
+  ClickObject("L");
+  EXPECT_EQ(world.Value("ObjectID"), "L");
+  EXPECT_NE(world.GridRows().size(), memo.size());
+  ExpectAsPaintedWhole(grid);
+  ClickObject("M1");
+  EXPECT_EQ(world.GridRows().size(), memo.size());
+  ExpectAsPaintedWhole(grid);
+  // Typed, not yet entered, when the other figure is chosen.
+  QApplication::setActiveWindow(world.Editor().Widget()->window());
+  world.Editor().SetFocus(world.Row("ObjectID"), true);
+  QCoreApplication::processEvents();
+  testsupport::KeyToFocus(Qt::Key_Home);
+  testsupport::KeyToFocus(Qt::Key_End, QString(), Qt::ShiftModifier);
+  testsupport::KeyToFocus(Qt::Key_unknown, QStringLiteral("M7"));
+  ASSERT_EQ(grid.CurrentInputControl(), grid.GetInplaceEditor());
+  QApplication::setActiveWindow(world.w.frame->Widget());
+  ClickObject("M2");
+  EXPECT_EQ(grid.CurrentInputControl(), nullptr);
+  EXPECT_EQ(world.Value("ObjectID"), "M2");
+  ExpectAsPaintedWhole(grid);
+}
+
 // A value half typed when the focus went to another program is committed
 // by the main window before its next command, through the same check as
 // when the user leaves the row.
