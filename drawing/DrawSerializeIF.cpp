@@ -66,10 +66,14 @@ CDrawSerializeIF::TPropertyListHandle CDrawSerializeIF::SaveInstance() {
     zel::PutLogEntry(__FILE__, __LINE__, "CDrawSerializeIF::SaveInstance", "return value is false");
     return TPropertyListHandle();
   }
-  TZelPropertyDataList::TElementHandle data = list->Release();
+  // Bound where it was filled: handing the tree over would make a new root
+  // for each object stored, only to drop it again.
   TZelPropertyDataList::TElementHandle schema;
-  if (!LoadDrawObjectSchema(data.Get(), schema)) return TPropertyListHandle();
-  list->RestoreInstance(data, schema);
+  if (!LoadDrawObjectSchema(list->DataRoot(), schema)) return TPropertyListHandle();
+  if (!list->RestoreSchema(schema)) {
+    zel::PutLogEntry(__FILE__, __LINE__, "CDrawSerializeIF::SaveInstance", "schema binding failed");
+    return TPropertyListHandle();
+  }
   return list;
 }
 

@@ -48,7 +48,10 @@ Graphics::TColor Color(const zx::CXmlElement* value) {
 }
 
 void SetText(TZelPropertyDataList* list, const char* key, const AnsiString& value, zx::CXmlElement* parent) {
-  Set(list, key, zx::CXmlAttribute().FromString(zelstr::CZelStr(value)), parent);
+  // Converted straight from the text: no narrow copy first.
+  zx::CXmlAttribute att;
+  att.m_value = zelstr::CZelStrW::FromNarrow(value.c_str());
+  Set(list, key, att, parent);
 }
 
 void SetInt(TZelPropertyDataList* list, const char* key, int value, zx::CXmlElement* parent) {

@@ -1,5 +1,8 @@
 #include "model/UmlData.h"
 
+#include <cwchar>
+#include <optional>
+
 #include "drawing/DrawObjectFactory.h"
 #include "drawing/DrawSerializeIF.h"
 #include "drawing/DrawUMLBase.h"
@@ -40,8 +43,18 @@ void CUmlData::DoAddAllData(const CPrjDataID&) {}
 
 void CUmlData::SetName(AnsiString name) {
   CUmlObject::SetName(name);
-  if (_propertyList.FindPropDataElement(kObjectID))
-    _propertyList.SetData(kObjectID, zx::CXmlAttribute().FromString(zelstr::CZelStr(name)));
+  const zx::CXmlElement* pID = ObjectIDValue(_propertyList);
+  if (!pID) return;
+  zx::CXmlAttribute att;
+  att.m_value = zelstr::CZelStrW::FromNarrow(name.c_str());
+  // A stored screen names each datum with the ID it has just saved: an
+  // equal text is left as it is.
+  static const zelstr::CZelStrW kData(L"Data");
+  const zx::CXmlAttribute* pData = pID->FindAtt(kData);
+  if (pData && pData->m_value.Length() == att.m_value.Length() &&
+      std::wmemcmp(pData->m_value.c_str(), att.m_value.c_str(), static_cast<std::size_t>(att.m_value.Length())) == 0)
+    return;
+  _propertyList.SetData(kObjectID, att);
 }
 
 CUmlObject* CUmlData::Clone() const { return new CUmlData(*this); }
@@ -66,16 +79,17 @@ bool CUmlData::RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*> element) {
 bool CUmlData::ExchangeInstance(TZelPropertyDataList& list) {
   zel::CZelRefCnt<zx::CXmlElement*> schema;
   if (!LoadDrawObjectSchema(list.DataRoot(), schema)) return false;
-  TZelPropertyDataList bound;
+  // Made only when needed: its empty roots would be dropped at once.
+  std::optional<TZelPropertyDataList> bound;
   const bool rebind = list.SchemaRoot() != schema.Get();
-  if (rebind && !bound.RestoreInstance(
+  if (rebind && !bound.emplace().RestoreInstance(
                     zel::CZelRefCnt<zx::CXmlElement*>(new zx::CXmlElement(*list.DataRoot())), schema))
     return false;
-  const TZelPropertyDataList& restored = rebind ? bound : list;
+  const TZelPropertyDataList& restored = rebind ? *bound : list;
   const zx::CXmlElement* pID = ObjectIDValue(restored);
   if (!pID) return false;
   CUmlObject::SetName(zelstr::CZelStr(pID->GetAttValue(L"Data")));
-  if (rebind) list.Swap(bound);
+  if (rebind) list.Swap(*bound);
   _propertyList.Swap(list);
   return true;
 }

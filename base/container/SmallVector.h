@@ -8,45 +8,79 @@
 
 namespace zel {
 
-// Compact vector: no memory while empty, otherwise one allocation holding
-// the count, the capacity and the array behind them. Copies are sized to
-// their count and made by copy construction; growth by insertion doubles
-// the array, so that appending n elements costs O(n) even for the long
-// lists a hostile file makes. Elements that move are copied by assignment.
+namespace detail {
+
+// Room for N elements inside the vector itself: every slot is constructed,
+// those behind the count are cleared.
+template <typename T, unsigned N>
+struct CSmallVectorRoom {
+  // Value-initialised: pointers start null, classes by their default
+  // constructor, also an explicit one.
+  CSmallVectorRoom() : m_Room() {}
+  T m_Room[N];
+};
+
 template <typename T>
-class CSmallVector {
+struct CSmallVectorRoom<T, 0> {};
+
+}  // namespace detail
+
+// Compact vector: up to N elements live inside the vector; beyond them (and
+// for N = 0 from the first) one allocation holds the count, the capacity and
+// the array behind them. The XML trees hold lists of mostly one element by
+// the million, so that one costs no allocation. Copies of more than N are
+// sized to their count and made by copy construction; growth by insertion
+// doubles the array, so that appending n elements costs O(n) even for the
+// long lists a hostile file makes. Elements that move, and those copied into
+// the inner room, are copied by assignment.
+template <typename T, unsigned N = 0>
+class CSmallVector : private detail::CSmallVectorRoom<T, N> {
  public:
   using iterator = T*;
   using const_iterator = const T*;
 
-  CSmallVector() : m_pData(nullptr) {}
-  CSmallVector(const CSmallVector& other) : m_pData(CopyBlock(other)) {}
-  virtual ~CSmallVector() { Block::Delete(m_pData); }
+  CSmallVector() : m_Store(0) {}
+  CSmallVector(const CSmallVector& other) : m_Store(0) {
+    if (other.size() <= N)
+      AssignToRoom(other);
+    else
+      m_Store = reinterpret_cast<std::uintptr_t>(CopyBlock(other));
+  }
+  ~CSmallVector() { Block::Delete(HeapBlock()); }
 
   CSmallVector& operator=(const CSmallVector& other) {
-    if (&other != this) {
+    if (&other == this) return *this;
+    if (other.size() <= N) {
+      if (Block* block = HeapBlock()) {
+        Block::Delete(block);
+        m_Store = 0;
+      }
+      AssignToRoom(other);
+    } else {
       Block* copy = CopyBlock(other);
-      Block::Delete(m_pData);
-      m_pData = copy;
+      MoveTo(copy);
     }
     return *this;
   }
 
-  unsigned size() const { return m_pData ? m_pData->m_Count : 0; }
+  unsigned size() const {
+    const Block* block = HeapBlock();
+    return block ? block->m_Count : RoomCount();
+  }
 
   // Both null while the vector is empty.
-  iterator begin() { return size() ? m_pData->Array() : nullptr; }
-  iterator end() { return size() ? m_pData->Array() + m_pData->m_Count : nullptr; }
-  const_iterator begin() const { return size() ? m_pData->Array() : nullptr; }
-  const_iterator end() const { return size() ? m_pData->Array() + m_pData->m_Count : nullptr; }
+  iterator begin() { return size() ? Data() : nullptr; }
+  iterator end() { return size() ? Data() + size() : nullptr; }
+  const_iterator begin() const { return size() ? Data() : nullptr; }
+  const_iterator end() const { return size() ? Data() + size() : nullptr; }
 
   T& operator[](unsigned index) {
     if (index >= size()) throw std::out_of_range("CSmallVector out_of_range");
-    return m_pData->Array()[index];
+    return Data()[index];
   }
   const T& operator[](unsigned index) const {
     if (index >= size()) throw std::out_of_range("CSmallVector out_of_range");
-    return m_pData->Array()[index];
+    return Data()[index];
   }
 
   // Inserts value before where; where must lie within begin..end.
@@ -54,64 +88,71 @@ class CSmallVector {
     const std::uintptr_t index = IndexOf(where);
     if (index > size()) throw std::out_of_range("CSmallVector out of range");
     const std::uint32_t count = size();
-    if (m_pData && count < m_pData->m_Capacity) {
+    if (count < Capacity()) {
       // value may be one of the elements that move.
       T copy;
       copy = value;
-      T* array = m_pData->Array();
+      T* array = Data();
       for (std::uint32_t i = count; i > index; --i) array[i] = array[i - 1];
       array[index] = copy;
-      ++m_pData->m_Count;
+      SetCount(count + 1);
       return array + index;
     }
     CBlockOwner grown(Block::New(count + 1, GrownCapacity(count, count + 1)));
-    for (std::uint32_t i = 0; i < index; ++i) grown->Array()[i] = m_pData->Array()[i];
+    const T* from = Data();
+    for (std::uint32_t i = 0; i < index; ++i) grown->Array()[i] = from[i];
     grown->Array()[index] = value;
-    for (std::uint32_t i = static_cast<std::uint32_t>(index); i < count; ++i)
-      grown->Array()[i + 1] = m_pData->Array()[i];
-    Block::Delete(m_pData);
-    m_pData = grown.release();
-    return m_pData->Array() + index;
+    for (std::uint32_t i = static_cast<std::uint32_t>(index); i < count; ++i) grown->Array()[i + 1] = from[i];
+    MoveTo(grown.release());
+    return Data() + index;
   }
 
-  // Removes the element at where; the block keeps its size.
+  // Removes the element at where; the storage keeps its size.
   iterator erase(iterator where) {
     const std::uintptr_t index = IndexOf(where);
-    if (!m_pData || index >= m_pData->m_Count) throw std::out_of_range("CSmallVector out of range");
-    T* array = m_pData->Array();
-    for (std::uint32_t i = static_cast<std::uint32_t>(index) + 1; i < m_pData->m_Count; ++i)
-      array[i - 1] = array[i];
-    --m_pData->m_Count;
-    array[m_pData->m_Count] = T();
+    const std::uint32_t count = size();
+    if (index >= count) throw std::out_of_range("CSmallVector out of range");
+    T* array = Data();
+    for (std::uint32_t i = static_cast<std::uint32_t>(index) + 1; i < count; ++i) array[i - 1] = array[i];
+    array[count - 1] = T();
+    SetCount(count - 1);
     return array + index;
   }
 
-  // Exchanges the contents without copying an element.
-  void swap(CSmallVector& other) noexcept { std::swap(m_pData, other.m_pData); }
+  // Exchanges the contents: the blocks without copying an element, the
+  // elements of the inner rooms by swapping them.
+  void swap(CSmallVector& other) {
+    std::swap(m_Store, other.m_Store);
+    if constexpr (N > 0) {
+      using std::swap;
+      for (unsigned i = 0; i < N; ++i) swap(this->m_Room[i], other.m_Room[i]);
+    }
+  }
 
   // Sets the count to n; new slots take fill.
   void resize(unsigned n, const T& fill) {
     if (n == 0) {
-      Block::Delete(m_pData);
-      m_pData = nullptr;
+      Block::Delete(HeapBlock());
+      ClearRoom();
+      m_Store = 0;
       return;
     }
     const std::uint32_t count = size();
-    if (m_pData && count >= n) {
-      for (std::uint32_t i = n; i < count; ++i) m_pData->Array()[i] = T();
-      m_pData->m_Count = n;
+    if (count >= n) {
+      for (std::uint32_t i = n; i < count; ++i) Data()[i] = T();
+      SetCount(n);
       return;
     }
-    if (m_pData && n <= m_pData->m_Capacity) {
-      for (std::uint32_t i = count; i < n; ++i) m_pData->Array()[i] = fill;
-      m_pData->m_Count = n;
+    if (n <= Capacity()) {
+      for (std::uint32_t i = count; i < n; ++i) Data()[i] = fill;
+      SetCount(n);
       return;
     }
     CBlockOwner grown(Block::New(n, GrownCapacity(count, n)));
-    for (std::uint32_t i = 0; i < count; ++i) grown->Array()[i] = m_pData->Array()[i];
+    const T* from = Data();
+    for (std::uint32_t i = 0; i < count; ++i) grown->Array()[i] = from[i];
     for (std::uint32_t i = count; i < n; ++i) grown->Array()[i] = fill;
-    Block::Delete(m_pData);
-    m_pData = grown.release();
+    MoveTo(grown.release());
   }
 
  private:
@@ -160,8 +201,54 @@ class CSmallVector {
   using CBlockOwner = std::unique_ptr<Block, CBlockDeleter>;
 
   static Block* CopyBlock(const CSmallVector& other) {
-    if (!other.m_pData) return nullptr;
-    return Block::New(other.m_pData->m_Count, other.m_pData->m_Count, other.m_pData->Array());
+    if (other.size() == 0) return nullptr;
+    return Block::New(other.size(), other.size(), other.Data());
+  }
+
+  // m_Store holds the block's address, or the count of the inner room: no
+  // block lies at an address as small as N.
+  Block* HeapBlock() const { return m_Store > N ? reinterpret_cast<Block*>(m_Store) : nullptr; }
+  std::uint32_t RoomCount() const { return m_Store > N ? 0 : static_cast<std::uint32_t>(m_Store); }
+
+  // The elements, in the block or else in the inner room (null for N = 0).
+  T* Data() {
+    if (Block* block = HeapBlock()) return block->Array();
+    if constexpr (N > 0) return this->m_Room;
+    return nullptr;
+  }
+  const T* Data() const { return const_cast<CSmallVector*>(this)->Data(); }
+  std::uint32_t Capacity() const {
+    const Block* block = HeapBlock();
+    return block ? block->m_Capacity : N;
+  }
+  void SetCount(std::uint32_t count) {
+    if (Block* block = HeapBlock())
+      block->m_Count = count;
+    else
+      m_Store = count;
+  }
+  void ClearRoom() {
+    if constexpr (N > 0) {
+      for (std::uint32_t i = 0; i < RoomCount(); ++i) this->m_Room[i] = T();
+    }
+  }
+  // The elements of other, N at most, into the inner room, which the
+  // vector then uses.
+  void AssignToRoom(const CSmallVector& other) {
+    if constexpr (N > 0) {
+      const std::uint32_t n = other.size();
+      const T* from = other.Data();
+      for (std::uint32_t i = 0; i < n; ++i) this->m_Room[i] = from[i];
+      for (std::uint32_t i = n; i < RoomCount(); ++i) this->m_Room[i] = T();
+      m_Store = n;
+    }
+  }
+  // Gives up the current storage for block (null: none), which already
+  // holds the elements.
+  void MoveTo(Block* block) {
+    Block::Delete(HeapBlock());
+    ClearRoom();
+    m_Store = reinterpret_cast<std::uintptr_t>(block);
   }
 
   // Room for at least needed elements: twice the count when that is more,
@@ -179,7 +266,7 @@ class CSmallVector {
     return (reinterpret_cast<std::uintptr_t>(where) - base) / sizeof(T);
   }
 
-  Block* m_pData;
+  std::uintptr_t m_Store;
 };
 
 }  // namespace zel

@@ -1,7 +1,9 @@
 // The compact vector of the XML library's lists.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "base/container/SmallVector.h"
 #include "base/string/ZelStr.h"
@@ -10,8 +12,8 @@ using zel::CSmallVector;
 
 namespace {
 
-template <typename T>
-std::string Dump(const CSmallVector<T>& v) {
+template <typename T, unsigned N>
+std::string Dump(const CSmallVector<T, N>& v) {
   std::string out;
   for (const T& e : v) out += std::to_string(e) + ",";
   return out;
@@ -117,4 +119,100 @@ TEST(SmallVector, HoldsStringsAndPointers) {
   CSmallVector<int*> pointers;
   pointers.resize(1, &x);
   EXPECT_EQ(&x, pointers[0]);
+}
+
+// Lists of up to N elements live inside the vector: the begin is then its
+// own room, and the first element past it moves everything into a block.
+TEST(SmallVector, InnerRoomHoldsTheFirstElementsAndHandsOverToABlock) {
+  CSmallVector<int, 1> v;
+  EXPECT_EQ(nullptr, v.begin());
+  v.insert(v.end(), 1);
+  const int* room = v.begin();
+  EXPECT_TRUE(reinterpret_cast<const char*>(room) >= reinterpret_cast<const char*>(&v) &&
+              reinterpret_cast<const char*>(room) < reinterpret_cast<const char*>(&v + 1));
+  v.insert(v.begin(), v[0]);  // the value lives in the room that is given up
+  EXPECT_NE(room, v.begin());
+  EXPECT_EQ("1,1,", Dump(v));
+  v.erase(v.begin());
+  v.erase(v.begin());
+  EXPECT_EQ(nullptr, v.begin());
+  v.resize(0, 0);
+  v.insert(v.end(), 7);
+  EXPECT_EQ(room, v.begin());  // emptied to nothing, the room serves again
+  CSmallVector<int, 1> copy(v);
+  EXPECT_EQ("7,", Dump(copy));
+  v.resize(3, 2);
+  copy = v;
+  EXPECT_EQ("7,2,2,", Dump(copy));
+  copy.swap(v);
+  v.resize(1, 0);
+  copy = v;
+  EXPECT_EQ("7,", Dump(copy));
+}
+
+// Every operation from every state (empty, in the room, in a block) against
+// a std::vector doing the same, with counted strings so that a lost or twice
+// released element shows under the sanitizers.
+TEST(SmallVector, InnerRoomBehavesAsAPlainVectorUnderRandomOperations) {
+  using Small = CSmallVector<zelstr::CZelStrW, 2>;
+  using Plain = std::vector<std::wstring>;
+  std::mt19937 random(20261218);
+  Small small[3];
+  Plain plain[3];
+  auto text = [](const Small& v) {
+    std::vector<std::wstring> out;
+    for (const zelstr::CZelStrW& s : v) out.emplace_back(s.c_str());
+    return out;
+  };
+  for (int step = 0; step < 20000; ++step) {
+    const int a = random() % 3, b = random() % 3;
+    Small& v = small[a];
+    Plain& p = plain[a];
+    const unsigned size = v.size();
+    switch (random() % 7) {
+      case 0:
+      case 1: {  // insert, sometimes an element of the vector itself
+        const unsigned at = random() % (size + 1);
+        if (size > 0 && random() % 2) {
+          const unsigned from = random() % size;
+          const std::wstring expected = p[from];
+          v.insert(v.begin() + at, v[from]);
+          p.insert(p.begin() + at, expected);
+        } else {
+          const std::wstring value = L"s" + std::to_wstring(step);
+          v.insert(v.begin() + at, zelstr::CZelStrW(value.c_str()));
+          p.insert(p.begin() + at, value);
+        }
+        break;
+      }
+      case 2:
+        if (size > 0) {
+          const unsigned at = random() % size;
+          v.erase(v.begin() + at);
+          p.erase(p.begin() + at);
+        }
+        break;
+      case 3: {
+        const unsigned n = random() % 5;
+        v.resize(n, zelstr::CZelStrW(L"f"));
+        p.resize(n, L"f");
+        break;
+      }
+      case 4:
+        v = small[b];
+        p = plain[b];
+        break;
+      case 5:
+        v.swap(small[b]);
+        p.swap(plain[b]);
+        break;
+      case 6: {
+        Small copy(small[b]);
+        v = copy;
+        p = plain[b];
+        break;
+      }
+    }
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(plain[i], text(small[i])) << "step " << step;
+  }
 }

@@ -54,3 +54,28 @@ TEST(PropertyIndex, AppendsEachMissingNameOnceWhileGrowing) {
   for (int i = 0; i < 40; ++i) pChild = pChild->GetNextElement();
   EXPECT_EQ(L"p40", std::wstring(pChild->GetAttValue(L"Name").c_str()));
 }
+
+// Indexes of one thread reuse each other's tables: one in use is never
+// shared, and one given back holds nothing of its last index.
+TEST(PropertyIndex, TablesOfEarlierIndexesComeBackEmpty) {
+  auto parentOf = [](const wchar_t* prefix, int count) {
+    std::wstring xml = L"<GeneralPropertyData>";
+    for (int i = 0; i < count; ++i)
+      xml += L"<gpdProperty Name='" + std::wstring(prefix) + std::to_wstring(i) + L"' Data='" + prefix + L"'/>";
+    return Tree((xml + L"</GeneralPropertyData>").c_str());
+  };
+  Handle p = parentOf(L"p", 40), q = parentOf(L"q", 40), none = parentOf(L"r", 0);
+  for (int round = 0; round < 2; ++round) {
+    CPropertyIndex first(*p.Get());
+    ASSERT_EQ(L"p", PropertyData(first.Find(Name(7))));
+    CPropertyIndex second(*q.Get());
+    EXPECT_EQ(nullptr, second.Find(Name(7)));
+    EXPECT_EQ(L"q", PropertyData(second.Find(L"q7")));
+    EXPECT_EQ(L"p", PropertyData(first.Find(Name(39))));
+  }
+  CPropertyIndex empty(*none.Get());
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(nullptr, empty.Find(Name(i))) << i;
+  CPropertyIndex again(*q.Get());
+  EXPECT_EQ(nullptr, again.Find(Name(3)));
+  EXPECT_EQ(L"q", PropertyData(again.Find(L"q3")));
+}

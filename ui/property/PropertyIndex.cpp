@@ -1,5 +1,6 @@
 #include "ui/property/PropertyIndex.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -17,11 +18,61 @@ std::wstring_view View(const zelstr::CZelStrW& name) {
   return std::wstring_view(name.c_str(), static_cast<std::size_t>(name.Length()));
 }
 
-std::size_t HashOf(const zelstr::CZelStrW& name) { return std::hash<std::wstring_view>()(View(name)); }
+std::size_t HashOf(std::wstring_view name) { return std::hash<std::wstring_view>()(name); }
+
+// A property's "Name", empty when it has none.
+std::wstring_view NameOf(const zx::CXmlElement& property) {
+  const zx::CXmlAttribute* pName = property.FindAtt(TreeNames().name);
+  return pName ? View(pName->m_value) : std::wstring_view();
+}
+
+// Tables that indexes of this thread gave back, for the next ones, by size
+// (8 slots, 16, ... 4096): a table for a few dozen properties is big enough
+// that each request of a new one makes malloc tidy all its free lists, which
+// cost more than the filling. Nested structures hold a few at once; no table
+// of a hostile size is kept.
+constexpr std::size_t kSizeClasses = 10;
+constexpr std::size_t kSparePerClass = 4;
+
+std::size_t SizeClassOf(std::size_t slots) {
+  std::size_t sizeClass = 0;
+  while ((std::size_t{8} << sizeClass) < slots) ++sizeClass;
+  return sizeClass;
+}
 
 }  // namespace
 
+std::vector<CPropertyIndex::CTable>* CPropertyIndex::SpareTables() {
+  thread_local std::vector<CTable> spare[kSizeClasses];
+  return spare;
+}
+
+CPropertyIndex::CTable CPropertyIndex::TakeTable(std::size_t size) {
+  const std::size_t sizeClass = SizeClassOf(size);
+  CTable table;
+  if (sizeClass < kSizeClasses && !SpareTables()[sizeClass].empty()) {
+    std::vector<CTable>& spare = SpareTables()[sizeClass];
+    table.swap(spare.back());
+    spare.pop_back();
+  } else {
+    table.assign(size, CSlot{0, nullptr});
+  }
+  return table;
+}
+
+void CPropertyIndex::GiveBack(CTable& table) {
+  if (table.empty()) return;
+  const std::size_t sizeClass = SizeClassOf(table.size());
+  if (sizeClass >= kSizeClasses) return;
+  std::vector<CTable>& spare = SpareTables()[sizeClass];
+  if (spare.size() >= kSparePerClass) return;
+  std::fill(table.begin(), table.end(), CSlot{0, nullptr});
+  spare.push_back(std::move(table));
+}
+
 CPropertyIndex::CPropertyIndex(const zx::CXmlElement& parent) : m_parent(parent) {}
+
+CPropertyIndex::~CPropertyIndex() { GiveBack(m_slots); }
 
 void CPropertyIndex::Build() const {
   if (m_built) return;
@@ -34,27 +85,27 @@ void CPropertyIndex::Build() const {
   });
   Reserve(count);
   FindChild(m_parent, names.property, [&](const zx::CXmlElement& child) {
-    const zelstr::CZelStrW name = child.GetAttValue(names.name);
+    const std::wstring_view name = NameOf(child);
     const std::size_t hash = HashOf(name);
-    if (!SlotOf(name, hash).pProperty) Insert(hash, name, &child);
+    if (!SlotOf(name, hash).pProperty) Insert(hash, &child);
     return false;
   });
 }
 
-const CPropertyIndex::CSlot& CPropertyIndex::SlotOf(const zelstr::CZelStrW& name, std::size_t hash) const {
+const CPropertyIndex::CSlot& CPropertyIndex::SlotOf(std::wstring_view name, std::size_t hash) const {
   const std::size_t mask = m_slots.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const CSlot& slot = m_slots[i];
-    if (!slot.pProperty || (slot.hash == hash && View(slot.name) == View(name))) return slot;
+    if (!slot.pProperty || (slot.hash == hash && NameOf(*slot.pProperty) == name)) return slot;
   }
 }
 
-void CPropertyIndex::Insert(std::size_t hash, const zelstr::CZelStrW& name, const zx::CXmlElement* pProperty) const {
+void CPropertyIndex::Insert(std::size_t hash, const zx::CXmlElement* pProperty) const {
   Reserve(m_count + 1);
   const std::size_t mask = m_slots.size() - 1;
   std::size_t i = hash & mask;
   while (m_slots[i].pProperty) i = (i + 1) & mask;
-  m_slots[i] = CSlot{hash, name, pProperty};
+  m_slots[i] = CSlot{hash, pProperty};
   ++m_count;
 }
 
@@ -62,28 +113,30 @@ void CPropertyIndex::Reserve(std::size_t count) const {
   std::size_t size = 8;
   while (size < 2 * count) size *= 2;
   if (size <= m_slots.size()) return;
-  std::vector<CSlot> old(size);
+  CTable old = TakeTable(size);
   old.swap(m_slots);
-  const std::size_t mask = size - 1;
-  for (CSlot& slot : old) {
+  const std::size_t mask = m_slots.size() - 1;
+  for (const CSlot& slot : old) {
     if (!slot.pProperty) continue;
     std::size_t i = slot.hash & mask;
     while (m_slots[i].pProperty) i = (i + 1) & mask;
-    m_slots[i] = std::move(slot);
+    m_slots[i] = slot;
   }
+  GiveBack(old);
 }
 
 const zx::CXmlElement* CPropertyIndex::Find(const zelstr::CZelStrW& name) const {
   Build();
-  return SlotOf(name, HashOf(name)).pProperty;
+  const std::wstring_view wanted = View(name);
+  return SlotOf(wanted, HashOf(wanted)).pProperty;
 }
 
 zx::CXmlElement* CPropertyIndex::FindOrAppend(zx::CXmlElement& parent, const zelstr::CZelStrW& name) {
   Build();
-  const std::size_t hash = HashOf(name);
-  if (const zx::CXmlElement* pFound = SlotOf(name, hash).pProperty) return const_cast<zx::CXmlElement*>(pFound);
+  const std::size_t hash = HashOf(View(name));
+  if (const zx::CXmlElement* pFound = SlotOf(View(name), hash).pProperty) return const_cast<zx::CXmlElement*>(pFound);
   zx::CXmlElement* pProp = AppendProperty(parent, name);
-  Insert(hash, name, pProp);
+  Insert(hash, pProp);
   return pProp;
 }
 

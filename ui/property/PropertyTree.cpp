@@ -21,7 +21,10 @@ const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const zelst
   static const zelstr::CZelStrW kNoValue;
   return FindChild(parent, element, [&](const zx::CXmlElement& child) {
     const zx::CXmlAttribute* pAtt = child.FindAtt(key);
-    return (pAtt ? pAtt->m_value : kNoValue) == name;
+    const zelstr::CZelStrW& value = pAtt ? pAtt->m_value : kNoValue;
+    // Writing a list looks each new property up among those before it:
+    // most names differ in their first character already.
+    return value.c_str()[0] == name.c_str()[0] && value == name;
   });
 }
 

@@ -43,6 +43,9 @@ class TZelPropertyDataList {
   // holds no element; std::runtime_error
   // "エレメント名が不正" when the data root is no "GeneralPropertyData".
   virtual bool RestoreInstance(TElementHandle data, TElementHandle schema);
+  // RestoreInstance of the data the list holds: a list its owner has just
+  // filled is bound to its schema in place.
+  bool RestoreSchema(TElementHandle schema) { return RestoreInstance(m_data, schema); }
   // Deep copies of the two roots into the non-null arguments; always true.
   virtual bool SaveInstance(zx::CXmlElement* pData, zx::CXmlElement* pSchema) const;
   // The data root itself, for readers that would otherwise copy it.

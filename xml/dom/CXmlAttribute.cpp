@@ -1,5 +1,6 @@
 #include "xml/dom/CXmlAttribute.h"
 
+#include <charconv>
 #include <cwchar>
 
 #include "xml/dom/XmlEscape.h"
@@ -41,6 +42,39 @@ void CXmlAttribute::ConvertReturnCode(const zelstr::CZelStrW& retCode) {
       std::wmemcmp(value.c_str(), m_value.c_str(), static_cast<std::size_t>(value.Length())) == 0)
     return;
   SetValue(value);
+}
+
+namespace {
+
+// The texts of small numbers, made once: a stored diagram holds them by the
+// thousand (kinds, flags, counts, small offsets).
+constexpr int kSharedNumbers = 256;
+
+}  // namespace
+
+CXmlAttribute& CXmlAttribute::FromInt(int value) {
+  static const zelstr::CZelStrW* const shared = [] {
+    auto* texts = new zelstr::CZelStrW[kSharedNumbers];
+    for (int n = 0; n < kSharedNumbers; ++n) texts[n] = zelstr::CZelStrW(zelstr::CZelStr(n));
+    return texts;
+  }();
+  if (value >= 0 && value < kSharedNumbers) {
+    m_value = shared[value];
+    return *this;
+  }
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  wchar_t wide[16];
+  const int n = static_cast<int>(end - digits);
+  for (int i = 0; i < n; ++i) wide[i] = static_cast<wchar_t>(digits[i]);
+  m_value = zelstr::CZelStrW(wide, n);
+  return *this;
+}
+
+CXmlAttribute& CXmlAttribute::FromBool(bool value) {
+  static const zelstr::CZelStrW kTrue(L"true"), kFalse(L"false");
+  m_value = value ? kTrue : kFalse;
+  return *this;
 }
 
 void CXmlAttribute::SetName(const zelstr::CZelStrW& name) { m_name = AttributeNameCache().Get(name); }

@@ -40,19 +40,14 @@ class CXmlAttribute : public CXmlBaseObject {
     m_value = zelstr::CZelStrW(value);
     return *this;
   }
-  CXmlAttribute& FromInt(int value) {
-    m_value = zelstr::CZelStrW(zelstr::CZelStr(value));
-    return *this;
-  }
+  // Decimal text.
+  CXmlAttribute& FromInt(int value);
   // "%G": six significant digits, exponent only where needed.
   CXmlAttribute& FromDouble(double value) {
     m_value = zelstr::CZelStrW(zelstr::CZelStr(value));
     return *this;
   }
-  CXmlAttribute& FromBool(bool value) {
-    m_value = zelstr::CZelStrW(value ? L"true" : L"false");
-    return *this;
-  }
+  CXmlAttribute& FromBool(bool value);
 
   zelstr::CZelStrW m_name;
   zelstr::CZelStrW m_value;

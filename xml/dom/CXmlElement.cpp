@@ -7,11 +7,16 @@
 
 namespace zx {
 
+// Trees are made and freed by the hundred thousand elements: an element
+// stays within the sizes that glibc's malloc serves from its fast lists
+// (blocks up to 128 bytes on 64-bit systems). Bigger, each one went through
+// its slow path and cost more than the allocation the inner attribute saves.
+static_assert(sizeof(void*) != 8 || sizeof(CXmlElement) <= 120, "an element outgrows malloc's fast lists");
+
 CXmlElement::CXmlElement(CXmlBaseObject* pParent) : CXmlTextObject(pParent), m_childList(this) {}
 
 CXmlElement::CXmlElement(const CXmlElement& other)
-    : CXmlTextObject(other), m_childList(other.m_childList), m_name(other.m_name) {
-  m_attList = other.m_attList;
+    : CXmlTextObject(other), m_attList(other.m_attList), m_childList(other.m_childList), m_name(other.m_name) {
   AdoptAtts();
   m_childList.m_pParent = this;
 }

@@ -90,7 +90,10 @@ class CXmlElement : public CXmlTextObject {
   // Fills the element from an XML fragment through the parser.
   bool ParseFromMemory(const zelstr::CZelStrW& xml, CParseErrorList* pErrList);
 
-  zel::CSmallVector<CXmlAttribute> m_attList;
+  // Most elements of a property tree have one attribute: it lives in the
+  // element, without an allocation of its own.
+  typedef zel::CSmallVector<CXmlAttribute, 1> TAttList;
+  TAttList m_attList;
   CXmlListContainer m_childList;
   zelstr::CZelStrW m_name;
 
