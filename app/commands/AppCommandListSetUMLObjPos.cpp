@@ -115,7 +115,11 @@ void CAppCommandListMoveUMLObj::AppendZOrderSteps(const CPrjDataID& diagram, con
   // order, it stands in front of them: stepping it back (never forward,
   // which would carry what it holds along) puts it at its old place, still
   // in front of its containers, which were behind it before.
+  // With each ID once, an object already at its place needs no search: a
+  // move that kept the order costs a pass, not a search per object.
+  const bool distinct = inBefore.size() == before.size() && inNow.size() == now.size();
   for (std::size_t k = target.size(); k-- > 0;) {
+    if (distinct && order[k] == target[k]) continue;
     const auto at = std::find(order.begin(), order.end(), target[k]);
     const auto to = order.begin() + static_cast<std::ptrdiff_t>(k);
     if (at == to) continue;

@@ -76,6 +76,7 @@ void CUmlScreenModel::AddDrawObject(CDrawObject* obj, int index) {
   obj->umlScreen_ = this;
   objects_.insert(objects_.begin() + index, obj);
   IndexID(obj);
+  ForgetHierarchyIndex();
   TRect r = obj->DrawingRect(Zoom());
   ModifyRectSize(r);
   Repaint(r);
@@ -89,6 +90,7 @@ void CUmlScreenModel::AppendDrawObjects(std::vector<std::unique_ptr<CDrawObject>
     objects_.push_back(obj.release());
     IndexID(objects_.back());
   }
+  ForgetHierarchyIndex();
   RepaintAll();
 }
 
@@ -105,6 +107,7 @@ void CUmlScreenModel::RemoveDrawObject(int index) {
   auto it = inPlace ? objects_.begin() + index : std::find(objects_.begin(), objects_.end(), obj);
   if (it != objects_.end()) objects_.erase(it);
   UnindexID(obj);
+  ForgetHierarchyIndex();
   delete obj;
 }
 
@@ -133,6 +136,7 @@ int CUmlScreenModel::MoveZOrder(int index, int n, bool exact, Seen& seen) {
   const auto at = objects_.begin();
   if (t < index) std::rotate(at + t, at + index, at + index + 1);
   if (t > index) std::rotate(at + index, at + index + 1, at + t + 1);
+  if (t != index) ForgetHierarchyIndex();
   // The order decides only between objects of one ID.
   if (idIndexDuplicates_) ForgetIDIndex();
   if (n < 0) {
