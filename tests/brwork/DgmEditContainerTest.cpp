@@ -1,5 +1,6 @@
 // What a container carries after the edits that change what it holds: a
-// drop into it and its undo and redo, its deletion and that undone. The
+// drop into it and its undo and redo, its deletion and that undone, its
+// new ID. The
 // screen looks a container's contents up by the container's ID; each step
 // is followed by a move of the container, which must carry exactly what
 // it holds then.
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "DgmEditWorld.h"
+#include "model/UmlData.h"
 
 namespace {
 
@@ -20,7 +22,9 @@ using dgmedit::Placed;
 struct HoldingStep {
   const char* name;
   std::function<void(CEditWorld&)> run;
-  // K's container after the step, empty for none.
+  // The package K may be dropped into, and K's container after the step,
+  // empty for none.
+  const char* package;
   const char* parent;
   // Whether Q and N are on the screen.
   bool qShown;
@@ -56,15 +60,24 @@ TEST(DgmEditContainer, AContainerCarriesWhatItHoldsAfterEachDropDeleteUndoAndRed
     world.Click(dgmedit::Offset(world.Position("Q"), 1000, 1000));
     world.Key(Qt::Key_Delete);
   };
+  // What it holds takes the new ID through the screen's mediator.
+  const auto renameP = [](CEditWorld& world) {
+    auto* package = dynamic_cast<TUML::CDrawSerializeIF*>(world.screen->FindDrawObject("P"));
+    ASSERT_NE(package, nullptr);
+    TUML::CUmlData data;
+    data.GetPropertyDataList() = *package->SaveInstance().Get();
+    data.SetName("P2");
+    ASSERT_TRUE(world.w.app.UpdateUmlData(world.id, "P", data, 0, true));
+  };
   const HoldingStep steps[] = {
-      {"K dropped into P", dropKIntoP, "P", true},
-      {"the drop undone", [](CEditWorld& world) { world.Undo(); }, "", true},
-      {"the drop redone", [](CEditWorld& world) { world.Redo(); }, "P", true},
-      {"Q deleted with N", deleteQ, "P", false},
-      {"the deletion undone", [](CEditWorld& world) { world.Undo(); }, "P", true},
-      {"the deletion redone", [](CEditWorld& world) { world.Redo(); }, "P", false},
-      {"the deletion undone again", [](CEditWorld& world) { world.Undo(); }, "P", true},
-      {"and the drop", [](CEditWorld& world) { world.Undo(); }, "", true},
+      {"K dropped into P", dropKIntoP, "P", "P", true},
+      {"the drop undone", [](CEditWorld& world) { world.Undo(); }, "P", "", true},
+      {"the drop redone", [](CEditWorld& world) { world.Redo(); }, "P", "P", true},
+      {"Q deleted with N", deleteQ, "P", "P", false},
+      {"the deletion undone", [](CEditWorld& world) { world.Undo(); }, "P", "P", true},
+      {"the deletion redone", [](CEditWorld& world) { world.Redo(); }, "P", "P", false},
+      {"the deletion undone again", [](CEditWorld& world) { world.Undo(); }, "P", "P", true},
+      {"P renamed", renameP, "P2", "P2", true},
   };
   const auto figures = HeldFigures();
   std::vector<const TUML::CDrawUMLBase*> view;
@@ -74,7 +87,7 @@ TEST(DgmEditContainer, AContainerCarriesWhatItHoldsAfterEachDropDeleteUndoAndRed
     SCOPED_TRACE(step.name);
     step.run(world);
     EXPECT_EQ(world.Parent("K"), step.parent);
-    ExpectCarried(world, "P", "K", *step.parent != '\0');
+    ExpectCarried(world, step.package, "K", *step.parent != '\0');
     ASSERT_EQ(world.screen->FindDrawObject("Q") != nullptr, step.qShown);
     ASSERT_EQ(world.screen->FindDrawObject("N") != nullptr, step.qShown);
     if (!step.qShown) continue;
