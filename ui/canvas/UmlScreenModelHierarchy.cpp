@@ -158,9 +158,8 @@ void CUmlScreenModel::MoveChildren(CDrawObject* obj, const TPoint& oldPos, Seen&
   // A follower's handler may change the list: the children are then asked
   // for again, those already moved passed over.
   const unsigned revision = hierarchyIndex_.Revision();
-  std::vector<CDrawObject*> children = hierarchyIndex_.Children(objects_, id);
-  for (std::size_t i = 0; i < children.size(); ++i) {
-    CDrawObject* child = children[i];
+  const std::vector<CDrawObject*> children = hierarchyIndex_.Children(objects_, id);
+  for (CDrawObject* child : children) {
     if (child->hierarchyParentID_ != id || !seen.insert(child).second) continue;
     const TPoint childOld(child->Left(), child->Top());
     child->MoveHierarchyChild(obj, oldPos);
