@@ -60,11 +60,13 @@ void CDrawCnctLine::Draw(TCanvas* canvas, const TPoint& origin, const TRect& are
     // A frame lies within its label: one away from the area is clipped whole.
     if (r.Left > area.Right || area.Left > r.Right || r.Top > area.Bottom || area.Top > r.Bottom) continue;
     r = ConvertPoint(r, origin);
+    // One call for the four sides: with everything selected a screen
+    // frames six labels of every line in view. The pen ends where the
+    // sides would have left it.
+    const TPoint frame[] = {TPoint(r.Left, r.Top), TPoint(r.Right, r.Top), TPoint(r.Right, r.Bottom),
+                            TPoint(r.Left, r.Bottom), TPoint(r.Left, r.Top)};
+    canvas->Polyline(frame, 4);
     canvas->MoveTo(r.Left, r.Top);
-    canvas->LineTo(r.Right, r.Top);
-    canvas->LineTo(r.Right, r.Bottom);
-    canvas->LineTo(r.Left, r.Bottom);
-    canvas->LineTo(r.Left, r.Top);
   }
   pen->SetColor(kept);
 }

@@ -5,6 +5,7 @@
 #include "drawing/DrawingObjectsCommon.h"
 #include "drawing/HookFailure.h"
 #include "drawing/PropertyValue.h"
+#include "ui/canvas/UmlScreenModel.h"
 #include "ui/property/ZelPropertyDataList.h"
 #include "xml/dom/CXmlElement.h"
 
@@ -29,7 +30,9 @@ void CDrawUMLBase::Relationship(std::deque<AnsiString>& ids) const {
 }
 
 void CDrawUMLBase::OnChangedID(CDrawColleague*, const AnsiString& oldID, const AnsiString& newID, void*) {
-  if (hierarchyParentID_ == oldID) hierarchyParentID_ = newID;
+  if (hierarchyParentID_ != oldID) return;
+  hierarchyParentID_ = newID;
+  if (umlScreen_) umlScreen_->ForgetHierarchyIndex();
 }
 
 bool CDrawUMLBase::OnRestoreInstance(const TZelPropertyDataList* list) try {
@@ -49,6 +52,7 @@ bool CDrawUMLBase::OnRestoreInstance(const TZelPropertyDataList* list) try {
   comment_ = PropertyValue::Text(values[kComment]);
   const zx::CXmlElement* parent = list->FindPropDataElement(kHierarchyParentID);
   hierarchyParentID_ = parent ? PropertyValue::Text(parent) : AnsiString();
+  if (umlScreen_) umlScreen_->ForgetHierarchyIndex();
   return true;
 } catch (...) {
   return ShowHookFailure();

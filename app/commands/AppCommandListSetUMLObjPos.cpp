@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory_resource>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -104,18 +107,33 @@ void CAppCommandListMoveUMLObj::AppendSetUMLObjZOrder(const CPrjDataID& diagram,
 
 void CAppCommandListMoveUMLObj::AppendZOrderSteps(const CPrjDataID& diagram, const std::deque<AnsiString>& before,
                                                   const std::deque<AnsiString>& now) {
-  const std::set<AnsiString> inBefore(before.begin(), before.end());
-  const std::set<AnsiString> inNow(now.begin(), now.end());
+  // Hashed, the nodes from one arena: a drag records the order of every
+  // object on the screen twice.
+  using Names = std::pmr::unordered_set<std::string_view>;
+  std::pmr::monotonic_buffer_resource arena;
+  const auto namesOf = [&arena](const std::deque<AnsiString>& ids) {
+    Names names(ids.size(), &arena);
+    for (const AnsiString& id : ids) names.emplace(id.c_str(), static_cast<std::size_t>(id.Length()));
+    return names;
+  };
+  const Names inBefore = namesOf(before), inNow = namesOf(now);
+  const auto in = [](const Names& names, const AnsiString& id) {
+    return names.count(std::string_view(id.c_str(), static_cast<std::size_t>(id.Length()))) != 0;
+  };
   std::vector<AnsiString> target, order;
   for (const AnsiString& id : before)
-    if (inNow.count(id)) target.push_back(id);
+    if (in(inNow, id)) target.push_back(id);
   for (const AnsiString& id : now)
-    if (inBefore.count(id)) order.push_back(id);
+    if (in(inBefore, id)) order.push_back(id);
   // Once the objects behind an object's old place stand there in their old
   // order, it stands in front of them: stepping it back (never forward,
   // which would carry what it holds along) puts it at its old place, still
   // in front of its containers, which were behind it before.
+  // With each ID once, an object already at its place needs no search: a
+  // move that kept the order costs a pass, not a search per object.
+  const bool distinct = inBefore.size() == before.size() && inNow.size() == now.size();
   for (std::size_t k = target.size(); k-- > 0;) {
+    if (distinct && order[k] == target[k]) continue;
     const auto at = std::find(order.begin(), order.end(), target[k]);
     const auto to = order.begin() + static_cast<std::ptrdiff_t>(k);
     if (at == to) continue;

@@ -214,6 +214,29 @@ TEST_F(UmlScreenHierarchyTest, MovingAContainerMovesEveryDescendantWithOneUpdate
   EXPECT_EQ(2, watcher->changes - heard);
 }
 
+// A follower of a carried child takes another child off the screen: the
+// rest are carried, the one gone is not touched.
+TEST_F(UmlScreenHierarchyTest, AChildTakenAwayByAFollowerOfAnotherIsPassedOver) {
+  ScreenFigure* a = Box("A", 1000, 1000);
+  Box("B", 2000, 1000)->hierarchyParentID_ = "P";
+  ScreenFigure* c = Box("C", 3000, 1000);
+  ScreenFigure* package = Container("P", 0, 0, 5000, 5000);
+  a->hierarchyParentID_ = "P";
+  c->hierarchyParentID_ = "P";
+  ScreenFigure* watcher = Box("W", 9000, 9000);
+  mediator.SetRelationship(a, watcher);
+  watcher->onChanged = [this] {
+    const int at = screen.GetDrawObjectZOrder("B");
+    if (at != -1) screen.RemoveDrawObject(at);
+  };
+  package->SetLeft(500);
+  screen.ChangeHierarchyObject(package, TPoint(0, 0));
+  EXPECT_EQ((Strings{"A", "C", "P", "W"}), Order());
+  EXPECT_EQ(1500, a->Left());
+  EXPECT_EQ(3500, c->Left());
+  EXPECT_EQ(9000, watcher->Left());
+}
+
 TEST_F(UmlScreenHierarchyTest, AnObjectWithoutAnIDHasNoChildren) {
   ScreenFigure* nameless = Container("", 0, 0, 5000, 5000);
   ScreenFigure* free = Box("F", 100, 100);

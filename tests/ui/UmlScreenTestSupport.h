@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -87,7 +88,10 @@ class ScreenFigure : public Figure, public TUML::CDrawColleague {
   }
   bool CanHierarchyParent() const override { return container; }
   bool CanHierarchyChild() const override { return child; }
-  void OnChanged(TUML::CDrawColleague*, bool, void*) override { ++changes; }
+  void OnChanged(TUML::CDrawColleague*, bool, void*) override {
+    ++changes;
+    if (onChanged) onChanged();
+  }
   void Relationship(std::deque<AnsiString>& ids) const override {
     ids.clear();
     if (!hierarchyParentID_.IsEmpty()) ids.push_back(hierarchyParentID_);
@@ -97,6 +101,8 @@ class ScreenFigure : public Figure, public TUML::CDrawColleague {
   bool container = false;
   bool child = true;
   int changes = 0;
+  // Run after each notice is counted.
+  std::function<void()> onChanged;
   std::vector<std::string> follows;
   std::vector<ObjectResizePntType> handleTypes;
 };

@@ -77,6 +77,7 @@ void CUmlScreenModel::AddDrawObject(CDrawObject* obj, int index) {
   objects_.insert(objects_.begin() + index, obj);
   IndexID(obj);
   ForgetSelection();
+  ForgetHierarchyIndex();
   TRect r = obj->DrawingRect(Zoom());
   ModifyRectSize(r);
   Repaint(r);
@@ -91,6 +92,7 @@ void CUmlScreenModel::AppendDrawObjects(std::vector<std::unique_ptr<CDrawObject>
     IndexID(objects_.back());
   }
   ForgetSelection();
+  ForgetHierarchyIndex();
   RepaintAll();
 }
 
@@ -108,6 +110,7 @@ void CUmlScreenModel::RemoveDrawObject(int index) {
   if (it != objects_.end()) objects_.erase(it);
   UnindexID(obj);
   ForgetSelection();
+  ForgetHierarchyIndex();
   delete obj;
 }
 
@@ -137,6 +140,7 @@ int CUmlScreenModel::MoveZOrder(int index, int n, bool exact, Seen& seen) {
   if (t < index) std::rotate(at + t, at + index, at + index + 1);
   if (t > index) std::rotate(at + index, at + index + 1, at + t + 1);
   ForgetSelection();
+  if (t != index) ForgetHierarchyIndex();
   // The order decides only between objects of one ID.
   if (idIndexDuplicates_) ForgetIDIndex();
   if (n < 0) {

@@ -15,6 +15,7 @@
 #include "system/AnsiString.h"
 #include "ui/canvas/DrawObject.h"
 #include "ui/canvas/DrawObjectList.h"
+#include "ui/canvas/HierarchyIndex.h"
 #include "ui/canvas/UmlScreenMoveObjectInfo.h"
 
 namespace System {
@@ -150,6 +151,8 @@ class CUmlScreenModel {
   CDrawObject* FindDrawObject(const AnsiString& id) const;
   // Called when a listed object takes another ID.
   void ForgetIDIndex() { idIndexValid_ = false; }
+  // Called when a listed object's hierarchy parent ID is written directly.
+  void ForgetHierarchyIndex() { hierarchyIndex_.Forget(); }
   // The object's area, or the whole view for null.
   void RedrawObject(CDrawObject* obj);
   // Keeps the first of every pointer, in order.
@@ -272,6 +275,7 @@ class CUmlScreenModel {
   mutable bool selectionKnown_ = false;
   // CSelectedFlag::Writes() when the selection was found.
   mutable std::uint64_t selectionWrites_ = 0;
+  CHierarchyIndex hierarchyIndex_;
   RunModeType runMode_ = rmNormal;
   SelectLocationKindType selectLocationKind_ = slkRect;
   int gridWidth_ = DefaultGridWidth;

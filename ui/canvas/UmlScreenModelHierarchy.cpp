@@ -1,6 +1,7 @@
 #include <deque>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "base/log/LogEntry.h"
 #include "ui/canvas/DrawCnctIF.h"
@@ -107,6 +108,7 @@ bool CUmlScreenModel::SetHierarchyParent(CDrawObject* child, const CDrawObject* 
   CDrawMediator* mediator = colleague ? Mediator : nullptr;
   if (mediator) mediator->ClearRelationshipEventAccepter(colleague);
   child->hierarchyParentID_ = parentID;
+  ForgetHierarchyIndex();
   if (mediator) {
     std::deque<AnsiString> sources;
     colleague->Relationship(sources);
@@ -153,14 +155,20 @@ void CUmlScreenModel::MoveChildren(CDrawObject* obj, const TPoint& oldPos, Seen&
   const AnsiString id = obj->ID();
   // An empty parent ID means no parent: an object without an ID has no children.
   if (id.IsEmpty()) return;
-  // By index: a follower's handler may change the list.
-  for (int i = 0; i < GetDrawObjectCount(); ++i) {
-    CDrawObject* child = objects_[i];
+  // A follower's handler may change the list: the children are then asked
+  // for again, those already moved passed over.
+  const unsigned revision = hierarchyIndex_.Revision();
+  const std::vector<CDrawObject*> children = hierarchyIndex_.Children(objects_, id);
+  for (CDrawObject* child : children) {
     if (child->hierarchyParentID_ != id || !seen.insert(child).second) continue;
     const TPoint childOld(child->Left(), child->Top());
     child->MoveHierarchyChild(obj, oldPos);
     FireColleagueUpdate(child, nullptr);
     MoveChildren(child, childOld, seen);
+    if (hierarchyIndex_.Revision() != revision) {
+      MoveChildren(obj, oldPos, seen);
+      return;
+    }
   }
 }
 
