@@ -32,6 +32,8 @@ class CChangedAreas {
   // virtual units; the whole plane for very many objects; false (out
   // untouched) when nothing is watched.
   bool Areas(std::vector<TRect>& out) const;
+  // Every object watched.
+  const std::vector<const CDrawObject*>& Watched() const { return watched_; }
 
  private:
   void Record(const CDrawObject* obj);

@@ -34,6 +34,7 @@ void CUMLScreenStateNormal::Clear() {
   m_ciBefore = CDrawCnctInfo();
   m_ciAfter = CDrawCnctInfo();
   m_pHierarchyParent = nullptr;
+  m_PaintIndex.Clear();
   SetCursor(crDefault);
   ZEL_RETHROW_GUARD_END()
 }
@@ -205,6 +206,8 @@ void CUMLScreenStateNormal::MoveStep(TShiftState Shift, int X, int Y) {
     ChangeSelected(dragged, true);
     RepaintArea(dragged->DrawingRect(zoom));
   }
+  // A new move measures the objects anew.
+  if (m_MoveObjects.empty()) m_PaintIndex.Clear();
   MoveOffset(Shift, dx, dy);
   m_iMoveX = dx;
   m_iMoveY = dy;
@@ -243,13 +246,14 @@ void CUMLScreenStateNormal::MoveStep(TShiftState Shift, int X, int Y) {
   if (screen->IsHierarchyChildren(m_MoveObjects))
     m_pHierarchyParent = screen->FindHierarchyParent(m_pContext->m_ptVirtual, m_MoveObjects);
   changed.WatchOne(m_pHierarchyParent);
+  m_PaintIndex.Changed(changed.Watched());
   // The mark of the nearest connection point follows the pointer anywhere.
   if (screen->CnnPntShown()) {
     screen->DoDrawImage(nullptr);
     return;
   }
   std::vector<TRect> areas;
-  if (changed.Areas(areas)) RepaintAreas(areas);
+  if (changed.Areas(areas)) RepaintAreas(areas, m_PaintIndex);
 }
 
 void CUMLScreenStateNormal::MoveOffset(TShiftState Shift, int& dx, int& dy) const {

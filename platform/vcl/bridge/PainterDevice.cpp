@@ -296,7 +296,21 @@ bool TPainterDevice::WritePixels(const TCanvas& canvas, const TPoint* points, in
   if (!image || image->format() != QImage::Format_RGB32) return false;
   const Graphics::TPen& pen = *canvas.GetPen();
   const Graphics::TBrush& brush = *canvas.GetBrush();
-  const TRect whole(0, 0, image->width(), image->height());
+  // Only the clip's rectangles the line can reach are asked, the one
+  // holding the last pixel first: a clip may have hundreds.
+  TRect whole(0, 0, image->width(), image->height());
+  int left = points[0].x, top = points[0].y, right = points[0].x, bottom = points[0].y;
+  for (int i = 1; i < count; ++i) {
+    left = std::min(left, points[i].x);
+    top = std::min(top, points[i].y);
+    right = std::max(right, points[i].x);
+    bottom = std::max(bottom, points[i].y);
+  }
+  // Edges inclusive: the image's are at most a few thousand.
+  whole = TRect(std::max(whole.Left, left), std::max(whole.Top, top),
+                static_cast<int>(std::min<long long>(whole.Right, right + 1LL)),
+                static_cast<int>(std::min<long long>(whole.Bottom, bottom + 1LL)));
+  if (whole.IsEmpty()) return true;
   std::vector<TRect> areas;
   if (m_Clip) {
     for (const TRect& r : m_Clip->GetRects()) {
@@ -306,17 +320,23 @@ bool TPainterDevice::WritePixels(const TCanvas& canvas, const TPoint* points, in
   } else {
     areas.push_back(whole);
   }
+  if (areas.empty()) return true;
   uchar* bits = image->bits();
   const qsizetype stride = image->bytesPerLine();
   const Graphics::TPenMode mode = pen.GetMode();
+  std::size_t last = 0;
   auto plot = [&](int x, int y, QRgb rgb) {
-    bool inside = false;
-    for (const TRect& r : areas)
-      if (r.Contains(TPoint(x, y))) {
-        inside = true;
-        break;
-      }
-    if (!inside) return;
+    const TPoint p(x, y);
+    if (!areas[last].Contains(p)) {
+      bool inside = false;
+      for (std::size_t i = 0; i < areas.size(); ++i)
+        if (areas[i].Contains(p)) {
+          inside = true;
+          last = i;
+          break;
+        }
+      if (!inside) return;
+    }
     QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * stride)[x];
     switch (mode) {
       case Graphics::pmCopy: pixel = rgb; break;
