@@ -208,26 +208,25 @@ void CUMLScreenStateNormal::MoveStep(TShiftState Shift, int X, int Y) {
   }
   // A new move measures the objects anew.
   if (m_MoveObjects.empty()) m_PaintIndex.Clear();
-  MoveOffset(Shift, dx, dy);
+  // The selected objects that can move, front to back: one pass over the
+  // screen serves the offset, the areas and the moves.
+  std::vector<CDrawObject*> moving;
+  for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
+    CDrawObject* obj = screen->GetDrawObject(i);
+    if (obj->selected_ && obj->CanMove()) moving.push_back(obj);
+  }
+  MoveOffset(moving, Shift, dx, dy);
   m_iMoveX = dx;
   m_iMoveY = dy;
   // What the move changes is repainted, not the whole view: the moved
   // objects, what they carry and the lines following them, where they were
   // and where they go, and the drop target's hatching that comes or goes.
   CChangedAreas changed(*screen, screen->GetCanvas(), zoom);
-  {
-    std::vector<CDrawObject*> moving;
-    for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
-      CDrawObject* obj = screen->GetDrawObject(i);
-      if (obj->selected_ && obj->CanMove()) moving.push_back(obj);
-    }
-    changed.Watch(moving);
-  }
+  changed.Watch(moving);
   changed.WatchOne(m_pHierarchyParent);
-  for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
-    CDrawObject* obj = screen->GetDrawObject(i);
+  for (CDrawObject* obj : moving) {
     // A child of a selected container moves only with it.
-    if (!obj->selected_ || !obj->CanMove() || screen->IsParentSelected(obj)) continue;
+    if (screen->IsParentSelected(obj)) continue;
     const TPoint was(obj->Left(), obj->Top());
     auto it = m_MoveObjects.find(obj);
     if (it == m_MoveObjects.end()) {
@@ -256,13 +255,12 @@ void CUMLScreenStateNormal::MoveStep(TShiftState Shift, int X, int Y) {
   if (changed.Areas(areas)) RepaintAreas(areas, m_PaintIndex);
 }
 
-void CUMLScreenStateNormal::MoveOffset(TShiftState Shift, int& dx, int& dy) const {
+void CUMLScreenStateNormal::MoveOffset(const std::vector<CDrawObject*>& moving, TShiftState Shift, int& dx,
+                                       int& dy) const {
   TZelUmlScreen* screen = m_pContext->m_pScreen;
   bool any = false;
   TRect u;
-  for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
-    const CDrawObject* obj = screen->GetDrawObject(i);
-    if (!obj->selected_ || !obj->CanMove()) continue;
+  for (const CDrawObject* obj : moving) {
     // The objects stand at the last offset; this is where the new one puts them.
     TRect r = obj->Rect();
     r.Offset(dx - m_iMoveX, dy - m_iMoveY);

@@ -37,7 +37,7 @@ class TZelUmlScreen : public TZelLargeImageView, private TUML::CUmlScreenViewIF,
   void DoDrawImage(TRect* rect) override;
   // Repaints the areas as DoDrawImages does, painting only the objects the
   // index finds near them: it must have heard of every object changed since
-  // it last measured.
+  // it last measured. For use while no object shows its connection points.
   void DoDrawImagesNear(const std::vector<TRect>& areas, TUML::CPaintBoundsIndex& index);
 
  protected:

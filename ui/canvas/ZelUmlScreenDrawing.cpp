@@ -197,10 +197,13 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
     if (cnnPnts && near(obj->DrawingRect(zoom))) DrawCnnPnt(obj, canvas, origin);
   }
 
-  // The pointer's position cannot fail to be known here.
-  const TPoint p = ClientToVirtual(ImageScreenToClient(Mouse->GetCursorPos()));
-  TUML::CDrawCnctInfo nearEnd;
-  if (FindNearCnnPnt(AnsiString(), &nearEnd, p, nullptr)) DrawNearCnnPnt(canvas, origin, nearEnd);
+  // Through an index no object shows its connection points: none is near.
+  if (!m_NearIndex) {
+    // The pointer's position cannot fail to be known here.
+    const TPoint p = ClientToVirtual(ImageScreenToClient(Mouse->GetCursorPos()));
+    TUML::CDrawCnctInfo nearEnd;
+    if (FindNearCnnPnt(AnsiString(), &nearEnd, p, nullptr)) DrawNearCnnPnt(canvas, origin, nearEnd);
+  }
 
   if (context) context->OnDraw(canvas, origin, r);
 }

@@ -296,47 +296,14 @@ bool TPainterDevice::WritePixels(const TCanvas& canvas, const TPoint* points, in
   if (!image || image->format() != QImage::Format_RGB32) return false;
   const Graphics::TPen& pen = *canvas.GetPen();
   const Graphics::TBrush& brush = *canvas.GetBrush();
-  // Only the clip's rectangles the line can reach are asked, the one
-  // holding the last pixel first: a clip may have hundreds.
-  TRect whole(0, 0, image->width(), image->height());
-  int left = points[0].x, top = points[0].y, right = points[0].x, bottom = points[0].y;
-  for (int i = 1; i < count; ++i) {
-    left = std::min(left, points[i].x);
-    top = std::min(top, points[i].y);
-    right = std::max(right, points[i].x);
-    bottom = std::max(bottom, points[i].y);
-  }
-  // Edges inclusive: the image's are at most a few thousand.
-  whole = TRect(std::max(whole.Left, left), std::max(whole.Top, top),
-                static_cast<int>(std::min<long long>(whole.Right, right + 1LL)),
-                static_cast<int>(std::min<long long>(whole.Bottom, bottom + 1LL)));
-  if (whole.IsEmpty()) return true;
-  std::vector<TRect> areas;
-  if (m_Clip) {
-    for (const TRect& r : m_Clip->GetRects()) {
-      TRect inside;
-      if (IntersectRect(inside, r, whole)) areas.push_back(inside);
-    }
-  } else {
-    areas.push_back(whole);
-  }
-  if (areas.empty()) return true;
+  const TRect whole(0, 0, image->width(), image->height());
+  // A clip of many rectangles is asked row by row.
+  if (m_Clip && (!m_ClipRows || !(m_ClipRows->Extent() == whole))) m_ClipRows.emplace(m_Clip->GetRects(), whole);
   uchar* bits = image->bits();
   const qsizetype stride = image->bytesPerLine();
   const Graphics::TPenMode mode = pen.GetMode();
-  std::size_t last = 0;
   auto plot = [&](int x, int y, QRgb rgb) {
-    const TPoint p(x, y);
-    if (!areas[last].Contains(p)) {
-      bool inside = false;
-      for (std::size_t i = 0; i < areas.size(); ++i)
-        if (areas[i].Contains(p)) {
-          inside = true;
-          last = i;
-          break;
-        }
-      if (!inside) return;
-    }
+    if (m_ClipRows ? !m_ClipRows->Contains(x, y) : !whole.Contains(TPoint(x, y))) return;
     QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * stride)[x];
     switch (mode) {
       case Graphics::pmCopy: pixel = rgb; break;
@@ -510,6 +477,7 @@ void TPainterDevice::SetPixel(int x, int y, Graphics::TColor color) {
 }
 
 void TPainterDevice::SetClipRegion(const Graphics::TRegion* region) {
+  m_ClipRows.reset();
   if (region)
     m_Clip = *region;
   else
