@@ -208,12 +208,17 @@ void CUMLScreenStateNormal::MoveStep(TShiftState Shift, int X, int Y) {
   }
   // A new move measures the objects anew.
   if (m_MoveObjects.empty()) m_PaintIndex.Clear();
-  // The selected objects that can move, front to back: one pass over the
-  // screen serves the offset, the areas and the moves.
+  // The selected objects that can move, front to back, the objects in
+  // containers and whether a connection point shows: one pass over the
+  // screen serves the offset, the areas, the moves and the repaint.
   std::vector<CDrawObject*> moving;
+  std::vector<const CDrawObject*> held;
+  bool cnnPntShown = false;
   for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
     CDrawObject* obj = screen->GetDrawObject(i);
     if (obj->selected_ && obj->CanMove()) moving.push_back(obj);
+    if (!obj->hierarchyParentID_.IsEmpty()) held.push_back(obj);
+    cnnPntShown = cnnPntShown || obj->CnnPntView();
   }
   MoveOffset(moving, Shift, dx, dy);
   m_iMoveX = dx;
@@ -222,7 +227,7 @@ void CUMLScreenStateNormal::MoveStep(TShiftState Shift, int X, int Y) {
   // objects, what they carry and the lines following them, where they were
   // and where they go, and the drop target's hatching that comes or goes.
   CChangedAreas changed(*screen, screen->GetCanvas(), zoom);
-  changed.Watch(moving);
+  changed.Watch(moving, held);
   changed.WatchOne(m_pHierarchyParent);
   for (CDrawObject* obj : moving) {
     // A child of a selected container moves only with it.
@@ -247,7 +252,7 @@ void CUMLScreenStateNormal::MoveStep(TShiftState Shift, int X, int Y) {
   changed.WatchOne(m_pHierarchyParent);
   m_PaintIndex.Changed(changed.Watched());
   // The mark of the nearest connection point follows the pointer anywhere.
-  if (screen->CnnPntShown()) {
+  if (cnnPntShown) {
     screen->DoDrawImage(nullptr);
     return;
   }
