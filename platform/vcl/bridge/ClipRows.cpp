@@ -17,6 +17,7 @@ TClipRows::TClipRows(const std::vector<TRect>& rects, const TRect& extent) : m_E
     bottom = std::max(bottom, r.Bottom);
   }
   m_Top = top;
+  m_Bottom = bottom;
   const std::size_t rows = static_cast<std::size_t>(bottom - top);
   std::vector<int> first(rows + 1, 0);
   for (const TRect& r : cut)
@@ -25,7 +26,10 @@ TClipRows::TClipRows(const std::vector<TRect>& rects, const TRect& extent) : m_E
   std::vector<std::pair<int, int>> spans(static_cast<std::size_t>(first[rows]));
   std::vector<int> next(first.begin(), first.end() - 1);
   for (const TRect& r : cut)
-    for (int y = r.Top; y < r.Bottom; ++y) spans[static_cast<std::size_t>(next[static_cast<std::size_t>(y - top)]++)] = {r.Left, r.Right};
+    for (int y = r.Top; y < r.Bottom; ++y) {
+      int& at = next[static_cast<std::size_t>(y - top)];
+      spans[static_cast<std::size_t>(at++)] = {r.Left, r.Right};
+    }
   // Each row's spans in order, overlapping and touching ones joined.
   m_First.assign(rows + 1, 0);
   for (std::size_t i = 0; i < rows; ++i) {
@@ -39,15 +43,6 @@ TClipRows::TClipRows(const std::vector<TRect>& rects, const TRect& extent) : m_E
     }
     m_First[i + 1] = static_cast<int>(m_Spans.size());
   }
-}
-
-bool TClipRows::Contains(int x, int y) const {
-  if (m_First.empty() || y < m_Top || y >= m_Top + static_cast<int>(m_First.size()) - 1) return false;
-  const std::size_t row = static_cast<std::size_t>(y - m_Top);
-  const auto begin = m_Spans.begin() + m_First[row], end = m_Spans.begin() + m_First[row + 1];
-  // The last span starting at or before x.
-  auto s = std::upper_bound(begin, end, x, [](int v, const std::pair<int, int>& span) { return v < span.first; });
-  return s != begin && x < (--s)->second;
 }
 
 }  // namespace Vcl
