@@ -27,6 +27,7 @@ void CPaintBoundsIndex::Clear() {
   objects_.clear();
   indexOf_.clear();
   bounds_.clear();
+  parts_.clear();
   cells_.clear();
   changed_.clear();
   buckets_.clear();
@@ -58,14 +59,19 @@ bool CPaintBoundsIndex::Current(const CUmlScreenModel& screen, const CKey& key) 
   return true;
 }
 
-// Where the object paints and where its marks show.
+// The parts the object paints (a line: strips along its route, its labels
+// and marks), measured as painting measures them, and the bounds of these.
 void CPaintBoundsIndex::Measure(int index, Graphics::TCanvas* canvas, int zoom) {
   CDrawObject* obj = objects_[static_cast<std::size_t>(index)];
+  // Painting's own measure first: a line's labels are sized on this canvas.
   TRect bounds = obj->PaintBounds(canvas, zoom);
-  TRect marks;
-  if (obj->GetOtherRect(marks, zoom))
-    bounds = TRect(std::min(bounds.Left, marks.Left), std::min(bounds.Top, marks.Top),
-                   std::max(bounds.Right, marks.Right), std::max(bounds.Bottom, marks.Bottom));
+  std::vector<TRect>& parts = parts_[static_cast<std::size_t>(index)];
+  parts.clear();
+  obj->PaintedParts(canvas, zoom, parts);
+  if (!parts.empty()) bounds = parts.front();
+  for (const TRect& r : parts)
+    bounds = TRect(std::min(bounds.Left, r.Left), std::min(bounds.Top, r.Top), std::max(bounds.Right, r.Right),
+                   std::max(bounds.Bottom, r.Bottom));
   bounds_[static_cast<std::size_t>(index)] = bounds;
 }
 
@@ -115,6 +121,7 @@ void CPaintBoundsIndex::Build(const CUmlScreenModel& screen, Graphics::TCanvas* 
   const int count = screen.GetDrawObjectCount();
   objects_.resize(static_cast<std::size_t>(count));
   bounds_.resize(objects_.size());
+  parts_.resize(objects_.size());
   cells_.resize(objects_.size());
   seen_.assign(objects_.size(), 0);
   asked_ = 0;
@@ -168,6 +175,9 @@ void CPaintBoundsIndex::Near(const CUmlScreenModel& screen, Graphics::TCanvas* c
   const auto consider = [&](int index, const TRect& area) {
     std::uint32_t& seen = seen_[static_cast<std::size_t>(index)];
     if (seen == asked_ || !Meet(bounds_[static_cast<std::size_t>(index)], area)) return;
+    const std::vector<TRect>& parts = parts_[static_cast<std::size_t>(index)];
+    if (!parts.empty() && std::none_of(parts.begin(), parts.end(), [&](const TRect& r) { return Meet(r, area); }))
+      return;
     seen = asked_;
     out.push_back(index);
   };

@@ -14,11 +14,12 @@ namespace TUML {
 class CDrawObject;
 class CUmlScreenModel;
 
-// Where each object of a screen paints, measured once and then kept for as
-// long as it hears of every object that changes, as a drag knows what it
-// moves: a painting of a few small parts asks for the objects near them
-// through a grid of buckets instead of measuring them all. Whoever changes
-// objects without telling it must Clear it.
+// Where each object of a screen paints (its painted parts and their
+// bounds), measured once and then kept for as long as it hears of every
+// object that changes, as a drag knows what it moves: a painting of a few
+// small parts asks for the objects near them through a grid of buckets
+// instead of measuring them all. Whoever changes objects without telling
+// it must Clear it.
 class CPaintBoundsIndex {
  public:
   void Clear();
@@ -58,6 +59,7 @@ class CPaintBoundsIndex {
   std::vector<CDrawObject*> objects_;
   std::unordered_map<const CDrawObject*, int> indexOf_;
   std::vector<TRect> bounds_;
+  std::vector<std::vector<TRect>> parts_;
   std::vector<CCells> cells_;
   std::vector<const CDrawObject*> changed_;
   // The grid: columns x rows buckets of cell units from origin; an object
