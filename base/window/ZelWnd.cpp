@@ -100,9 +100,9 @@ void CZelWnd::Paint(const QRect& update) {
   // The window's class background brush is the menu colour; every paint
   // redraws its update rectangle, on a fresh canvas as Windows hands out a
   // fresh device.
-  m_Buffer->PaintEvent(update, true, clMenu, [this](const TRect& clip) {
+  m_Buffer->PaintEvent(update, true, clMenu, [this](const Graphics::TRegion& clip) {
     const std::unique_ptr<Graphics::TCanvas> canvas = m_Buffer->NewCanvas();
-    canvas->SetClipRect(clip);
-    OnPaint(canvas.get(), clip);
+    canvas->SetClipRegion(clip);
+    OnPaint(canvas.get(), clip.GetBounds());
   });
 }

@@ -177,6 +177,13 @@ TEST(DgmDragRepaint, EachStepOfADragShowsWhatAWholeRepaintShows) {
       {"zoomed in twice", 200, TPoint(0, 0), {"F1", "F2"}, {{-100, 100}, {-2500, 1700}, {77, -33}}},
       {"a memo under a line's moved name", 100, TPoint(0, 0), {"F1"}, {{2000, 1500}, {4500, 3000}, {6100, 1900}}},
       {"an end of a labelled line", 100, TPoint(0, 0), {"M2"}, {{-300, 5000}, {-9000, 12000}, {4000, -1000}}},
+      // Each step leaves what the steps before measured: the memo and its
+      // lines pass the others, the package and the crossed line, and return.
+      {"a memo with lines across the scene and back",
+       100,
+       TPoint(0, 0),
+       {"M1"},
+       {{3000, 2000}, {9000, 7000}, {15000, 15000}, {22000, 20000}, {30000, 24000}, {16000, 26000}, {6000, 9000}, {100, 0}}},
       {"after the name grew", 100, TPoint(0, 0), {"M1"}, {{300, 100}, {2500, 1700}, {9000, 9000}}, rename},
       {"after a stereotype came", 100, TPoint(0, 0), {"M2"}, {{-300, 100}, {-2500, 8000}}, restereotype},
       {"after a multiplicity grew", 100, TPoint(0, 0), {"M2"}, {{-300, 100}, {-2500, 8000}}, multiply},

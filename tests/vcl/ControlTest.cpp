@@ -126,6 +126,28 @@ TEST_F(ControlTest, InvalidatingARectangleRepaintsOnlyThatPartOfTheBackBuffer) {
   EXPECT_EQ(shot.pixel(30, 20), qRgb(0, 0, 255));
 }
 
+// Two rectangles far apart: the part between them is neither erased nor
+// painted, as the rectangle around both would be.
+TEST_F(ControlTest, InvalidatingTwoRectanglesRepaintsOnlyThem) {
+  auto* square = new TSquare(&form);
+  square->SetParent(&form);
+  square->SetBounds(0, 0, 40, 30);
+  square->SetColor(clWhite);
+  square->Widget()->grab();
+  square->GetCanvas()->GetBrush()->SetColor(clBlue);
+  square->GetCanvas()->FillRect(TRect(0, 0, 40, 30));
+
+  square->InvalidateRect(TRect(0, 0, 4, 4));
+  square->InvalidateRect(TRect(30, 20, 40, 30));
+  const QImage shot = square->Widget()->grab().toImage();
+  EXPECT_EQ(square->paints, 2);
+  EXPECT_EQ(shot.pixel(1, 1), qRgb(255, 255, 255));    // background in the first
+  EXPECT_EQ(shot.pixel(3, 3), qRgb(255, 0, 0));        // the square in the first
+  EXPECT_EQ(shot.pixel(35, 25), qRgb(255, 255, 255));  // background in the second
+  EXPECT_EQ(shot.pixel(6, 6), qRgb(0, 0, 255));        // between them: not repainted
+  EXPECT_EQ(shot.pixel(20, 15), qRgb(0, 0, 255));
+}
+
 TEST_F(ControlTest, AlignedControlsShareTheClientAreaAndAnchorsFollowResizes) {
   auto make = [&](TAlign align, int size) {
     auto* panel = new TPanel(&form);

@@ -3,6 +3,8 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
+#include <stdexcept>
+
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
@@ -76,6 +78,43 @@ TEST(Image, ShowsItsPictureAndDrawsOnItsBitmap) {
   TMetafile metafile;
   image->GetPicture()->SetGraphic(&metafile);
   EXPECT_THROW(image->GetCanvas(), EInvalidOperation);
+}
+
+// A change of the picture said to lie in some parts shows only there; any
+// other change, or one that throws, shows the whole picture.
+TEST(Image, ChangingPartsOfThePictureRepaintsOnlyThoseParts) {
+  TForm form(nullptr);
+  auto* image = new TImage(&form);
+  image->SetParent(&form);
+  image->SetBounds(0, 0, 40, 30);
+  form.Show();
+  TCanvas* canvas = image->GetCanvas();
+  const auto fill = [&](TColor color) {
+    canvas->GetBrush()->SetColor(color);
+    canvas->FillRect(TRect(0, 0, 40, 30));
+  };
+  fill(clBlue);
+  image->Widget()->grab();
+  // All of it drawn red, two corners told.
+  image->ChangeParts({TRect(0, 0, 5, 5), TRect(30, 20, 40, 30)}, [&] { fill(clRed); });
+  QImage shot = image->Widget()->grab().toImage();
+  EXPECT_EQ(shot.pixel(2, 2), qRgb(255, 0, 0));
+  EXPECT_EQ(shot.pixel(35, 25), qRgb(255, 0, 0));
+  EXPECT_EQ(shot.pixel(20, 15), qRgb(0, 0, 255));
+  EXPECT_EQ(shot.pixel(6, 2), qRgb(0, 0, 255));
+
+  EXPECT_THROW(image->ChangeParts({TRect(0, 0, 1, 1)},
+                                  [&] {
+                                    fill(clLime);
+                                    throw std::runtime_error("drawing failed");
+                                  }),
+               std::runtime_error);
+  shot = image->Widget()->grab().toImage();
+  EXPECT_EQ(shot.pixel(20, 15), qRgb(0, 255, 0));
+
+  fill(clYellow);
+  shot = image->Widget()->grab().toImage();
+  EXPECT_EQ(shot.pixel(20, 15), qRgb(255, 255, 0));
 }
 
 // A window with one of each control, saved for a look at it.

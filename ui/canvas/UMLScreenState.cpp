@@ -52,6 +52,12 @@ void CUMLScreenState::RepaintAreas(std::vector<TRect> areas) const {
   screen->DoDrawImages(areas);
 }
 
+void CUMLScreenState::RepaintAreas(std::vector<TRect> areas, CPaintBoundsIndex& index) const {
+  TZelUmlScreen* screen = m_pContext->m_pScreen;
+  for (TRect& r : areas) screen->ModifyRectSize(r);
+  screen->DoDrawImagesNear(areas, index);
+}
+
 TPoint CUMLScreenState::ToCanvas(const TPoint& p, const TPoint& origin) const {
   const int zoom = m_pContext->m_pScreen->GetZoom();
   return TPoint(ToCanvasUnit(p.x, origin.x, zoom), ToCanvasUnit(p.y, origin.y, zoom));

@@ -13,6 +13,7 @@ class TCanvas;
 namespace TUML {
 
 class CDrawObject;
+class CPaintBoundsIndex;
 class CUMLScreenContext;
 
 // One run mode's reading of the pointer. The context hands it every event
@@ -57,6 +58,8 @@ class CUMLScreenState {
   void RepaintArea(TRect r) const;
   // The areas in one painting.
   void RepaintAreas(std::vector<TRect> areas) const;
+  // The same, painting only the objects the index finds near the areas.
+  void RepaintAreas(std::vector<TRect> areas, CPaintBoundsIndex& index) const;
 };
 
 }  // namespace TUML

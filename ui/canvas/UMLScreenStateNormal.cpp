@@ -34,6 +34,7 @@ void CUMLScreenStateNormal::Clear() {
   m_ciBefore = CDrawCnctInfo();
   m_ciAfter = CDrawCnctInfo();
   m_pHierarchyParent = nullptr;
+  m_PaintIndex.Clear();
   SetCursor(crDefault);
   ZEL_RETHROW_GUARD_END()
 }
@@ -205,26 +206,32 @@ void CUMLScreenStateNormal::MoveStep(TShiftState Shift, int X, int Y) {
     ChangeSelected(dragged, true);
     RepaintArea(dragged->DrawingRect(zoom));
   }
-  MoveOffset(Shift, dx, dy);
+  // A new move measures the objects anew.
+  if (m_MoveObjects.empty()) m_PaintIndex.Clear();
+  // The selected objects that can move, front to back, the objects in
+  // containers and whether a connection point shows: one pass over the
+  // screen serves the offset, the areas, the moves and the repaint.
+  std::vector<CDrawObject*> moving;
+  std::vector<const CDrawObject*> held;
+  bool cnnPntShown = false;
+  for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
+    CDrawObject* obj = screen->GetDrawObject(i);
+    if (obj->selected_ && obj->CanMove()) moving.push_back(obj);
+    if (!obj->hierarchyParentID_.IsEmpty()) held.push_back(obj);
+    cnnPntShown = cnnPntShown || obj->CnnPntView();
+  }
+  MoveOffset(moving, Shift, dx, dy);
   m_iMoveX = dx;
   m_iMoveY = dy;
   // What the move changes is repainted, not the whole view: the moved
   // objects, what they carry and the lines following them, where they were
   // and where they go, and the drop target's hatching that comes or goes.
   CChangedAreas changed(*screen, screen->GetCanvas(), zoom);
-  {
-    std::vector<CDrawObject*> moving;
-    for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
-      CDrawObject* obj = screen->GetDrawObject(i);
-      if (obj->selected_ && obj->CanMove()) moving.push_back(obj);
-    }
-    changed.Watch(moving);
-  }
+  changed.Watch(moving, held);
   changed.WatchOne(m_pHierarchyParent);
-  for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
-    CDrawObject* obj = screen->GetDrawObject(i);
+  for (CDrawObject* obj : moving) {
     // A child of a selected container moves only with it.
-    if (!obj->selected_ || !obj->CanMove() || screen->IsParentSelected(obj)) continue;
+    if (screen->IsParentSelected(obj)) continue;
     const TPoint was(obj->Left(), obj->Top());
     auto it = m_MoveObjects.find(obj);
     if (it == m_MoveObjects.end()) {
@@ -243,22 +250,22 @@ void CUMLScreenStateNormal::MoveStep(TShiftState Shift, int X, int Y) {
   if (screen->IsHierarchyChildren(m_MoveObjects))
     m_pHierarchyParent = screen->FindHierarchyParent(m_pContext->m_ptVirtual, m_MoveObjects);
   changed.WatchOne(m_pHierarchyParent);
+  m_PaintIndex.Changed(changed.Watched());
   // The mark of the nearest connection point follows the pointer anywhere.
-  if (screen->CnnPntShown()) {
+  if (cnnPntShown) {
     screen->DoDrawImage(nullptr);
     return;
   }
   std::vector<TRect> areas;
-  if (changed.Areas(areas)) RepaintAreas(areas);
+  if (changed.Areas(areas)) RepaintAreas(areas, m_PaintIndex);
 }
 
-void CUMLScreenStateNormal::MoveOffset(TShiftState Shift, int& dx, int& dy) const {
+void CUMLScreenStateNormal::MoveOffset(const std::vector<CDrawObject*>& moving, TShiftState Shift, int& dx,
+                                       int& dy) const {
   TZelUmlScreen* screen = m_pContext->m_pScreen;
   bool any = false;
   TRect u;
-  for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
-    const CDrawObject* obj = screen->GetDrawObject(i);
-    if (!obj->selected_ || !obj->CanMove()) continue;
+  for (const CDrawObject* obj : moving) {
     // The objects stand at the last offset; this is where the new one puts them.
     TRect r = obj->Rect();
     r.Offset(dx - m_iMoveX, dy - m_iMoveY);

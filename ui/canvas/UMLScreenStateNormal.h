@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "ui/canvas/DrawCnctInfo.h"
+#include "ui/canvas/PaintBoundsIndex.h"
 #include "ui/canvas/UMLScreenState.h"
 #include "ui/canvas/UmlScreenMoveObjectInfo.h"
 
@@ -48,8 +51,11 @@ class CUMLScreenStateNormal : public CUMLScreenState {
   void DragHandle(CDrawObject* obj, int zoom);
   void DragInnerObject(CDrawObject* obj, int zoom);
   void MoveStep(TShiftState Shift, int X, int Y);
-  // Where the moved objects go: the offset with the grid and the axis lock applied.
-  void MoveOffset(TShiftState Shift, int& dx, int& dy) const;
+  // Where the moving objects go: the offset with the grid and the axis lock applied.
+  void MoveOffset(const std::vector<CDrawObject*>& moving, TShiftState Shift, int& dx, int& dy) const;
+  // Where the objects paint, kept through one move of the selection: each
+  // step tells it what the step changed.
+  CPaintBoundsIndex m_PaintIndex;
 
   // The press.
   void PressRight(TShiftState Shift);

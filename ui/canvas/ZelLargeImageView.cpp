@@ -17,6 +17,7 @@
 #include "SysUtils.h"
 #include "base/log/ZelGuard.h"
 #include "bridge/QtInput.h"
+#include "ui/canvas/TileCover.h"
 
 namespace {
 
@@ -276,8 +277,7 @@ void TZelLargeImageView::DoDrawImage(const TRect* rc) {
 
 void TZelLargeImageView::DoDrawImages(const std::vector<TRect>& areas) {
   if (m_RedrawLock > 0) return;
-  // Each area costs a test per object painted: many are painted as one.
-  constexpr std::size_t kMostParts = 256;
+  constexpr double kTilePixels = 8.0;
   const TRect visible = GetVisibleRect();
   std::vector<TRect> parts;
   TRect bounds;
@@ -291,10 +291,18 @@ void TZelLargeImageView::DoDrawImages(const std::vector<TRect>& areas) {
     parts.push_back(part);
   }
   if (parts.empty()) return;
-  if (parts.size() == 1 || parts.size() > kMostParts) {
+  if (parts.size() == 1) {
     DoDrawImage(&bounds);
     return;
   }
+  // Many small areas, overlapping as the strips along a line do, are
+  // painted as the tiles covering them: each part costs a copy and a test
+  // per object near it.
+  parts = TileCover(parts, visible, static_cast<long long>(std::ceil(kTilePixels * m_ViewRate * 100.0 / m_Zoom)));
+  bounds = parts.front();
+  for (const TRect& part : parts)
+    bounds = TRect(std::min(bounds.Left, part.Left), std::min(bounds.Top, part.Top), std::max(bounds.Right, part.Right),
+                   std::max(bounds.Bottom, part.Bottom));
   const int width = m_Image->GetWidth();
   const int height = m_Image->GetHeight();
   if (m_BackBuffer->GetWidth() != width || m_BackBuffer->GetHeight() != height)
@@ -375,8 +383,10 @@ void TZelLargeImageView::DrawImage(TCanvas* canvas, TRect rc, TPoint viewPoint) 
   mapping->SetViewportExt(1, 1);
   TCanvas* shown = m_Image->GetPicture()->GetBitmap()->GetCanvas();
   if (clips.empty()) clips.push_back(clip);
-  for (const TRect& c : clips) shown->CopyRect(c, canvas, c);
-  m_Image->Update();
+  // Only what was painted shows anew, not the whole picture.
+  m_Image->ChangeParts(clips, [&] {
+    for (const TRect& c : clips) shown->CopyRect(c, canvas, c);
+  });
 }
 
 void TZelLargeImageView::Refresh() {

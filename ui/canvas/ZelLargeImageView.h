@@ -69,8 +69,8 @@ class TZelLargeImageView : public Controls::TCustomControl {
   void ChangeViewState();
   // Repaints rc (virtual units), or the visible area when rc is null.
   void DoDrawImage(const TRect* rc);
-  // Repaints the areas (virtual units) in one painting clipped to them;
-  // beyond a few hundred, the one area holding them all.
+  // Repaints the areas (virtual units) in one painting clipped to them, or
+  // to the small tiles covering them when there are several.
   void DoDrawImages(const std::vector<TRect>& areas);
   // Repaints the visible area, even under the redraw lock.
   void Refresh();

@@ -24,6 +24,16 @@ void TZelUmlScreen::SetViewRectLeftTop(TPoint point) { TZelLargeImageView::SetVi
 
 void TZelUmlScreen::DoDrawImage(TRect* rect) { TZelLargeImageView::DoDrawImage(rect); }
 
+void TZelUmlScreen::DoDrawImagesNear(const std::vector<TRect>& areas, TUML::CPaintBoundsIndex& index) {
+  // The index serves this painting only, also when it throws.
+  struct TIndexFor {
+    TUML::CPaintBoundsIndex*& in;
+    ~TIndexFor() { in = nullptr; }
+  } indexFor{m_NearIndex};
+  m_NearIndex = &index;
+  DoDrawImages(areas);
+}
+
 void TZelUmlScreen::DrawImage(TCanvas* canvas, TRect rc, TPoint viewPoint) {
   if (OnDrawImage) {
     TZelLargeImageView::DrawImage(canvas, rc, viewPoint);

@@ -1,7 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "ui/canvas/UmlScreenModel.h"
 #include "ui/canvas/UmlScreenViewIF.h"
 #include "ui/canvas/ZelLargeImageView.h"
+
+namespace TUML {
+class CPaintBoundsIndex;
+}
 
 // The diagram canvas: the zoomable view showing the screen model. It paints
 // the diagram (DefaultDrawFunction) whenever the view repaints an area, on
@@ -29,6 +35,10 @@ class TZelUmlScreen : public TZelLargeImageView, private TUML::CUmlScreenViewIF,
   TSize GetImageSize() const override;
   void SetViewRectLeftTop(TPoint point) override;
   void DoDrawImage(TRect* rect) override;
+  // Repaints the areas as DoDrawImages does, painting only the objects the
+  // index finds near them: it must have heard of every object changed since
+  // it last measured. For use while no object shows its connection points.
+  void DoDrawImagesNear(const std::vector<TRect>& areas, TUML::CPaintBoundsIndex& index);
 
  protected:
   // Paints with DefaultDrawFunction unless the application assigned a
@@ -47,7 +57,12 @@ class TZelUmlScreen : public TZelLargeImageView, private TUML::CUmlScreenViewIF,
   // A virtual rectangle in canvas units from the drawing origin, corner by
   // corner, as the screen places its own layers.
   TRect ToCanvas(const TRect& r, const TPoint& origin) const;
-  void PaintGrid(Graphics::TCanvas* canvas, const TRect& r, const TPoint& origin, const TRect& b);
+  // The grid lines of r (b in canvas units) that lie within the area within.
+  void PaintGrid(Graphics::TCanvas* canvas, const TRect& r, const TPoint& origin, const TRect& b,
+                 const TRect& within);
   // Inverted lines every 6 units across a container about to take dragged objects.
   void HatchDropTarget(Graphics::TCanvas* canvas, const TUML::CDrawObject* obj, const TPoint& origin);
+
+  // Set while DoDrawImagesNear paints.
+  TUML::CPaintBoundsIndex* m_NearIndex = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "Graphics.h"
 #include "ui/canvas/DrawCnctInfo.h"
+#include "ui/canvas/PaintBoundsIndex.h"
 #include "ui/canvas/UmlScreenContextIF.h"
 #include "ui/canvas/ZelUmlScreen.h"
 
@@ -95,10 +96,24 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
   if (!dynamic_cast<TZelUmlScreen*>(sender)) return;
   const bool meta = dynamic_cast<TMetafileCanvas*>(canvas) != nullptr;
   const int zoom = m_Zoom;
+  // Outlines and rounding reach a pixel past an object's rectangle: the
+  // objects within two pixels of the area are drawn too, clipped to it.
+  const long long nearby = 2 * static_cast<long long>(std::ceil(m_ViewRate * 100.0 / zoom));
+  const auto widen = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
+  const auto reachOf = [&](const TRect& a) {
+    return TRect(widen(a.Left - nearby), widen(a.Top - nearby), widen(a.Right + nearby), widen(a.Bottom + nearby));
+  };
+  const TRect reach = reachOf(r);
 
   // The screen's own layers are placed with the drawing origin and span r,
-  // so a picture of any area shows them as the screen does.
-  TRect b = ToCanvas(r, origin);
+  // so a picture of any area shows them as the screen does. Painting parts,
+  // they span r and a little more: the clip of a part rounds its right and
+  // bottom edges outwards, and what it holds is drawn on fresh background.
+  const TRect layers = PaintParts().empty()
+                           ? r
+                           : TRect(r.Left, r.Top, widen(r.Right + nearby + static_cast<long long>(std::ceil(m_ViewRate))),
+                                   widen(r.Bottom + nearby + static_cast<long long>(std::ceil(m_ViewRate))));
+  TRect b = ToCanvas(layers, origin);
   ++b.Right;
   ++b.Bottom;
   TBrush* brush = canvas->GetBrush();
@@ -112,8 +127,8 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
   const TRect bands[] = {TRect(v.Right + 1, INT32_MIN, INT32_MAX, INT32_MAX),
                          TRect(INT32_MIN, v.Bottom + 1, v.Right, INT32_MAX)};
   for (const TRect& band : bands) {
-    const TRect i(std::max(r.Left, band.Left), std::max(r.Top, band.Top), std::min(r.Right, band.Right),
-                  std::min(r.Bottom, band.Bottom));
+    const TRect i(std::max(layers.Left, band.Left), std::max(layers.Top, band.Top),
+                  std::min(layers.Right, band.Right), std::min(layers.Bottom, band.Bottom));
     if (i.Left > i.Right || i.Top > i.Bottom) continue;
     TRect c = ToCanvas(i, origin);
     ++c.Right;
@@ -124,26 +139,22 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
     brush->SetColor(color);
   }
 
-  const TColor penColor = pen->GetColor();
-  pen->SetColor(clSilver);
-  if (!meta) PaintGrid(canvas, r, origin, b);
-  pen->SetColor(penColor);
-
   if (meta) {
     DrawFigures(canvas, r, origin);
     return;
   }
-  // Outlines and rounding reach a pixel past an object's rectangle: the
-  // objects within two pixels of the area are drawn too, clipped to it.
-  const long long nearby = 2 * static_cast<long long>(std::ceil(m_ViewRate * 100.0 / zoom));
-  const auto widen = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
-  const auto reachOf = [&](const TRect& a) {
-    return TRect(widen(a.Left - nearby), widen(a.Top - nearby), widen(a.Right + nearby), widen(a.Bottom + nearby));
-  };
-  const TRect reach = reachOf(r);
   // Painting only some parts of r, an object is drawn when it comes near one.
   std::vector<TRect> reaches;
   for (const TRect& part : PaintParts()) reaches.push_back(reachOf(part));
+
+  const TColor penColor = pen->GetColor();
+  pen->SetColor(clSilver);
+  // The grid lines, near each part only: lines across all of the layers
+  // would be walked pixel by pixel outside the parts too.
+  if (reaches.empty()) reaches.push_back(reachOf(layers));
+  for (const TRect& part : reaches) PaintGrid(canvas, layers, origin, b, part);
+  if (PaintParts().empty()) reaches.clear();
+  pen->SetColor(penColor);
   const auto near = [&](const TRect& bounds) {
     if (!Meet(bounds, reach)) return false;
     if (reaches.empty()) return true;
@@ -152,8 +163,22 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
     return false;
   };
 
+  const RunModeType runMode = GetRunMode();
+  // Asked once: the same for every object.
+  const bool cnnPnts = CnnPntShow(*this) != kNoMarks;
+  // Painting some parts through an index, only the objects it finds near
+  // them are asked, in the same order. Not with the connection points
+  // shown: a line's show wherever its rectangle, which spans the plane, is.
+  std::vector<int> order;
+  if (m_NearIndex && !reaches.empty() && !cnnPnts) {
+    m_NearIndex->Near(*this, canvas, zoom, reaches, order);
+  } else {
+    order.resize(static_cast<std::size_t>(GetDrawObjectCount()));
+    for (int i = 0; i < GetDrawObjectCount(); ++i) order[static_cast<std::size_t>(i)] = GetDrawObjectCount() - 1 - i;
+  }
+
   TUML::CUmlScreenContextIF* context = ScreenContext();
-  for (int index = GetDrawObjectCount() - 1; index >= 0; --index) {
+  for (int index : order) {
     CDrawObject* obj = GetDrawObject(index);
     if (!near(obj->PaintBounds(canvas, zoom))) continue;
     // Parts of an object within the reach are drawn as well, clipped.
@@ -161,10 +186,7 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
     if (context && obj == context->GetHierarchyParentCandidate()) HatchDropTarget(canvas, obj, origin);
   }
 
-  const RunModeType runMode = GetRunMode();
-  // Asked once: the same for every object.
-  const bool cnnPnts = CnnPntShow(*this) != kNoMarks;
-  for (int index = GetDrawObjectCount() - 1; index >= 0; --index) {
+  for (int index : order) {
     CDrawObject* obj = GetDrawObject(index);
     // The handles lie within the marks shown, which lie within the drawing
     // rectangle: the marks are measured once.
@@ -175,10 +197,13 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
     if (cnnPnts && near(obj->DrawingRect(zoom))) DrawCnnPnt(obj, canvas, origin);
   }
 
-  // The pointer's position cannot fail to be known here.
-  const TPoint p = ClientToVirtual(ImageScreenToClient(Mouse->GetCursorPos()));
-  TUML::CDrawCnctInfo nearEnd;
-  if (FindNearCnnPnt(AnsiString(), &nearEnd, p, nullptr)) DrawNearCnnPnt(canvas, origin, nearEnd);
+  // Through an index no object shows its connection points: none is near.
+  if (!m_NearIndex) {
+    // The pointer's position cannot fail to be known here.
+    const TPoint p = ClientToVirtual(ImageScreenToClient(Mouse->GetCursorPos()));
+    TUML::CDrawCnctInfo nearEnd;
+    if (FindNearCnnPnt(AnsiString(), &nearEnd, p, nullptr)) DrawNearCnnPnt(canvas, origin, nearEnd);
+  }
 
   if (context) context->OnDraw(canvas, origin, r);
 }
@@ -196,17 +221,25 @@ void TZelUmlScreen::DrawFigures(TCanvas* canvas, const TRect& r, const TPoint& o
   }
 }
 
-void TZelUmlScreen::PaintGrid(TCanvas* canvas, const TRect& r, const TPoint& origin, const TRect& b) {
+void TZelUmlScreen::PaintGrid(TCanvas* canvas, const TRect& r, const TPoint& origin, const TRect& b,
+                              const TRect& within) {
   // A step below one pixel has no grid, as snapping has none.
   if (!GetGridVisible() || GetGridWidth() < 1) return;
   const long long g = GetGridWidth() * 100LL;
-  for (long long y = r.Top / g * g; y <= r.Bottom; y += g) {
+  // The first line of r at or after v.
+  const auto from = [g](long long first, long long v) { return v <= first ? first : first + (v - first + g - 1) / g * g; };
+  const TRect w = ToCanvas(within, origin);
+  const int left = std::max(b.Left, w.Left);
+  const int right = static_cast<int>(std::min<long long>(b.Right, w.Right + 1LL));
+  const int top = std::max(b.Top, w.Top);
+  const int bottom = static_cast<int>(std::min<long long>(b.Bottom, w.Bottom + 1LL));
+  for (long long y = from(r.Top / g * g, within.Top); y <= std::min(r.Bottom, within.Bottom); y += g) {
     const int at = ToCanvasUnit(static_cast<int>(y), origin.y, m_Zoom);
-    Line(canvas, b.Left, at, b.Right, at);
+    Line(canvas, left, at, right, at);
   }
-  for (long long x = r.Left / g * g; x <= r.Right; x += g) {
+  for (long long x = from(r.Left / g * g, within.Left); x <= std::min(r.Right, within.Right); x += g) {
     const int at = ToCanvasUnit(static_cast<int>(x), origin.x, m_Zoom);
-    Line(canvas, at, b.Top, at, b.Bottom);
+    Line(canvas, at, top, at, bottom);
   }
 }
 

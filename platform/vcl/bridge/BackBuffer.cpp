@@ -45,20 +45,28 @@ void TBackBuffer::Fit(const QColor& background) {
   m_Invalid = QRegion(m_Image.rect());
 }
 
-void TBackBuffer::PaintEvent(const QRect& update, bool redrawUpdate, Graphics::TColor colour,
-                             const std::function<void(const TRect& clip)>& paint) {
+void TBackBuffer::PaintEvent(const QRegion& update, bool redrawUpdate, Graphics::TColor colour,
+                             const std::function<void(const Graphics::TRegion& clip)>& paint) {
   if (m_Painting) return;
   const QColor background = ToQColor(colour);
   Fit(background);
   if (redrawUpdate) m_Invalid += update;
-  const QRect dirty = m_Invalid.boundingRect() & m_Image.rect();
+  // Only what is out of date: scattered small changes cost their own size.
+  const QRegion dirty = m_Invalid & m_Image.rect();
   m_Invalid = QRegion();
   if (!dirty.isEmpty()) {
-    QPainter(&m_Image).fillRect(dirty, background);
+    Graphics::TRegion clip;
+    {
+      QPainter erase(&m_Image);
+      for (const QRect& r : dirty) {
+        erase.fillRect(r, background);
+        clip.Add(TRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
+      }
+    }
     const std::weak_ptr<const void> life = m_Life;
     m_Painting = true;
     try {
-      paint(TRect(dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1));
+      paint(clip);
     } catch (...) {
       if (!life.expired()) m_Painting = false;
       throw;
@@ -67,7 +75,9 @@ void TBackBuffer::PaintEvent(const QRect& update, bool redrawUpdate, Graphics::T
     m_Painting = false;
   }
   // The paint may have ended the widget.
-  if (m_Widget) QPainter(m_Widget).drawImage(update, m_Image, update);
+  if (!m_Widget) return;
+  QPainter shown(m_Widget);
+  for (const QRect& r : update) shown.drawImage(r, m_Image, r);
 }
 
 }  // namespace Vcl

@@ -8,6 +8,7 @@
 
 #include "classes/Types.h"
 #include "graphics/TColor.h"
+#include "graphics/TRegion.h"
 
 class QColor;
 class QWidget;
@@ -37,13 +38,13 @@ class TBackBuffer {
   void InvalidateForPaint(const TRect& rect);
   // Something was drawn on the buffer outside a paint: show it.
   void Changed();
-  // The widget's paint event for its update rectangle. The buffer takes
-  // the widget's size (keeping what it shows; a new size makes all of it
-  // out of date). The out-of-date part, with the update rectangle too when
+  // The widget's paint event for its update region. The buffer takes the
+  // widget's size (keeping what it shows; a new size makes all of it out
+  // of date). The out-of-date part, with the update region too when
   // redrawUpdate, is erased in background and paint redraws it, hearing
-  // the rectangle it must cover; then the update rectangle shows.
-  void PaintEvent(const QRect& update, bool redrawUpdate, Graphics::TColor background,
-                  const std::function<void(const TRect& clip)>& paint);
+  // the rectangles it must cover; then the update region shows.
+  void PaintEvent(const QRegion& update, bool redrawUpdate, Graphics::TColor background,
+                  const std::function<void(const Graphics::TRegion& clip)>& paint);
 
  private:
   void Fit(const QColor& background);

@@ -297,26 +297,13 @@ bool TPainterDevice::WritePixels(const TCanvas& canvas, const TPoint* points, in
   const Graphics::TPen& pen = *canvas.GetPen();
   const Graphics::TBrush& brush = *canvas.GetBrush();
   const TRect whole(0, 0, image->width(), image->height());
-  std::vector<TRect> areas;
-  if (m_Clip) {
-    for (const TRect& r : m_Clip->GetRects()) {
-      TRect inside;
-      if (IntersectRect(inside, r, whole)) areas.push_back(inside);
-    }
-  } else {
-    areas.push_back(whole);
-  }
+  // A clip of many rectangles is asked row by row.
+  if (m_Clip && (!m_ClipRows || !(m_ClipRows->Extent() == whole))) m_ClipRows.emplace(m_Clip->GetRects(), whole);
   uchar* bits = image->bits();
   const qsizetype stride = image->bytesPerLine();
   const Graphics::TPenMode mode = pen.GetMode();
   auto plot = [&](int x, int y, QRgb rgb) {
-    bool inside = false;
-    for (const TRect& r : areas)
-      if (r.Contains(TPoint(x, y))) {
-        inside = true;
-        break;
-      }
-    if (!inside) return;
+    if (m_ClipRows ? !m_ClipRows->Contains(x, y) : !whole.Contains(TPoint(x, y))) return;
     QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * stride)[x];
     switch (mode) {
       case Graphics::pmCopy: pixel = rgb; break;
@@ -490,6 +477,7 @@ void TPainterDevice::SetPixel(int x, int y, Graphics::TColor color) {
 }
 
 void TPainterDevice::SetClipRegion(const Graphics::TRegion* region) {
+  m_ClipRows.reset();
   if (region)
     m_Clip = *region;
   else

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "bridge/CanvasDevice.h"
+#include "bridge/ClipRows.h"
 #include "graphics/TRegion.h"
 
 class QPaintDevice;
@@ -60,6 +61,8 @@ class TPainterDevice : public TCanvasDevice {
   void DrawPixels(const Graphics::TCanvas& canvas, const TPoint* points, int count);
 
   std::optional<Graphics::TRegion> m_Clip;
+  // The clip's rows, made when a line is first written through it.
+  std::optional<TClipRows> m_ClipRows;
   // Mutable: ending the painter changes no pixel.
   mutable std::unique_ptr<TState> m_State;
 };

@@ -16,7 +16,7 @@ QWidget* NewPaintingWidget() {
 bool PaintOnEvent(QEvent* event, Controls::TControlCanvas& canvas, Graphics::TColor background,
                   const std::function<void()>& paint) {
   if (event->type() != QEvent::Paint) return false;
-  canvas.PaintEvent(static_cast<QPaintEvent*>(event)->rect(), background, paint);
+  canvas.PaintEvent(static_cast<QPaintEvent*>(event)->region(), background, paint);
   return true;
 }
 

@@ -22,14 +22,14 @@ void TControlCanvas::Invalidate(const TRect& rect) { m_Buffer->Invalidate(rect);
 
 void TControlCanvas::InvalidateForPaint(const TRect& rect) { m_Buffer->InvalidateForPaint(rect); }
 
-void TControlCanvas::PaintEvent(const QRect& update, Graphics::TColor background,
+void TControlCanvas::PaintEvent(const QRegion& update, Graphics::TColor background,
                                 const std::function<void()>& paint) {
   // The buffer may take a new size and be erased first: no painter of
   // drawing done outside a paint may hold it then.
   GetDevice()->Release();
-  m_Buffer->PaintEvent(update, false, background, [&](const TRect& clip) {
+  m_Buffer->PaintEvent(update, false, background, [&](const Graphics::TRegion& clip) {
     // One painter for the whole paint, cut to the part out of date.
-    Graphics::TPaintSession session(*this, &clip);
+    Graphics::TPaintSession session(*this, clip);
     paint();
   });
 }

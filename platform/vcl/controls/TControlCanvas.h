@@ -4,7 +4,7 @@
 
 #include "graphics/TCanvas.h"
 
-class QRect;
+class QRegion;
 class QWidget;
 namespace Vcl {
 class TBackBuffer;
@@ -27,11 +27,11 @@ class TControlCanvas : public Graphics::TCanvas {
   // From the widget's paint event, before PaintEvent: the rectangle is
   // redrawn by that paint and no other paint is asked for.
   void InvalidateForPaint(const TRect& rect);
-  // Handles the widget's paint event for its update rectangle: brings the
+  // Handles the widget's paint event for its update region: brings the
   // buffer to the widget's size and, for the part that is out of date,
   // fills it with background and lets paint draw on it, cut to that part;
   // then shows it.
-  void PaintEvent(const QRect& update, Graphics::TColor background, const std::function<void()>& paint);
+  void PaintEvent(const QRegion& update, Graphics::TColor background, const std::function<void()>& paint);
 
  private:
   std::unique_ptr<Vcl::TBackBuffer> m_Buffer;

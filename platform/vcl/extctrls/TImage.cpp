@@ -1,5 +1,8 @@
 #include "extctrls/TImage.h"
 
+#include <QtGui/QRegion>
+#include <QtWidgets/QWidget>
+
 #include "classes/ClassesErrors.h"
 #include "graphics/TBitmap.h"
 #include "graphics/TCanvas.h"
@@ -44,7 +47,38 @@ void TImage::SetAutoSize(bool autoSize) {
   PictureChanged();
 }
 
+void TImage::ChangeParts(const std::vector<TRect>& parts, const std::function<void()>& draw) {
+  const int width = m_Picture->GetWidth();
+  const int height = m_Picture->GetHeight();
+  m_ChangingParts = true;
+  try {
+    draw();
+  } catch (...) {
+    m_ChangingParts = false;
+    PictureChanged();
+    throw;
+  }
+  m_ChangingParts = false;
+  // A stretched picture, or one of a new size, shows anew as a whole.
+  if (m_Stretch || m_Picture->GetWidth() != width || m_Picture->GetHeight() != height) {
+    PictureChanged();
+    Update();
+    return;
+  }
+  const TRect dest = DestRect();
+  QRegion changed;
+  for (TRect part : parts) {
+    part.Offset(dest.Left, dest.Top);
+    InvalidateRect(part);
+    changed += QRect(part.Left, part.Top, part.Width(), part.Height());
+  }
+  QWidget* widget = Widget();
+  if (widget && widget->isVisible() && !changed.isEmpty()) widget->repaint(changed);
+}
+
 void TImage::PictureChanged() {
+  // ChangeParts repaints the parts it was told of.
+  if (m_ChangingParts) return;
   if (m_AutoSize && m_Picture->GetWidth() > 0 && m_Picture->GetHeight() > 0)
     SetBounds(GetLeft(), GetTop(), m_Picture->GetWidth(), m_Picture->GetHeight());
   Invalidate();

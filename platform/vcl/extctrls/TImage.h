@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "controls/TGraphicControl.h"
 
@@ -30,6 +32,10 @@ class TImage : public Controls::TGraphicControl {
   // The control takes the picture's size.
   bool GetAutoSize() const { return m_AutoSize; }
   void SetAutoSize(bool autoSize);
+  // draw changes the picture within parts (picture pixels) only: just
+  // those parts of the control are repainted, at once, where any other
+  // change of the picture repaints the whole control when it next shows.
+  void ChangeParts(const std::vector<TRect>& parts, const std::function<void()>& draw);
 
  protected:
   void Paint() override;
@@ -43,6 +49,7 @@ class TImage : public Controls::TGraphicControl {
   bool m_Center = false;
   bool m_Proportional = false;
   bool m_AutoSize = false;
+  bool m_ChangingParts = false;
 };
 
 }  // namespace Extctrls

@@ -5,6 +5,7 @@
 namespace Graphics {
 
 class TCanvas;
+class TRegion;
 
 // One paint on a canvas, as Windows brackets it with BeginPaint and
 // EndPaint. Meanwhile the device keeps one painter open for every drawing
@@ -16,6 +17,8 @@ class TPaintSession {
  public:
   // With an update rectangle (device pixels) drawing is clipped to it.
   explicit TPaintSession(TCanvas& canvas, const TRect* update = nullptr);
+  // Drawing clipped to the update region (device pixels).
+  TPaintSession(TCanvas& canvas, const TRegion& update);
   ~TPaintSession();
   TPaintSession(const TPaintSession&) = delete;
   TPaintSession& operator=(const TPaintSession&) = delete;

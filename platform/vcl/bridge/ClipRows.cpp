@@ -1,0 +1,48 @@
+#include "bridge/ClipRows.h"
+
+#include <algorithm>
+
+namespace Vcl {
+
+TClipRows::TClipRows(const std::vector<TRect>& rects, const TRect& extent) : m_Extent(extent) {
+  std::vector<TRect> cut;
+  for (const TRect& r : rects) {
+    TRect inside;
+    if (IntersectRect(inside, r, extent)) cut.push_back(inside);
+  }
+  if (cut.empty()) return;
+  int top = cut.front().Top, bottom = cut.front().Bottom;
+  for (const TRect& r : cut) {
+    top = std::min(top, r.Top);
+    bottom = std::max(bottom, r.Bottom);
+  }
+  m_Top = top;
+  m_Bottom = bottom;
+  const std::size_t rows = static_cast<std::size_t>(bottom - top);
+  std::vector<int> first(rows + 1, 0);
+  for (const TRect& r : cut)
+    for (int y = r.Top; y < r.Bottom; ++y) ++first[static_cast<std::size_t>(y - top) + 1];
+  for (std::size_t i = 0; i < rows; ++i) first[i + 1] += first[i];
+  std::vector<std::pair<int, int>> spans(static_cast<std::size_t>(first[rows]));
+  std::vector<int> next(first.begin(), first.end() - 1);
+  for (const TRect& r : cut)
+    for (int y = r.Top; y < r.Bottom; ++y) {
+      int& at = next[static_cast<std::size_t>(y - top)];
+      spans[static_cast<std::size_t>(at++)] = {r.Left, r.Right};
+    }
+  // Each row's spans in order, overlapping and touching ones joined.
+  m_First.assign(rows + 1, 0);
+  for (std::size_t i = 0; i < rows; ++i) {
+    const auto begin = spans.begin() + first[i], end = spans.begin() + first[i + 1];
+    std::sort(begin, end);
+    for (auto s = begin; s != end; ++s) {
+      if (static_cast<int>(m_Spans.size()) > m_First[i] && s->first <= m_Spans.back().second)
+        m_Spans.back().second = std::max(m_Spans.back().second, s->second);
+      else
+        m_Spans.push_back(*s);
+    }
+    m_First[i + 1] = static_cast<int>(m_Spans.size());
+  }
+}
+
+}  // namespace Vcl
