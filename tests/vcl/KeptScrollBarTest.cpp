@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "bridge/QtApplication.h"
 #include "grids/KeptScrollBar.h"
 
 namespace {
@@ -31,6 +32,7 @@ void Apply(QScrollBar& bar, const TBarState& s) {
 }
 
 TEST(KeptScrollBar, LooksAsAPlainBarInEveryStateAndAfterEachChange) {
+  Vcl::EnsureQtApplication();
   const TBarState states[] = {
       {"vertical at the top", Qt::Vertical, 20, 9, 0, QSize(16, 240), true},
       {"vertical scrolled", Qt::Vertical, 20, 9, 13, QSize(16, 240), true},
