@@ -9,11 +9,11 @@ std::vector<TRect> TileCover(const std::vector<TRect>& areas, const TRect& bound
   constexpr long long kMostTiles = 1LL << 22;
   tile = std::max(tile, 1LL);
   const long long left = bounds.Left, top = bounds.Top;
-  while (((static_cast<long long>(bounds.Right) - left) / tile + 1) * ((static_cast<long long>(bounds.Bottom) - top) / tile + 1) >
-         kMostTiles)
-    tile *= 2;
-  const long long cols = (bounds.Right - left) / tile + 1;
-  const long long rows = (bounds.Bottom - top) / tile + 1;
+  const long long width = static_cast<long long>(bounds.Right) - left + 1;
+  const long long height = static_cast<long long>(bounds.Bottom) - top + 1;
+  const auto tiles = [&tile](long long extent) { return (extent - 1) / tile + 1; };
+  while (tiles(width) * tiles(height) > kMostTiles) tile *= 2;
+  const long long cols = tiles(width), rows = tiles(height);
   std::vector<std::uint8_t> marked(static_cast<std::size_t>(cols * rows), 0);
   for (const TRect& a : areas) {
     const long long l = std::max<long long>(a.Left, left), r = std::min<long long>(a.Right, bounds.Right);

@@ -109,10 +109,8 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
   // so a picture of any area shows them as the screen does. Painting parts,
   // they span r and a little more: the clip of a part rounds its right and
   // bottom edges outwards, and what it holds is drawn on fresh background.
-  const TRect layers = PaintParts().empty()
-                           ? r
-                           : TRect(r.Left, r.Top, widen(r.Right + nearby + static_cast<long long>(std::ceil(m_ViewRate))),
-                                   widen(r.Bottom + nearby + static_cast<long long>(std::ceil(m_ViewRate))));
+  const long long past = nearby + static_cast<long long>(std::ceil(m_ViewRate));
+  const TRect layers = PaintParts().empty() ? r : TRect(r.Left, r.Top, widen(r.Right + past), widen(r.Bottom + past));
   TRect b = ToCanvas(layers, origin);
   ++b.Right;
   ++b.Bottom;
@@ -227,7 +225,9 @@ void TZelUmlScreen::PaintGrid(TCanvas* canvas, const TRect& r, const TPoint& ori
   if (!GetGridVisible() || GetGridWidth() < 1) return;
   const long long g = GetGridWidth() * 100LL;
   // The first line of r at or after v.
-  const auto from = [g](long long first, long long v) { return v <= first ? first : first + (v - first + g - 1) / g * g; };
+  const auto from = [g](long long first, long long v) {
+    return v <= first ? first : first + (v - first + g - 1) / g * g;
+  };
   const TRect w = ToCanvas(within, origin);
   const int left = std::max(b.Left, w.Left);
   const int right = static_cast<int>(std::min<long long>(b.Right, w.Right + 1LL));
