@@ -238,6 +238,11 @@ zx::CXmlElement* TZelPropertyDataList::SetData(const AnsiString& name, const zx:
 
 zx::CXmlElement* TZelPropertyDataList::SetData(const AnsiString& name, const zelstr::CZelStrW& attName,
                                                const zx::CXmlAttribute& att, zx::CXmlElement* pParent) {
+  return SetData(PropertyName(name), attName, att, pParent);
+}
+
+zx::CXmlElement* TZelPropertyDataList::SetData(const zelstr::CZelStrW& name, const zelstr::CZelStrW& attName,
+                                               const zx::CXmlAttribute& att, zx::CXmlElement* pParent) {
   zx::CXmlElement* pValue = GetPropDataElementEx(name, pParent);
   // A value just made has no attribute to look for: storing a screen makes
   // thousands of them.
