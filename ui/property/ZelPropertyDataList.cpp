@@ -199,7 +199,7 @@ zx::CXmlElement* TZelPropertyDataList::FindPropDataElement(const AnsiString& nam
 const zx::CXmlElement* TZelPropertyDataList::FindPropDataElement(int index, const AnsiString& name,
                                                                  const zx::CXmlElement* pParent) const {
   const zx::CXmlElement* pProp = FindPropElement(name, pParent);
-  return pProp ? FindNthChild(*pProp, kValue, index) : nullptr;
+  return pProp ? FindNthChild(*pProp, TreeNames().value, index) : nullptr;
 }
 
 zx::CXmlElement* TZelPropertyDataList::FindPropDataElement(int index, const AnsiString& name,
