@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "base/string/ZelStr.h"
+#include "ui/property/PropertyText.h"
+#include "ui/property/PropertyTree.h"
 #include "ui/property/ZelPropertyDataList.h"
 #include "xml/dom/CXmlAttribute.h"
 #include "xml/dom/CXmlElement.h"
@@ -17,8 +19,10 @@ namespace {
 
 zx::CXmlAttribute Data(const zx::CXmlElement* value) { return value->GetAtt(L"Data"); }
 
+// The key goes to the list's name cache as it is, without a string made of
+// it for each value stored.
 void Set(TZelPropertyDataList* list, const char* key, const zx::CXmlAttribute& value, zx::CXmlElement* parent) {
-  list->SetData(key, value, parent);
+  list->SetData(zel::proptext::PropertyName(key), zel::proptree::TreeNames().data, value, parent);
 }
 
 }  // namespace

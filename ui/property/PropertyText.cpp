@@ -16,16 +16,18 @@ constexpr std::size_t kMaxNameLength = 128;
 
 }  // namespace
 
-zelstr::CZelStrW PropertyName(const AnsiString& name) {
+zelstr::CZelStrW PropertyName(const AnsiString& name) { return PropertyName(name.c_str()); }
+
+zelstr::CZelStrW PropertyName(const char* name) {
   // The conversion reads up to the first NUL; so does the key.
-  const std::string_view key(name.c_str(), std::strlen(name.c_str()));
-  if (key.size() > kMaxNameLength) return ToWide(name);
+  const std::string_view key(name, std::strlen(name));
+  if (key.size() > kMaxNameLength) return zelstr::CZelStrW::FromNarrow(name);
   thread_local std::unordered_map<std::string, zelstr::CZelStrW> names;
   thread_local std::string probe;
   probe.assign(key);
   const auto found = names.find(probe);
   if (found != names.end()) return found->second;
-  zelstr::CZelStrW wide = ToWide(name);
+  zelstr::CZelStrW wide = zelstr::CZelStrW::FromNarrow(name);
   if (names.size() < kMaxNames) names.emplace(probe, wide);
   return wide;
 }

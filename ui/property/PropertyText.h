@@ -5,7 +5,7 @@
 // The property trees hold wide text; callers speak Shift-JIS.
 namespace zel::proptext {
 
-inline zelstr::CZelStrW ToWide(const AnsiString& text) { return zelstr::CZelStrW(zelstr::CZelStr(text)); }
+inline zelstr::CZelStrW ToWide(const AnsiString& text) { return zelstr::CZelStrW::FromNarrow(text.c_str()); }
 
 inline AnsiString ToAnsi(const zelstr::CZelStrW& text) { return zelstr::CZelStr(text); }
 
@@ -14,5 +14,7 @@ inline AnsiString ToAnsi(const zelstr::CZelStrW& text) { return zelstr::CZelStr(
 // name costs a lookup instead of two conversions, and the trees it goes into
 // share one buffer per name, which the lookups then compare at once.
 zelstr::CZelStrW PropertyName(const AnsiString& name);
+// The same for a C text, without making a string of it first.
+zelstr::CZelStrW PropertyName(const char* name);
 
 }  // namespace zel::proptext

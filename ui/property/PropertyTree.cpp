@@ -28,14 +28,14 @@ const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const zelst
   });
 }
 
-const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const wchar_t* elementName, int index) {
+const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const zelstr::CZelStrW& elementName, int index) {
   if (index < 0) return nullptr;
-  return FindChild(parent, zelstr::CZelStrW(elementName), [&](const zx::CXmlElement&) { return index-- == 0; });
+  return FindChild(parent, elementName, [&](const zx::CXmlElement&) { return index-- == 0; });
 }
 
 const zx::CXmlElement* FindFirstValue(const zx::CXmlElement& parent, const zelstr::CZelStrW& name) {
   const zx::CXmlElement* pProperty = FindNamedChild(parent, TreeNames().property, name);
-  return pProperty ? FindNthChild(*pProperty, propxml::kValue, 0) : nullptr;
+  return pProperty ? FindNthChild(*pProperty, TreeNames().value, 0) : nullptr;
 }
 
 zx::CXmlElement* AppendChild(zx::CXmlElement& parent, const zelstr::CZelStrW& elementName) {

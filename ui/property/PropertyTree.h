@@ -28,7 +28,7 @@ const zx::CXmlElement* FindChild(const zx::CXmlElement& parent, const zelstr::CZ
 const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const zelstr::CZelStrW& elementName,
                                       const zelstr::CZelStrW& name);
 // The child of that element name at index among its namesakes, or null.
-const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const wchar_t* elementName, int index);
+const zx::CXmlElement* FindNthChild(const zx::CXmlElement& parent, const zelstr::CZelStrW& elementName, int index);
 
 // The first value of the parent's first property of that name, or null.
 const zx::CXmlElement* FindFirstValue(const zx::CXmlElement& parent, const zelstr::CZelStrW& name);

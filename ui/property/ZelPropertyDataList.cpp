@@ -199,7 +199,7 @@ zx::CXmlElement* TZelPropertyDataList::FindPropDataElement(const AnsiString& nam
 const zx::CXmlElement* TZelPropertyDataList::FindPropDataElement(int index, const AnsiString& name,
                                                                  const zx::CXmlElement* pParent) const {
   const zx::CXmlElement* pProp = FindPropElement(name, pParent);
-  return pProp ? FindNthChild(*pProp, kValue, index) : nullptr;
+  return pProp ? FindNthChild(*pProp, TreeNames().value, index) : nullptr;
 }
 
 zx::CXmlElement* TZelPropertyDataList::FindPropDataElement(int index, const AnsiString& name,
@@ -237,6 +237,11 @@ zx::CXmlElement* TZelPropertyDataList::SetData(const AnsiString& name, const zx:
 }
 
 zx::CXmlElement* TZelPropertyDataList::SetData(const AnsiString& name, const zelstr::CZelStrW& attName,
+                                               const zx::CXmlAttribute& att, zx::CXmlElement* pParent) {
+  return SetData(PropertyName(name), attName, att, pParent);
+}
+
+zx::CXmlElement* TZelPropertyDataList::SetData(const zelstr::CZelStrW& name, const zelstr::CZelStrW& attName,
                                                const zx::CXmlAttribute& att, zx::CXmlElement* pParent) {
   zx::CXmlElement* pValue = GetPropDataElementEx(name, pParent);
   // A value just made has no attribute to look for: storing a screen makes

@@ -102,6 +102,8 @@ class TZelPropertyDataList {
                            zx::CXmlElement* pParent = nullptr);
   zx::CXmlElement* SetData(const AnsiString& name, const zelstr::CZelStrW& attName,
                            const zx::CXmlAttribute& att, zx::CXmlElement* pParent = nullptr);
+  zx::CXmlElement* SetData(const zelstr::CZelStrW& name, const zelstr::CZelStrW& attName,
+                           const zx::CXmlAttribute& att, zx::CXmlElement* pParent = nullptr);
   zx::CXmlElement* CreateStruct(const AnsiString& name, zx::CXmlElement* pParent = nullptr);
   zx::CXmlElement* CreateStructOnly(const AnsiString& name, zx::CXmlElement* pParent = nullptr);
   // Appends one empty value to the property pParent; std::invalid_argument
