@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/string/AnsiView.h"
 #include "base/string/ZelStr.h"
 #include "drawing/DrawObjectFactory.h"
 #include "drawing/DrawObjectType.h"
@@ -32,7 +33,6 @@ const TKeys& Keys() {
   return keys;
 }
 
-std::string_view View(const AnsiString& text) { return std::string_view(text.c_str(), text.Length()); }
 
 const zx::CXmlElement* Value(const TZelPropertyDataList& list, const zelstr::CZelStrW& key) {
   return zel::proptree::FindFirstValue(list.GetDataRoot(), key);
@@ -143,7 +143,7 @@ AnsiString LineFault(const TConnectionFacts& line,
     if (seen[id]) return Format("接続線の同じ端が二つあります(CnctID=%d)", id);
     if (object == line.id) return "接続線の端が接続線自身を指しています";
     seen[id] = true;
-    const auto found = kinds.find(View(object));
+    const auto found = kinds.find(zel::AnsiView(object));
     const char* kind = found == kinds.end() ? nullptr : found->second->c_str();
     const int count = kind ? CnnPntCountOfKind(kind) : -1;
     if (!kind) return Format("接続線の端が存在しないオブジェクトを指しています(ObjectName=%s)", object);
@@ -291,9 +291,9 @@ void CConnectionCheck::Add(const TSavedObject& object) {
 bool CConnectionCheck::Find(TSavedObjectFault& fault) const {
   std::unordered_map<std::string_view, const AnsiString*> kinds;
   kinds.reserve(objects_.size());
-  for (const TConnectionFacts& object : objects_) kinds.emplace(View(object.id), &object.kind);
+  for (const TConnectionFacts& object : objects_) kinds.emplace(zel::AnsiView(object.id), &object.kind);
   for (const TConnectionFacts& object : objects_) {
-    if (*kinds.find(View(object.id))->second != DrawObjectType::CDrawCnctLine) continue;
+    if (*kinds.find(zel::AnsiView(object.id))->second != DrawObjectType::CDrawCnctLine) continue;
     const AnsiString reason = LineFault(object, kinds);
     if (reason.IsEmpty()) continue;
     fault.objectID = object.id;
@@ -307,13 +307,13 @@ std::vector<AnsiString> CutHierarchyLoops(const std::vector<TSavedObject>& objec
   const int count = static_cast<int>(objects.size());
   std::unordered_map<std::string_view, int> index;
   index.reserve(objects.size());
-  for (int i = 0; i < count; ++i) index.emplace(View(objects[i].id), i);
+  for (int i = 0; i < count; ++i) index.emplace(zel::AnsiView(objects[i].id), i);
   // The parent of each object by position; -1 for none or one not here.
   std::vector<int> parent(objects.size(), -1);
   for (int i = 0; i < count; ++i) {
     const AnsiString id = TextOf(Value(*objects[i].list, Keys().parent));
     if (id.IsEmpty()) continue;
-    const auto found = index.find(View(id));
+    const auto found = index.find(zel::AnsiView(id));
     if (found != index.end()) parent[i] = found->second;
   }
 

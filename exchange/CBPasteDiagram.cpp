@@ -16,6 +16,7 @@
 #include "app/core/UmlApp.h"
 #include "base/log/LogEntry.h"
 #include "base/log/ZelGuard.h"
+#include "base/string/AnsiView.h"
 #include "drawing/DrawUMLBase.h"
 #include "drawing/SavedDiagramCheck.h"
 #include "exchange/CBCopyPaste.h"
@@ -103,8 +104,6 @@ TColleaguePairs SortOutDependencies(TTemporaryObjects& objects, std::map<AnsiStr
   return kept;
 }
 
-std::string_view View(const AnsiString& text) { return std::string_view(text.c_str(), text.Length()); }
-
 struct TPastedObject {
   AnsiString id;
   CDrawSerializeIF::TPropertyListHandle list;
@@ -146,12 +145,12 @@ std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::d
   const std::vector<AnsiString> cut = CutHierarchyLoops(saved);
   std::unordered_map<std::string_view, std::size_t> placeOf;
   if (!cut.empty())
-    for (std::size_t i = 0; i < pasted.size(); ++i) placeOf.emplace(View(pasted[i].id), i);
+    for (std::size_t i = 0; i < pasted.size(); ++i) placeOf.emplace(zel::AnsiView(pasted[i].id), i);
   for (const AnsiString& id : cut) {
     zel::PutLogEntry(__FILE__, __LINE__, kPasteDgmFunction, "親オブジェクトの循環か深すぎる階層を切り離した(ObjID=%s)",
                      id.c_str());
     // Its list lost the parent: the object is built again from the list.
-    pasted[placeOf.at(View(id))].object.reset();
+    pasted[placeOf.at(zel::AnsiView(id))].object.reset();
   }
   if (!valuesInRange || !connections.Find(fault))
     RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction,

@@ -14,6 +14,7 @@
 #include "app/commands/AppCommandSetUMLObj.h"
 #include "app/commands/AppCommandUMLObjList.h"
 #include "app/core/IAppCommandTarget.h"
+#include "base/string/AnsiView.h"
 #include "ui/canvas/DrawObject.h"
 #include "ui/canvas/ZelUmlScreen.h"
 
@@ -113,12 +114,12 @@ void CAppCommandListMoveUMLObj::AppendZOrderSteps(const CPrjDataID& diagram, con
   std::pmr::monotonic_buffer_resource arena;
   const auto namesOf = [&arena](const std::deque<AnsiString>& ids) {
     Names names(ids.size(), &arena);
-    for (const AnsiString& id : ids) names.emplace(id.c_str(), static_cast<std::size_t>(id.Length()));
+    for (const AnsiString& id : ids) names.emplace(zel::AnsiView(id));
     return names;
   };
   const Names inBefore = namesOf(before), inNow = namesOf(now);
   const auto in = [](const Names& names, const AnsiString& id) {
-    return names.count(std::string_view(id.c_str(), static_cast<std::size_t>(id.Length()))) != 0;
+    return names.count(zel::AnsiView(id)) != 0;
   };
   std::vector<AnsiString> target, order;
   for (const AnsiString& id : before)

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/string/AnsiView.h"
 #include "ui/canvas/DrawColleague.h"
 #include "ui/canvas/DrawMediator.h"
 #include "ui/canvas/DrawObject.h"
@@ -12,10 +13,6 @@
 namespace TUML {
 
 namespace {
-
-std::string_view View(const AnsiString& text) {
-  return std::string_view(text.c_str(), static_cast<std::size_t>(text.Length()));
-}
 
 // Beyond this many objects their parts are more than one painting takes
 // apart (a line alone gives seven or more): the whole plane is repainted,
@@ -67,11 +64,11 @@ void CChangedAreas::WatchAmong(const std::vector<CDrawObject*>& objs, const std:
     if (obj->CanHierarchyParent() && !obj->ID().IsEmpty() && held && !indexed && scanned < kScannedContainers) {
       ++scanned;
       for (const CDrawObject* child : *held)
-        if (View(child->hierarchyParentID_) == View(obj->ID())) Record(child);
+        if (zel::AnsiView(child->hierarchyParentID_) == zel::AnsiView(obj->ID())) Record(child);
     } else if (obj->CanHierarchyParent() && !obj->ID().IsEmpty()) {
       if (!indexed) {
         const auto index = [&](const CDrawObject* child) {
-          if (!child->hierarchyParentID_.IsEmpty()) children[View(child->hierarchyParentID_)].push_back(child);
+          if (!child->hierarchyParentID_.IsEmpty()) children[zel::AnsiView(child->hierarchyParentID_)].push_back(child);
         };
         if (held)
           for (const CDrawObject* child : *held) index(child);
@@ -79,7 +76,7 @@ void CChangedAreas::WatchAmong(const std::vector<CDrawObject*>& objs, const std:
           for (int k = 0; k < screen_.GetDrawObjectCount(); ++k) index(screen_.GetDrawObject(k));
         indexed = true;
       }
-      auto found = children.find(View(obj->ID()));
+      auto found = children.find(zel::AnsiView(obj->ID()));
       if (found != children.end())
         for (const CDrawObject* child : found->second) Record(child);
     }

@@ -7,6 +7,7 @@
 
 #include "Graphics.h"
 #include "base/geometry/ZelGeometry.h"
+#include "base/string/AnsiView.h"
 #include "ui/canvas/DrawCnctIF.h"
 #include "ui/canvas/DrawCnctInfo.h"
 #include "ui/canvas/DrawColleague.h"
@@ -33,9 +34,6 @@ bool Meet(const TRect& a, const TRect& b) {
 
 constexpr double NearLimit = 2000.0;
 
-std::size_t HashOfID(const AnsiString& id) {
-  return std::hash<std::string_view>()(std::string_view(id.c_str(), static_cast<std::size_t>(id.Length())));
-}
 constexpr int CnnPntSquare = 1000;
 
 }  // namespace
@@ -162,12 +160,12 @@ CDrawObjectList CUmlScreenModel::GetSelectedList() const {
 // An object behind another of its hash would have to lose to it: the
 // index is rebuilt then, in list order.
 void CUmlScreenModel::IndexID(CDrawObject* obj) {
-  if (idIndexValid_ && !idIndex_.emplace(HashOfID(obj->ID()), obj).second) ForgetIDIndex();
+  if (idIndexValid_ && !idIndex_.emplace(zel::AnsiHash(obj->ID()), obj).second) ForgetIDIndex();
 }
 
 void CUmlScreenModel::UnindexID(const CDrawObject* obj) {
   if (!idIndexValid_) return;
-  auto it = idIndex_.find(HashOfID(obj->ID()));
+  auto it = idIndex_.find(zel::AnsiHash(obj->ID()));
   // Another object of the hash may have to take its place.
   if (idIndexDuplicates_ || it == idIndex_.end() || it->second != obj) {
     ForgetIDIndex();
@@ -182,10 +180,10 @@ CDrawObject* CUmlScreenModel::FindDrawObject(const AnsiString& id) const {
     idIndex_.reserve(objects_.size());
     idIndexDuplicates_ = false;
     for (CDrawObject* obj : objects_)
-      if (!idIndex_.emplace(HashOfID(obj->ID()), obj).second) idIndexDuplicates_ = true;
+      if (!idIndex_.emplace(zel::AnsiHash(obj->ID()), obj).second) idIndexDuplicates_ = true;
     idIndexValid_ = true;
   }
-  auto it = idIndex_.find(HashOfID(id));
+  auto it = idIndex_.find(zel::AnsiHash(id));
   if (it != idIndex_.end() && it->second->ID() == id) return it->second;
   // Without a shared hash every listed ID is in the index.
   if (!idIndexDuplicates_) return nullptr;
