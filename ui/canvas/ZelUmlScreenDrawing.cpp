@@ -176,23 +176,38 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
   }
 
   TUML::CUmlScreenContextIF* context = ScreenContext();
-  for (int index : order) {
-    CDrawObject* obj = GetDrawObject(index);
-    if (!near(obj->PaintBounds(canvas, zoom))) continue;
-    // Parts of an object within the reach are drawn as well, clipped.
-    obj->Draw(canvas, origin, reach);
-    if (context && obj == context->GetHierarchyParentCandidate()) HatchDropTarget(canvas, obj, origin);
-  }
-
-  for (int index : order) {
-    CDrawObject* obj = GetDrawObject(index);
-    // The handles lie within the marks shown, which lie within the drawing
-    // rectangle: the marks are measured once.
+  // Whether an object shows its handles is asked while it is at hand: a
+  // second walk would fetch every object from memory again, and drawing
+  // one object moves no other's marks. The handles lie within the marks
+  // shown, which lie within the drawing rectangle: the marks are measured
+  // once.
+  std::vector<std::size_t> handles;
+  for (std::size_t at = 0; at < order.size(); ++at) {
+    CDrawObject* obj = GetDrawObject(order[at]);
+    if (near(obj->PaintBounds(canvas, zoom))) {
+      // Parts of an object within the reach are drawn as well, clipped.
+      obj->Draw(canvas, origin, reach);
+      if (context && obj == context->GetHierarchyParentCandidate()) HatchDropTarget(canvas, obj, origin);
+    }
     TRect marks;
     if (runMode == rmNormal && obj->selected_ && obj->ResizePntCnt() > 0 && obj->GetOtherRect(marks, zoom) &&
         near(marks))
-      obj->DrawResizePnt(canvas, origin, zoom);
-    if (cnnPnts && near(obj->DrawingRect(zoom))) DrawCnnPnt(obj, canvas, origin);
+      handles.push_back(at);
+  }
+
+  // Each object's connection points follow its handles.
+  if (!cnnPnts) {
+    for (std::size_t at : handles) GetDrawObject(order[at])->DrawResizePnt(canvas, origin, zoom);
+  } else {
+    auto handle = handles.begin();
+    for (std::size_t at = 0; at < order.size(); ++at) {
+      CDrawObject* obj = GetDrawObject(order[at]);
+      if (handle != handles.end() && *handle == at) {
+        obj->DrawResizePnt(canvas, origin, zoom);
+        ++handle;
+      }
+      if (near(obj->DrawingRect(zoom))) DrawCnnPnt(obj, canvas, origin);
+    }
   }
 
   // Through an index no object shows its connection points: none is near.
