@@ -1,6 +1,7 @@
 #include "drawing/DrawSerializeIF.h"
 
 #include <iterator>
+#include <memory>
 
 #include "base/file/ZelPath.h"
 #include "base/log/LogEntry.h"
@@ -8,6 +9,7 @@
 #include "drawing/DrawObjectType.h"
 #include "model/XmlLoader.h"
 #include "ui/property/PropertyTree.h"
+#include "ui/property/SchemaDefaults.h"
 #include "ui/property/ZelPropertyDataList.h"
 
 namespace TUML {
@@ -49,10 +51,19 @@ constexpr TKindSchema kSchemas[] = {
     {DrawObjectType::CDrawLine, "Line.xml"},
 };
 
-// The row of the kind in kSchemas, or -1.
-int SchemaRowOf(const AnsiString& kind) {
+// Whether the wide text reads kind: kinds are ASCII, so a text equals one
+// where its units do, and no other character converts to one of them.
+bool ReadsKind(const wchar_t* text, const char* kind) {
+  for (; *kind; ++text, ++kind)
+    if (*text != static_cast<unsigned char>(*kind)) return false;
+  return *text == 0;
+}
+
+// The row of the kind the text names in kSchemas, or -1; compared as the
+// tree holds it, without converting it for each object read or stored.
+int SchemaRowOf(const zelstr::CZelStrW& kind) {
   for (std::size_t i = 0; i < std::size(kSchemas); ++i)
-    if (kind == kSchemas[i].kind) return static_cast<int>(i);
+    if (ReadsKind(kind.c_str(), kSchemas[i].kind)) return static_cast<int>(i);
   return -1;
 }
 
@@ -69,8 +80,9 @@ CDrawSerializeIF::TPropertyListHandle CDrawSerializeIF::SaveInstance() {
   // Bound where it was filled: handing the tree over would make a new root
   // for each object stored, only to drop it again.
   TZelPropertyDataList::TElementHandle schema;
-  if (!LoadDrawObjectSchema(list->DataRoot(), schema)) return TPropertyListHandle();
-  if (!list->RestoreSchema(schema)) {
+  const zel::proptree::CSchemaDefaults* defaults = nullptr;
+  if (!LoadDrawObjectSchema(list->DataRoot(), schema, defaults)) return TPropertyListHandle();
+  if (!list->RestoreSchema(schema, *defaults)) {
     zel::PutLogEntry(__FILE__, __LINE__, "CDrawSerializeIF::SaveInstance", "schema binding failed");
     return TPropertyListHandle();
   }
@@ -84,25 +96,34 @@ bool CDrawSerializeIF::RestoreInstance(const TZelPropertyDataList* list) {
 }
 
 bool LoadDrawObjectSchema(const zx::CXmlElement* root, zel::CZelRefCnt<zx::CXmlElement*>& schema) {
+  const zel::proptree::CSchemaDefaults* defaults = nullptr;
+  return LoadDrawObjectSchema(root, schema, defaults);
+}
+
+bool LoadDrawObjectSchema(const zx::CXmlElement* root, zel::CZelRefCnt<zx::CXmlElement*>& schema,
+                          const zel::proptree::CSchemaDefaults*& defaults) {
   if (!root) return false;
   // Read straight from the tree: a list made only to look up one value
   // would cost more than the lookup, once per object of a diagram.
   static const zelstr::CZelStrW kObjectType(L"ObjectType");
   const zx::CXmlElement* pType = zel::proptree::FindFirstValue(*root, kObjectType);
   if (!pType) return false;
-  const int row = SchemaRowOf(zelstr::CZelStr(pType->GetAttValue(L"Data")));
+  const zx::CXmlAttribute* pKind = pType->FindAtt(zel::proptree::TreeNames().data);
+  if (!pKind) return false;
+  const int row = SchemaRowOf(pKind->m_value);
   if (row < 0) return false;
   // The program does not move while it runs, and the loader keeps what it
   // has read for the whole run: its answer is kept here too, so that the
   // objects of a diagram do not each make the path and look it up.
   static const zelstr::CZelStr folder = zel::ExtractFilePath(zel::GetAppPath()) + "SchemaXml/";
   static zel::CZelRefCnt<zx::CXmlElement*> loaded[std::size(kSchemas)];
-  static bool isLoaded[std::size(kSchemas)] = {};
-  if (!isLoaded[row]) {
+  static std::unique_ptr<const zel::proptree::CSchemaDefaults> read[std::size(kSchemas)];
+  if (!read[row]) {
     if (!g_XmlLoader.LoadXmlFile(folder + kSchemas[row].file, &loaded[row])) return false;
-    isLoaded[row] = true;
+    read[row] = std::make_unique<const zel::proptree::CSchemaDefaults>(*loaded[row].Get());
   }
   schema = loaded[row];
+  defaults = read[row].get();
   return true;
 }
 

@@ -7,6 +7,10 @@ namespace zx {
 class CXmlElement;
 }
 
+namespace zel::proptree {
+class CSchemaDefaults;
+}
+
 namespace TUML {
 
 // How a drawing object or a model item becomes a property list and back.
@@ -36,5 +40,9 @@ class CDrawSerializeIF {
 // list without a kind, a name that is no kind (compared exactly) or a schema
 // file that does not load.
 bool LoadDrawObjectSchema(const zx::CXmlElement* root, zel::CZelRefCnt<zx::CXmlElement*>& schema);
+// The same with the defaults of the kind's schema, read once for the run:
+// the loader's schemas do not change while it runs.
+bool LoadDrawObjectSchema(const zx::CXmlElement* root, zel::CZelRefCnt<zx::CXmlElement*>& schema,
+                          const zel::proptree::CSchemaDefaults*& defaults);
 
 }  // namespace TUML

@@ -21,7 +21,7 @@ zx::CXmlAttribute Data(const zx::CXmlElement* value) { return value->GetAtt(L"Da
 
 // The key goes to the list's name cache as it is, without a string made of
 // it for each value stored.
-void Set(TZelPropertyDataList* list, const char* key, const zx::CXmlAttribute& value, zx::CXmlElement* parent) {
+void Set(TZelPropertyDataList* list, const char* key, const zelstr::CZelStrW& value, zx::CXmlElement* parent) {
   list->SetData(zel::proptext::PropertyName(key), zel::proptree::TreeNames().data, value, parent);
 }
 
@@ -53,23 +53,35 @@ Graphics::TColor Color(const zx::CXmlElement* value) {
 
 void SetText(TZelPropertyDataList* list, const char* key, const AnsiString& value, zx::CXmlElement* parent) {
   // Converted straight from the text: no narrow copy first.
-  zx::CXmlAttribute att;
-  att.m_value = zelstr::CZelStrW::FromNarrow(value.c_str());
-  Set(list, key, att, parent);
+  Set(list, key, zelstr::CZelStrW::FromNarrow(value.c_str()), parent);
 }
 
 void SetInt(TZelPropertyDataList* list, const char* key, int value, zx::CXmlElement* parent) {
-  Set(list, key, zx::CXmlAttribute().FromInt(value), parent);
+  Set(list, key, zx::CXmlAttribute().FromInt(value).m_value, parent);
 }
 
 void SetBool(TZelPropertyDataList* list, const char* key, bool value, zx::CXmlElement* parent) {
-  Set(list, key, zx::CXmlAttribute().FromBool(value), parent);
+  Set(list, key, zx::CXmlAttribute().FromBool(value).m_value, parent);
 }
 
 void SetColor(TZelPropertyDataList* list, const char* key, Graphics::TColor value, zx::CXmlElement* parent) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(value));
-  SetText(list, key, text, parent);
+  // The figures of a diagram share a few colours: each thread keeps the
+  // texts of the last ones, so that a stored colour is neither formatted
+  // nor converted again, and the trees share its text.
+  struct CRecent {
+    std::uint32_t bits = 0;
+    zelstr::CZelStrW text;  // empty: not made yet
+  };
+  thread_local CRecent recent[16];
+  const auto bits = static_cast<std::uint32_t>(value);
+  CRecent& slot = recent[(bits * 2654435761u) >> 28];
+  if (slot.text.Length() == 0 || slot.bits != bits) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(bits));
+    slot.bits = bits;
+    slot.text = zelstr::CZelStrW::FromNarrow(text);
+  }
+  Set(list, key, slot.text, parent);
 }
 
 }  // namespace TUML::PropertyValue

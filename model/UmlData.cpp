@@ -63,10 +63,11 @@ AnsiString CUmlData::GetClassName() const { return g_UmlDataClassName; }
 
 bool CUmlData::RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*> element) {
   zel::CZelRefCnt<zx::CXmlElement*> schema;
-  if (!LoadDrawObjectSchema(element.Get(), schema)) return false;
+  const zel::proptree::CSchemaDefaults* defaults = nullptr;
+  if (!LoadDrawObjectSchema(element.Get(), schema, defaults)) return false;
   // Restored aside first, so that a list without a name leaves the old one.
   TZelPropertyDataList restored;
-  if (!restored.RestoreInstance(element, schema)) return false;
+  if (!restored.RestoreInstance(element, schema, *defaults)) return false;
   const zx::CXmlElement* pID = ObjectIDValue(restored);
   if (!pID) return false;
   const AnsiString name = zelstr::CZelStr(pID->GetAttValue(L"Data"));
@@ -78,12 +79,13 @@ bool CUmlData::RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*> element) {
 
 bool CUmlData::ExchangeInstance(TZelPropertyDataList& list) {
   zel::CZelRefCnt<zx::CXmlElement*> schema;
-  if (!LoadDrawObjectSchema(list.DataRoot(), schema)) return false;
+  const zel::proptree::CSchemaDefaults* defaults = nullptr;
+  if (!LoadDrawObjectSchema(list.DataRoot(), schema, defaults)) return false;
   // Made only when needed: its empty roots would be dropped at once.
   std::optional<TZelPropertyDataList> bound;
   const bool rebind = list.SchemaRoot() != schema.Get();
   if (rebind && !bound.emplace().RestoreInstance(
-                    zel::CZelRefCnt<zx::CXmlElement*>(new zx::CXmlElement(*list.DataRoot())), schema))
+                    zel::CZelRefCnt<zx::CXmlElement*>(new zx::CXmlElement(*list.DataRoot())), schema, *defaults))
     return false;
   const TZelPropertyDataList& restored = rebind ? *bound : list;
   const zx::CXmlElement* pID = ObjectIDValue(restored);

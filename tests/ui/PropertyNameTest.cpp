@@ -2,6 +2,7 @@
 // conversion for every kind of name, inside and past the kept bounds.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "ui/property/PropertyText.h"
@@ -39,4 +40,16 @@ TEST(PropertyName, StaysRightOnceNoMoreNamesAreKept) {
   EXPECT_EQ(L"p0", Text(PropertyName("p0")));
   EXPECT_EQ(L"p4999", Text(PropertyName("p4999")));
   EXPECT_EQ(L"p5000", Text(PropertyName("p5000")));
+}
+
+TEST(PropertyName, ATextChangedInPlaceIsConvertedAnew) {
+  // One buffer, as a caller's reused array would be, holding other names
+  // in turn, some of them longer than the ones before.
+  char buffer[200] = "x";
+  const std::string names[] = {"x", "y", "xy", "x", std::string(150, 'z'), "x", "\x83\x52", ""};
+  for (const std::string& name : names) {
+    std::snprintf(buffer, sizeof buffer, "%s", name.c_str());
+    EXPECT_EQ(Text(ToWide(name.c_str())), Text(PropertyName(buffer))) << name;
+    EXPECT_EQ(Text(ToWide(name.c_str())), Text(PropertyName(static_cast<const char*>(buffer)))) << name;
+  }
 }

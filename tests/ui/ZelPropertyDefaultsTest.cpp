@@ -6,6 +6,7 @@
 
 #include "Classes.h"
 #include "PropertyTestSupport.h"
+#include "ui/property/SchemaDefaults.h"
 #include "ui/property/ZelPropertyDataList.h"
 
 using namespace proptest;
@@ -16,11 +17,17 @@ std::wstring Schema(const wchar_t* definitions) {
   return std::wstring(L"<GeneralPropertySchema>") + definitions + L"</GeneralPropertySchema>";
 }
 
-// The data tree after binding it to the schema (which fills the defaults).
+// The data tree after binding it to the schema (which fills the defaults),
+// the same whether the schema's defaults are read at the binding or before.
 std::wstring Filled(const wchar_t* data, const wchar_t* definitions) {
   TZelPropertyDataList list;
   Handle tree = Tree(data);
   list.RestoreInstance(tree, Tree(Schema(definitions).c_str()));
+  TZelPropertyDataList bound;
+  Handle again = Tree(data);
+  Handle schema = Tree(Schema(definitions).c_str());
+  bound.RestoreInstance(again, schema, zel::proptree::CSchemaDefaults(*schema.Get()));
+  EXPECT_EQ(Xml(tree), Xml(again)) << "defaults read before the binding";
   return Xml(tree);
 }
 
@@ -90,6 +97,38 @@ TEST(ZelPropertyDefaults, FillingTable) {
        L"<gpsDataType Name='p' Type='int' InitData='0'/><gpsDataType Name='p' Type='int' InitData='9' MinCount='2'/>",
        L"<GeneralPropertyData><gpdProperty Name=\"p\"><dpdData Data=\"0\"/><dpdData Data=\"9\"/>"
        L"</gpdProperty></GeneralPropertyData>"},
+      {"among many definitions each tops up its own property, the missing ones go behind",
+       L"<GeneralPropertyData><gpdProperty Name='p1'><dpdData Data='a'/></gpdProperty>"
+       L"<gpdProperty Name='p3'><dpdData Data='b'/><dpdData Data='c'/></gpdProperty>"
+       L"<gpdProperty Name='p5'/></GeneralPropertyData>",
+       L"<gpsDataType Name='p1' Type='int' InitData='1' MinCount='2'/>"
+       L"<gpsDataType Name='p2' Type='int' InitData='2'/><gpsDataType Name='p3' Type='int' InitData='3' MinCount='2'/>"
+       L"<gpsDataType Name='p4' Type='string'/><gpsDataType Name='p5' Type='int' InitData='5'/>"
+       L"<gpsDataType Name='p6' Type='struct' MinCount='0'><gpsDataType Name='m' Type='int' InitData='6'/>"
+       L"</gpsDataType><gpsDataType Name='p7' Type='int' InitData='7' MinCount='0'/>"
+       L"<gpsDataType Name='p8' Type='struct' MinCount='0'/><gpsDataType Name='p9' Type='struct' MinCount='0'/>"
+       L"<gpsDataType Name='q1' Type='struct' MinCount='0'/><gpsDataType Name='q2' Type='struct' MinCount='0'/>"
+       L"<gpsDataType Name='q3' Type='int' InitData='8'/>",
+       L"<GeneralPropertyData><gpdProperty Name=\"p1\"><dpdData Data=\"a\"/><dpdData Data=\"1\"/></gpdProperty>"
+       L"<gpdProperty Name=\"p3\"><dpdData Data=\"b\"/><dpdData Data=\"c\"/></gpdProperty>"
+       L"<gpdProperty Name=\"p5\"><dpdData Data=\"5\"/></gpdProperty>"
+       L"<gpdProperty Name=\"p2\"><dpdData Data=\"2\"/></gpdProperty><gpdProperty Name=\"p6\"/>"
+       L"<gpdProperty Name=\"p8\"/><gpdProperty Name=\"p9\"/><gpdProperty Name=\"q1\"/><gpdProperty Name=\"q2\"/>"
+       L"<gpdProperty Name=\"q3\"><dpdData Data=\"8\"/></gpdProperty></GeneralPropertyData>"},
+      {"a structure value with many members gets the ones it lacks",
+       L"<GeneralPropertyData><gpdProperty Name='s'><dpdData>"
+       L"<gpdProperty Name='m2'><dpdData Data='x'/></gpdProperty></dpdData></gpdProperty></GeneralPropertyData>",
+       L"<gpsDataType Name='s' Type='struct'><gpsDataType Name='m1' Type='int' InitData='1'/>"
+       L"<gpsDataType Name='m2' Type='int' InitData='2'/><gpsDataType Name='m3' Type='int' InitData='3'/>"
+       L"<gpsDataType Name='m4' Type='int' InitData='4'/><gpsDataType Name='m5' Type='int' InitData='5'/>"
+       L"</gpsDataType>",
+       L"<GeneralPropertyData><gpdProperty Name=\"s\"><dpdData>"
+       L"<gpdProperty Name=\"m2\"><dpdData Data=\"x\"/></gpdProperty>"
+       L"<gpdProperty Name=\"m1\"><dpdData Data=\"1\"/></gpdProperty>"
+       L"<gpdProperty Name=\"m3\"><dpdData Data=\"3\"/></gpdProperty>"
+       L"<gpdProperty Name=\"m4\"><dpdData Data=\"4\"/></gpdProperty>"
+       L"<gpdProperty Name=\"m5\"><dpdData Data=\"5\"/></gpdProperty>"
+       L"</dpdData></gpdProperty></GeneralPropertyData>"},
       {"properties the schema lacks and foreign elements are kept",
        L"<GeneralPropertyData><x/><gpdProperty Name='old' Any='1'><dpdData Data='o'/></gpdProperty>"
        L"</GeneralPropertyData>",

@@ -1,5 +1,6 @@
 #include "ui/property/PropertyText.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -14,21 +15,62 @@ namespace {
 constexpr std::size_t kMaxNames = 4096;
 constexpr std::size_t kMaxNameLength = 128;
 
+// The last name converted from each of a few text addresses: the writers
+// pass the same constant texts at every object, and an address whose text
+// still reads the same answers without hashing the name.
+constexpr int kRecentBits = 6;
+
+struct CRecent {
+  const char* address = nullptr;
+  std::string text;
+  zelstr::CZelStrW wide;
+};
+
+struct CNames {
+  CRecent recent[1 << kRecentBits];
+  std::unordered_map<std::string, zelstr::CZelStrW> all;
+  std::string probe;
+};
+
+CNames& Names() {
+  thread_local CNames names;
+  return names;
+}
+
+// The cached conversion of a name no longer than kMaxNameLength.
+const zelstr::CZelStrW& Cached(CNames& names, std::string_view key, const char* name) {
+  names.probe.assign(key);
+  const auto found = names.all.find(names.probe);
+  if (found != names.all.end()) return found->second;
+  if (names.all.size() < kMaxNames) return names.all.emplace(names.probe, zelstr::CZelStrW::FromNarrow(name)).first->second;
+  // Full: the last one converted is kept aside.
+  thread_local zelstr::CZelStrW spare;
+  spare = zelstr::CZelStrW::FromNarrow(name);
+  return spare;
+}
+
 }  // namespace
 
-zelstr::CZelStrW PropertyName(const AnsiString& name) { return PropertyName(name.c_str()); }
+zelstr::CZelStrW PropertyName(const AnsiString& name) {
+  // A string's text moves with the string: no address to remember it by.
+  const char* text = name.c_str();
+  const std::string_view key(text, std::strlen(text));
+  if (key.size() > kMaxNameLength) return zelstr::CZelStrW::FromNarrow(text);
+  return Cached(Names(), key, text);
+}
 
 zelstr::CZelStrW PropertyName(const char* name) {
-  // The conversion reads up to the first NUL; so does the key.
+  CNames& names = Names();
+  const auto address = reinterpret_cast<std::uintptr_t>(name);
+  CRecent& recent = names.recent[(address * 0x9E3779B97F4A7C15u) >> (64 - kRecentBits)];
+  // The conversion reads up to the first NUL; so does the comparison.
+  if (recent.address == name && std::strcmp(recent.text.c_str(), name) == 0) return recent.wide;
   const std::string_view key(name, std::strlen(name));
   if (key.size() > kMaxNameLength) return zelstr::CZelStrW::FromNarrow(name);
-  thread_local std::unordered_map<std::string, zelstr::CZelStrW> names;
-  thread_local std::string probe;
-  probe.assign(key);
-  const auto found = names.find(probe);
-  if (found != names.end()) return found->second;
-  zelstr::CZelStrW wide = zelstr::CZelStrW::FromNarrow(name);
-  if (names.size() < kMaxNames) names.emplace(probe, wide);
+  const zelstr::CZelStrW& wide = Cached(names, key, name);
+  recent.address = name;
+  recent.text.assign(key);
+  recent.wide = wide;
   return wide;
 }
 

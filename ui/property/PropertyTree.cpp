@@ -4,13 +4,21 @@
 #include <utility>
 
 #include "ui/property/PropertyXmlNames.h"
+#include "xml/parser/CParseCache.h"
 
 namespace zel::proptree {
 
 const CTreeNames& TreeNames() {
-  static const CTreeNames names{propxml::kProperty, propxml::kValue,    propxml::kDefinition,
-                                propxml::kName,     propxml::kType,     propxml::kMinCount,
-                                propxml::kInitData, propxml::kTypeStruct, propxml::kData};
+  // The parser's own names where it has them: the names of a parsed tree
+  // then share these buffers, and the walks compare them at once instead
+  // of unit by unit.
+  static const CTreeNames names = [] {
+    const auto element = [](const wchar_t* name) { return zx::ElementNameCache().Get(zelstr::CZelStrW(name)); };
+    const auto attribute = [](const wchar_t* name) { return zx::AttributeNameCache().Get(zelstr::CZelStrW(name)); };
+    return CTreeNames{element(propxml::kProperty), element(propxml::kValue),      element(propxml::kDefinition),
+                      attribute(propxml::kName),   attribute(propxml::kType),     attribute(propxml::kMinCount),
+                      attribute(propxml::kInitData), propxml::kTypeStruct,        attribute(propxml::kData)};
+  }();
   return names;
 }
 
@@ -22,9 +30,7 @@ const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const zelst
   return FindChild(parent, element, [&](const zx::CXmlElement& child) {
     const zx::CXmlAttribute* pAtt = child.FindAtt(key);
     const zelstr::CZelStrW& value = pAtt ? pAtt->m_value : kNoValue;
-    // Writing a list looks each new property up among those before it:
-    // most names differ in their first character already.
-    return value.c_str()[0] == name.c_str()[0] && value == name;
+    return SameName(value, name);
   });
 }
 

@@ -24,6 +24,13 @@ const zx::CXmlElement* FindChild(const zx::CXmlElement& parent, const zelstr::CZ
   return nullptr;
 }
 
+// Whether two property names are equal. The lookups compare each wanted
+// name with many others: most differ in their first character or their
+// length already.
+inline bool SameName(const zelstr::CZelStrW& a, const zelstr::CZelStrW& b) {
+  return a.c_str()[0] == b.c_str()[0] && a.Length() == b.Length() && a == b;
+}
+
 // The first child of that element name whose "Name" is name, or null.
 const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const zelstr::CZelStrW& elementName,
                                       const zelstr::CZelStrW& name);

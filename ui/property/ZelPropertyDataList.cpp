@@ -10,6 +10,7 @@
 #include "ui/property/PropertyText.h"
 #include "ui/property/PropertyTree.h"
 #include "ui/property/PropertyXmlNames.h"
+#include "ui/property/SchemaDefaults.h"
 #include "xml/dom/CXmlDocument.h"
 #include "xml/parser/CParse.h"
 
@@ -116,12 +117,20 @@ bool TZelPropertyDataList::RestoreInstance(TElementHandle data, TElementHandle s
     if (!pSchemaDoc) return false;
     schema = TElementHandle(new zx::CXmlElement(pSchemaDoc->m_root));
   }
-  if (!FillDefaults(*schema.Get(), *data.Get())) return false;
+  return RestoreInstance(data, schema, zel::proptree::CSchemaDefaults(*schema.Get()));
+} catch (const std::bad_alloc&) {
+  // Out of memory on a huge file: a failed load, the list as it was.
+  return false;
+}
+
+bool TZelPropertyDataList::RestoreInstance(TElementHandle data, TElementHandle schema,
+                                           const zel::proptree::CSchemaDefaults& defaults) try {
+  if (!data.Get() || !schema.Get()) return false;
+  if (!FillDefaults(defaults, *data.Get())) return false;
   m_data = data;
   m_schema = schema;
   return true;
 } catch (const std::bad_alloc&) {
-  // Out of memory on a huge file: a failed load, the list as it was.
   return false;
 }
 
@@ -152,7 +161,7 @@ bool TZelPropertyDataList::LoadFromFile(const AnsiString& path) try {
   if (!pSchemaDoc) return false;
   // Filled before they replace the content, so that a refused schema leaves
   // the list as it was.
-  if (!FillDefaults(pSchemaDoc->m_root, pDataDoc->m_root)) return false;
+  if (!FillDefaults(zel::proptree::CSchemaDefaults(pSchemaDoc->m_root), pDataDoc->m_root)) return false;
 
   *m_data.Get() = pDataDoc->m_root;
   *m_schema.Get() = pSchemaDoc->m_root;
@@ -243,13 +252,21 @@ zx::CXmlElement* TZelPropertyDataList::SetData(const AnsiString& name, const zel
 
 zx::CXmlElement* TZelPropertyDataList::SetData(const zelstr::CZelStrW& name, const zelstr::CZelStrW& attName,
                                                const zx::CXmlAttribute& att, zx::CXmlElement* pParent) {
+  return SetData(name, attName, att.m_value, pParent);
+}
+
+zx::CXmlElement* TZelPropertyDataList::SetData(const zelstr::CZelStrW& name, const zelstr::CZelStrW& attName,
+                                               const zelstr::CZelStrW& value, zx::CXmlElement* pParent) {
   zx::CXmlElement* pValue = GetPropDataElementEx(name, pParent);
   // A value just made has no attribute to look for: storing a screen makes
   // thousands of them.
-  if (pValue->m_attList.size() == 0)
-    pValue->AddAtt(attName, att.m_value);
-  else
+  if (pValue->m_attList.size() == 0) {
+    pValue->AddAtt(attName, value);
+  } else {
+    zx::CXmlAttribute att;
+    att.m_value = value;
     pValue->SetAtt(attName, att);
+  }
   return pValue;
 }
 

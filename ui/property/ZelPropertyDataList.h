@@ -12,6 +12,10 @@ namespace Classes {
 class TStringList;
 }
 
+namespace zel::proptree {
+class CSchemaDefaults;
+}
+
 // One set of named property values as an XML tree ("GeneralPropertyData":
 // "gpdProperty" elements holding "dpdData" values), bound to the tree that
 // describes them ("GeneralPropertySchema": "gpsDataType" definitions and value
@@ -43,9 +47,15 @@ class TZelPropertyDataList {
   // holds no element; std::runtime_error
   // "エレメント名が不正" when the data root is no "GeneralPropertyData".
   virtual bool RestoreInstance(TElementHandle data, TElementHandle schema);
+  // The same with the defaults already read from that schema (and valid
+  // for it as it stands): lists bound by the thousand to one schema.
+  bool RestoreInstance(TElementHandle data, TElementHandle schema, const zel::proptree::CSchemaDefaults& defaults);
   // RestoreInstance of the data the list holds: a list its owner has just
   // filled is bound to its schema in place.
   bool RestoreSchema(TElementHandle schema) { return RestoreInstance(m_data, schema); }
+  bool RestoreSchema(TElementHandle schema, const zel::proptree::CSchemaDefaults& defaults) {
+    return RestoreInstance(m_data, schema, defaults);
+  }
   // Deep copies of the two roots into the non-null arguments; always true.
   virtual bool SaveInstance(zx::CXmlElement* pData, zx::CXmlElement* pSchema) const;
   // The data root itself, for readers that would otherwise copy it.
@@ -104,6 +114,10 @@ class TZelPropertyDataList {
                            const zx::CXmlAttribute& att, zx::CXmlElement* pParent = nullptr);
   zx::CXmlElement* SetData(const zelstr::CZelStrW& name, const zelstr::CZelStrW& attName,
                            const zx::CXmlAttribute& att, zx::CXmlElement* pParent = nullptr);
+  // The same for a value as text, as the writers that store thousands of
+  // values have it.
+  zx::CXmlElement* SetData(const zelstr::CZelStrW& name, const zelstr::CZelStrW& attName,
+                           const zelstr::CZelStrW& value, zx::CXmlElement* pParent = nullptr);
   zx::CXmlElement* CreateStruct(const AnsiString& name, zx::CXmlElement* pParent = nullptr);
   zx::CXmlElement* CreateStructOnly(const AnsiString& name, zx::CXmlElement* pParent = nullptr);
   // Appends one empty value to the property pParent; std::invalid_argument
@@ -172,7 +186,7 @@ class TZelPropertyDataList {
   static AnsiString SchemaFileOf(const zx::CXmlElement& root);
   // The defaults of the schema's definitions into data; false, logged and
   // with nothing created, when they would make too many elements.
-  static bool FillDefaults(const zx::CXmlElement& schema, zx::CXmlElement& data);
+  static bool FillDefaults(const zel::proptree::CSchemaDefaults& defaults, zx::CXmlElement& data);
 
   TElementHandle m_data;
   TElementHandle m_schema;
