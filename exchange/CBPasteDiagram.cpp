@@ -208,9 +208,11 @@ bool PasteToChildWindow_ChildDgm(TfrmChildDgm* pForm, zx::CXmlElement& root) {
   for (TPastedObject& object : pasted)
     commands->AppendAddUMLObj(id, object.id, std::move(*object.list.Get()), std::move(object.object), zOrder++,
                               false);
-  commands->AppendAddRerationshipToMediator(id);
   std::deque<AnsiString> selection;
   for (const auto& entry : names) selection.push_back(entry.second);
+  // The pasted objects depend on none but each other: their relations are
+  // all that is new to the diagram's mediator.
+  commands->AppendAddRerationshipToMediator(id, selection);
   commands->AppendSelectUMLObj(id, selection);
   CAppCommandDeleteUMLObj inverse;
   AimAt(inverse, id);

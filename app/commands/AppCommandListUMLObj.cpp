@@ -61,4 +61,11 @@ void CAppCommandListUMLObj::AppendAddRerationshipToMediator(const CPrjDataID& di
   AppendChild(*this, ChildFor<CAppCommandAddRerationshipToMediator>(diagram));
 }
 
+void CAppCommandListUMLObj::AppendAddRerationshipToMediator(const CPrjDataID& diagram,
+                                                            const std::deque<AnsiString>& objectIDs) {
+  auto child = ChildFor<CAppCommandAddRerationshipToMediator>(diagram);
+  child.m_UMLObjList = objectIDs;
+  AppendChild(*this, child);
+}
+
 }  // namespace TUML

@@ -34,6 +34,9 @@ class CAppCommandListUMLObj : public CAppCommandDgmPosBase {
                      const CDrawCnctInfo& end, CDrawCnctLine::LineKindType lineKind, std::uint8_t rerationshipKind);
   void AppendDeleteUMLObj(const CPrjDataID& diagram, const AnsiString& objectID);
   void AppendAddRerationshipToMediator(const CPrjDataID& diagram);
+  // Only the relations of the objects of the IDs, added to those kept: for
+  // objects added by this list that depend on none but each other.
+  void AppendAddRerationshipToMediator(const CPrjDataID& diagram, const std::deque<AnsiString>& objectIDs);
 };
 
 }  // namespace TUML
