@@ -44,7 +44,8 @@ AnsiString Formatted(const char* format, const AnsiString& value) {
 // The objects of the elements in document order; a later element of an ID
 // replaces the earlier one, whose ID then stands twice in order.
 void ReadObjects(TfrmChildDgm& window, zx::CXmlElement& list, TTemporaryObjects& objects,
-                 std::map<AnsiString, AnsiString>& names, std::deque<AnsiString>& order) {
+                 std::map<AnsiString, AnsiString>& names, std::vector<AnsiString>& order) {
+  order.reserve(list.m_childList.m_list.size());
   TakeClipboardObjects(list, kPasteDgmFunction, [&](CUmlData& data) {
     std::unique_ptr<CDrawUMLBase> object = data.CreateDrawObject();
     if (!object) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "CDrawUMLBaseの作成失敗");
@@ -116,7 +117,7 @@ struct TPastedObject {
 // trees. Parent loops are cut (such an object is kept as its list without
 // the parent); a value out of range or a line no screen could rebuild
 // refuses the paste.
-std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::deque<AnsiString>& order) {
+std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::vector<AnsiString>& order) {
   std::vector<TPastedObject> pasted;
   std::vector<TObjectParent> parents;
   // Each list is checked while it is fresh; the first fault refuses the
@@ -183,7 +184,7 @@ bool PasteToChildWindow_ChildDgm(TfrmChildDgm* pForm, zx::CXmlElement& root) {
   CDrawMediator mediator;
   TTemporaryObjects objects;
   std::map<AnsiString, AnsiString> names;
-  std::deque<AnsiString> order;
+  std::vector<AnsiString> order;
   ReadObjects(*pForm, list, objects, names, order);
   mediator.SetRelationships(SortOutDependencies(objects, names));
 
