@@ -303,7 +303,21 @@ bool CConnectionCheck::Find(TSavedObjectFault& fault) const {
   return true;
 }
 
+AnsiString HierarchyParentIDOf(const TZelPropertyDataList& list) { return TextOf(Value(list, Keys().parent)); }
+
 std::vector<AnsiString> CutHierarchyLoops(const std::vector<TSavedObject>& objects) {
+  std::vector<TObjectParent> parents;
+  parents.reserve(objects.size());
+  for (const TSavedObject& object : objects) parents.push_back({object.id, HierarchyParentIDOf(*object.list)});
+  std::vector<AnsiString> ids;
+  for (std::size_t i : FindHierarchyCuts(parents)) {
+    PropertyValue::SetText(objects[i].list, "HierarchyParentID", AnsiString());
+    ids.push_back(objects[i].id);
+  }
+  return ids;
+}
+
+std::vector<std::size_t> FindHierarchyCuts(const std::vector<TObjectParent>& objects) {
   const int count = static_cast<int>(objects.size());
   std::unordered_map<std::string_view, int> index;
   index.reserve(objects.size());
@@ -311,7 +325,7 @@ std::vector<AnsiString> CutHierarchyLoops(const std::vector<TSavedObject>& objec
   // The parent of each object by position; -1 for none or one not here.
   std::vector<int> parent(objects.size(), -1);
   for (int i = 0; i < count; ++i) {
-    const AnsiString id = TextOf(Value(*objects[i].list, Keys().parent));
+    const AnsiString& id = objects[i].parentID;
     if (id.IsEmpty()) continue;
     const auto found = index.find(zel::AnsiView(id));
     if (found != index.end()) parent[i] = found->second;
@@ -353,12 +367,7 @@ std::vector<AnsiString> CutHierarchyLoops(const std::vector<TSavedObject>& objec
     }
   }
 
-  std::vector<AnsiString> ids;
-  for (int i : cut) {
-    PropertyValue::SetText(objects[static_cast<std::size_t>(i)].list, "HierarchyParentID", AnsiString());
-    ids.push_back(objects[static_cast<std::size_t>(i)].id);
-  }
-  return ids;
+  return std::vector<std::size_t>(cut.begin(), cut.end());
 }
 
 }  // namespace TUML

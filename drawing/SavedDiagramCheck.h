@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "system/AnsiString.h"
@@ -78,6 +79,17 @@ class CConnectionCheck {
 // answers the IDs of the objects cut loose. In time proportional to the
 // objects: the screen's walks of parent chains then always end soon.
 std::vector<AnsiString> CutHierarchyLoops(const std::vector<TSavedObject>& objects);
+
+// The same judged from each object's ID and the parent ID its list holds
+// (HierarchyParentIDOf), the lists let go already: answers the positions
+// of the objects to cut loose, in the order CutHierarchyLoops cuts them.
+struct TObjectParent {
+  AnsiString id;
+  AnsiString parentID;
+};
+std::vector<std::size_t> FindHierarchyCuts(const std::vector<TObjectParent>& objects);
+// The parent ID a saved list holds, as CutHierarchyLoops reads it.
+AnsiString HierarchyParentIDOf(const TZelPropertyDataList& list);
 
 // What an out-of-range line kind or relationship kind is, as the user reads it.
 AnsiString LineKindFault(int kind);

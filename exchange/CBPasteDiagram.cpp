@@ -4,8 +4,6 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,8 +14,8 @@
 #include "app/core/UmlApp.h"
 #include "base/log/LogEntry.h"
 #include "base/log/ZelGuard.h"
-#include "base/string/AnsiView.h"
 #include "drawing/DrawUMLBase.h"
+#include "drawing/PropertyValue.h"
 #include "drawing/SavedDiagramCheck.h"
 #include "exchange/CBCopyPaste.h"
 #include "exchange/ClipboardData.h"
@@ -46,7 +44,8 @@ AnsiString Formatted(const char* format, const AnsiString& value) {
 // The objects of the elements in document order; a later element of an ID
 // replaces the earlier one, whose ID then stands twice in order.
 void ReadObjects(TfrmChildDgm& window, zx::CXmlElement& list, TTemporaryObjects& objects,
-                 std::map<AnsiString, AnsiString>& names, std::deque<AnsiString>& order) {
+                 std::map<AnsiString, AnsiString>& names, std::vector<AnsiString>& order) {
+  order.reserve(list.m_childList.m_list.size());
   TakeClipboardObjects(list, kPasteDgmFunction, [&](CUmlData& data) {
     std::unique_ptr<CDrawUMLBase> object = data.CreateDrawObject();
     if (!object) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "CDrawUMLBaseの作成失敗");
@@ -106,18 +105,21 @@ TColleaguePairs SortOutDependencies(TTemporaryObjects& objects, std::map<AnsiStr
 
 struct TPastedObject {
   AnsiString id;
-  CDrawSerializeIF::TPropertyListHandle list;
-  // The object the list was saved from, as the list describes it; null
-  // where the list was changed after.
+  // The object as its saved list describes it; null where it was cut loose.
   std::unique_ptr<CDrawUMLBase> object;
+  // The saved list of an object cut loose, without the parent.
+  CDrawSerializeIF::TPropertyListHandle cutLoose;
 };
 
-// The saved lists of the objects in clipboard order, each ID once, with
-// the objects they were saved from, taken out of the table. Parent loops
-// are cut; a value out of range or a line no screen could rebuild refuses
-// the paste.
-std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::deque<AnsiString>& order) {
+// The objects in clipboard order, each ID once, taken out of the table,
+// each checked by its saved list. A list is let go once checked: the next
+// one reuses its room, and the commands keep the objects, not thousands of
+// trees. Parent loops are cut (such an object is kept as its list without
+// the parent); a value out of range or a line no screen could rebuild
+// refuses the paste.
+std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::vector<AnsiString>& order) {
   std::vector<TPastedObject> pasted;
+  std::vector<TObjectParent> parents;
   // Each list is checked while it is fresh; the first fault refuses the
   // paste after the cuts, which change no value the checks read.
   TSavedObjectFault fault;
@@ -132,25 +134,23 @@ std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::d
     if (!found->second) continue;
     CDrawSerializeIF::TPropertyListHandle list = found->second->SaveInstance();
     if (!list.Get()) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "プロパティリストの保存に失敗");
-    // Of the paste's table no longer: it goes on the screen as it is.
+    // Of the paste's table no longer: its copies go on the screen.
     found->second->SetMediator(nullptr);
-    pasted.push_back({found->second->ID(), list, std::move(found->second)});
+    pasted.push_back({found->second->ID(), std::move(found->second), {}});
     const TSavedObject saved{pasted.back().id, list.Get()};
     if (valuesInRange) valuesInRange = FindValueFault(saved, fault);
     connections.Add(saved);
+    parents.push_back({pasted.back().id, HierarchyParentIDOf(*list.Get())});
   }
-  std::vector<TSavedObject> saved;
-  saved.reserve(pasted.size());
-  for (const TPastedObject& object : pasted) saved.push_back({object.id, object.list.Get()});
-  const std::vector<AnsiString> cut = CutHierarchyLoops(saved);
-  std::unordered_map<std::string_view, std::size_t> placeOf;
-  if (!cut.empty())
-    for (std::size_t i = 0; i < pasted.size(); ++i) placeOf.emplace(zel::AnsiView(pasted[i].id), i);
-  for (const AnsiString& id : cut) {
+  for (std::size_t i : FindHierarchyCuts(parents)) {
+    TPastedObject& object = pasted[i];
     zel::PutLogEntry(__FILE__, __LINE__, kPasteDgmFunction, "親オブジェクトの循環か深すぎる階層を切り離した(ObjID=%s)",
-                     id.c_str());
-    // Its list lost the parent: the object is built again from the list.
-    pasted[placeOf.at(zel::AnsiView(id))].object.reset();
+                     object.id.c_str());
+    // Its list loses the parent: the object is built again from the list.
+    object.cutLoose = object.object->SaveInstance();
+    if (!object.cutLoose.Get()) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "プロパティリストの保存に失敗");
+    PropertyValue::SetText(object.cutLoose.Get(), "HierarchyParentID", AnsiString());
+    object.object.reset();
   }
   if (!valuesInRange || !connections.Find(fault))
     RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction,
@@ -184,7 +184,7 @@ bool PasteToChildWindow_ChildDgm(TfrmChildDgm* pForm, zx::CXmlElement& root) {
   CDrawMediator mediator;
   TTemporaryObjects objects;
   std::map<AnsiString, AnsiString> names;
-  std::deque<AnsiString> order;
+  std::vector<AnsiString> order;
   ReadObjects(*pForm, list, objects, names, order);
   mediator.SetRelationships(SortOutDependencies(objects, names));
 
@@ -204,13 +204,17 @@ bool PasteToChildWindow_ChildDgm(TfrmChildDgm* pForm, zx::CXmlElement& root) {
   auto commands = std::make_unique<CAppCommandListUMLObj>();
   AimAt(*commands, id);
   int zOrder = 0;
-  // The saved lists are ours alone: their trees move into the commands.
-  for (TPastedObject& object : pasted)
-    commands->AppendAddUMLObj(id, object.id, std::move(*object.list.Get()), std::move(object.object), zOrder++,
-                              false);
-  commands->AppendAddRerationshipToMediator(id);
+  for (TPastedObject& object : pasted) {
+    if (object.object)
+      commands->AppendAddUMLObj(id, object.id, std::move(object.object), zOrder++, false);
+    else
+      commands->AppendAddUMLObj(id, object.id, std::move(*object.cutLoose.Get()), zOrder++, false);
+  }
   std::deque<AnsiString> selection;
   for (const auto& entry : names) selection.push_back(entry.second);
+  // The pasted objects depend on none but each other: their relations are
+  // all that is new to the diagram's mediator.
+  commands->AppendAddRerationshipToMediator(id, selection);
   commands->AppendSelectUMLObj(id, selection);
   CAppCommandDeleteUMLObj inverse;
   AimAt(inverse, id);

@@ -1,5 +1,6 @@
 #include "exchange/ClipboardData.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <new>
 #include <stdexcept>
@@ -142,8 +143,13 @@ bool MakeClipboardDataBlock(const zx::CXmlElement& root,
     const zx::CXmlElement& list = *root.GetFirstChildElement();
     auto made = std::make_unique<Clipbrd::TGlobalBlock>();
     // Each piece goes into the block as soon as it is written: the whole
-    // text is never held a second time as UTF-32.
+    // text is never held a second time as UTF-32. The block grows fourfold
+    // when full: one of millions of units is moved, and fresh pages touched,
+    // fewer times than by doubling; room never written costs no memory.
     const auto put = [&made](const wchar_t* text, int length) {
+      // A character takes two units at most.
+      const std::size_t most = made->size() + 4 * static_cast<std::size_t>(length);
+      if (most > made->capacity()) made->reserve(std::max(most, 4 * made->capacity()));
       Clipbrd::AppendWideText(*made, text, static_cast<std::size_t>(length));
     };
     const auto putAll = [&put](zx::TXmlStrBuf& piece) { put(piece.ToString().c_str(), piece.ToString().Length()); };

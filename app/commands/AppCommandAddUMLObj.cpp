@@ -4,6 +4,7 @@
 
 #include "Dialogs.h"
 #include "app/core/IAppCommandTarget.h"
+#include "drawing/DrawObjectFactory.h"
 #include "drawing/DrawUMLBase.h"
 #include "model/PrjDataID.h"
 #include "model/UmlData.h"
@@ -23,20 +24,25 @@ bool CAppCommandAddNewUMLObj::Execute() {
 
 CAppCommandAddUMLObj* CAppCommandAddUMLObj::Clone() const { return new CAppCommandAddUMLObj(*this); }
 
-CAppCommandAddUMLObj::CBuiltFigure::CBuiltFigure() = default;
-CAppCommandAddUMLObj::CBuiltFigure::CBuiltFigure(const CBuiltFigure&) {}
-CAppCommandAddUMLObj::CBuiltFigure& CAppCommandAddUMLObj::CBuiltFigure::operator=(const CBuiltFigure&) {
-  figure_.reset();
+CAppCommandAddUMLObj::CKeptFigure::CKeptFigure() = default;
+CAppCommandAddUMLObj::CKeptFigure::CKeptFigure(const CKeptFigure& other) : figure_(other.Copy()) {}
+CAppCommandAddUMLObj::CKeptFigure& CAppCommandAddUMLObj::CKeptFigure::operator=(const CKeptFigure& other) {
+  if (this != &other) figure_ = other.Copy();
   return *this;
 }
-CAppCommandAddUMLObj::CBuiltFigure::~CBuiltFigure() = default;
-void CAppCommandAddUMLObj::CBuiltFigure::Lend(std::unique_ptr<CDrawUMLBase> figure) { figure_ = std::move(figure); }
-std::unique_ptr<CDrawUMLBase> CAppCommandAddUMLObj::CBuiltFigure::Take() { return std::move(figure_); }
+CAppCommandAddUMLObj::CKeptFigure::~CKeptFigure() = default;
+void CAppCommandAddUMLObj::CKeptFigure::Keep(std::unique_ptr<CDrawUMLBase> figure) { figure_ = std::move(figure); }
+std::unique_ptr<CDrawUMLBase> CAppCommandAddUMLObj::CKeptFigure::Copy() const {
+  return figure_ ? CopyDrawObject(*figure_) : nullptr;
+}
 
 bool CAppCommandAddUMLObj::Execute() {
-  if (std::unique_ptr<CDrawUMLBase> built = m_Built.Take()) {
+  if (m_Figure.Kept()) {
+    // A kind the factory cannot copy fails silently, as a list that does not restore.
+    std::unique_ptr<CDrawUMLBase> copy = m_Figure.Copy();
+    if (!copy) return false;
     if (!CAppCommandDgmPosBase::Execute()) return false;
-    if (App().UpdateUmlObject(MakePrjDataID(), std::move(built), m_iZOrder, m_bUpdateMediator)) return true;
+    if (App().UpdateUmlObject(MakePrjDataID(), std::move(copy), m_iZOrder, m_bUpdateMediator)) return true;
     Dialogs::ShowMessage("UMLデータの追加・更新失敗");
     return false;
   }

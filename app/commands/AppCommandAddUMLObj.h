@@ -20,7 +20,8 @@ class CAppCommandAddNewUMLObj : public CAppCommandUMLObjBase {
 };
 
 // Puts a drawing object rebuilt from its saved property list on the
-// diagram, or replaces the object of that ID.
+// diagram, or replaces the object of that ID; where it keeps a figure
+// instead of the list, a copy of that figure.
 class CAppCommandAddUMLObj : public CAppCommandDgmPosBase {
  public:
   CAppCommandAddUMLObj* Clone() const override;
@@ -34,22 +35,24 @@ class CAppCommandAddUMLObj : public CAppCommandDgmPosBase {
   // Recompute the mediator's relations of the whole diagram afterwards.
   bool m_bUpdateMediator = true;
 
-  // The figure the list describes, built already by whoever made the list
-  // from it (a paste): the first run puts it on the diagram instead of
-  // building it once more; later runs and copies build from the list.
-  class CBuiltFigure {
+  // A figure kept in place of the list (a paste keeps the figures it
+  // built, not thousands of property trees): every run puts a copy of it on
+  // the diagram, and copies of the command copy it too.
+  class CKeptFigure {
    public:
-    CBuiltFigure();
-    CBuiltFigure(const CBuiltFigure&);
-    CBuiltFigure& operator=(const CBuiltFigure&);
-    ~CBuiltFigure();
-    void Lend(std::unique_ptr<CDrawUMLBase> figure);
-    std::unique_ptr<CDrawUMLBase> Take();
+    CKeptFigure();
+    CKeptFigure(const CKeptFigure& other);
+    CKeptFigure& operator=(const CKeptFigure& other);
+    ~CKeptFigure();
+    void Keep(std::unique_ptr<CDrawUMLBase> figure);
+    bool Kept() const { return figure_ != nullptr; }
+    // Null when none is kept.
+    std::unique_ptr<CDrawUMLBase> Copy() const;
 
    private:
     std::unique_ptr<CDrawUMLBase> figure_;
   };
-  CBuiltFigure m_Built;
+  CKeptFigure m_Figure;
 };
 
 }  // namespace TUML

@@ -19,18 +19,33 @@ bool CAppCommandListUMLObj::Execute() { return ExecuteDiagramComposite(*this, "C
 
 void CAppCommandListUMLObj::AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID,
                                             const TZelPropertyDataList& data, int zOrder, bool updateMediator) {
-  AppendAddUMLObj(diagram, objectID, TZelPropertyDataList(data), nullptr, zOrder, updateMediator);
+  AppendAddUMLObj(diagram, objectID, TZelPropertyDataList(data), zOrder, updateMediator);
+}
+
+namespace {
+
+std::unique_ptr<CAppCommandAddUMLObj> AddChild(const CPrjDataID& diagram, const AnsiString& objectID, int zOrder,
+                                               bool updateMediator) {
+  auto child = std::make_unique<CAppCommandAddUMLObj>(ChildFor<CAppCommandAddUMLObj>(diagram, objectID));
+  child->m_iZOrder = zOrder;
+  child->m_bUpdateMediator = updateMediator;
+  return child;
+}
+
+}  // namespace
+
+void CAppCommandListUMLObj::AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID,
+                                            TZelPropertyDataList&& data, int zOrder, bool updateMediator) {
+  auto child = AddChild(diagram, objectID, zOrder, updateMediator);
+  // Swapped in as it stands: a saved list has its defaults filled already.
+  child->m_PropertyData.Swap(data);
+  AppendChild(*this, std::move(child));
 }
 
 void CAppCommandListUMLObj::AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID,
-                                            TZelPropertyDataList&& data, std::unique_ptr<CDrawUMLBase> built,
-                                            int zOrder, bool updateMediator) {
-  auto child = std::make_unique<CAppCommandAddUMLObj>(ChildFor<CAppCommandAddUMLObj>(diagram, objectID));
-  // Swapped in as it stands: a saved list has its defaults filled already.
-  child->m_PropertyData.Swap(data);
-  child->m_Built.Lend(std::move(built));
-  child->m_iZOrder = zOrder;
-  child->m_bUpdateMediator = updateMediator;
+                                            std::unique_ptr<CDrawUMLBase> figure, int zOrder, bool updateMediator) {
+  auto child = AddChild(diagram, objectID, zOrder, updateMediator);
+  child->m_Figure.Keep(std::move(figure));
   AppendChild(*this, std::move(child));
 }
 
@@ -59,6 +74,13 @@ void CAppCommandListUMLObj::AppendDeleteUMLObj(const CPrjDataID& diagram, const 
 
 void CAppCommandListUMLObj::AppendAddRerationshipToMediator(const CPrjDataID& diagram) {
   AppendChild(*this, ChildFor<CAppCommandAddRerationshipToMediator>(diagram));
+}
+
+void CAppCommandListUMLObj::AppendAddRerationshipToMediator(const CPrjDataID& diagram,
+                                                            const std::deque<AnsiString>& objectIDs) {
+  auto child = ChildFor<CAppCommandAddRerationshipToMediator>(diagram);
+  child.m_UMLObjList = objectIDs;
+  AppendChild(*this, child);
 }
 
 }  // namespace TUML

@@ -25,15 +25,21 @@ class CAppCommandListUMLObj : public CAppCommandDgmPosBase {
   void AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID, const TZelPropertyDataList& data,
                        int zOrder, bool updateMediator);
   // The same, taking the list's trees as they stand instead of copying
-  // them: a list with its defaults filled, as a saved list has them; with
-  // the figure saved to it, if any, for the first run to put on the diagram.
+  // them: a list with its defaults filled, as a saved list has them.
   void AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID, TZelPropertyDataList&& data,
-                       std::unique_ptr<CDrawUMLBase> built, int zOrder, bool updateMediator);
+                       int zOrder, bool updateMediator);
+  // The same for a figure the factory built, kept instead of a list: each
+  // run puts a copy of it on the diagram.
+  void AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID, std::unique_ptr<CDrawUMLBase> figure,
+                       int zOrder, bool updateMediator);
   void AppendSelectUMLObj(const CPrjDataID& diagram, const std::deque<AnsiString>& objectIDs);
   void AppendAddCnct(const CPrjDataID& diagram, const AnsiString& connectorID, const CDrawCnctInfo& start,
                      const CDrawCnctInfo& end, CDrawCnctLine::LineKindType lineKind, std::uint8_t rerationshipKind);
   void AppendDeleteUMLObj(const CPrjDataID& diagram, const AnsiString& objectID);
   void AppendAddRerationshipToMediator(const CPrjDataID& diagram);
+  // Only the relations of the objects of the IDs, added to those kept: for
+  // objects added by this list that depend on none but each other.
+  void AppendAddRerationshipToMediator(const CPrjDataID& diagram, const std::deque<AnsiString>& objectIDs);
 };
 
 }  // namespace TUML

@@ -24,7 +24,9 @@ CAppCommandAddRerationshipToMediator* CAppCommandAddRerationshipToMediator::Clon
 }
 
 bool CAppCommandAddRerationshipToMediator::Execute() {
-  if (App().AddRerationshipToMediatorByID(MakePrjDataID())) return true;
+  const bool done = m_UMLObjList.empty() ? App().AddRerationshipToMediatorByID(MakePrjDataID())
+                                         : App().AddRerationshipsOfToMediator(MakePrjDataID(), m_UMLObjList);
+  if (done) return true;
   Dialogs::ShowMessage("関連付けの再計算に失敗");
   return false;
 }

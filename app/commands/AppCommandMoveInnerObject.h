@@ -1,4 +1,6 @@
 #pragma once
+#include <deque>
+
 #include "app/commands/AppCommandBases.h"
 
 namespace TUML {
@@ -24,6 +26,10 @@ class CAppCommandAddRerationshipToMediator : public CAppCommandDgmBase {
  public:
   CAppCommandAddRerationshipToMediator* Clone() const override;
   bool Execute() override;
+
+  // When set, only the relations of these objects are added (objects just
+  // added that depend on none but each other); empty: all are recomputed.
+  std::deque<AnsiString> m_UMLObjList;
 };
 
 }  // namespace TUML

@@ -86,6 +86,10 @@ class IAppCommandTarget {
   // Throws std::runtime_error when the connectors cannot be made.
   virtual bool AutoCreateCnct(const CPrjDataID& id, AnsiString objectID) = 0;
   virtual bool AddRerationshipToMediatorByID(const CPrjDataID& id) = 0;
+  // Adds only the relations of the listed objects, as accepters, to those
+  // the mediator keeps: for objects just added whose relations reach none
+  // but them (a paste), the table a rebuild would give.
+  virtual bool AddRerationshipsOfToMediator(const CPrjDataID& id, const std::deque<AnsiString>& objectIDs) = 0;
 
   // Open projects. The names by reference come back as the project was
   // added: trimmed, "Project" for none, "<name> <n>" for a taken one.

@@ -124,6 +124,8 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   bool SetDiagramPrintPageSetup(const CPrjDataID& id, const zel::CPrintPageSetup& setup) override;
   // Rebuilds the mediator's relations from what every object depends on.
   void AddRerationshipToMediator(TZelUmlScreen* screen);
+  // Adds the relations of the objects of the IDs, taken in z-order.
+  void AddRerationshipsOfToMediator(TZelUmlScreen* screen, const std::deque<AnsiString>& objectIDs);
   // Has the open window reload its document.
   bool LoadDataChildWindow(const CPrjDataID& id);
   // "<baseName> <n>" for the smallest n from 1 that no object of the screen has.
@@ -205,6 +207,7 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   bool SetRunMode(const CPrjDataID& id, CUmlScreenModel::RunModeType runMode) override;
   bool SetScreenRedraw(const CPrjDataID& id, bool redraw) override;
   bool AddRerationshipToMediatorByID(const CPrjDataID& id) override;
+  bool AddRerationshipsOfToMediator(const CPrjDataID& id, const std::deque<AnsiString>& objectIDs) override;
   // The class shapes of the project's class diagrams, diagram by diagram
   // (opening their windows). std::invalid_argument for a project that is
   // not open or an index beyond the last shape.

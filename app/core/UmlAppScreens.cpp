@@ -259,6 +259,13 @@ bool CUmlApp::AddRerationshipToMediatorByID(const CPrjDataID& id) {
   return true;
 }
 
+bool CUmlApp::AddRerationshipsOfToMediator(const CPrjDataID& id, const std::deque<AnsiString>& objectIDs) {
+  TZelUmlScreen* screen = UMLScreen(id);
+  if (!screen) return false;
+  AddRerationshipsOfToMediator(screen, objectIDs);
+  return true;
+}
+
 void CUmlApp::VisitClassNames(const char* function, AnsiString projectName,
                               const std::function<bool(const AnsiString&)>& visit) {
   CUmlProject* project = Project(projectName);

@@ -2,6 +2,8 @@
 // the main window's tab bar.
 #include <deque>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "app/core/UmlApp.h"
 #include "app/core/UmlAppLog.h"
 #include "base/log/ZelDebugPrint.h"
+#include "base/string/AnsiView.h"
 #include "base/string/ZelStr.h"
 #include "drawing/DrawUMLBase.h"
 #include "forms/TForm.h"
@@ -141,26 +144,48 @@ bool CUmlApp::SetDiagramPrintPageSetup(const CPrjDataID& id, const zel::CPrintPa
   return true;
 }
 
+namespace {
+
+using TRelations = std::vector<std::pair<CDrawColleague*, CDrawColleague*>>;
+
+// The (source, accepter) pairs of what the object depends on.
+void AddRelationsOf(CDrawObject* object, std::deque<AnsiString>& ids, TRelations& pairs) {
+  auto* accepter = dynamic_cast<CDrawUMLBase*>(object);
+  if (!accepter) return;
+  accepter->Relationship(ids);
+  for (const AnsiString& sourceID : ids) {
+    auto* source = dynamic_cast<CDrawColleague*>(accepter->GetObjectA(sourceID));
+    if (source)
+      pairs.emplace_back(source, accepter);
+    else
+      zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::AddRerationshipToMediator",
+                       "主となるオブジェクトが見つからなかった(ObjID=%s)", sourceID.c_str());
+  }
+}
+
+}  // namespace
+
 void CUmlApp::AddRerationshipToMediator(TZelUmlScreen* screen) {
   CDrawMediator* mediator = screen->Mediator;
   mediator->ClearRelationship();
   // Recorded together, so that each source tells its accepters once.
-  std::vector<std::pair<CDrawColleague*, CDrawColleague*>> pairs;
+  TRelations pairs;
   std::deque<AnsiString> ids;
-  for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
-    auto* accepter = dynamic_cast<CDrawUMLBase*>(screen->GetDrawObject(i));
-    if (!accepter) continue;
-    accepter->Relationship(ids);
-    for (const AnsiString& sourceID : ids) {
-      auto* source = dynamic_cast<CDrawColleague*>(accepter->GetObjectA(sourceID));
-      if (source)
-        pairs.emplace_back(source, accepter);
-      else
-        zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::AddRerationshipToMediator",
-                         "主となるオブジェクトが見つからなかった(ObjID=%s)", sourceID.c_str());
-    }
-  }
+  for (int i = 0; i < screen->GetDrawObjectCount(); ++i) AddRelationsOf(screen->GetDrawObject(i), ids, pairs);
   mediator->SetRelationships(pairs);
+}
+
+void CUmlApp::AddRerationshipsOfToMediator(TZelUmlScreen* screen, const std::deque<AnsiString>& objectIDs) {
+  std::unordered_set<std::string_view> listed;
+  for (const AnsiString& id : objectIDs) listed.insert(zel::AnsiView(id));
+  // In z-order, as the rebuild takes them; new objects stand in front.
+  TRelations pairs;
+  std::deque<AnsiString> ids;
+  for (int i = 0; i < screen->GetDrawObjectCount() && !listed.empty(); ++i) {
+    CDrawObject* object = screen->GetDrawObject(i);
+    if (listed.erase(zel::AnsiView(object->ID()))) AddRelationsOf(object, ids, pairs);
+  }
+  screen->Mediator->SetRelationships(pairs);
 }
 
 bool CUmlApp::LoadDataChildWindow(const CPrjDataID& id) {

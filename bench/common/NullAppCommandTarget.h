@@ -56,6 +56,7 @@ class CNullApp : public TUML::IAppCommandTarget, public TUML::IApplication {
   bool JustFitUMLObject(const TUML::CPrjDataID&, AnsiString) override { return true; }
   bool AutoCreateCnct(const TUML::CPrjDataID&, AnsiString) override { return true; }
   bool AddRerationshipToMediatorByID(const TUML::CPrjDataID&) override { return true; }
+  bool AddRerationshipsOfToMediator(const TUML::CPrjDataID&, const std::deque<AnsiString>&) override { return true; }
   bool AddProjectNew(AnsiString&) override { return true; }
   bool OpenProject(AnsiString, AnsiString&) override { return true; }
   bool UnloadProject(AnsiString, bool, bool& canceled) override { return !(canceled = false); }

@@ -272,6 +272,9 @@ class CAppDouble : public TUML::IAppCommandTarget, public TUML::IApplication {
     }
     return Answer("AddRerationshipToMediatorByID", "AddRerationshipToMediatorByID(" + Key(id) + ")");
   }
+  bool AddRerationshipsOfToMediator(const TUML::CPrjDataID& id, const std::deque<AnsiString>& ids) override {
+    return Answer("AddRerationshipsOfToMediator", List("AddRerationshipsOfToMediator", id, ids, {}));
+  }
 
   // Open projects by name, and the documents of each as "project/type/name";
   // the adds keep them as the application object would.

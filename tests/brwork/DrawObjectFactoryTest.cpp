@@ -80,6 +80,11 @@ TEST(DrawObjectFactoryTest, EveryBuiltKindComesBackAsItsClassWithAllItSaved) {
     ASSERT_NE(nullptr, built);
     EXPECT_EQ(typeid(*figure), typeid(*built));
     EXPECT_EQ(shapetest::Saved(*figure), shapetest::Saved(*built));
+    // A copy of what was built, as a paste keeps and places one, is the same.
+    const std::unique_ptr<TUML::CDrawUMLBase> copy = TUML::CopyDrawObject(*built);
+    ASSERT_NE(nullptr, copy);
+    EXPECT_EQ(typeid(*figure), typeid(*copy));
+    EXPECT_EQ(shapetest::Saved(*figure), shapetest::Saved(*copy));
     EXPECT_EQ("", log.Text());
   }
 }

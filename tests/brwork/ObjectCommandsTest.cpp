@@ -258,6 +258,29 @@ TEST(CAppCommandAddUMLObj, RestoresTheObjectDataFromItsListEveryRun) {
   EXPECT_EQ(stored, &command.m_PropertyData.GetDataRoot());
 }
 
+TEST(CAppCommandAddUMLObj, AKeptFigureIsCopiedOntoTheDiagramAtEveryRunAndByEveryClone) {
+  modeltest::CUserDouble user(0);
+  CAppDouble app;
+  TUML::CAppCommandAddUMLObj command;
+  Aim(command);
+  command.m_sUMLObj = "開始①";
+  command.m_Figure.Keep(dgmtest::Data("開始①").CreateDrawObject());
+  command.m_iZOrder = 3;
+  command.m_bUpdateMediator = false;
+  EXPECT_TRUE(command.Execute());
+  const std::unique_ptr<TUML::CAppCommand> clone(command.Clone());
+  EXPECT_TRUE(clone->Execute());
+  EXPECT_TRUE(command.Execute());
+  EXPECT_EQ((Texts{"UpdateUmlObject(P/CUmlClassDgm/D, 開始①, 3, false)",
+                   "UpdateUmlObject(P/CUmlClassDgm/D, 開始①, 3, false)",
+                   "UpdateUmlObject(P/CUmlClassDgm/D, 開始①, 3, false)"}),
+            app.Operations());
+  app.Failing = {"UpdateUmlObject"};
+  EXPECT_FALSE(command.Execute());
+  EXPECT_EQ((Texts{"UMLデータの追加・更新失敗"}), Shown(user));
+  EXPECT_TRUE(command.m_Figure.Kept());
+}
+
 TEST(CAppCommandAddUMLObj, AListThatDoesNotRestoreFailsBeforeAnythingElse) {
   modeltest::CUserDouble user(0);
   CAppDouble app;

@@ -10,6 +10,7 @@
 
 #include "ClipboardTestSupport.h"
 #include "drawing/DrawUMLBase.h"
+#include "ui/canvas/DrawMediator.h"
 #include "ui/property/ZelPropertyDataList.h"
 
 namespace cbtest {
@@ -31,6 +32,17 @@ class ClipboardDiagram : public ::testing::Test {
   std::unique_ptr<TUML::CDrawClass> target = Shape("A", 60000);
   CClipboardWorld w;
 };
+
+// The mediator's (source, accepter) pairs in its order, by ID.
+Texts Relations(TZelUmlScreen& screen) {
+  TUML::CDrawMediator::ColleagueList sources, accepters;
+  screen.Mediator->RelationList(nullptr, nullptr, &sources, &accepters);
+  Texts pairs;
+  for (std::size_t i = 0; i < sources.size(); ++i)
+    pairs.push_back(Bytes(dynamic_cast<TUML::CDrawObject&>(*sources[i]).ID()) + ">" +
+                    Bytes(dynamic_cast<TUML::CDrawObject&>(*accepters[i]).ID()));
+  return pairs;
+}
 
 TEST_F(ClipboardDiagram, TheWriterTakesTheSelectionAndTheLinesWhollyInsideIt) {
   const struct {
@@ -132,6 +144,13 @@ TEST_F(ClipboardDiagram, PastedObjectsKeepTheirConnectionsAndParentsUnderFreeIDs
   EXPECT_EQ(Texts({"A 2", "B 1", "L1 1", "X 1", "P 1", "A 1", "B", "L1", "X", "P", "A"}), w.IDs("Target"));
   EXPECT_EQ("A 2#0-B 1#0", w.Ends("Target", "L1 1"));
   EXPECT_EQ("P 1", w.Parent("Target", "X 1"));
+  // Only the pasted objects' relations were added: the table is the one
+  // recomputing all of them gives.
+  TZelUmlScreen& screen = w.Screen("Target");
+  const Texts relations = Relations(screen);
+  EXPECT_EQ(6u, relations.size());
+  w.app.AddRerationshipToMediator(&screen);
+  EXPECT_EQ(relations, Relations(screen));
 
   TUML::CUndoRedoList& history = w.app.UndoRedoList();
   ASSERT_TRUE(history.Undo());

@@ -153,6 +153,35 @@ TEST_F(UmlScreenSelectionTest, ClearingReportsAndRepaintsOnlyAChange) {
 // The screen keeps its selected objects between asks; each step below
 // changes them behind its back, and every ask must see the flags as they
 // are, in list order.
+// A long list finds its objects' places in one walk over the screen's
+// list, a short one searches for each: both answer alike.
+TEST_F(UmlScreenSelectionTest, ALongListSelectsAsAShortOneDoes) {
+  ScreenFigure* d = Box("D", 6000, 0);
+  ScreenFigure* e = Box("E", 8000, 0);
+  ScreenFigure stranger("S", 0, 0, 10, 10);
+  const CDrawObjectList shortList{e, &stranger, c, a};
+  CDrawObjectList longList = shortList;
+  for (CDrawObject* again : {c, e, a, c, e, a}) longList.push_back(again);
+  for (const CDrawObjectList* list : {&shortList, static_cast<const CDrawObjectList*>(&longList)}) {
+    SCOPED_TRACE(list->size());
+    screen.ClearSelected(false);
+    b->selected_ = true;
+    d->selected_ = true;
+    // Asked first: a selection known before the change.
+    Selected();
+    events.clear();
+    screen.ReplaceSelection(*list);
+    EXPECT_EQ((std::vector<Strings>{{"B", "D"}, {"B", "D", "E", "C", "A"}}), events);
+    EXPECT_EQ((Strings{"A", "C", "E"}), Selected());
+    // From none selected, the selection is known without a walk.
+    screen.ClearSelected(false);
+    screen.ReplaceSelection(*list);
+    EXPECT_EQ((Strings{"A", "C", "E"}), Selected());
+    EXPECT_EQ(3, screen.GetSelectedCount());
+    EXPECT_FALSE(stranger.selected_);
+  }
+}
+
 TEST_F(UmlScreenSelectionTest, TheSelectionAskedFollowsEveryWayAFlagOrTheListChanges) {
   struct Step {
     const char* name;

@@ -73,7 +73,16 @@ void CDrawMediator::SetRelationship(CDrawColleague* source, CDrawColleague* acce
 void CDrawMediator::SetRelationships(const std::vector<std::pair<CDrawColleague*, CDrawColleague*>>& pairs) {
   for (const auto& [source, accepter] : pairs)
     if (!source || !accepter) throw std::invalid_argument("CDrawMediator::SetRelationships() 引数にNULLが含まれる");
-  std::set<std::pair<CDrawColleague*, CDrawColleague*>> recorded(table_.begin(), table_.end());
+  // Only the pairs of the sources named can be recorded already: adding a
+  // few objects' relations to a large table does not read all of it.
+  std::set<std::pair<CDrawColleague*, CDrawColleague*>> recorded;
+  std::set<CDrawColleague*> named;
+  for (const auto& pair : pairs) {
+    if (table_.empty()) break;
+    if (!named.insert(pair.first).second) continue;
+    const auto range = table_.equal_range(pair.first);
+    recorded.insert(range.first, range.second);
+  }
   std::vector<CDrawColleague*> sources;
   std::set<CDrawColleague*> listed;
   for (const auto& pair : pairs) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "classes/NotifyEvent.h"
@@ -250,9 +251,22 @@ class CUmlScreenModel {
   // Whether the kept selection still holds.
   bool SelectionKnown() const;
   void KnowSelection(std::vector<CDrawObject*> selected) const;
-  // With none selected before, the screen selected the chosen objects:
-  // kept as the selection when no other flag was written meanwhile.
-  void KnowSelected(const std::vector<CDrawObject*>& chosen, std::uint64_t writesBefore) const;
+  // With none selected before, the screen selected the chosen objects (each
+  // with its z-order): kept as the selection when no other flag was written
+  // meanwhile.
+  void KnowSelected(std::vector<std::pair<int, CDrawObject*>> ordered, std::uint64_t writesBefore) const;
+  // The z-order of each of many objects: for more than a few asks one walk
+  // over the list instead of a search of it per object.
+  class CZOrders {
+   public:
+    CZOrders(const CUmlScreenModel& screen, std::size_t asks);
+    // -1 when not listed.
+    int Of(const CDrawObject* obj) const;
+
+   private:
+    const CUmlScreenModel& screen_;
+    std::unordered_map<const CDrawObject*, int> placeOf_;
+  };
 
   CUmlScreenViewIF& view_;
   System::TObject* sender_;

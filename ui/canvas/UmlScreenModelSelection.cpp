@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <functional>
-#include <set>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "Graphics.h"
@@ -38,6 +38,20 @@ constexpr int CnnPntSquare = 1000;
 
 }  // namespace
 
+CUmlScreenModel::CZOrders::CZOrders(const CUmlScreenModel& screen, std::size_t asks) : screen_(screen) {
+  // A walk over the list costs about what a few searches of it cost.
+  if (asks < 8) return;
+  placeOf_.reserve(screen.objects_.size());
+  int z = 0;
+  for (const CDrawObject* obj : screen.objects_) placeOf_.emplace(obj, z++);
+}
+
+int CUmlScreenModel::CZOrders::Of(const CDrawObject* obj) const {
+  if (placeOf_.empty()) return screen_.GetDrawObjectZOrder(obj);
+  const auto found = placeOf_.find(obj);
+  return found == placeOf_.end() ? -1 : found->second;
+}
+
 bool CUmlScreenModel::SelectionKnown() const {
   return selectionKnown_ && selectionWrites_ == CSelectedFlag::Writes();
 }
@@ -67,10 +81,8 @@ std::vector<CDrawObject*> CUmlScreenModel::Deselect(CSelectionMarksArea& marks) 
   return old;
 }
 
-void CUmlScreenModel::KnowSelected(const std::vector<CDrawObject*>& chosen, std::uint64_t writesBefore) const {
-  if (CSelectedFlag::Writes() != writesBefore + chosen.size()) return;
-  std::vector<std::pair<int, CDrawObject*>> ordered;
-  for (CDrawObject* obj : chosen) ordered.emplace_back(GetDrawObjectZOrder(obj), obj);
+void CUmlScreenModel::KnowSelected(std::vector<std::pair<int, CDrawObject*>> ordered, std::uint64_t writesBefore) const {
+  if (CSelectedFlag::Writes() != writesBefore + ordered.size()) return;
   std::sort(ordered.begin(), ordered.end());
   ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
   std::vector<CDrawObject*> selected;
@@ -106,7 +118,7 @@ void CUmlScreenModel::SetSelected(CDrawObject* obj) {
   const std::uint64_t writes = CSelectedFlag::Writes();
   CSelectionMarksArea selected(Zoom());
   selected.Change(obj, [obj] { obj->Selected(true); });
-  if (noneSelected) KnowSelected({obj}, writes);
+  if (noneSelected) KnowSelected({{GetDrawObjectZOrder(obj), obj}}, writes);
   RepaintMarks(selected);
   changed.push_back(obj);
   TellSelectionChanged(changed);
@@ -122,15 +134,17 @@ void CUmlScreenModel::SelectList(const CDrawObjectList& list, bool wholeView) {
   TellDeselected(changed, wholeView);
   const bool noneSelected = SelectionKnown() && selection_.empty();
   const std::uint64_t writes = CSelectedFlag::Writes();
-  std::vector<CDrawObject*> chosen;
+  const CZOrders zOrders(*this, list.size());
+  std::vector<std::pair<int, CDrawObject*>> chosen;
   for (CDrawObject* obj : list) {
-    if (GetDrawObjectZOrder(obj) == -1) continue;
+    const int z = zOrders.Of(obj);
+    if (z == -1) continue;
     marks.Change(obj, [obj] { obj->Selected(true); });
-    chosen.push_back(obj);
+    chosen.emplace_back(z, obj);
   }
+  for (const auto& entry : chosen) changed.push_back(entry.second);
   // The screen chose them all: the selection is known without a walk.
-  if (noneSelected) KnowSelected(chosen, writes);
-  changed.insert(changed.end(), chosen.begin(), chosen.end());
+  if (noneSelected) KnowSelected(std::move(chosen), writes);
   if (!changed.empty()) TellSelectionChanged(changed);
   if (wholeView)
     RepaintAll();
@@ -201,7 +215,8 @@ void CUmlScreenModel::RedrawObject(CDrawObject* obj) {
 }
 
 void CUmlScreenModel::EraseDuplicate(CDrawObjectList& list) const {
-  std::set<const CDrawObject*> met;
+  std::unordered_set<const CDrawObject*> met;
+  met.reserve(list.size());
   list.erase(std::remove_if(list.begin(), list.end(), [&](const CDrawObject* obj) { return !met.insert(obj).second; }),
              list.end());
 }
