@@ -11,9 +11,21 @@
 #include "ui/property/ZelPropertyEdit.h"
 
 namespace TUML {
+namespace {
+
+// Commits the text of a cell being edited into the object bound now.
+void EndEditorInput() {
+  if (TZelPropertyEdit* editor = g_MainWindowServices ? g_MainWindowServices->PropertyEditor() : nullptr)
+    editor->m_pGrid->EndInput();
+}
+
+}  // namespace
 
 void PropertyEditorUpdater::OnRefresh() {
   if (!g_UmlApp) return;
+  // A selection change unbinds before it rebinds: what was typed goes to
+  // its object first, and the list read below shows it.
+  EndEditorInput();
   CPrjDataID active;
   IDocumentWindow* window = ActiveDocumentWindow(active);
   if (!window) {
@@ -59,9 +71,6 @@ void PropertyEditorUpdater::OnDeactiveDgmWnd(const CPrjDataID&) {
 void PropertyEditorUpdater::OnUpdateDgmData(const CPrjDataID& diagram, AnsiString) { RefreshFor(diagram); }
 void PropertyEditorUpdater::OnSelectedDgmData(const CPrjDataID& diagram, AnsiString) { RefreshFor(diagram); }
 
-void PropertyEditorUpdater::OnCloseQuery(bool*) {
-  if (TZelPropertyEdit* editor = g_MainWindowServices ? g_MainWindowServices->PropertyEditor() : nullptr)
-    editor->m_pGrid->EndInput();
-}
+void PropertyEditorUpdater::OnCloseQuery(bool*) { EndEditorInput(); }
 
 }  // namespace TUML

@@ -55,6 +55,9 @@ void TfrmObjectView::trvObjectView2Change(System::TObject* Sender, Comctrls::TTr
   auto* window = dynamic_cast<TUML::IDocumentWindow*>(g_MainWindowServices->ActiveMDIChild());
   if (!window || !window->GetScreen()) return;
   const TUML::CPrjDataID id = window->PrjDataID();
+  // What is typed for the object selected now is stored before the
+  // selection moves, as a press on the diagram does.
+  g_MainWindowServices->EndPropertyInput();
   zel::bcb::CRedrawController<Comctrls::TTreeNodes*> redraw(trvObjectView->GetItems(), false);
   TUML::CAppCommandSetRunMode runMode;
   TUML::AimAt(runMode, id);

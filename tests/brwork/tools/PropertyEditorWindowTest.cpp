@@ -305,4 +305,87 @@ TEST(PropertyEditorWindow, AHalfTypedValueIsCommittedBeforeTheNextCommand) {
   EXPECT_EQ(world.w.History().GetStepCount(), 1);
 }
 
+// A press of the user's mouse on the figure's middle in the diagram window.
+void ClickFigure(TfrmChildDgm& window, const std::string& id) {
+  const TUML::CDrawObject* figure = window.umsScreen->FindDrawObject(id.c_str());
+  ASSERT_NE(figure, nullptr) << id;
+  const TPoint middle = window.umsScreen->VirtualToClient(
+      TPoint(figure->Left() + figure->Width() / 2, figure->Top() + figure->Height() / 2));
+  QWidget* image = window.umsScreen->Widget()->childAt(QPoint(5, 5));
+  ASSERT_NE(image, nullptr);
+  testsupport::Click(image, QPoint(middle.x, middle.y));
+  QCoreApplication::processEvents();
+}
+
+// A value typed for one figure and not yet entered when the user picks
+// another figure, on the diagram or in the object view, belongs to the
+// first: it is stored there through the same check as Enter, one undo
+// step, and the editor then shows the figure picked.
+TEST(PropertyEditorWindow, AHalfTypedValueGoesToItsFigureWhenAnotherFigureIsPicked) {
+  CClassViewWorld world;
+  world.Open("P", {}, {{"図①", {"M1", "M2", "M3"}}});
+  auto* window = dynamic_cast<TfrmChildDgm*>(world.Show(TUML::CPrjDataID("P", "図①", "CUmlClassDgm")));
+  ASSERT_NE(window, nullptr);
+  frmObjectView->ShowAll();
+  QCoreApplication::processEvents();
+  struct Case {
+    bool onDiagram;
+    const char* typedFor;
+    const char* typed;
+    const char* picked;
+    bool refused;
+    Lines objects;
+  };
+  const Case cases[] = {
+      {true, "M1", "M9", "M2", false, {"M9", "M2", "M3"}},
+      {false, "M2", "M8", "M3", false, {"M9", "M8", "M3"}},
+      {false, "M3", "M9", "M8", true, {"M9", "M8", "M3"}},
+      {true, "M3", "M7", "M9", false, {"M9", "M8", "M7"}},
+  };
+  int steps = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.onDiagram ? "diagram " : "object view ") + c.typedFor + " " + c.typed);
+    const auto pick = [&](const char* id) { c.onDiagram ? ClickFigure(*window, id) : ClickObject(id); };
+    world.user.Boxes.clear();
+    pick(c.typedFor);
+    ASSERT_EQ(world.Value("ObjectID"), c.typedFor);
+    // On the value's cell the first key opens its editor in place of the text.
+    world.ClickCell(TZelPropertyEdit::colValue, world.Row("ObjectID"));
+    for (const char* key = c.typed; *key; ++key)
+      testsupport::KeyToFocus(*key <= '9' ? Qt::Key_0 + (*key - '0') : Qt::Key_A + (*key - 'A'),
+                              QString(QLatin1Char(*key)));
+    TZelGrid& grid = *world.Editor().m_pGrid;
+    ASSERT_NE(grid.CurrentInputControl(), nullptr);
+    ASSERT_EQ(Bytes(grid.GetInplaceEditor()->GetText()), c.typed);
+    pick(c.picked);
+    EXPECT_EQ(grid.CurrentInputControl(), nullptr);
+    EXPECT_EQ(world.user.Boxes, c.refused ? Lines{kDuplicate} : Lines{});
+    EXPECT_EQ(world.Value("ObjectID"), c.picked);
+    EXPECT_EQ(DiagramObjects(world, "図①"), c.objects);
+    if (!c.refused) ++steps;
+    EXPECT_EQ(world.w.History().GetStepCount(), steps);
+  }
+  while (world.w.History().CanUndo()) ASSERT_TRUE(world.w.History().Undo());
+  EXPECT_EQ(DiagramObjects(world, "図①"), (Lines{"M1", "M2", "M3"}));
+}
+
+// In a dictionary's window a package shows nothing in the editor: a class
+// name typed and not entered when the package is chosen is stored first,
+// not lost as the editor lets its class go.
+TEST(PropertyEditorWindow, AHalfTypedClassNameIsStoredWhenAPackageIsClicked) {
+  CClassViewWorld world;
+  world.Open("P", {{"クラス①", {"P::A", "P::B"}}});
+  ClickClass(world, "クラス①", "ｸﾞﾛｰﾊﾞﾙ/P/A");
+  ASSERT_EQ(world.Value("ClassName"), "A");
+  world.ClickCell(TZelPropertyEdit::colValue, world.Row("ClassName"));
+  testsupport::KeyToFocus(Qt::Key_C, QStringLiteral("C"));
+  TZelGrid& grid = *world.Editor().m_pGrid;
+  ASSERT_NE(grid.CurrentInputControl(), nullptr);
+  ClickClass(world, "クラス①", "ｸﾞﾛｰﾊﾞﾙ/P");
+  EXPECT_EQ(grid.CurrentInputControl(), nullptr);
+  EXPECT_EQ(world.user.Boxes, Lines{});
+  EXPECT_EQ(world.Classes("P", "クラス①"), (Lines{"P::C", "P::B"}));
+  EXPECT_EQ(world.w.History().GetStepCount(), 1);
+}
+
 }  // namespace propertyeditorwindow
