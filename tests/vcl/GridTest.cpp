@@ -8,6 +8,7 @@
 #include <QtWidgets/QScrollBar>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -340,6 +341,62 @@ TEST_F(GridTest, TheOpenEditorFollowsItsCellWhenRowsAndColumnsAreSized) {
     EXPECT_FALSE(grid->CellRect(2, 2).IsEmpty());
     EXPECT_TRUE(editor() == grid->CellRect(2, 2));
     EXPECT_FALSE(editor() == before);
+  }
+}
+
+// Where cells lie follows every change of sizes, counts and scrolling: the
+// painted cells, CellRect and the mouse agree after each one.
+TEST(GridPlaces, CellsMoveWithEveryChangeOfSizesBetweenPaints) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 300);
+  auto* grid = new TDrawGrid(&form);
+  grid->SetParent(&form);
+  grid->SetBounds(0, 0, 300, 130);
+  grid->SetColCount(4);
+  grid->SetRowCount(30);
+  form.Show();
+  std::map<std::pair<int, int>, TRect> painted;
+  grid->OnDrawCell = [&](TObject*, int col, int row, const TRect& rect, TGridDrawState) {
+    painted[{col, row}] = rect;
+  };
+  struct Step {
+    std::function<void()> change;
+    TRect row3;  // cell 1,3
+    TRect row5;  // cell 1,5
+    int hitCol;  // the cell under (70, 60)
+    int hitRow;
+  };
+  const Step steps[] = {
+      {[] {}, TRect(65, 75, 129, 99), TRect(65, 125, 129, 149), 1, 2},
+      {[&] { grid->SetRowHeights(1, 9); }, TRect(65, 60, 129, 84), TRect(65, 110, 129, 134), 1, 3},
+      {[&] { grid->SetRowHeights(2, -1); }, TRect(65, 35, 129, 59), TRect(65, 85, 129, 109), 1, 4},
+      {[&] { grid->SetTopRow(3); }, TRect(65, 25, 129, 49), TRect(65, 75, 129, 99), 1, 4},
+      // A row scrolled out moves nothing in view; a fixed one moves all.
+      {[&] { grid->SetRowHeights(1, 40); }, TRect(65, 25, 129, 49), TRect(65, 75, 129, 99), 1, 4},
+      {[&] { grid->SetRowHeights(0, 4); }, TRect(65, 5, 129, 29), TRect(65, 55, 129, 79), 1, 5},
+      {[&] { grid->SetDefaultColWidth(30); }, TRect(31, 5, 61, 29), TRect(31, 55, 61, 79), 2, 5},
+      {[&] { grid->SetRowHeights(4, 50); }, TRect(31, 5, 61, 29), TRect(31, 81, 61, 105), 2, 4},
+      // Rows that come back take the default height.
+      {[&] {
+         grid->SetRowCount(4);
+         grid->SetRowCount(30);
+       },
+       TRect(31, 5, 61, 29), TRect(31, 55, 61, 79), 2, 5},
+  };
+  int index = 0;
+  for (const Step& step : steps) {
+    step.change();
+    painted.clear();
+    grid->Invalidate();
+    grid->Widget()->grab();
+    EXPECT_EQ(grid->CellRect(1, 3), step.row3) << index;
+    EXPECT_EQ(grid->CellRect(1, 5), step.row5) << index;
+    EXPECT_EQ(painted[std::make_pair(1, 3)], step.row3) << index;
+    EXPECT_EQ(painted[std::make_pair(1, 5)], step.row5) << index;
+    const TGridCoord hit = grid->MouseCoord(70, 60);
+    EXPECT_EQ(hit.X, step.hitCol) << index;
+    EXPECT_EQ(hit.Y, step.hitRow) << index;
+    ++index;
   }
 }
 

@@ -21,9 +21,8 @@ constexpr int kSizingSlack = 3;
 constexpr int kWheelRows = 3;
 constexpr int kWheelNotch = 120;
 
-int Size(const std::vector<int>& sizes, int index) {
-  return index >= 0 && index < static_cast<int>(sizes.size()) ? sizes[static_cast<std::size_t>(index)] : 0;
-}
+// The room a cell takes while scrolling: a hidden one keeps its line.
+int Room(const TGridAxis& axis, int index, int line) { return std::max(axis.Size(index), 0) + line; }
 
 }  // namespace
 
@@ -31,8 +30,8 @@ TCustomGrid::TCustomGrid(Classes::TComponent* AOwner)
     : TCustomControl(AOwner),
       m_Bars(std::make_unique<TGridScrollBars>(
           Widget(), [this](int row) { SetTopRow(row); }, [this](int col) { SetLeftCol(col); })) {
-  m_ColWidths.assign(5, m_DefaultColWidth);
-  m_RowHeights.assign(5, m_DefaultRowHeight);
+  m_Cols.Resize(5, m_DefaultColWidth);
+  m_Rows.Resize(5, m_DefaultRowHeight);
   m_Options << goFixedVertLine << goFixedHorzLine << goVertLine << goHorzLine;
   SetColor(Graphics::clWindow);
   SetTabStop(true);
@@ -43,7 +42,7 @@ TCustomGrid::~TCustomGrid() = default;
 
 void TCustomGrid::SetColCount(int count) {
   count = std::max(count, 1);
-  m_ColWidths.resize(static_cast<std::size_t>(count), m_DefaultColWidth);
+  m_Cols.Resize(count, m_DefaultColWidth);
   m_FixedCols = std::min(m_FixedCols, count - 1);
   if (m_Col >= count) MoveCurrent(count - 1, m_Row);
   UpdateScrollBars();
@@ -52,7 +51,7 @@ void TCustomGrid::SetColCount(int count) {
 
 void TCustomGrid::SetRowCount(int count) {
   count = std::max(count, 1);
-  m_RowHeights.resize(static_cast<std::size_t>(count), m_DefaultRowHeight);
+  m_Rows.Resize(count, m_DefaultRowHeight);
   m_FixedRows = std::min(m_FixedRows, count - 1);
   if (m_Row >= count) MoveCurrent(m_Col, count - 1);
   UpdateScrollBars();
@@ -75,21 +74,21 @@ void TCustomGrid::SetFixedRows(int count) {
   Invalidate();
 }
 
-int TCustomGrid::GetColWidths(int ACol) const { return Size(m_ColWidths, ACol); }
+int TCustomGrid::GetColWidths(int ACol) const { return m_Cols.Size(ACol); }
 
 void TCustomGrid::SetColWidths(int ACol, int width) {
-  if (ACol < 0 || ACol >= GetColCount() || m_ColWidths[static_cast<std::size_t>(ACol)] == width) return;
-  m_ColWidths[static_cast<std::size_t>(ACol)] = width;
+  if (ACol < 0 || ACol >= GetColCount() || m_Cols.Size(ACol) == width) return;
+  m_Cols.SetSize(ACol, width);
   UpdateScrollBars();
   PlaceEditor();
   ColWidthsChanged();
 }
 
-int TCustomGrid::GetRowHeights(int ARow) const { return Size(m_RowHeights, ARow); }
+int TCustomGrid::GetRowHeights(int ARow) const { return m_Rows.Size(ARow); }
 
 void TCustomGrid::SetRowHeights(int ARow, int height) {
-  if (ARow < 0 || ARow >= GetRowCount() || m_RowHeights[static_cast<std::size_t>(ARow)] == height) return;
-  m_RowHeights[static_cast<std::size_t>(ARow)] = height;
+  if (ARow < 0 || ARow >= GetRowCount() || m_Rows.Size(ARow) == height) return;
+  m_Rows.SetSize(ARow, height);
   UpdateScrollBars();
   PlaceEditor();
   RowHeightsChanged();
@@ -97,7 +96,7 @@ void TCustomGrid::SetRowHeights(int ARow, int height) {
 
 void TCustomGrid::SetDefaultColWidth(int width) {
   m_DefaultColWidth = width;
-  std::fill(m_ColWidths.begin(), m_ColWidths.end(), width);
+  m_Cols.Fill(width);
   UpdateScrollBars();
   PlaceEditor();
   ColWidthsChanged();
@@ -105,7 +104,7 @@ void TCustomGrid::SetDefaultColWidth(int width) {
 
 void TCustomGrid::SetDefaultRowHeight(int height) {
   m_DefaultRowHeight = height;
-  std::fill(m_RowHeights.begin(), m_RowHeights.end(), height);
+  m_Rows.Fill(height);
   UpdateScrollBars();
   PlaceEditor();
   RowHeightsChanged();
@@ -225,21 +224,41 @@ void TCustomGrid::InvalidateRect(const TRect& rect) {
   if (m_Redraw) TCustomControl::InvalidateRect(rect);
 }
 
-int TCustomGrid::CellStart(const std::vector<int>& sizes, int fixed, int first, int index) const {
-  if (index < 0 || index >= static_cast<int>(sizes.size())) return -1;
+int TCustomGrid::CellStart(const TGridAxis& axis, int fixed, int first, int index) const {
+  if (index < 0 || index >= axis.Count()) return -1;
   if (index >= fixed && index < first) return -1;
-  int at = 0;
-  for (int i = 0; i < index; ++i) {
-    if (i >= fixed && i < first) continue;
-    const int size = sizes[static_cast<std::size_t>(i)];
-    if (size >= 0) at += size + m_GridLineWidth;
+  std::int64_t at = axis.Start(index);
+  // The cells scrolled out between the fixed ones and the first take no room.
+  if (index >= first && first > fixed) at -= axis.Start(first) - axis.Start(fixed);
+  return static_cast<int>(at);
+}
+
+int TCustomGrid::CellAt(const TGridAxis& axis, int fixed, int first, int at) const {
+  const int count = axis.Count();
+  const std::int64_t fixedEnd = axis.Start(std::min(fixed, count));
+  if (at < fixedEnd) return axis.IndexAt(at);
+  // Past the fixed cells the point lies as far into the cells from the first on.
+  const int scrolled = std::clamp(std::max(first, fixed), 0, count);
+  return axis.IndexAt(at - fixedEnd + axis.Start(scrolled));
+}
+
+int TCustomGrid::FirstShowing(const TGridAxis& axis, int fixedRoom, int from, int index, int client) const {
+  int at = fixedRoom + Room(axis, index, m_GridLineWidth);
+  if (at > client) return index;
+  // From the cell back: only as many cells as fit are looked at.
+  int first = index;
+  while (first > from) {
+    const int room = Room(axis, first - 1, m_GridLineWidth);
+    if (at + room > client) break;
+    at += room;
+    --first;
   }
-  return at;
+  return first;
 }
 
 TRect TCustomGrid::CellRect(int ACol, int ARow) const {
-  const int x = CellStart(m_ColWidths, m_FixedCols, m_LeftCol, ACol);
-  const int y = CellStart(m_RowHeights, m_FixedRows, m_TopRow, ARow);
+  const int x = CellStart(m_Cols, m_FixedCols, m_LeftCol, ACol);
+  const int y = CellStart(m_Rows, m_FixedRows, m_TopRow, ARow);
   const int w = GetColWidths(ACol);
   const int h = GetRowHeights(ARow);
   if (x < 0 || y < 0 || w < 0 || h < 0 || x >= GetClientWidth() || y >= GetClientHeight()) return TRect();
@@ -248,20 +267,9 @@ TRect TCustomGrid::CellRect(int ACol, int ARow) const {
 
 TGridCoord TCustomGrid::MouseCoord(int X, int Y) const {
   TGridCoord coord;
-  const auto find = [&](const std::vector<int>& sizes, int fixed, int first, int at) {
-    int start = 0;
-    for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
-      if (i >= fixed && i < first) continue;
-      const int size = sizes[static_cast<std::size_t>(i)];
-      if (size < 0) continue;
-      if (at >= start && at < start + size + m_GridLineWidth) return i;
-      start += size + m_GridLineWidth;
-    }
-    return -1;
-  };
   if (X < 0 || Y < 0 || X >= GetClientWidth() || Y >= GetClientHeight()) return coord;
-  coord.X = find(m_ColWidths, m_FixedCols, m_LeftCol, X);
-  coord.Y = find(m_RowHeights, m_FixedRows, m_TopRow, Y);
+  coord.X = CellAt(m_Cols, m_FixedCols, m_LeftCol, X);
+  coord.Y = CellAt(m_Rows, m_FixedRows, m_TopRow, Y);
   if (coord.X < 0 || coord.Y < 0) coord = TGridCoord();
   return coord;
 }
@@ -278,6 +286,9 @@ void TCustomGrid::Paint() {
   // Only the cells the paint redraws: a text drawn outside is shaped all the same.
   const TRect clip = canvas->GetClipRect();
   for (int row = 0; row < GetRowCount(); ++row) {
+    // The rows scrolled out are passed over; below the client area no row shows.
+    if (row >= m_FixedRows && row < m_TopRow) row = m_TopRow;
+    if (row >= GetRowCount() || CellStart(m_Rows, m_FixedRows, m_TopRow, row) >= GetClientHeight()) break;
     for (int col = 0; col < GetColCount(); ++col) {
       const TRect r = CellRect(col, row);
       if (r.Width() <= 0 || r.Height() <= 0) continue;
@@ -332,21 +343,16 @@ void TCustomGrid::ScrollIntoView(int ACol, int ARow) {
   int top = m_TopRow;
   int left = m_LeftCol;
   if (ARow >= m_FixedRows && ARow < top) top = ARow;
-  while (ARow >= m_FixedRows && top < ARow) {
+  if (ARow >= m_FixedRows && top < ARow) {
     int fixedHeight = 0;
-    for (int i = 0; i < m_FixedRows; ++i) fixedHeight += std::max(GetRowHeights(i), 0) + m_GridLineWidth;
-    int at = fixedHeight;
-    for (int i = top; i <= ARow; ++i) at += std::max(GetRowHeights(i), 0) + m_GridLineWidth;
-    if (at <= GetClientHeight()) break;
-    ++top;
+    for (int i = 0; i < m_FixedRows; ++i) fixedHeight += Room(m_Rows, i, m_GridLineWidth);
+    top = FirstShowing(m_Rows, fixedHeight, top, ARow, GetClientHeight());
   }
   if (ACol >= m_FixedCols && ACol < left) left = ACol;
-  while (ACol >= m_FixedCols && left < ACol) {
-    int at = 0;
-    for (int i = 0; i < m_FixedCols; ++i) at += std::max(GetColWidths(i), 0) + m_GridLineWidth;
-    for (int i = left; i <= ACol; ++i) at += std::max(GetColWidths(i), 0) + m_GridLineWidth;
-    if (at <= GetClientWidth()) break;
-    ++left;
+  if (ACol >= m_FixedCols && left < ACol) {
+    int fixedWidth = 0;
+    for (int i = 0; i < m_FixedCols; ++i) fixedWidth += Room(m_Cols, i, m_GridLineWidth);
+    left = FirstShowing(m_Cols, fixedWidth, left, ACol, GetClientWidth());
   }
   if (top == m_TopRow && left == m_LeftCol) return;
   m_TopRow = top;

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "controls/TCustomControl.h"
+#include "grids/GridAxis.h"
 #include "grids/GridTypes.h"
 #include "stdctrls/StdCtrlsTypes.h"
 
@@ -26,9 +26,9 @@ class TCustomGrid : public Controls::TCustomControl {
   explicit TCustomGrid(Classes::TComponent* AOwner);
   ~TCustomGrid() override;
 
-  int GetColCount() const { return static_cast<int>(m_ColWidths.size()); }
+  int GetColCount() const { return m_Cols.Count(); }
   void SetColCount(int count);
-  int GetRowCount() const { return static_cast<int>(m_RowHeights.size()); }
+  int GetRowCount() const { return m_Rows.Count(); }
   void SetRowCount(int count);
   int GetFixedCols() const { return m_FixedCols; }
   void SetFixedCols(int count);
@@ -119,7 +119,12 @@ class TCustomGrid : public Controls::TCustomControl {
   void EditorTextChanged(const AnsiString& text);
   void ScrollIntoView(int ACol, int ARow);
   // Where the cell starts, along one axis: its edge, or -1 when out of view.
-  int CellStart(const std::vector<int>& sizes, int fixed, int first, int index) const;
+  int CellStart(const TGridAxis& axis, int fixed, int first, int index) const;
+  // The cell that a point at (from the client edge) falls on, along one axis; -1 when none.
+  int CellAt(const TGridAxis& axis, int fixed, int first, int at) const;
+  // The first cell, from `from` on, that still shows index whole after
+  // the fixed cells' room: index itself when none does.
+  int FirstShowing(const TGridAxis& axis, int fixedRoom, int from, int index, int client) const;
   // The column whose right border in the fixed rows lies under X; -1 when none.
   int SizingColumnAt(int X, int Y) const;
   int VisibleRows() const;
@@ -131,13 +136,13 @@ class TCustomGrid : public Controls::TCustomControl {
   // The open editor over the current cell, where the sizes and the scrolling put it.
   void PlaceEditor();
 
-  std::vector<int> m_ColWidths;
-  std::vector<int> m_RowHeights;
+  int m_GridLineWidth = 1;
+  TGridAxis m_Cols{m_GridLineWidth};
+  TGridAxis m_Rows{m_GridLineWidth};
   int m_FixedCols = 1;
   int m_FixedRows = 1;
   int m_DefaultColWidth = 64;
   int m_DefaultRowHeight = 24;
-  int m_GridLineWidth = 1;
   int m_Col = 1;
   int m_Row = 1;
   int m_LeftCol = 1;
