@@ -118,8 +118,9 @@ TEST(UMLScreenState, ClicksMovesBandsAndButtonsGiveTheirSelectionsAndEvents) {
   }
 }
 
-// The screen keeps its selection between looks; a press must still take
-// every flag set since, however it was set.
+// The screen keeps its selection between looks; a press must still see
+// every flag set since, however it was set: to deselect it, or to find
+// the handles it shows.
 TEST(UMLScreenState, PressesDeselectWhatWasSelectedSinceTheScreenLastLooked) {
   struct Case {
     const char* name;
@@ -144,6 +145,11 @@ TEST(UMLScreenState, PressesDeselectWhatWasSelectedSinceTheScreenLastLooked) {
        {D(95, 5), M(99, 9), U(99, 9)},
        "",
        {"runmode 3", "selected B,C", "selected ", "runmode 0"}},
+      {"a flag written, then a press on the figure's handle",
+       writeFlag,
+       {D(10, 50), U(10, 50)},
+       "C",
+       {"object down C 0 at 1000,5000", "resized C handle 0 was 1000,5000,8999,7999 at 1000,5000", "selected B"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
