@@ -360,6 +360,8 @@ bool CUmlDgmBase::ReadDocument(const zx::CXmlDocument& doc, AnsiString& errorTex
     // would search the list for it, once per object of a large diagram.
     auto& objects = const_cast<zx::CXmlListContainer&>(Required(root, L"UmlObjList", errorText).m_childList);
     const zelstr::CZelStrW objectName(L"GeneralPropertyData");
+    // At most one object a node.
+    _umlObjList.Reserve(_umlObjList.Count() + static_cast<int>(objects.m_list.size()));
     for (unsigned i = 0; i < objects.m_list.size(); ++i) {
       const zx::CXmlBaseObject* pNode = objects.m_list[i];
       if (pNode->GetClassType() != zx::xctElement) continue;

@@ -32,6 +32,7 @@ CUmlObjectContainer::~CUmlObjectContainer() { DeleteElements(); }
 
 void CUmlObjectContainer::CopyElements(const CUmlObjectContainer& source) {
   try {
+    Reserve(source.Count());
     for (const CUmlObject* pElement : source._elements) {
       CUmlObject* pClone = CloneIn(*pElement);
       _index[pClone->GetName()] = pClone;
@@ -43,7 +44,7 @@ void CUmlObjectContainer::CopyElements(const CUmlObjectContainer& source) {
 }
 
 void CUmlObjectContainer::DeleteElements() {
-  std::deque<CUmlObject*> elements;
+  std::vector<CUmlObject*> elements;
   elements.swap(_elements);
   _index.clear();
   for (CUmlObject* pElement : elements) delete pElement;
@@ -149,6 +150,10 @@ void CUmlObjectContainer::Delete(const AnsiString& name) {
 void CUmlObjectContainer::Clear() {
   DeleteElements();
   SetOwnerModified();
+}
+
+void CUmlObjectContainer::Reserve(int count) {
+  if (count > 0) _elements.reserve(static_cast<std::size_t>(count));
 }
 
 void CUmlObjectContainer::TakeElements(CUmlObjectContainer& source) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "model/UmlObject.h"
 
@@ -57,6 +58,10 @@ class CUmlObjectContainer : public CUmlObject {
   void Delete(const AnsiString& name);
   // The name counters stay.
   void Clear();
+  // Room for count elements in all, asked once by whoever knows how many
+  // come: growing by steps makes large allocations, each of which has the
+  // allocator tidy up every small block freed so far.
+  void Reserve(int count);
   // Puts source's elements, in their order, in place of this container's,
   // which are deleted; source is left empty. The name counters stay and the
   // owner is marked modified. std::runtime_error
@@ -93,7 +98,7 @@ class CUmlObjectContainer : public CUmlObject {
   void CopyElements(const CUmlObjectContainer& source);
   void DeleteElements();
 
-  std::deque<CUmlObject*> _elements;
+  std::vector<CUmlObject*> _elements;
   std::map<AnsiString, CUmlObject*> _index;
   AnsiString _elementClassName;
   std::map<AnsiString, std::int32_t> _nameCounters;

@@ -164,6 +164,7 @@ bool CUmlApp::SaveUmlDgm(const CPrjDataID& id) {
   if (!screen) return true;
   // Filled aside, so that a failure leaves the document as it was.
   CUmlObjectContainer stored(nullptr, g_UmlDataClassName);
+  stored.Reserve(screen->GetDrawObjectCount());
   const bool saved = VisitFigures(screen, function, [&](CDrawUMLBase& object, int i) {
     CDrawSerializeIF::TPropertyListHandle list = object.SaveInstance();
     if (!list.Get()) {

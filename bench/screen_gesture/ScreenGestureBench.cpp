@@ -5,7 +5,10 @@
 // pointer, the search for the nearest one and the repaint of the view).
 // Compare with ScreenRepaint/5000 of screen_repaint: a move step should stay
 // within 1.2 times of it, a band step within half of it, a connection step
-// within 1.3 times.
+// within 1.3 times. ClickStep: a click that selects another figure, its
+// press, its release and the selection asked for after it (as the tool
+// windows ask), with the drawing held: the repaint is the other cases'.
+// Target: within 0.02 times a move step.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -130,8 +133,25 @@ void ConnectStep(benchmark::State& state) {
   if (!connected) state.SkipWithError("no connection was drawn");
 }
 
+void ClickStep(benchmark::State& state) {
+  TGestureScreen g;
+  g.screen->SetRedraw(false);
+  const TShiftState left = TShiftState() << ssLeft;
+  // The first figures of the first and the last column, in turn.
+  const TPoint at[2] = {{10, 10}, {1690, 10}};
+  int next = 0;
+  for (auto _ : state) {
+    g.screen->OnImageMouseDown(nullptr, mbLeft, left, at[next].x, at[next].y);
+    g.screen->OnImageMouseUp(nullptr, mbLeft, left, at[next].x, at[next].y);
+    if (g.screen->GetSelectedCount() != 1) state.SkipWithError("the click selected no figure alone");
+    next = 1 - next;
+  }
+  g.screen->SetRedraw(true);
+}
+
 BENCHMARK(MoveStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BandStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(ConnectStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClickStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

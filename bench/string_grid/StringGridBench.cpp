@@ -1,9 +1,10 @@
 // A string grid of 10,000 rows and 3 columns in a window of 400 x 300
 // pixels (the lists of the property grid and the dictionaries grow so):
 // Fill writes every cell with redrawing on, Paint paints the view scrolled
-// to the middle, HitTest finds the cells under 100 points of the view.
-// Target: Paint and HitTest as with 100 rows (Rows/100), Fill in
-// proportion to the rows.
+// to the middle, HitTest finds the cells under 100 points of the view,
+// SizeRows gives each row its height and then its text, row by row.
+// Target: Paint and HitTest as with 100 rows (Rows/100), Fill and
+// SizeRows in proportion to the rows.
 #include <benchmark/benchmark.h>
 
 #include <QtWidgets/QWidget>
@@ -47,6 +48,18 @@ void Fill(benchmark::State& state) {
   }
 }
 
+void SizeRows(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    CGrid g(static_cast<int>(state.range(0)));
+    state.ResumeTiming();
+    for (int row = 1; row < g.grid->GetRowCount(); ++row) {
+      g.grid->SetRowHeights(row, 20 + row % 3);
+      g.grid->SetCells(1, row, "項目");
+    }
+  }
+}
+
 void Paint(benchmark::State& state) {
   CGrid g(static_cast<int>(state.range(0)));
   g.Fill();
@@ -73,6 +86,7 @@ void HitTest(benchmark::State& state) {
 }
 
 BENCHMARK(Fill)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SizeRows)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Paint)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(HitTest)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "UMLScreenStateTestSupport.h"
@@ -114,6 +115,51 @@ TEST(UMLScreenState, ClicksMovesBandsAndButtonsGiveTheirSelectionsAndEvents) {
     EXPECT_EQ(fresh.screen->GetRunMode(), g.runMode);
     EXPECT_EQ(fresh.screen->GetCursor(), crDefault);
     EXPECT_EQ(fresh.screen->ScreenContext()->DragObject(), nullptr);
+  }
+}
+
+// The screen keeps its selection between looks; a press must still see
+// every flag set since, however it was set: to deselect it, or to find
+// the handles it shows.
+TEST(UMLScreenState, PressesDeselectWhatWasSelectedSinceTheScreenLastLooked) {
+  struct Case {
+    const char* name;
+    std::function<void(Gestures&)> change;
+    std::vector<Step> steps;
+    std::string selectedAfter;
+    std::vector<std::string> events;
+  };
+  const auto writeFlag = [](Gestures& g) { g.c->Selected(true); };
+  const auto addSelected = [](Gestures& g) {
+    auto* d = new StateFigure("D", clYellow, 10000, 1000, 1000, 1000);
+    d->Selected(true);
+    g.form.Add(d);
+  };
+  const Case cases[] = {
+      {"a flag written on the figure, then a click", writeFlag, {D(20, 20), U(20, 20)}, "A", {"selected B,C,A"}},
+      {"a figure added selected, then a click", addSelected, {D(20, 20), U(20, 20)}, "A", {"selected B,D,A"}},
+      {"a flag written, then a right press", writeFlag, {D(20, 20, kNone, mbRight), U(20, 20, kNone, mbRight)}, "A",
+       {"selected B,C,A"}},
+      {"a flag written, then a band over empty canvas",
+       writeFlag,
+       {D(95, 5), M(99, 9), U(99, 9)},
+       "",
+       {"runmode 3", "selected B,C", "selected ", "runmode 0"}},
+      {"a flag written, then a press on the figure's handle",
+       writeFlag,
+       {D(10, 50), U(10, 50)},
+       "C",
+       {"object down C 0 at 1000,5000", "resized C handle 0 was 1000,5000,8999,7999 at 1000,5000", "selected B"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Gestures fresh;
+    fresh.Select({"B"});
+    ASSERT_EQ(fresh.Selected(), "B");
+    c.change(fresh);
+    fresh.Run(c.steps);
+    EXPECT_EQ(fresh.Selected(), c.selectedAfter);
+    EXPECT_EQ(fresh.events, c.events);
   }
 }
 

@@ -49,8 +49,9 @@ void CUMLScreenStateNormal::ClearAllSelectedObjects(TZelUmlScreen* screen, int z
 
 void CUMLScreenStateNormal::DeselectOthers(TZelUmlScreen* screen, CSelectionMarksArea& marks) {
   const CDrawObject* spared = m_pContext->m_pDragObject;
-  for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
-    CDrawObject* obj = screen->GetDrawObject(i);
+  // The selection the screen keeps, in list order: a click does not walk
+  // every object of a large diagram.
+  for (CDrawObject* obj : screen->GetSelectedList()) {
     if (obj == spared || !obj->selected_) continue;
     marks.Change(obj, [&] { ChangeSelected(obj, false); });
   }
@@ -81,10 +82,8 @@ void CUMLScreenStateNormal::OnDblClickPre(TShiftState& Shift, int X, int Y) {
   TZelUmlScreen* screen = m_pContext->m_pScreen;
   CDrawObject* clicked = screen->GetObjectAt(m_pContext->m_ptVirtual);
   if (!clicked) return;
-  for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
-    CDrawObject* obj = screen->GetDrawObject(i);
+  for (CDrawObject* obj : screen->GetSelectedList())
     if (obj != clicked && obj->selected_) obj->Selected(false);
-  }
   clicked->Selected(true);
   screen->DoDrawImage(nullptr);
   ZEL_HANDLER_GUARD_END()

@@ -47,10 +47,8 @@ void CUMLScreenStateNormal::PressRight(TShiftState Shift) {
   CDrawObject* pressed = screen->GetObjectAt(m_pContext->m_ptVirtual);
   if (!pressed) return;
   if (!Shift.Contains(ssShift)) {
-    for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
-      CDrawObject* obj = screen->GetDrawObject(i);
+    for (CDrawObject* obj : screen->GetSelectedList())
       if (obj != pressed && obj->selected_) ChangeSelected(obj, false);
-    }
   }
   const bool was = pressed->selected_;
   pressed->Selected(true);
@@ -84,10 +82,8 @@ void CUMLScreenStateNormal::PressHandle(TMouseButton Button, TShiftState Shift, 
 
 void CUMLScreenStateNormal::PressCanvas(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TZelUmlScreen* screen = m_pContext->m_pScreen;
-  for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
-    CDrawObject* obj = screen->GetDrawObject(i);
+  for (CDrawObject* obj : screen->GetSelectedList())
     if (obj->selected_) ChangeSelected(obj, false);
-  }
   screen->DoDrawImage(nullptr);
   // The band starts at this press.
   screen->SetRunMode(CUmlScreenModel::rmSelectRectObj);

@@ -89,8 +89,9 @@ bool CUmlScreenModel::GetCnnPnt(const TPoint& p, CDrawObject*& obj, int& index) 
 
 bool CUmlScreenModel::GetResizePnt(const TPoint& p, CDrawObject*& obj, int& index, TRect& rect,
                                    TPoint& handle) const {
-  for (CDrawObject* candidate : objects_) {
-    if (!candidate->selected_) continue;
+  // Only selected objects show handles: the kept selection, in list order,
+  // spares a look at every object at each press and hover.
+  for (CDrawObject* candidate : Selection()) {
     const int hit = candidate->HitTestResizePnt(p.x, p.y, Zoom());
     if (hit >= 0) {
       index = hit;

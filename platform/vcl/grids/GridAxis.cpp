@@ -30,25 +30,27 @@ void TGridAxis::Fill(int size) {
   Changed(0);
 }
 
-void TGridAxis::Update() const {
-  const std::size_t count = m_Sizes.size() + 1;
-  if (m_Known >= count && m_Starts.size() == count) return;
-  m_Starts.resize(count);
-  for (std::size_t i = m_Known; i < count; ++i) {
+void TGridAxis::Update(int index) const {
+  m_Starts.resize(m_Sizes.size() + 1);
+  // Only as far as asked: sizing rows one by one, each followed by a look
+  // at its cell, adds each size once.
+  const std::size_t needed = static_cast<std::size_t>(index) + 1;
+  for (std::size_t i = m_Known; i < needed; ++i) {
     const int size = m_Sizes[i - 1];
     m_Starts[i] = m_Starts[i - 1] + (size >= 0 ? size + m_Line : 0);
   }
-  m_Known = count;
+  m_Known = std::max(m_Known, needed);
 }
 
 std::int64_t TGridAxis::Start(int index) const {
-  Update();
-  return m_Starts[static_cast<std::size_t>(std::clamp(index, 0, Count()))];
+  index = std::clamp(index, 0, Count());
+  Update(index);
+  return m_Starts[static_cast<std::size_t>(index)];
 }
 
 int TGridAxis::IndexAt(std::int64_t at) const {
   if (at < 0) return -1;
-  Update();
+  Update(Count());
   // The last start at or before the point: a hidden entry starts where
   // the next one does and never is the last.
   const auto after = std::upper_bound(m_Starts.begin(), m_Starts.end(), at);

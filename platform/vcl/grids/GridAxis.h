@@ -7,8 +7,9 @@ namespace Grids {
 // The sizes along one axis of a grid, column widths or row heights (-1
 // hides one), and where each starts with nothing scrolled: every shown
 // size adds itself and a grid line. The starts are running sums, found
-// again only from the first size that changed, so that painting and
-// hit-testing a long grid do not add up every cell before the one asked.
+// again only from the first size that changed and as far as asked, so
+// that painting and hit-testing a long grid do not add up every cell
+// before the one asked.
 class TGridAxis {
  public:
   explicit TGridAxis(int line) : m_Line(line) {}
@@ -28,7 +29,8 @@ class TGridAxis {
 
  private:
   void Changed(int index);
-  void Update() const;
+  // Makes the starts good up to index.
+  void Update(int index) const;
 
   int m_Line;
   std::vector<int> m_Sizes;
