@@ -190,6 +190,30 @@ TEST_F(ClipboardDiagram, ARunThatFailsTakesBackWhatItAddedAndRecordsNothing) {
   EXPECT_EQ(steps, w.app.UndoRedoList().GetStepCount());
 }
 
+// A paste adds only its objects' relations while that is what recomputing
+// them all gives; an object of the diagram that names a pasted ID, or one
+// that is missing, has them all recomputed, as before.
+TEST(ClipboardDiagramRelations, TheMediatorHoldsWhatRecomputingAllRelationsGives) {
+  const auto a = Shape("A", 0), b = Shape("B", 10000), there = Shape("A", 60000);
+  const auto line = apptest::Line("L1", "A", "B");
+  for (const char* parent : {"", "A 1", "Z"}) {
+    SCOPED_TRACE(parent);
+    CClipboardWorld world;
+    const auto child = Shape("Y", 70000, parent);
+    world.OpenDiagrams({{"Target", {there.get(), child.get()}}});
+    // Shown first: loading the screen logs a missing source too.
+    TZelUmlScreen& screen = world.Screen("Target");
+    testsupport::LogCapture log;
+    world.Paste("Target", ObjectsPayload({a.get(), b.get(), line.get()}));
+    EXPECT_EQ(Texts({"A 1", "B", "L1", "A", "Y"}), world.IDs("Target"));
+    EXPECT_EQ(std::string(parent) == "Z", log.Has("主となるオブジェクトが見つからなかった(ObjID=Z)"));
+    const Texts relations = Relations(screen);
+    EXPECT_EQ(std::string(parent) == "A 1" ? 3u : 2u, relations.size());
+    world.app.AddRerationshipToMediator(&screen);
+    EXPECT_EQ(relations, Relations(screen));
+  }
+}
+
 TEST_F(ClipboardDiagram, IDsAreFreedInKeyOrderAgainstTheDiagramAndEachOther) {
   // "A" and "A 1" into a diagram holding "A": "A 1" stays, so "A" takes "A 2".
   auto a1 = Shape("A 1", 5000);
