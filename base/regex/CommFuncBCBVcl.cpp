@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "CheckLst.h"
 #include "ComCtrls.h"
@@ -54,29 +55,41 @@ int WidestItem(Stdctrls::TCustomListBox* listBox) {
 }  // namespace
 
 void DrawLineDDA(Graphics::TCanvas* canvas, int x1, int y1, int x2, int y2, int gap, int dash) {
+  const TPoint ends[] = {TPoint(x1, y1), TPoint(x2, y2)};
+  DrawLinesDDA(canvas, ends, 2, gap, dash);
+}
+
+void DrawLinesDDA(Graphics::TCanvas* canvas, const TPoint* points, int count, int gap, int dash) {
   if (!canvas || dash < 1) return;
   const int period = std::max(gap, 0) + dash;
-  int count = 0;
-  bool open = false;
-  TPoint start;
-  TPoint last;
-  auto drawDash = [&](const TPoint& end) {
-    canvas->MoveTo(start.x, start.y);
-    canvas->LineTo(end.x, end.y);
-    open = false;
-  };
-  Vcl::LineDDA(x1, y1, x2, y2, [&](int x, int y) {
-    const TPoint here(x, y);
-    // A dash ends after dash pixels; without a gap, where the next begins.
-    if (open && (count == dash || count == 0)) drawDash(here);
-    if (count == 0) {
-      start = here;
-      open = true;
-    }
-    last = here;
-    count = (count + 1) % period;
-  });
-  if (open) drawDash(last);
+  // Each dash a line of its own, from its first pixel to the pixel after it.
+  std::vector<TPoint> dashes;
+  for (int i = 1; i < count; ++i) {
+    int step = 0;
+    bool open = false;
+    int lastX = 0;
+    int lastY = 0;
+    Vcl::LineDDA(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, [&](int x, int y) {
+      // A dash ends after dash pixels; without a gap, where the next begins.
+      if (open && (step == dash || step == 0)) {
+        dashes.emplace_back(x, y);
+        open = false;
+      }
+      if (step == 0) {
+        dashes.emplace_back(x, y);
+        open = true;
+      }
+      lastX = x;
+      lastY = y;
+      if (++step == period) step = 0;
+    });
+    if (open) dashes.emplace_back(lastX, lastY);
+  }
+  if (dashes.empty()) return;
+  const std::vector<int> counts(dashes.size() / 2, 2);
+  canvas->PolyPolyline(dashes.data(), counts.data(), static_cast<int>(counts.size()));
+  // The pen ends where the last dash's line would have left it.
+  canvas->MoveTo(dashes.back().x, dashes.back().y);
 }
 
 TRect ClientToScreen(Controls::TWinControl* control, const TRect& rect) {

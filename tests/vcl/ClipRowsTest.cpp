@@ -2,6 +2,7 @@
 // would: overlapping, touching, empty and outside ones among them.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "bridge/ClipRows.h"
@@ -22,16 +23,28 @@ TEST(ClipRows, HoldsThePixelsOfItsRectanglesWithinTheExtent) {
       {"past the extent", {TRect(-5, -5, 2, 2), TRect(14, 14, 40, 40)}},
   };
   const TRect extent(0, 0, 16, 16);
+  // One made again for each case, after all the others, answers as a new one.
+  Vcl::TClipRows reused;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Vcl::TClipRows rows(c.rects, extent);
-    for (int y = -2; y < 18; ++y)
+    reused.Assign(c.rects, extent);
+    for (int y = -2; y < 18; ++y) {
+      // The runs of a row between two columns are its pixels there.
+      std::string byRuns(20, '.');
+      rows.Runs(y, 1, 15, [&](int from, int to) {
+        EXPECT_LT(from, to);
+        for (int x = from; x < to; ++x) byRuns[static_cast<std::size_t>(x + 2)] = '#';
+      });
       for (int x = -2; x < 18; ++x) {
         bool in = false;
         for (const TRect& r : c.rects) in = in || (r.Left <= x && x < r.Right && r.Top <= y && y < r.Bottom);
         in = in && extent.Contains(TPoint(x, y));
         EXPECT_EQ(rows.Contains(x, y), in) << x << "," << y;
+        EXPECT_EQ(reused.Contains(x, y), in) << x << "," << y;
+        EXPECT_EQ(byRuns[static_cast<std::size_t>(x + 2)] == '#', in && x >= 1 && x < 15) << x << "," << y;
       }
+    }
   }
 }
 
