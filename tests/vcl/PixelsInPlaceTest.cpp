@@ -114,10 +114,12 @@ TEST(PixelsInPlace, MatchWhatThePainterPaints) {
     region.Add(TRect(30, 0, 40, 30));
     return region;
   }();
+  const TRegion one(TRect(3, 2, 33, 24));
   for (const Case& c : cases)
     for (TPenMode mode : {pmCopy, pmNot, pmXor, pmNotXor})
-      for (const TRegion* cut : {static_cast<const TRegion*>(nullptr), &clip}) {
-        SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(mode) + (cut ? ", clipped" : ""));
+      for (const TRegion* cut : {static_cast<const TRegion*>(nullptr), &clip, &one}) {
+        SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(mode) +
+                     (cut == &clip ? ", clipped" : cut ? ", clipped to a rectangle" : ""));
         const QImage painted = Drawn(QImage::Format_ARGB32_Premultiplied, mode, cut, c.draw);
         const QImage written = Drawn(QImage::Format_RGB32, mode, cut, c.draw);
         EXPECT_NE(FirstDifference(painted, Background(QImage::Format_RGB32)), "") << "nothing drawn";

@@ -6,6 +6,7 @@ namespace Vcl {
 
 void TClipRows::Assign(const std::vector<TRect>& rects, const TRect& extent) {
   m_Extent = extent;
+  m_IsRect = false;
   m_Top = m_Bottom = 0;
   m_First.clear();
   m_Spans.clear();
@@ -49,6 +50,11 @@ void TClipRows::Assign(const std::vector<TRect>& rects, const TRect& extent) {
     }
     m_First[i + 1] = static_cast<int>(m_Spans.size());
   }
+  // One span to each row, the same in all.
+  const std::pair<int, int> span = m_Spans.front();
+  m_IsRect = m_Spans.size() == rows &&
+             std::all_of(m_Spans.begin(), m_Spans.end(), [&](const std::pair<int, int>& s) { return s == span; });
+  m_Rect = TRect(span.first, m_Top, span.second, m_Bottom);
 }
 
 }  // namespace Vcl

@@ -18,6 +18,11 @@ class TClipRows {
   // paints through a new clip each time.
   void Assign(const std::vector<TRect>& rects, const TRect& extent);
   const TRect& Extent() const { return m_Extent; }
+  // Whether the clip is one rectangle (none when empty), and which.
+  bool IsRect(TRect& r) const {
+    r = m_Rect;
+    return m_IsRect;
+  }
   // Asked for each pixel of a line: kept inline.
   bool Contains(int x, int y) const {
     if (y < m_Top || y >= m_Bottom) return false;
@@ -49,6 +54,8 @@ class TClipRows {
 
  private:
   TRect m_Extent;
+  TRect m_Rect;
+  bool m_IsRect = false;
   int m_Top = 0;
   int m_Bottom = 0;
   // The spans [left, right) of row m_Top + i are m_Spans[m_First[i]] up to

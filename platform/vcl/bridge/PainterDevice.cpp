@@ -119,7 +119,14 @@ class TPixelWriter {
         m_Stride(image.bytesPerLine()),
         m_Whole(0, 0, image.width(), image.height()),
         m_Clip(clip),
-        m_Mode(mode) {}
+        m_Mode(mode) {
+    // A clip of one rectangle is asked as the image is.
+    TRect only;
+    if (m_Clip && m_Clip->IsRect(only)) {
+      IntersectRect(m_Whole, m_Whole, only);
+      m_Clip = nullptr;
+    }
+  }
 
   void Plot(int x, int y, QRgb rgb) const {
     if (m_Clip ? !m_Clip->Contains(x, y) : !m_Whole.Contains(TPoint(x, y))) return;
