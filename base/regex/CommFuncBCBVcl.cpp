@@ -4,6 +4,7 @@
 #include <QtWidgets/QStyledItemDelegate>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -65,11 +66,28 @@ void DrawLinesDDA(Graphics::TCanvas* canvas, const TPoint* points, int count, in
   // Each dash a line of its own, from its first pixel to the pixel after it.
   std::vector<TPoint> dashes;
   for (int i = 1; i < count; ++i) {
+    const TPoint& a = points[i - 1];
+    const TPoint& b = points[i];
+    if (a.x == b.x || a.y == b.y) {
+      // Along a row or a column pixel k lies k steps on: each dash is found
+      // without walking its pixels.
+      const long long pixels = std::max(std::llabs(1LL * b.x - a.x), std::llabs(1LL * b.y - a.y));
+      const int sx = b.x > a.x ? 1 : b.x < a.x ? -1 : 0;
+      const int sy = b.y > a.y ? 1 : b.y < a.y ? -1 : 0;
+      const auto at = [&](long long k) {
+        return TPoint(static_cast<int>(a.x + sx * k), static_cast<int>(a.y + sy * k));
+      };
+      for (long long k = 0; k < pixels; k += period) {
+        dashes.push_back(at(k));
+        dashes.push_back(at(std::min(k + dash, pixels - 1)));
+      }
+      continue;
+    }
     int step = 0;
     bool open = false;
     int lastX = 0;
     int lastY = 0;
-    Vcl::LineDDA(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, [&](int x, int y) {
+    Vcl::LineDDA(a.x, a.y, b.x, b.y, [&](int x, int y) {
       // A dash ends after dash pixels; without a gap, where the next begins.
       if (open && (step == dash || step == 0)) {
         dashes.emplace_back(x, y);
