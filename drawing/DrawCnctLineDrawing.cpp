@@ -1,5 +1,7 @@
 // The connection line on the screen: the route, the six labels around it,
 // and the hit tests over both.
+#include <vector>
+
 #include "Graphics.h"
 #include "drawing/DrawCnctLabelIF.h"
 #include "drawing/DrawCnctLine.h"
@@ -51,23 +53,26 @@ void CDrawCnctLine::Draw(TCanvas* canvas, const TPoint& origin, const TRect& are
 
   if (!DrawLabels(canvas, origin, area, -1) || !selected_) return;
   // Every label is framed, an empty one too, so that the user finds it.
-  TPen* pen = canvas->GetPen();
-  const TColor kept = pen->GetColor();
-  pen->SetColor(clGreen);
+  // One call for the frames of all the labels: with everything selected a
+  // screen frames six labels of every line in view.
+  std::vector<TPoint> frames;
   for (int i = 0; i < LabelCount(); ++i) {
     TRect r;
     if (!LabelRect(i, r)) continue;
     // A frame lies within its label: one away from the area is clipped whole.
     if (r.Left > area.Right || area.Left > r.Right || r.Top > area.Bottom || area.Top > r.Bottom) continue;
     r = ConvertPoint(r, origin);
-    // One call for the four sides: with everything selected a screen
-    // frames six labels of every line in view. The pen ends where the
-    // sides would have left it.
-    const TPoint frame[] = {TPoint(r.Left, r.Top), TPoint(r.Right, r.Top), TPoint(r.Right, r.Bottom),
-                            TPoint(r.Left, r.Bottom), TPoint(r.Left, r.Top)};
-    canvas->Polyline(frame, 4);
-    canvas->MoveTo(r.Left, r.Top);
+    frames.insert(frames.end(), {TPoint(r.Left, r.Top), TPoint(r.Right, r.Top), TPoint(r.Right, r.Bottom),
+                                 TPoint(r.Left, r.Bottom), TPoint(r.Left, r.Top)});
   }
+  if (frames.empty()) return;
+  TPen* pen = canvas->GetPen();
+  const TColor kept = pen->GetColor();
+  pen->SetColor(clGreen);
+  const std::vector<int> counts(frames.size() / 5, 5);
+  canvas->PolyPolyline(frames.data(), counts.data(), static_cast<int>(counts.size()));
+  // The pen ends where the sides of the last frame would have left it.
+  canvas->MoveTo(frames.back().x, frames.back().y);
   pen->SetColor(kept);
 }
 

@@ -38,6 +38,9 @@ namespace bcb {
 // end point left out. A dash below 1 draws nothing, a gap below 1 a solid
 // line.
 void DrawLineDDA(Graphics::TCanvas* canvas, int x1, int y1, int x2, int y2, int gap, int dash);
+// The dashed lines from each point to the next, each as DrawLineDDA draws
+// it, in one call to the canvas.
+void DrawLinesDDA(Graphics::TCanvas* canvas, const TPoint* points, int count, int gap, int dash);
 
 // Both corners converted; the rectangle unchanged for a null control.
 TRect ClientToScreen(Controls::TWinControl* control, const TRect& rect);

@@ -4,7 +4,9 @@
 #include <QtWidgets/QStyledItemDelegate>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include "CheckLst.h"
 #include "ComCtrls.h"
@@ -54,29 +56,58 @@ int WidestItem(Stdctrls::TCustomListBox* listBox) {
 }  // namespace
 
 void DrawLineDDA(Graphics::TCanvas* canvas, int x1, int y1, int x2, int y2, int gap, int dash) {
+  const TPoint ends[] = {TPoint(x1, y1), TPoint(x2, y2)};
+  DrawLinesDDA(canvas, ends, 2, gap, dash);
+}
+
+void DrawLinesDDA(Graphics::TCanvas* canvas, const TPoint* points, int count, int gap, int dash) {
   if (!canvas || dash < 1) return;
   const int period = std::max(gap, 0) + dash;
-  int count = 0;
-  bool open = false;
-  TPoint start;
-  TPoint last;
-  auto drawDash = [&](const TPoint& end) {
-    canvas->MoveTo(start.x, start.y);
-    canvas->LineTo(end.x, end.y);
-    open = false;
-  };
-  Vcl::LineDDA(x1, y1, x2, y2, [&](int x, int y) {
-    const TPoint here(x, y);
-    // A dash ends after dash pixels; without a gap, where the next begins.
-    if (open && (count == dash || count == 0)) drawDash(here);
-    if (count == 0) {
-      start = here;
-      open = true;
+  // Each dash a line of its own, from its first pixel to the pixel after it.
+  std::vector<TPoint> dashes;
+  for (int i = 1; i < count; ++i) {
+    const TPoint& a = points[i - 1];
+    const TPoint& b = points[i];
+    if (a.x == b.x || a.y == b.y) {
+      // Along a row or a column pixel k lies k steps on: each dash is found
+      // without walking its pixels.
+      const long long pixels = std::max(std::llabs(1LL * b.x - a.x), std::llabs(1LL * b.y - a.y));
+      const int sx = b.x > a.x ? 1 : b.x < a.x ? -1 : 0;
+      const int sy = b.y > a.y ? 1 : b.y < a.y ? -1 : 0;
+      const auto at = [&](long long k) {
+        return TPoint(static_cast<int>(a.x + sx * k), static_cast<int>(a.y + sy * k));
+      };
+      for (long long k = 0; k < pixels; k += period) {
+        dashes.push_back(at(k));
+        dashes.push_back(at(std::min(k + dash, pixels - 1)));
+      }
+      continue;
     }
-    last = here;
-    count = (count + 1) % period;
-  });
-  if (open) drawDash(last);
+    int step = 0;
+    bool open = false;
+    int lastX = 0;
+    int lastY = 0;
+    Vcl::LineDDA(a.x, a.y, b.x, b.y, [&](int x, int y) {
+      // A dash ends after dash pixels; without a gap, where the next begins.
+      if (open && (step == dash || step == 0)) {
+        dashes.emplace_back(x, y);
+        open = false;
+      }
+      if (step == 0) {
+        dashes.emplace_back(x, y);
+        open = true;
+      }
+      lastX = x;
+      lastY = y;
+      if (++step == period) step = 0;
+    });
+    if (open) dashes.emplace_back(lastX, lastY);
+  }
+  if (dashes.empty()) return;
+  const std::vector<int> counts(dashes.size() / 2, 2);
+  canvas->PolyPolyline(dashes.data(), counts.data(), static_cast<int>(counts.size()));
+  // The pen ends where the last dash's line would have left it.
+  canvas->MoveTo(dashes.back().x, dashes.back().y);
 }
 
 TRect ClientToScreen(Controls::TWinControl* control, const TRect& rect) {

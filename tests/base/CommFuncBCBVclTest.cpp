@@ -64,6 +64,40 @@ TEST(DrawLineDDATest, DashesFollowThePixelsOfTheLine) {
   }
 }
 
+// The sides of an outline are dashed each as its own line, in one call: an
+// inverting pen shows each pixel drawn once, and twice where the sides of a
+// flat outline lie on each other.
+TEST(DrawLineDDATest, AnOutlineIsItsSidesOneAfterAnother) {
+  const std::vector<std::vector<TPoint>> outlines = {
+      {TPoint(1, 0), TPoint(18, 0), TPoint(18, 2), TPoint(1, 2), TPoint(1, 0)},
+      {TPoint(3, 1), TPoint(3, 1), TPoint(3, 1)},
+      {TPoint(2, 1), TPoint(15, 1), TPoint(15, 1), TPoint(2, 1), TPoint(2, 1)},
+      {TPoint(0, 0), TPoint(19, 2), TPoint(4, 2)},
+  };
+  for (const auto& outline : outlines) {
+    TBitmap together, apart;
+    TPoint penTogether, penApart;
+    for (TBitmap* bitmap : {&together, &apart}) {
+      bitmap->SetSize(20, 3);
+      TCanvas* canvas = bitmap->GetCanvas();
+      canvas->GetBrush()->SetColor(clWhite);
+      canvas->FillRect(TRect(0, 0, 20, 3));
+      canvas->GetPen()->SetMode(pmNot);
+      canvas->MoveTo(9, 9);
+      if (bitmap == &together) {
+        zel::bcb::DrawLinesDDA(canvas, outline.data(), static_cast<int>(outline.size()), 4, 2);
+        penTogether = canvas->GetPenPos();
+      } else {
+        for (std::size_t i = 1; i < outline.size(); ++i)
+          zel::bcb::DrawLineDDA(canvas, outline[i - 1].x, outline[i - 1].y, outline[i].x, outline[i].y, 4, 2);
+        penApart = canvas->GetPenPos();
+      }
+    }
+    EXPECT_EQ(BlackRows(together), BlackRows(apart)) << outline.size() << " points from " << outline[0].x;
+    EXPECT_EQ(penTogether, penApart);
+  }
+}
+
 class VclHelpersTest : public ::testing::Test {
  protected:
   void SetUp() override {

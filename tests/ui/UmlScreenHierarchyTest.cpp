@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -247,6 +248,59 @@ TEST_F(UmlScreenHierarchyTest, AnObjectWithoutAnIDHasNoChildren) {
   CDrawObjectList children;
   screen.GetHierarchyChildren(nameless, children);
   EXPECT_TRUE(children.empty());
+}
+
+// The children asked for are those a walk over the screen finds, front-most
+// first, after each change the screen keeps its index of children through.
+TEST_F(UmlScreenHierarchyTest, ChildrenFollowEveryChangeOfParentsAndOfTheList) {
+  Box("A", 0, 0);
+  Box("B", 0, 0);
+  Box("C", 0, 0);
+  Container("P", 0, 0, 5000, 5000);
+  Container("Q", 0, 0, 5000, 5000);
+  ASSERT_TRUE(screen.SetHierarchyParent(Get("B"), Get("P")));
+  ASSERT_TRUE(screen.SetHierarchyParent(Get("A"), Get("P")));
+  ASSERT_TRUE(screen.SetHierarchyParent(Get("C"), Get("Q")));
+  const auto walked = [&](const char* parent) {
+    Strings ids;
+    for (int i = 0; i < screen.GetDrawObjectCount(); ++i)
+      if (screen.GetDrawObject(i)->hierarchyParentID_ == parent) ids.push_back(screen.GetDrawObject(i)->ID().c_str());
+    return ids;
+  };
+  const auto index = [&](const char* id) { return screen.GetDrawObjectZOrder(screen.FindDrawObject(id)); };
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"as placed", [] {}},
+      {"a child to the other container", [&] { ASSERT_TRUE(screen.SetHierarchyParent(Get("B"), Get("Q"))); }},
+      {"a child out of its container", [&] { ASSERT_TRUE(screen.SetHierarchyParent(Get("A"), nullptr)); }},
+      {"a container's children swapped",
+       [&] {
+         const Strings held = walked("Q");
+         ASSERT_EQ(held.size(), 2u);
+         const int front = index(held[0].c_str());
+         screen.SetDrawObjectZOrder(front, index(held[1].c_str()) - front, true);
+         ASSERT_EQ(walked("Q"), (Strings{held[1], held[0]}));
+       }},
+      {"a child taken off the screen", [&] { screen.RemoveDrawObject(index("B")); }},
+      {"a child added",
+       [&] {
+         auto* added = new ScreenFigure("D", 0, 0, 1000, 1000);
+         added->hierarchyParentID_ = "Q";
+         Add(added);
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    for (const char* parent : {"P", "Q"}) {
+      CDrawObjectList children;
+      screen.GetHierarchyChildren(Get(parent), children);
+      EXPECT_EQ(Ids(children), walked(parent)) << parent;
+    }
+  }
 }
 
 TEST_F(UmlScreenHierarchyTest, ParentChainsAnswerSelectionAndAncestry) {

@@ -1,10 +1,7 @@
 #include "ui/canvas/ChangedAreas.h"
 
 #include <cstdint>
-#include <string_view>
-#include <unordered_map>
 
-#include "base/string/AnsiView.h"
 #include "ui/canvas/DrawColleague.h"
 #include "ui/canvas/DrawMediator.h"
 #include "ui/canvas/DrawObject.h"
@@ -41,44 +38,18 @@ void CChangedAreas::WatchOne(const CDrawObject* obj) {
   TakeBefore();
 }
 
-void CChangedAreas::Watch(const std::vector<CDrawObject*>& objs) { WatchAmong(objs, nullptr); }
-
-void CChangedAreas::Watch(const std::vector<CDrawObject*>& objs, const std::vector<const CDrawObject*>& held) {
-  WatchAmong(objs, &held);
-}
-
-void CChangedAreas::WatchAmong(const std::vector<CDrawObject*>& objs, const std::vector<const CDrawObject*>* held) {
+void CChangedAreas::Watch(const std::vector<CDrawObject*>& objs) {
   const std::size_t first = watched_.size();
   for (const CDrawObject* obj : objs) Record(obj);
-  // The children of each container by its ID, built once and only when a
-  // container is among the watched (an empty ID holds nothing, as a move
-  // carries nothing along for it). The held objects at hand are gone over
-  // for each of the first few containers instead.
-  constexpr int kScannedContainers = 8;
-  int scanned = 0;
-  std::unordered_map<std::string_view, std::vector<const CDrawObject*>> children;
-  bool indexed = false;
+  // What a container holds, from the screen's index (an empty ID holds
+  // nothing, as a move carries nothing along for it).
   CDrawMediator::ColleagueList accepters;
   for (std::size_t i = first; i < watched_.size(); ++i) {
     const CDrawObject* obj = watched_[i];
-    if (obj->CanHierarchyParent() && !obj->ID().IsEmpty() && held && !indexed && scanned < kScannedContainers) {
-      ++scanned;
-      for (const CDrawObject* child : *held)
-        if (zel::AnsiView(child->hierarchyParentID_) == zel::AnsiView(obj->ID())) Record(child);
-    } else if (obj->CanHierarchyParent() && !obj->ID().IsEmpty()) {
-      if (!indexed) {
-        const auto index = [&](const CDrawObject* child) {
-          if (!child->hierarchyParentID_.IsEmpty()) children[zel::AnsiView(child->hierarchyParentID_)].push_back(child);
-        };
-        if (held)
-          for (const CDrawObject* child : *held) index(child);
-        else
-          for (int k = 0; k < screen_.GetDrawObjectCount(); ++k) index(screen_.GetDrawObject(k));
-        indexed = true;
-      }
-      auto found = children.find(zel::AnsiView(obj->ID()));
-      if (found != children.end())
-        for (const CDrawObject* child : found->second) Record(child);
+    if (obj->CanHierarchyParent() && !obj->ID().IsEmpty()) {
+      const AnsiString& id = obj->ID();
+      for (const CDrawObject* child : screen_.HierarchyCandidates(id))
+        if (child->hierarchyParentID_ == id) Record(child);
     }
     const auto* colleague = dynamic_cast<const CDrawColleague*>(obj);
     if (!colleague || !screen_.Mediator) continue;

@@ -26,9 +26,6 @@ class CChangedAreas {
 
   // The objects, what they hold and what follows them, as drawn now.
   void Watch(const std::vector<CDrawObject*>& objs);
-  // The same, where the caller has every object of the screen that lies in
-  // a container at hand (held): the screen is not searched for them.
-  void Watch(const std::vector<CDrawObject*>& objs, const std::vector<const CDrawObject*>& held);
   // One object alone, as drawn now.
   void WatchOne(const CDrawObject* obj);
   // The parts each watched object painted when watched and paints now,
@@ -42,7 +39,6 @@ class CChangedAreas {
   void Record(const CDrawObject* obj);
   // The parts of the objects recorded since, as they are now.
   void TakeBefore();
-  void WatchAmong(const std::vector<CDrawObject*>& objs, const std::vector<const CDrawObject*>* held);
 
   const CUmlScreenModel& screen_;
   const Graphics::TCanvas* canvas_;

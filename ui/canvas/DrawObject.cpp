@@ -199,10 +199,9 @@ void CDrawObject::DrawFocusRect(TCanvas* canvas, const TPoint& origin) const {
   brush->SetStyle(bsSolid);
   pen->SetMode(pmNot);
   const TRect r = ConvertPoint(Rect(), origin);
-  zel::bcb::DrawLineDDA(canvas, r.Left, r.Top, r.Right, r.Top, 4, 2);
-  zel::bcb::DrawLineDDA(canvas, r.Right, r.Top, r.Right, r.Bottom, 4, 2);
-  zel::bcb::DrawLineDDA(canvas, r.Right, r.Bottom, r.Left, r.Bottom, 4, 2);
-  zel::bcb::DrawLineDDA(canvas, r.Left, r.Bottom, r.Left, r.Top, 4, 2);
+  const TPoint corners[] = {TPoint(r.Left, r.Top), TPoint(r.Right, r.Top), TPoint(r.Right, r.Bottom),
+                            TPoint(r.Left, r.Bottom), TPoint(r.Left, r.Top)};
+  zel::bcb::DrawLinesDDA(canvas, corners, 5, 4, 2);
   pen->SetMode(penMode);
   brush->SetColor(brushColor);
   pen->SetColor(penColor);

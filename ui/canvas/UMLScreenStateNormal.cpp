@@ -207,16 +207,14 @@ void CUMLScreenStateNormal::MoveStep(TShiftState Shift, int X, int Y) {
   }
   // A new move measures the objects anew.
   if (m_MoveObjects.empty()) m_PaintIndex.Clear();
-  // The selected objects that can move, front to back, the objects in
-  // containers and whether a connection point shows: one pass over the
-  // screen serves the offset, the areas, the moves and the repaint.
+  // The selected objects that can move, front to back, and whether a
+  // connection point shows: one pass over the screen serves the offset,
+  // the areas, the moves and the repaint.
   std::vector<CDrawObject*> moving;
-  std::vector<const CDrawObject*> held;
   bool cnnPntShown = false;
   for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
     CDrawObject* obj = screen->GetDrawObject(i);
     if (obj->selected_ && obj->CanMove()) moving.push_back(obj);
-    if (!obj->hierarchyParentID_.IsEmpty()) held.push_back(obj);
     cnnPntShown = cnnPntShown || obj->CnnPntView();
   }
   MoveOffset(moving, Shift, dx, dy);
@@ -226,7 +224,7 @@ void CUMLScreenStateNormal::MoveStep(TShiftState Shift, int X, int Y) {
   // objects, what they carry and the lines following them, where they were
   // and where they go, and the drop target's hatching that comes or goes.
   CChangedAreas changed(*screen, screen->GetCanvas(), zoom);
-  changed.Watch(moving, held);
+  changed.Watch(moving);
   changed.WatchOne(m_pHierarchyParent);
   for (CDrawObject* obj : moving) {
     // A child of a selected container moves only with it.

@@ -175,7 +175,7 @@ void CUmlScreenModel::GetHierarchyChildren(const CDrawObject* parent, CDrawObjec
   const AnsiString id = parent->ID();
   // An empty parent ID means no parent: an object without an ID has no children.
   if (id.IsEmpty()) return;
-  for (CDrawObject* obj : objects_)
+  for (CDrawObject* obj : HierarchyCandidates(id))
     if (obj->hierarchyParentID_ == id) out.push_back(obj);
 }
 

@@ -100,7 +100,13 @@ class CUmlScreenModel {
   // The new index, -1 for an index outside the list; no repaint.
   int SetDrawObjectZOrder(int index, int n, bool exact);
   void SetDrawObjectZOerdrForSelecting(int n);
+  // The objects whose parent ID is the parent's, front-most first.
   void GetHierarchyChildren(const CDrawObject* parent, CDrawObjectList& out) const;
+  // The objects whose parent ID may be id, front-most first, from the
+  // screen's index of them: each one's parent ID is still to be compared.
+  const std::vector<CDrawObject*>& HierarchyCandidates(const AnsiString& id) const {
+    return hierarchyIndex_.Children(objects_, id);
+  }
   int GetHierarchyChildrenCount(const CDrawObject* parent) const;
   // Appends the IDs of the object and of all that depend on it, dependents first.
   void GetDrawObjectAndRerations(int index, std::vector<AnsiString>* names) const;
@@ -289,7 +295,8 @@ class CUmlScreenModel {
   mutable bool selectionKnown_ = false;
   // CSelectedFlag::Writes() when the selection was found.
   mutable std::uint64_t selectionWrites_ = 0;
-  CHierarchyIndex hierarchyIndex_;
+  // Built when first asked, also by a const question.
+  mutable CHierarchyIndex hierarchyIndex_;
   RunModeType runMode_ = rmNormal;
   SelectLocationKindType selectLocationKind_ = slkRect;
   int gridWidth_ = DefaultGridWidth;

@@ -27,6 +27,11 @@ class TCanvasDevice {
 
   // Lines through the points; the last point itself is not painted.
   virtual void Polyline(const Graphics::TCanvas& canvas, const TPoint* points, int count) = 0;
+  // Polylines one after another, counts[i] points each, as that many calls
+  // of Polyline; devices that can draw them at once say so.
+  virtual void PolyPolyline(const Graphics::TCanvas& canvas, const TPoint* points, const int* counts, int lines) {
+    for (int i = 0; i < lines; points += counts[i], ++i) Polyline(canvas, points, counts[i]);
+  }
   // Closed outline, filled by the alternate (even-odd) rule.
   virtual void Polygon(const Graphics::TCanvas& canvas, const TPoint* points, int count) = 0;
   // Shapes inside r, the right and bottom edges excluded.

@@ -6,6 +6,7 @@
 #include <QtGui/QRegion>
 
 #include <algorithm>
+#include <cwchar>
 #include <vector>
 
 #include "bridge/QtGraphics.h"
@@ -106,6 +107,74 @@ TBrushKey KeyOf(const Graphics::TBrush& brush) {
   if (brush.GetStyle() == Graphics::bsClear) return TBrushKey{Graphics::clBlack, -1};
   return TBrushKey{brush.GetColor(), static_cast<int>(brush.GetStyle())};
 }
+
+// 32-bit pixels written in place as the painter paints them with the pen
+// mode's raster operation, cut to a clip of rectangles or to the image.
+class TPixelWriter {
+  static_assert(sizeof(wchar_t) == sizeof(QRgb), "rows are filled as wide characters");
+
+ public:
+  TPixelWriter(QImage& image, const TClipRows* clip, Graphics::TPenMode mode)
+      : m_Bits(image.bits()),
+        m_Stride(image.bytesPerLine()),
+        m_Whole(0, 0, image.width(), image.height()),
+        m_Clip(clip),
+        m_Mode(mode) {
+    // A clip of one rectangle is asked as the image is.
+    TRect only;
+    if (m_Clip && m_Clip->IsRect(only)) {
+      IntersectRect(m_Whole, m_Whole, only);
+      m_Clip = nullptr;
+    }
+  }
+
+  void Plot(int x, int y, QRgb rgb) const {
+    if (m_Clip ? !m_Clip->Contains(x, y) : !m_Whole.Contains(TPoint(x, y))) return;
+    Put(Row(y)[x], rgb);
+  }
+
+  // The pixels of r, its right and bottom edges outside.
+  void Fill(const TRect& r, QRgb rgb) const {
+    const int top = std::max(r.Top, m_Whole.Top);
+    const int bottom = std::min(r.Bottom, m_Whole.Bottom);
+    for (int y = top; y < bottom; ++y) {
+      QRgb* row = Row(y);
+      const auto run = [&](int from, int to) {
+        if (m_Mode == Graphics::pmCopy)
+          // The C library's fill of 32-bit units is the vectorised one.
+          std::wmemset(reinterpret_cast<wchar_t*>(row + from), static_cast<wchar_t>(rgb | 0xFF000000u),
+                       static_cast<std::size_t>(to - from));
+        else
+          for (int x = from; x < to; ++x) Put(row[x], rgb);
+      };
+      if (m_Clip) {
+        m_Clip->Runs(y, r.Left, r.Right, run);
+      } else {
+        const int from = std::max(r.Left, m_Whole.Left);
+        const int to = std::min(r.Right, m_Whole.Right);
+        if (from < to) run(from, to);
+      }
+    }
+  }
+
+ private:
+  QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(m_Bits + y * m_Stride); }
+  void Put(QRgb& pixel, QRgb rgb) const {
+    switch (m_Mode) {
+      case Graphics::pmCopy: pixel = rgb; break;
+      case Graphics::pmNot: pixel = ~pixel; break;
+      case Graphics::pmXor: pixel ^= rgb; break;
+      case Graphics::pmNotXor: pixel = ~(pixel ^ rgb); break;
+    }
+    pixel |= 0xFF000000u;
+  }
+
+  uchar* m_Bits;
+  qsizetype m_Stride;
+  TRect m_Whole;
+  const TClipRows* m_Clip;
+  Graphics::TPenMode m_Mode;
+};
 
 }  // namespace
 
@@ -247,13 +316,41 @@ void TPainterDevice::Polyline(const TCanvas& canvas, const TPoint* points, int c
   if (count < 2) return;
   const Graphics::TPen& pen = *canvas.GetPen();
   if (pen.GetStyle() == Graphics::psClear) return;
-  if (canvas.GetMapping()->PenWidth(pen.GetWidth()) > 1) {
+  const int width = canvas.GetMapping()->PenWidth(pen.GetWidth());
+  if (width > 1) {
     ForShape(canvas, false);
     QPainter& painter = m_State->painter;
-    for (int i = 1; i < count; ++i)
-      painter.drawLine(QPoint(points[i - 1].x, points[i - 1].y), QPoint(points[i].x, points[i].y));
-  } else if (!WritePixels(canvas, points, count)) {
+    QImage* direct = width == 2 ? DirectImage() : nullptr;
+    const QRgb rgb = ToQColor(pen.GetColor()).rgb();
+    for (int i = 1; i < count; ++i) {
+      const TPoint& a = points[i - 1];
+      const TPoint& b = points[i];
+      // A straight two-pixel segment covers the pixels from one before its
+      // start to its end on the row or column above and left of it, as
+      // Qt's stroke with round caps does; one of no length covers none.
+      if (direct && (a.x == b.x || a.y == b.y)) {
+        if (a == b) continue;
+        TPixelWriter(*direct, DirectClip(), pen.GetMode())
+            .Fill(TRect(std::min(a.x, b.x) - 1, std::min(a.y, b.y) - 1, std::max(a.x, b.x) + 1,
+                        std::max(a.y, b.y) + 1),
+                  rgb);
+      } else {
+        painter.drawLine(QPoint(a.x, a.y), QPoint(b.x, b.y));
+      }
+    }
+  } else if (!WritePixels(canvas, points, &count, 1)) {
     DrawPixels(canvas, points, count);
+  }
+  Painted();
+}
+
+void TPainterDevice::PolyPolyline(const TCanvas& canvas, const TPoint* points, const int* counts, int lines) {
+  const Graphics::TPen& pen = *canvas.GetPen();
+  if (pen.GetStyle() == Graphics::psClear) return;
+  // One-pixel lines at once: what each call would ask of the image is asked once.
+  if (canvas.GetMapping()->PenWidth(pen.GetWidth()) > 1 || !WritePixels(canvas, points, counts, lines)) {
+    TCanvasDevice::PolyPolyline(canvas, points, counts, lines);
+    return;
   }
   Painted();
 }
@@ -289,38 +386,52 @@ void WalkLine(Graphics::TPenStyle style, const TPoint* points, int count, TOn on
 
 }  // namespace
 
-// Straight into the image's memory, where the painter would only cost time:
-// 32-bit pixels and a clip of rectangles.
-bool TPainterDevice::WritePixels(const TCanvas& canvas, const TPoint* points, int count) {
+QImage* TPainterDevice::DirectImage() {
   QImage* image = Pixels();
-  if (!image || image->format() != QImage::Format_RGB32) return false;
-  const Graphics::TPen& pen = *canvas.GetPen();
-  const Graphics::TBrush& brush = *canvas.GetBrush();
+  if (!image || image->format() != QImage::Format_RGB32) return nullptr;
   const TRect whole(0, 0, image->width(), image->height());
   // A clip of many rectangles is asked row by row.
-  if (m_Clip && (!m_ClipRows || !(m_ClipRows->Extent() == whole))) m_ClipRows.emplace(m_Clip->GetRects(), whole);
-  uchar* bits = image->bits();
-  const qsizetype stride = image->bytesPerLine();
-  const Graphics::TPenMode mode = pen.GetMode();
-  auto plot = [&](int x, int y, QRgb rgb) {
-    if (m_ClipRows ? !m_ClipRows->Contains(x, y) : !whole.Contains(TPoint(x, y))) return;
-    QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * stride)[x];
-    switch (mode) {
-      case Graphics::pmCopy: pixel = rgb; break;
-      case Graphics::pmNot: pixel = ~pixel; break;
-      case Graphics::pmXor: pixel ^= rgb; break;
-      case Graphics::pmNotXor: pixel = ~(pixel ^ rgb); break;
-    }
-    pixel |= 0xFF000000u;
-  };
+  if (m_Clip && (!m_ClipRowsMade || !(m_ClipRows.Extent() == whole))) {
+    m_ClipRows.Assign(m_Clip->GetRects(), whole);
+    m_ClipRowsMade = true;
+  }
+  return image;
+}
+
+// Straight into the image's memory, where the painter would only cost time:
+// 32-bit pixels and a clip of rectangles. Each polyline starts the dash
+// pattern anew, as a call of Polyline does.
+bool TPainterDevice::WritePixels(const TCanvas& canvas, const TPoint* points, const int* counts, int lines) {
+  QImage* image = DirectImage();
+  if (!image) return false;
+  const Graphics::TPen& pen = *canvas.GetPen();
+  const Graphics::TBrush& brush = *canvas.GetBrush();
+  const TPixelWriter writer(*image, DirectClip(), pen.GetMode());
   const QRgb penRgb = ToQColor(pen.GetColor()).rgb();
   const bool gaps = brush.GetStyle() == Graphics::bsSolid;
   const QRgb gapRgb = ToQColor(brush.GetColor()).rgb();
-  WalkLine(
-      pen.GetStyle(), points, count, [&](int x, int y) { plot(x, y, penRgb); },
-      [&](int x, int y) {
-        if (gaps) plot(x, y, gapRgb);
-      });
+  const bool solid = DashPattern(pen.GetStyle()).isEmpty();
+  for (int i = 0; i < lines; points += counts[i], ++i) {
+    if (solid) {
+      // A straight segment is a run of pixels from its start, its end left out.
+      for (int k = 1; k < counts[i]; ++k) {
+        const TPoint& a = points[k - 1];
+        const TPoint& b = points[k];
+        if (a.y == b.y)
+          writer.Fill(a.x < b.x ? TRect(a.x, a.y, b.x, a.y + 1) : TRect(b.x + 1, a.y, a.x + 1, a.y + 1), penRgb);
+        else if (a.x == b.x)
+          writer.Fill(a.y < b.y ? TRect(a.x, a.y, a.x + 1, b.y) : TRect(a.x, b.y + 1, a.x + 1, a.y + 1), penRgb);
+        else
+          LineDDA(a.x, a.y, b.x, b.y, [&](int x, int y) { writer.Plot(x, y, penRgb); });
+      }
+      continue;
+    }
+    WalkLine(
+        pen.GetStyle(), points, counts[i], [&](int x, int y) { writer.Plot(x, y, penRgb); },
+        [&](int x, int y) {
+          if (gaps) writer.Plot(x, y, gapRgb);
+        });
+  }
   return true;
 }
 
@@ -354,6 +465,10 @@ void TPainterDevice::Polygon(const TCanvas& canvas, const TPoint* points, int co
 
 void TPainterDevice::Rectangle(const TCanvas& canvas, const TRect& r) {
   if (r.Width() < 1 || r.Height() < 1) return;
+  if (WriteRectangle(canvas, r)) {
+    Painted();
+    return;
+  }
   const Graphics::TPen& pen = *canvas.GetPen();
   const Graphics::TBrush& brush = *canvas.GetBrush();
   const QRect outline(r.Left, r.Top, r.Width() - 1, r.Height() - 1);
@@ -385,6 +500,31 @@ void TPainterDevice::Rectangle(const TCanvas& canvas, const TRect& r) {
       painter.drawRect(outline);
   }
   Painted();
+}
+
+// A solid one-pixel outline around a solid or clear fill, written in place:
+// the fill and the four edges side by side, as the painter paints them.
+bool TPainterDevice::WriteRectangle(const TCanvas& canvas, const TRect& r) {
+  const Graphics::TPen& pen = *canvas.GetPen();
+  const Graphics::TBrush& brush = *canvas.GetBrush();
+  const Graphics::TPenStyle style = pen.GetStyle();
+  if ((style != Graphics::psSolid && style != Graphics::psInsideFrame) ||
+      canvas.GetMapping()->PenWidth(pen.GetWidth()) > 1 ||
+      (brush.GetStyle() != Graphics::bsSolid && brush.GetStyle() != Graphics::bsClear))
+    return false;
+  QImage* image = DirectImage();
+  if (!image) return false;
+  const TPixelWriter writer(*image, DirectClip(), pen.GetMode());
+  if (brush.GetStyle() == Graphics::bsSolid && r.Width() > 2 && r.Height() > 2)
+    writer.Fill(TRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), ToQColor(brush.GetColor()).rgb());
+  const QRgb rgb = ToQColor(pen.GetColor()).rgb();
+  writer.Fill(TRect(r.Left, r.Top, r.Right, r.Top + 1), rgb);
+  if (r.Height() > 1) writer.Fill(TRect(r.Left, r.Bottom - 1, r.Right, r.Bottom), rgb);
+  if (r.Height() > 2) {
+    writer.Fill(TRect(r.Left, r.Top + 1, r.Left + 1, r.Bottom - 1), rgb);
+    if (r.Width() > 1) writer.Fill(TRect(r.Right - 1, r.Top + 1, r.Right, r.Bottom - 1), rgb);
+  }
+  return true;
 }
 
 void TPainterDevice::RoundRect(const TCanvas& canvas, const TRect& r, int ellipseWidth, int ellipseHeight) {
@@ -477,7 +617,7 @@ void TPainterDevice::SetPixel(int x, int y, Graphics::TColor color) {
 }
 
 void TPainterDevice::SetClipRegion(const Graphics::TRegion* region) {
-  m_ClipRows.reset();
+  m_ClipRowsMade = false;
   if (region)
     m_Clip = *region;
   else

@@ -22,6 +22,7 @@ class TPainterDevice : public TCanvasDevice {
   ~TPainterDevice() override;
 
   void Polyline(const Graphics::TCanvas& canvas, const TPoint* points, int count) override;
+  void PolyPolyline(const Graphics::TCanvas& canvas, const TPoint* points, const int* counts, int lines) override;
   void Polygon(const Graphics::TCanvas& canvas, const TPoint* points, int count) override;
   void Rectangle(const Graphics::TCanvas& canvas, const TRect& r) override;
   void RoundRect(const Graphics::TCanvas& canvas, const TRect& r, int ellipseWidth,
@@ -57,12 +58,17 @@ class TPainterDevice : public TCanvasDevice {
   void EndPainter() const;
   void ForShape(const Graphics::TCanvas& canvas, bool withBrush);
   void ForText(const Graphics::TCanvas& canvas);
-  bool WritePixels(const Graphics::TCanvas& canvas, const TPoint* points, int count);
+  // The image when its pixels can be written in place, the clip's rows made.
+  QImage* DirectImage();
+  const TClipRows* DirectClip() const { return m_Clip ? &m_ClipRows : nullptr; }
+  bool WritePixels(const Graphics::TCanvas& canvas, const TPoint* points, const int* counts, int lines);
+  bool WriteRectangle(const Graphics::TCanvas& canvas, const TRect& r);
   void DrawPixels(const Graphics::TCanvas& canvas, const TPoint* points, int count);
 
   std::optional<Graphics::TRegion> m_Clip;
-  // The clip's rows, made when a line is first written through it.
-  std::optional<TClipRows> m_ClipRows;
+  // The clip's rows, made when pixels are first written through it.
+  TClipRows m_ClipRows;
+  bool m_ClipRowsMade = false;
   // Mutable: ending the painter changes no pixel.
   mutable std::unique_ptr<TState> m_State;
 };

@@ -75,6 +75,15 @@ void TCanvas::Polyline(const TPoint* Points, int Points_Size) {
   Changed();
 }
 
+void TCanvas::PolyPolyline(const TPoint* Points, const int* Counts, int Lines) {
+  int total = 0;
+  for (int i = 0; i < Lines; ++i) total += Counts[i];
+  if (total < 1) return;
+  Changing();
+  Device().PolyPolyline(*this, TDevicePoints(m_Mapping, Points, total).Get(), Counts, Lines);
+  Changed();
+}
+
 void TCanvas::Polygon(const TPoint* Points, int Points_Size) {
   if (Points_Size < 1) return;
   Changing();

@@ -82,6 +82,9 @@ class TCanvas : public Classes::TPersistent {
   void LineTo(int X, int Y);
   // Points_Size is the index of the last point, as in the VCL.
   void Polyline(const TPoint* Points, int Points_Size);
+  // Separate polylines, Counts[i] points each, in one call (as Windows'
+  // PolyPolyline): the pen position stays.
+  void PolyPolyline(const TPoint* Points, const int* Counts, int Lines);
   void Polygon(const TPoint* Points, int Points_Size);
   void Rectangle(int X1, int Y1, int X2, int Y2);
   void Rectangle(const TRect& Rect);
