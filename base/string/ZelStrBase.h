@@ -45,7 +45,8 @@ class CZelStrBase {
     if (start > end + 1) throw std::out_of_range("CZelStrBase<T>::CZelStrBase()");
     m_pBuf = MakeBuffer(s.c_str() + start, static_cast<std::size_t>(end + 1 - start));
   }
-  virtual ~CZelStrBase() { m_pBuf->Drop(); }
+  // Not virtual: a text is one pointer, and trees hold texts by the million.
+  ~CZelStrBase() { m_pBuf->Drop(); }
 
   CZelStrBase& operator=(const CZelStrBase& other) {
     if (other.m_pBuf != m_pBuf) {

@@ -1,6 +1,7 @@
 #include "xml/dom/CXmlElement.h"
 
 #include "base/log/LogEntry.h"
+#include "base/memory/ThreadFreeList.h"
 #include "xml/dom/CXmlCData.h"
 #include "xml/dom/XmlEscape.h"
 #include "xml/parser/CParseCache.h"
@@ -12,6 +13,27 @@ namespace zx {
 // (blocks up to 128 bytes on 64-bit systems). Bigger, each one went through
 // its slow path and cost more than the allocation the inner attribute saves.
 static_assert(sizeof(void*) != 8 || sizeof(CXmlElement) <= 120, "an element outgrows malloc's fast lists");
+
+namespace {
+
+// At most 256 Ki elements (26 MB) wait: the trees of a few thousand objects
+// are freed and the next ones built without the heap, which otherwise sorts
+// and merges every freed block again.
+typedef zel::CThreadFreeList<sizeof(CXmlElement), 262144> TFreeElements;
+
+}  // namespace
+
+void* CXmlElement::operator new(std::size_t size) {
+  // A derived class, of another size, comes from the heap.
+  return size == sizeof(CXmlElement) ? TFreeElements::Take() : ::operator new(size);
+}
+
+void CXmlElement::operator delete(void* block, std::size_t size) noexcept {
+  if (size == sizeof(CXmlElement))
+    TFreeElements::Give(block);
+  else
+    ::operator delete(block);
+}
 
 CXmlElement::CXmlElement(CXmlBaseObject* pParent) : CXmlTextObject(pParent), m_childList(this) {}
 
@@ -136,10 +158,15 @@ CXmlAttribute* CXmlElement::FindAtt(const zelstr::CZelStrW& name) {
 }
 
 void CXmlElement::AddAtt(const zelstr::CZelStrW& name, const zelstr::CZelStrW& value) {
-  CXmlAttribute att(nullptr);
+  // The texts go into a cleared slot: no attribute is built and copied.
+  const CXmlAttribute* pBefore = m_attList.begin();
+  CXmlAttribute& att = m_attList.emplace_back();
   att.m_name = name;
   att.m_value = value;
-  AppendAtt(att);
+  if (m_attList.begin() != pBefore)
+    AdoptAtts();
+  else
+    att.m_pParent = this;
 }
 
 void CXmlElement::AppendAtt(const CXmlAttribute& att) {
