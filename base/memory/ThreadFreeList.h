@@ -34,6 +34,9 @@ class CThreadFreeList {
     if (CLink* link = list.first) {
       list.first = link->next;
       --list.count;
+      // Trees take blocks in bursts: the next one is fetched while the
+      // caller fills this one.
+      __builtin_prefetch(list.first, 1);
       return link;
     }
 #endif

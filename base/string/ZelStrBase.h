@@ -57,6 +57,15 @@ class CZelStrBase {
     return *this;
   }
 
+  // A text whose buffer is never freed and whose copies count no reference:
+  // for the few fixed names that trees copy by the million. Each call makes
+  // a buffer that lasts to the end of the process.
+  static CZelStrBase Permanent(const T* text) {
+    CZelStrBase made;
+    made.m_pBuf = Buffer::CreatePermanent(text, std::char_traits<T>::length(text));
+    return made;
+  }
+
   const T* c_str() const { return m_pBuf->Data(); }
   int Length() const { return static_cast<int>(m_pBuf->Size()); }
 

@@ -8,9 +8,11 @@
 namespace zel::proptree {
 
 const CTreeNames& TreeNames() {
-  static const CTreeNames names{propxml::kProperty, propxml::kValue,    propxml::kDefinition,
-                                propxml::kName,     propxml::kType,     propxml::kMinCount,
-                                propxml::kInitData, propxml::kTypeStruct, propxml::kData};
+  // Permanent: every element and attribute of a tree copies one of them.
+  const auto name = [](const wchar_t* text) { return zelstr::CZelStrW::Permanent(text); };
+  static const CTreeNames names{name(propxml::kProperty), name(propxml::kValue),      name(propxml::kDefinition),
+                                name(propxml::kName),     name(propxml::kType),       name(propxml::kMinCount),
+                                name(propxml::kInitData), name(propxml::kTypeStruct), name(propxml::kData)};
   return names;
 }
 

@@ -16,10 +16,12 @@ static_assert(sizeof(void*) != 8 || sizeof(CXmlElement) <= 120, "an element outg
 
 namespace {
 
-// At most 256 Ki elements (26 MB) wait: the trees of a few thousand objects
-// are freed and the next ones built without the heap, which otherwise sorts
-// and merges every freed block again.
-typedef zel::CThreadFreeList<sizeof(CXmlElement), 262144> TFreeElements;
+// A property list is often built, written out and freed, one object after
+// the other: its elements then come back at once, still in the cache. The
+// list stays small (400 KB): a large one kept the blocks of a freed tree
+// scattered over the heap, and the next tree built of them was slower to
+// walk than one the heap lays out anew.
+typedef zel::CThreadFreeList<sizeof(CXmlElement), 4096> TFreeElements;
 
 }  // namespace
 
