@@ -291,7 +291,7 @@ void VisitClipboardObjects(const zx::CXmlElement& list, const char* function,
 }
 
 void TakeClipboardObjects(zx::CXmlElement& list, const char* function, const std::function<void(CUmlData&)>& visit) {
-  zel::CSmallVector<zx::CXmlBaseObject*>& nodes = list.m_childList.m_list;
+  zx::CXmlListContainer::TNodeList& nodes = list.m_childList.m_list;
   // Room first: once a node is taken, nothing may throw before the list is closed up.
   std::vector<std::unique_ptr<zx::CXmlElement>> taken;
   taken.reserve(nodes.size());

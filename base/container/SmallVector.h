@@ -89,6 +89,14 @@ class CSmallVector : private detail::CSmallVectorRoom<T, N> {
     if (index > size()) throw std::out_of_range("CSmallVector out of range");
     const std::uint32_t count = size();
     if (count < Capacity()) {
+      if (index == count) {
+        // Nothing moves, so value stays what it is even when it is one of
+        // the elements: no copy of it first.
+        T* array = Data();
+        array[count] = value;
+        SetCount(count + 1);
+        return array + count;
+      }
       // value may be one of the elements that move.
       T copy;
       copy = value;
@@ -105,6 +113,22 @@ class CSmallVector : private detail::CSmallVectorRoom<T, N> {
     for (std::uint32_t i = static_cast<std::uint32_t>(index); i < count; ++i) grown->Array()[i + 1] = from[i];
     MoveTo(grown.release());
     return Data() + index;
+  }
+
+  // Appends a cleared element (as T() leaves it) and returns it: a slot
+  // behind the count is one already, so while there is room nothing is
+  // constructed or copied.
+  T& emplace_back() {
+    const std::uint32_t count = size();
+    if (count < Capacity()) {
+      SetCount(count + 1);
+      return Data()[count];
+    }
+    CBlockOwner grown(Block::New(count + 1, GrownCapacity(count, count + 1)));
+    const T* from = Data();
+    for (std::uint32_t i = 0; i < count; ++i) grown->Array()[i] = from[i];
+    MoveTo(grown.release());
+    return Data()[count];
   }
 
   // Removes the element at where; the storage keeps its size.

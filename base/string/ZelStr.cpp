@@ -59,8 +59,6 @@ CZelStr::CZelStr(const CZelStrW& w) {
   if (!bytes.empty()) *this = CZelStr(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-CZelStr::~CZelStr() = default;
-
 CZelStr::operator System::AnsiString() const { return System::AnsiString(c_str()); }
 
 CZelStr& CZelStr::SubStr(int start, int length) {

@@ -37,7 +37,7 @@ class CZelStr : public CZelStrBase<char> {
   CZelStr(const CZelStrW& w);
   CZelStr(const CZelStr&) = default;
   CZelStr& operator=(const CZelStr&) = default;
-  ~CZelStr() override;
+  ~CZelStr() = default;
 
   // A VCL string of the text up to its first NUL.
   operator System::AnsiString() const;
@@ -99,7 +99,7 @@ class CZelStrW : public CZelStrBase<wchar_t> {
   static CZelStrW FromNarrow(const char* text);
   CZelStrW(const CZelStrW&) = default;
   CZelStrW& operator=(const CZelStrW&) = default;
-  ~CZelStrW() override;
+  ~CZelStrW() = default;
 
   // Microsoft-style wide formatting: %s and %c take wide arguments.
   CZelStrW& Format(const wchar_t* format, ...);
@@ -111,8 +111,11 @@ class CZelStrW : public CZelStrBase<wchar_t> {
 
 // Wide texts compare as C texts, up to the first NUL.
 inline bool operator==(const CZelStrW& a, const CZelStrW& b) {
-  // Names and values from the parser's caches share their buffers.
-  return a.c_str() == b.c_str() || std::wcscmp(a.c_str(), b.c_str()) == 0;
+  // Names and values from the parser's caches share their buffers; most
+  // other pairs that differ do so in their first unit.
+  const wchar_t* pa = a.c_str();
+  const wchar_t* pb = b.c_str();
+  return pa == pb || (*pa == *pb && std::wcscmp(pa, pb) == 0);
 }
 inline bool operator!=(const CZelStrW& a, const CZelStrW& b) { return !(a == b); }
 

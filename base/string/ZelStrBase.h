@@ -45,7 +45,8 @@ class CZelStrBase {
     if (start > end + 1) throw std::out_of_range("CZelStrBase<T>::CZelStrBase()");
     m_pBuf = MakeBuffer(s.c_str() + start, static_cast<std::size_t>(end + 1 - start));
   }
-  virtual ~CZelStrBase() { m_pBuf->Drop(); }
+  // Not virtual: a text is one pointer, and trees hold texts by the million.
+  ~CZelStrBase() { m_pBuf->Drop(); }
 
   CZelStrBase& operator=(const CZelStrBase& other) {
     if (other.m_pBuf != m_pBuf) {
@@ -54,6 +55,15 @@ class CZelStrBase {
       m_pBuf = other.m_pBuf;
     }
     return *this;
+  }
+
+  // A text whose buffer is never freed and whose copies count no reference:
+  // for the few fixed names that trees copy by the million. Each call makes
+  // a buffer that lasts to the end of the process.
+  static CZelStrBase Permanent(const T* text) {
+    CZelStrBase made;
+    made.m_pBuf = Buffer::CreatePermanent(text, std::char_traits<T>::length(text));
+    return made;
   }
 
   const T* c_str() const { return m_pBuf->Data(); }

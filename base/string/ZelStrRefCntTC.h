@@ -56,10 +56,11 @@ class CZelStrRefCntTC : public CBaseRefCnt {
   static void* operator new(std::size_t) = delete;
   static void operator delete(void* block) { std::free(block); }
 
-  // The shared empty buffer: its count stays above one for good, so that
-  // no string ever writes into it, and holders neither raise nor lower it.
-  static CZelStrRefCntTC* CreatePermanent() {
-    CZelStrRefCntTC* buffer = Create(nullptr, 0, 0);
+  // A buffer never freed (the shared empty one, fixed names): its count
+  // stays above one for good, so that no string ever writes into it, and
+  // holders neither raise nor lower it.
+  static CZelStrRefCntTC* CreatePermanent(const T* text = nullptr, std::size_t n = 0) {
+    CZelStrRefCntTC* buffer = Create(text, n, n);
     buffer->AddRef();
     buffer->m_Permanent = true;
     return buffer;

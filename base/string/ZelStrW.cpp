@@ -66,8 +66,6 @@ CZelStrW CZelStrW::FromNarrow(const char* text) {
   return wide;
 }
 
-CZelStrW::~CZelStrW() = default;
-
 CZelStrW& CZelStrW::Format(const wchar_t* format, ...) {
   va_list args;
   va_start(args, format);

@@ -169,7 +169,7 @@ TEST(SmallVector, InnerRoomBehavesAsAPlainVectorUnderRandomOperations) {
     Small& v = small[a];
     Plain& p = plain[a];
     const unsigned size = v.size();
-    switch (random() % 7) {
+    switch (random() % 8) {
       case 0:
       case 1: {  // insert, sometimes an element of the vector itself
         const unsigned at = random() % (size + 1);
@@ -210,6 +210,14 @@ TEST(SmallVector, InnerRoomBehavesAsAPlainVectorUnderRandomOperations) {
         Small copy(small[b]);
         v = copy;
         p = plain[b];
+        break;
+      }
+      case 7: {  // an appended slot comes cleared, also a reused one
+        zelstr::CZelStrW& added = v.emplace_back();
+        EXPECT_EQ(0, added.Length()) << "step " << step;
+        const std::wstring value = L"e" + std::to_wstring(step);
+        added = zelstr::CZelStrW(value.c_str());
+        p.push_back(value);
         break;
       }
     }

@@ -46,7 +46,8 @@ TEST(ZelStrConstruct, SubstringClampsItsBounds) {
   EXPECT_EQ(std::string("\0b", 2), Bytes(CZelStr(CZelStr("a\0bc", 4), 1, 2)));
 }
 
-// Every change to one of two sharing strings leaves the other as it was.
+// Every change to one of two sharing strings leaves the other as it was,
+// also when the original is a permanent text, whose copies are not counted.
 TEST(ZelStrCopyOnWrite, ChangesNeverReachTheOtherSharer) {
   const std::vector<std::pair<const char*, std::function<void(CZelStr&)>>> changes = {
       {"Upper", [](CZelStr& s) { s.Upper(); }},
@@ -59,17 +60,21 @@ TEST(ZelStrCopyOnWrite, ChangesNeverReachTheOtherSharer) {
       {"SubStr", [](CZelStr& s) { s.SubStr(0, 2); }},
       {"Format", [](CZelStr& s) { s.Format("%d", 7); }},
   };
-  for (const auto& [name, change] : changes) {
-    const CZelStr original("ab\r\nc");
-    CZelStr copy(original);
-    EXPECT_EQ(original.c_str(), copy.c_str()) << name;  // copying shares
-    change(copy);
-    EXPECT_EQ("ab\r\nc", Bytes(original)) << name;
+  // Static, as every permanent text is: its buffer is never freed.
+  static const CZelStr kPermanent = CZelStr::Permanent("ab\r\nc");
+  for (const bool permanent : {false, true}) {
+    for (const auto& [name, change] : changes) {
+      const CZelStr original = permanent ? kPermanent : CZelStr("ab\r\nc");
+      CZelStr copy(original);
+      EXPECT_EQ(original.c_str(), copy.c_str()) << name;  // copying shares
+      change(copy);
+      EXPECT_EQ("ab\r\nc", Bytes(original)) << name;
 
-    CZelStr other(copy);
-    const std::string before = Bytes(other);
-    change(copy);
-    EXPECT_EQ(before, Bytes(other)) << name << " (changing the first sharer)";
+      CZelStr other(copy);
+      const std::string before = Bytes(other);
+      change(copy);
+      EXPECT_EQ(before, Bytes(other)) << name << " (changing the first sharer)";
+    }
   }
 }
 
@@ -91,18 +96,20 @@ TEST(ZelStrCopyOnWrite, UnsharingKeepsTextBehindAnEmbeddedNul) {
 TEST(ZelStrCopyOnWrite, SharedBuffersSurviveCopiesOnManyThreads) {
   const CZelStr shared("shared text");
   const CZelStrW sharedWide(L"wide");
+  static const CZelStrW permanent = CZelStrW::Permanent(L"permanent");
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&] {
       for (int i = 0; i < 100000; ++i) {
         CZelStr copy(shared), empty;
-        CZelStrW wideCopy(sharedWide), wideEmpty;
+        CZelStrW wideCopy(sharedWide), wideEmpty, permanentCopy(permanent);
         if (i % 1000 == 0) copy += "x";
       }
     });
   }
   for (std::thread& t : threads) t.join();
   EXPECT_EQ("shared text", Bytes(shared));
+  EXPECT_EQ(L"permanent", Units(permanent));
   CZelStr copy(shared);
   copy.Upper();
   EXPECT_EQ("shared text", Bytes(shared));
@@ -195,6 +202,9 @@ TEST(ZelStrCompare, EqualityAndOrder) {
   EXPECT_TRUE(CZelStr("a\0b", 3) != CZelStr("a\0c", 3));  // narrow: full length
   EXPECT_TRUE(CZelStr("a\0b", 3) != CZelStr("a"));
   EXPECT_TRUE(CZelStrW(L"a\0b", 3) == CZelStrW(L"a\0c", 3));  // wide: up to the NUL
+  EXPECT_TRUE(CZelStrW() == CZelStrW(L"\0x", 2));
+  EXPECT_TRUE(CZelStrW(L"ab") != CZelStrW(L"b"));
+  EXPECT_TRUE(CZelStrW(L"ab") != CZelStrW(L"a"));
   EXPECT_TRUE("abc" == CZelStr("abc"));
   EXPECT_TRUE("abc" != CZelStr("abd"));
   EXPECT_TRUE(CZelStr("abc") == "abc");

@@ -194,12 +194,19 @@ TEST(XmlListContainerTest, PushBackOfAListAppendsCopies) {
   // Appending a list to itself copies the children it held before.
   list.PushBack(list);
   EXPECT_EQ(L"a<e/>xa<e/>x", Children(list));
+  // Also when its one child lives inside the list, which then moves it out.
+  CXmlListContainer single(nullptr);
+  single.PushBack(Element(L"s"));
+  single.PushBack(single);
+  EXPECT_EQ(L"<s/><s/>", Children(single));
+  EXPECT_EQ(&single, single.GetAt(xctElement, 0)->GetParent());
+  EXPECT_EQ(&single, single.GetAt(xctElement, 1)->GetParent());
 }
 
 TEST(XmlListContainerTest, CopyingAnUnknownKindThrowsAndKeepsEarlierCopies) {
   CXmlCData text = Text(L"a");
   CXmlDtd dtd(nullptr);
-  zel::CSmallVector<CXmlBaseObject*> src;
+  CXmlListContainer::TNodeList src;
   src.insert(src.end(), &text);
   src.insert(src.end(), &dtd);
   CXmlListContainer list(nullptr);

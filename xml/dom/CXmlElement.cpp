@@ -1,6 +1,7 @@
 #include "xml/dom/CXmlElement.h"
 
 #include "base/log/LogEntry.h"
+#include "base/memory/ThreadFreeList.h"
 #include "xml/dom/CXmlCData.h"
 #include "xml/dom/XmlEscape.h"
 #include "xml/parser/CParseCache.h"
@@ -12,6 +13,29 @@ namespace zx {
 // (blocks up to 128 bytes on 64-bit systems). Bigger, each one went through
 // its slow path and cost more than the allocation the inner attribute saves.
 static_assert(sizeof(void*) != 8 || sizeof(CXmlElement) <= 120, "an element outgrows malloc's fast lists");
+
+namespace {
+
+// A property list is often built, written out and freed, one object after
+// the other: its elements then come back at once, still in the cache. The
+// list stays small (400 KB): a large one kept the blocks of a freed tree
+// scattered over the heap, and the next tree built of them was slower to
+// walk than one the heap lays out anew.
+typedef zel::CThreadFreeList<sizeof(CXmlElement), 4096> TFreeElements;
+
+}  // namespace
+
+void* CXmlElement::operator new(std::size_t size) {
+  // A derived class, of another size, comes from the heap.
+  return size == sizeof(CXmlElement) ? TFreeElements::Take() : ::operator new(size);
+}
+
+void CXmlElement::operator delete(void* block, std::size_t size) noexcept {
+  if (size == sizeof(CXmlElement))
+    TFreeElements::Give(block);
+  else
+    ::operator delete(block);
+}
 
 CXmlElement::CXmlElement(CXmlBaseObject* pParent) : CXmlTextObject(pParent), m_childList(this) {}
 
@@ -136,10 +160,15 @@ CXmlAttribute* CXmlElement::FindAtt(const zelstr::CZelStrW& name) {
 }
 
 void CXmlElement::AddAtt(const zelstr::CZelStrW& name, const zelstr::CZelStrW& value) {
-  CXmlAttribute att(nullptr);
+  // The texts go into a cleared slot: no attribute is built and copied.
+  const CXmlAttribute* pBefore = m_attList.begin();
+  CXmlAttribute& att = m_attList.emplace_back();
   att.m_name = name;
   att.m_value = value;
-  AppendAtt(att);
+  if (m_attList.begin() != pBefore)
+    AdoptAtts();
+  else
+    att.m_pParent = this;
 }
 
 void CXmlElement::AppendAtt(const CXmlAttribute& att) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "base/container/SmallVector.h"
 #include "xml/dom/CXmlAttribute.h"
 #include "xml/dom/CXmlListContainer.h"
@@ -24,6 +26,11 @@ class CXmlElement : public CXmlTextObject {
   CXmlElement(const CXmlElement& other);
   CXmlElement& operator=(const CXmlElement& other);
   ~CXmlElement() override;
+
+  // Trees are made and freed by the hundred thousand elements: a thread
+  // keeps the blocks of the elements it freed for the next ones.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   eXmlClassType GetClassType() const override;
   TXmlStrBuf& GetSource(TXmlStrBuf& buf) const override;

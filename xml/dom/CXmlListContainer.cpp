@@ -197,8 +197,7 @@ void CXmlListContainer::Move(int src, int dst) {
   }
 }
 
-void CXmlListContainer::CopyListToList(zel::CSmallVector<CXmlBaseObject*>& dst,
-                                       const zel::CSmallVector<CXmlBaseObject*>& src, CXmlBaseObject* pParent,
+void CXmlListContainer::CopyListToList(TNodeList& dst, const TNodeList& src, CXmlBaseObject* pParent,
                                        bool clear) {
   if (clear) dst.resize(0, nullptr);
   // dst grows once, then takes the copies in place: the copies are read by

@@ -15,6 +15,10 @@ class CXmlElement;
 // their parent is the list itself, the list's parent the element or document.
 class CXmlListContainer : public CXmlBaseObject {
  public:
+  // Most elements of a property tree hold one child: it lives in the list,
+  // without an allocation of its own.
+  typedef zel::CSmallVector<CXmlBaseObject*, 1> TNodeList;
+
   explicit CXmlListContainer(CXmlBaseObject* pParent);
   CXmlListContainer(const CXmlListContainer& other);
   CXmlListContainer& operator=(const CXmlListContainer& other);
@@ -59,11 +63,9 @@ class CXmlListContainer : public CXmlBaseObject {
 
   // Appends deep copies of src's nodes to dst with the given parent; with
   // clear set, dst is first emptied without deleting what it held.
-  static void CopyListToList(zel::CSmallVector<CXmlBaseObject*>& dst,
-                             const zel::CSmallVector<CXmlBaseObject*>& src, CXmlBaseObject* pParent,
-                             bool clear);
+  static void CopyListToList(TNodeList& dst, const TNodeList& src, CXmlBaseObject* pParent, bool clear);
 
-  zel::CSmallVector<CXmlBaseObject*> m_list;
+  TNodeList m_list;
 
  private:
   template <class T>

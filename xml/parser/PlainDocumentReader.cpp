@@ -1,6 +1,7 @@
 #include "xml/parser/PlainDocumentReader.h"
 
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <cwctype>
 #include <memory>
@@ -39,15 +40,31 @@ class CTextPool {
       target = m_pCache ? m_pCache->Get(text, length) : zelstr::CZelStrW(text, length);
       return;
     }
-    std::uint32_t hash = 2166136261u;
-    for (int i = 0; i < length; ++i) hash = (hash ^ static_cast<std::uint32_t>(text[i])) * 16777619u;
-    zelstr::CZelStrW& slot = m_slots[hash & m_mask];
+    zelstr::CZelStrW& slot = m_slots[Hash(text, length) & m_mask];
     if (slot.Length() != length || std::wmemcmp(slot.c_str(), text, static_cast<std::size_t>(length)) != 0)
       slot = m_pCache ? m_pCache->Get(text, length) : zelstr::CZelStrW(text, length);
     target = slot;
   }
 
  private:
+  // Two units per step: the multiplications form one chain, which the
+  // hash of every name and value waits for.
+  static std::uint32_t Hash(const wchar_t* text, int length) {
+    constexpr std::uint64_t kFactor = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = static_cast<std::uint64_t>(length);
+    int i = 0;
+    for (; i + 2 <= length; i += 2) {
+      std::uint64_t pair;
+      std::memcpy(&pair, text + i, sizeof pair);
+      hash = (hash ^ pair) * kFactor;
+    }
+    if (i < length) hash = (hash ^ static_cast<std::uint32_t>(text[i])) * kFactor;
+    // The last unit went only into the high half: folded down and mixed
+    // once more, every unit reaches the low bits the slot is taken from.
+    hash = (hash ^ (hash >> 32)) * kFactor;
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+  }
+
   static constexpr int kLongest = 32;
   std::uint32_t m_mask;
   CParseCache<zelstr::CZelStrW>* m_pCache;
