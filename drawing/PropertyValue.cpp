@@ -57,7 +57,8 @@ void SetText(TZelPropertyDataList* list, const char* key, const AnsiString& valu
 }
 
 void SetText(TZelPropertyDataList* list, const char* key, const char* value, zx::CXmlElement* parent) {
-  Set(list, key, zel::proptext::ConstantText(value), parent);
+  // A null text stores the empty one, as it did when it became a string.
+  Set(list, key, value ? zel::proptext::ConstantText(value) : zelstr::CZelStrW(), parent);
 }
 
 void SetInt(TZelPropertyDataList* list, const char* key, int value, zx::CXmlElement* parent) {
