@@ -73,7 +73,12 @@ CDrawSerializeIF::~CDrawSerializeIF() = default;
 
 CDrawSerializeIF::TPropertyListHandle CDrawSerializeIF::SaveInstance() {
   TPropertyListHandle list(new TZelPropertyDataList);
-  if (!OnSaveInstance(list.Get())) {
+  bool saved = false;
+  {
+    const TZelPropertyDataList::CWriting writing(*list.Get());
+    saved = OnSaveInstance(list.Get());
+  }
+  if (!saved) {
     zel::PutLogEntry(__FILE__, __LINE__, "CDrawSerializeIF::SaveInstance", "return value is false");
     return TPropertyListHandle();
   }

@@ -56,6 +56,11 @@ void SetText(TZelPropertyDataList* list, const char* key, const AnsiString& valu
   Set(list, key, zelstr::CZelStrW::FromNarrow(value.c_str()), parent);
 }
 
+void SetText(TZelPropertyDataList* list, const char* key, const char* value, zx::CXmlElement* parent) {
+  // A null text stores the empty one, as it did when it became a string.
+  Set(list, key, value ? zel::proptext::ConstantText(value) : zelstr::CZelStrW(), parent);
+}
+
 void SetInt(TZelPropertyDataList* list, const char* key, int value, zx::CXmlElement* parent) {
   Set(list, key, zx::CXmlAttribute().FromInt(value).m_value, parent);
 }

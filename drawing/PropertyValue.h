@@ -28,6 +28,8 @@ Graphics::TColor Color(const zx::CXmlElement* value);
 // top level), creating the property and its value when missing.
 void SetText(TZelPropertyDataList* list, const char* key, const AnsiString& value,
              zx::CXmlElement* parent = nullptr);
+// The same for a constant text (a kind), converted once per thread.
+void SetText(TZelPropertyDataList* list, const char* key, const char* value, zx::CXmlElement* parent = nullptr);
 void SetInt(TZelPropertyDataList* list, const char* key, int value, zx::CXmlElement* parent = nullptr);
 void SetBool(TZelPropertyDataList* list, const char* key, bool value, zx::CXmlElement* parent = nullptr);
 void SetColor(TZelPropertyDataList* list, const char* key, Graphics::TColor value,

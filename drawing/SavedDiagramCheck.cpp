@@ -1,5 +1,6 @@
 #include "drawing/SavedDiagramCheck.h"
 
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 #include <unordered_map>
@@ -56,7 +57,7 @@ void FindProperties(const zx::CXmlElement& parent, const zelstr::CZelStrW* const
     const zx::CXmlAttribute* name = child.FindAtt(tree.name);
     if (!name) continue;
     for (std::size_t i = 0; i < N; ++i) {
-      if (found[i] || !(name->m_value == *names[i])) continue;
+      if (found[i] || !zel::proptree::SameName(name->m_value, *names[i])) continue;
       found[i] = &child;
       if (--left == 0) return;
       break;
@@ -165,16 +166,30 @@ struct TRange {
 };
 
 // The keys of values that are measured, wherever they stand in a list.
+constexpr TRange kCoordinate{-kMaxCoordinate, kMaxCoordinate};
+constexpr struct {
+  const wchar_t* key;
+  TRange range;
+} kMeasured[] = {
+    {L"x", kCoordinate},
+    {L"y", kCoordinate},
+    {L"Width", kCoordinate},
+    {L"Height", kCoordinate},
+    {L"CornerW", kCoordinate},
+    {L"CornerH", kCoordinate},
+    {L"AboutTerminalX", kCoordinate},
+    {L"AboutTerminalY", kCoordinate},
+    {L"LabelRevisionX", kCoordinate},
+    {L"LabelRevisionY", kCoordinate},
+    {L"FontSize", {-kMaxFontSize, kMaxFontSize}},
+    {L"Size", {-kMaxFontSize, kMaxFontSize}},
+    {L"LineWidth", {0, kMaxLineWidth}},
+};
+
 const std::unordered_map<std::wstring_view, TRange>& Ranges() {
   static const std::unordered_map<std::wstring_view, TRange> ranges = [] {
     std::unordered_map<std::wstring_view, TRange> made;
-    const TRange coordinate{-kMaxCoordinate, kMaxCoordinate};
-    for (const wchar_t* key :
-         {L"x", L"y", L"Width", L"Height", L"CornerW", L"CornerH", L"AboutTerminalX", L"AboutTerminalY",
-          L"LabelRevisionX", L"LabelRevisionY"})
-      made.emplace(key, coordinate);
-    for (const wchar_t* key : {L"FontSize", L"Size"}) made.emplace(key, TRange{-kMaxFontSize, kMaxFontSize});
-    made.emplace(L"LineWidth", TRange{0, kMaxLineWidth});
+    for (const auto& measured : kMeasured) made.emplace(measured.key, measured.range);
     return made;
   }();
   return ranges;
@@ -182,6 +197,25 @@ const std::unordered_map<std::wstring_view, TRange>& Ranges() {
 
 std::wstring_view View(const zelstr::CZelStrW& text) {
   return std::wstring_view(text.c_str(), static_cast<std::size_t>(text.Length()));
+}
+
+// A bit for a name's length and first unit: most names of a list are no
+// measured key, and are told apart by it before the table is asked.
+std::uint64_t ShapeBit(std::wstring_view name) {
+  return std::uint64_t{1} << ((name.size() * 7 + (name.empty() ? 0 : static_cast<std::size_t>(name[0]))) & 63);
+}
+
+// The range of the values of a property of that name; null for others.
+const TRange* RangeOf(const zelstr::CZelStrW& name) {
+  static const std::uint64_t shapes = [] {
+    std::uint64_t bits = 0;
+    for (const auto& measured : kMeasured) bits |= ShapeBit(measured.key);
+    return bits;
+  }();
+  const std::wstring_view view = View(name);
+  if (!(shapes & ShapeBit(view))) return nullptr;
+  const auto found = Ranges().find(view);
+  return found == Ranges().end() ? nullptr : &found->second;
 }
 
 using TOpenElements = std::vector<std::pair<const zx::CXmlElement*, bool>>;
@@ -204,13 +238,13 @@ AnsiString ValueFault(const TZelPropertyDataList& list, TOpenElements& open) {
     const TRange* range = nullptr;
     if (element->m_name == names.property) {
       const zx::CXmlAttribute* key = element->FindAtt(names.name);
-      const auto found = key ? Ranges().find(View(key->m_value)) : Ranges().end();
-      if (found != Ranges().end()) range = &found->second;
+      if (key) range = RangeOf(key->m_value);
     }
     for (const zx::CXmlBaseObject* node : element->m_childList.m_list) {
       if (node->GetClassType() != zx::xctElement) continue;
       const auto& child = static_cast<const zx::CXmlElement&>(*node);
-      open.emplace_back(&child, element == root);
+      // One without children holds nothing to measure.
+      if (child.m_childList.m_list.size() > 0) open.emplace_back(&child, element == root);
       if (!range || !(child.m_name == names.value) || !child.FindAtt(names.data)) continue;
       const int n = PropertyValue::Int(&child);
       if (n >= range->min && n <= range->max) continue;

@@ -109,7 +109,10 @@ TEST(DrawUMLBaseTest, IntegersAndFlagsAreReadAsStored) {
 }
 
 TEST(DrawUMLBaseTest, EveryColourComesBackUnchanged) {
-  const unsigned colours[] = {0x00FFFFFF, 0x000000FF, 0x8000000F, 0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 0};
+  // Each twice, in turn: colours stored again come from the texts kept of
+  // the last ones, and kept ones give way to others.
+  const unsigned colours[] = {0x00FFFFFF, 0x000000FF, 0x8000000F, 0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 0,
+                              0x00FFFFFF, 0x000000FF, 0x8000000F, 0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 0};
   for (unsigned colour : colours) {
     SCOPED_TRACE(colour);
     CPlainFigure f;

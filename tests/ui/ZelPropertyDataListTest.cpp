@@ -292,3 +292,76 @@ TEST(ZelPropertyDataListRelease, ResetSharesTheDataAndEmptiesTheSchema) {
   EXPECT_EQ(nullptr, list.FindPropElement("q"));
   EXPECT_FALSE(list.RestoreInstance(Handle(), Handle()));
 }
+
+// What a writer stores is the same with and without the index a writing
+// scope keeps of the top-level properties, also when the list is rebound,
+// filled or given other data while the scope lives.
+TEST(ZelPropertyDataListWriting, WritesAsTheWalksDo) {
+  using TStep = void (*)(TZelPropertyDataList&);
+  const struct {
+    const char* what;
+    const wchar_t* data;
+    TStep steps;
+  } cases[] = {
+      {"new properties, one written again, a member below a structure", L"<GeneralPropertyData/>",
+       [](TZelPropertyDataList& list) {
+         zx::CXmlAttribute one, two;
+         one.FromString("1");
+         two.FromString("2");
+         list.SetData("p", one);
+         list.SetData("q", one);
+         list.SetData("p", two);
+         list.SetData("m", one, list.CreateStruct("s"));
+         list.SetData("m", two, list.CreateStruct("s"));
+       }},
+      {"of two properties of one name the first is written", kSample,
+       [](TZelPropertyDataList& list) {
+         zx::CXmlAttribute att;
+         att.FromString("9");
+         list.SetData("a", att);
+         list.SetData("arr", att);
+         list.SetData("new", att);
+       }},
+      {"a release and a swap hand over roots the index did not see", kSample,
+       [](TZelPropertyDataList& list) {
+         zx::CXmlAttribute att;
+         att.FromString("7");
+         list.SetData("a", att);
+         list.Release();
+         list.SetData("a", att);
+         TZelPropertyDataList other;
+         ASSERT_TRUE(other.RestoreInstance(Tree(kSample), Tree(kNoSchema)));
+         list.Swap(other);
+         list.SetData("a", att);
+         list.SetData("b", att);
+       }},
+      {"properties the defaults add are found afterwards", L"<GeneralPropertyData/>",
+       [](TZelPropertyDataList& list) {
+         zx::CXmlAttribute att;
+         att.FromString("1");
+         list.SetData("q", att);
+         const Handle def = Tree(L"<gpsDataType Name='p' Type='int' InitData='0'/>");
+         list.MakeDefaultValueForOneSchema(def.Get(), list.DataRoot());
+         list.SetData("p", att);
+         const Handle schema =
+             Tree(L"<GeneralPropertySchema><gpsDataType Name='r' Type='int' InitData='0'/></GeneralPropertySchema>");
+         ASSERT_TRUE(list.RestoreSchema(schema));
+         list.SetData("r", att);
+       }},
+  };
+  for (const auto& c : cases) {
+    TZelPropertyDataList walked, indexed;
+    Bind(walked, Tree(c.data), kNoSchema);
+    Bind(indexed, Tree(c.data), kNoSchema);
+    c.steps(walked);
+    {
+      const TZelPropertyDataList::CWriting writing(indexed);
+      c.steps(indexed);
+    }
+    EXPECT_EQ(Xml(walked.DataRoot()), Xml(indexed.DataRoot())) << c.what;
+    // And after the scope, on the walks again.
+    c.steps(walked);
+    c.steps(indexed);
+    EXPECT_EQ(Xml(walked.DataRoot()), Xml(indexed.DataRoot())) << c.what;
+  }
+}

@@ -15,9 +15,9 @@ namespace {
 constexpr std::size_t kMaxNames = 4096;
 constexpr std::size_t kMaxNameLength = 128;
 
-// The last name converted from each of a few text addresses: the writers
-// pass the same constant texts at every object, and an address whose text
-// still reads the same answers without hashing the name.
+// The last text converted from each of a few addresses: the writers pass
+// the same constant texts (names, kinds) at every object, and an address
+// whose text still reads the same answers without hashing the text.
 constexpr int kRecentBits = 6;
 
 struct CRecent {
@@ -35,6 +35,22 @@ struct CNames {
 CNames& Names() {
   thread_local CNames names;
   return names;
+}
+
+CRecent& RecentSlot(CNames& names, const char* text) {
+  const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(text));
+  return names.recent[(address * 0x9E3779B97F4A7C15u) >> (64 - kRecentBits)];
+}
+
+// The conversion reads up to the first NUL; so does the comparison.
+bool Holds(const CRecent& slot, const char* text) {
+  return slot.address == text && std::strcmp(slot.text.c_str(), text) == 0;
+}
+
+void Keep(CRecent& slot, const char* text, std::string_view key, const zelstr::CZelStrW& wide) {
+  slot.address = text;
+  slot.text.assign(key);
+  slot.wide = wide;
 }
 
 // The cached conversion of a name no longer than kMaxNameLength.
@@ -61,16 +77,22 @@ zelstr::CZelStrW PropertyName(const AnsiString& name) {
 
 zelstr::CZelStrW PropertyName(const char* name) {
   CNames& names = Names();
-  const auto address = reinterpret_cast<std::uintptr_t>(name);
-  CRecent& recent = names.recent[(address * 0x9E3779B97F4A7C15u) >> (64 - kRecentBits)];
-  // The conversion reads up to the first NUL; so does the comparison.
-  if (recent.address == name && std::strcmp(recent.text.c_str(), name) == 0) return recent.wide;
+  CRecent& recent = RecentSlot(names, name);
+  if (Holds(recent, name)) return recent.wide;
   const std::string_view key(name, std::strlen(name));
   if (key.size() > kMaxNameLength) return zelstr::CZelStrW::FromNarrow(name);
   const zelstr::CZelStrW& wide = Cached(names, key, name);
-  recent.address = name;
-  recent.text.assign(key);
-  recent.wide = wide;
+  Keep(recent, name, key, wide);
+  return wide;
+}
+
+zelstr::CZelStrW ConstantText(const char* text) {
+  CNames& names = Names();
+  CRecent& recent = RecentSlot(names, text);
+  if (Holds(recent, text)) return recent.wide;
+  const std::string_view key(text, std::strlen(text));
+  const zelstr::CZelStrW wide = zelstr::CZelStrW::FromNarrow(text);
+  if (key.size() <= kMaxNameLength) Keep(recent, text, key, wide);
   return wide;
 }
 

@@ -16,5 +16,9 @@ inline AnsiString ToAnsi(const zelstr::CZelStrW& text) { return zelstr::CZelStr(
 zelstr::CZelStrW PropertyName(const AnsiString& name);
 // The same for a C text, without making a string of it first.
 zelstr::CZelStrW PropertyName(const char* name);
+// ToWide for a constant C text such as an object's kind, which every object
+// of the kind stores: the last few are kept per thread by their address
+// (and checked by their text), none beyond them.
+zelstr::CZelStrW ConstantText(const char* text);
 
 }  // namespace zel::proptext

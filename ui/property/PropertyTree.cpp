@@ -8,18 +8,15 @@
 
 namespace zel::proptree {
 
-const CTreeNames& TreeNames() {
+CTreeNames MakeTreeNames() {
   // The parser's own names where it has them: the names of a parsed tree
   // then share these buffers, and the walks compare them at once instead
   // of unit by unit.
-  static const CTreeNames names = [] {
-    const auto element = [](const wchar_t* name) { return zx::ElementNameCache().Get(zelstr::CZelStrW(name)); };
-    const auto attribute = [](const wchar_t* name) { return zx::AttributeNameCache().Get(zelstr::CZelStrW(name)); };
-    return CTreeNames{element(propxml::kProperty), element(propxml::kValue),      element(propxml::kDefinition),
-                      attribute(propxml::kName),   attribute(propxml::kType),     attribute(propxml::kMinCount),
-                      attribute(propxml::kInitData), propxml::kTypeStruct,        attribute(propxml::kData)};
-  }();
-  return names;
+  const auto element = [](const wchar_t* name) { return zx::ElementNameCache().Get(zelstr::CZelStrW(name)); };
+  const auto attribute = [](const wchar_t* name) { return zx::AttributeNameCache().Get(zelstr::CZelStrW(name)); };
+  return CTreeNames{element(propxml::kProperty),   element(propxml::kValue),  element(propxml::kDefinition),
+                    attribute(propxml::kName),     attribute(propxml::kType), attribute(propxml::kMinCount),
+                    attribute(propxml::kInitData), propxml::kTypeStruct,      attribute(propxml::kData)};
 }
 
 const zx::CXmlElement* FindNamedChild(const zx::CXmlElement& parent, const zelstr::CZelStrW& element,

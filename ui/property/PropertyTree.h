@@ -9,7 +9,12 @@ namespace zel::proptree {
 struct CTreeNames {
   zelstr::CZelStrW property, value, definition, name, type, minCount, initData, typeStruct, data;
 };
-const CTreeNames& TreeNames();
+CTreeNames MakeTreeNames();
+// Inline: every value a list stores asks for several of them.
+inline const CTreeNames& TreeNames() {
+  static const CTreeNames names = MakeTreeNames();
+  return names;
+}
 
 // The first child of that element name for which match(child) holds, or
 // null. The list is walked by position: finding each next sibling from the

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/file/ZelPath.h"
+#include "ui/property/PropertyIndex.h"
 #include "ui/property/PropertyText.h"
 #include "ui/property/PropertyTree.h"
 #include "ui/property/PropertyXmlNames.h"
@@ -72,6 +73,16 @@ T* Mutable(const T* p) {
 
 }  // namespace
 
+TZelPropertyDataList::CWriting::CWriting(TZelPropertyDataList& list)
+    : m_list(list), m_index(new zel::proptree::CPropertyIndex(*list.m_data.Get())), m_pOuter(list.m_pWriting) {
+  list.m_pWriting = m_index.get();
+}
+
+TZelPropertyDataList::CWriting::~CWriting() {
+  // A list rebound meanwhile dropped the outer index too.
+  if (m_list.m_pWriting == m_index.get()) m_list.m_pWriting = m_pOuter;
+}
+
 TZelPropertyDataList::TZelPropertyDataList() { Init(); }
 
 TZelPropertyDataList::TZelPropertyDataList(const TZelPropertyDataList& other)
@@ -83,6 +94,7 @@ TZelPropertyDataList& TZelPropertyDataList::operator=(const TZelPropertyDataList
   if (this == &other) return *this;
   m_data = TElementHandle(new zx::CXmlElement(*other.m_data.Get()));
   m_schema = other.m_schema;
+  m_pWriting = nullptr;
   MakeDefaultValueForAllSchema();
   return *this;
 }
@@ -91,6 +103,7 @@ TZelPropertyDataList& TZelPropertyDataList::operator=(TZelPropertyDataList&& oth
   if (this == &other) return *this;
   m_data = other.m_data;
   m_schema = other.m_schema;
+  m_pWriting = nullptr;
   other.Init();
   MakeDefaultValueForAllSchema();
   return *this;
@@ -99,6 +112,7 @@ TZelPropertyDataList& TZelPropertyDataList::operator=(TZelPropertyDataList&& oth
 TZelPropertyDataList::~TZelPropertyDataList() = default;
 
 void TZelPropertyDataList::Init() {
+  m_pWriting = nullptr;
   m_data = TElementHandle(NewElement(DataRootName()));
   m_schema = TElementHandle(NewElement(SchemaRootName()));
 }
@@ -127,6 +141,7 @@ bool TZelPropertyDataList::RestoreInstance(TElementHandle data, TElementHandle s
                                            const zel::proptree::CSchemaDefaults& defaults) try {
   if (!data.Get() || !schema.Get()) return false;
   if (!FillDefaults(defaults, *data.Get())) return false;
+  m_pWriting = nullptr;
   m_data = data;
   m_schema = schema;
   return true;
@@ -163,6 +178,7 @@ bool TZelPropertyDataList::LoadFromFile(const AnsiString& path) try {
   // the list as it was.
   if (!FillDefaults(zel::proptree::CSchemaDefaults(pSchemaDoc->m_root), pDataDoc->m_root)) return false;
 
+  m_pWriting = nullptr;
   *m_data.Get() = pDataDoc->m_root;
   *m_schema.Get() = pSchemaDoc->m_root;
   return true;
@@ -230,7 +246,9 @@ zx::CXmlElement* TZelPropertyDataList::GetPropDataElementEx(const AnsiString& na
 }
 
 zx::CXmlElement* TZelPropertyDataList::FindPropElementEx(const zelstr::CZelStrW& name, zx::CXmlElement* pParent) {
-  return FindOrAppendProperty(pParent ? *pParent : *m_data.Get(), name);
+  zx::CXmlElement& parent = pParent ? *pParent : *m_data.Get();
+  if (m_pWriting && &parent == m_data.Get()) return m_pWriting->FindOrAppend(parent, name);
+  return FindOrAppendProperty(parent, name);
 }
 
 zx::CXmlElement* TZelPropertyDataList::GetPropDataElementEx(const zelstr::CZelStrW& name,
@@ -329,11 +347,13 @@ zx::CXmlElement* TZelPropertyDataList::FindPropParentElement(zx::CXmlElement* pE
 
 TZelPropertyDataList::TElementHandle TZelPropertyDataList::Release() {
   TElementHandle data = m_data;
+  m_pWriting = nullptr;
   m_data = TElementHandle(NewElement(DataRootName()));
   return data;
 }
 
 void TZelPropertyDataList::Swap(TZelPropertyDataList& other) {
+  m_pWriting = other.m_pWriting = nullptr;
   std::swap(m_data, other.m_data);
   std::swap(m_schema, other.m_schema);
 }

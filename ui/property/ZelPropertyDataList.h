@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "base/refcnt/ZelRefCnt.h"
@@ -13,6 +14,7 @@ class TStringList;
 }
 
 namespace zel::proptree {
+class CPropertyIndex;
 class CSchemaDefaults;
 }
 
@@ -27,6 +29,24 @@ class CSchemaDefaults;
 class TZelPropertyDataList {
  public:
   typedef zel::CZelRefCnt<zx::CXmlElement*> TElementHandle;
+
+  // While one lives, the list finds and makes its top-level properties
+  // through an index of them instead of a walk: a writer storing a whole
+  // object looks each new property up among all before it. Meanwhile the
+  // data root's properties change only through the list's *Ex functions,
+  // SetData and CreateStruct*, and the list keeps its data root.
+  class CWriting {
+   public:
+    explicit CWriting(TZelPropertyDataList& list);
+    CWriting(const CWriting&) = delete;
+    CWriting& operator=(const CWriting&) = delete;
+    ~CWriting();
+
+   private:
+    TZelPropertyDataList& m_list;
+    std::unique_ptr<zel::proptree::CPropertyIndex> m_index;
+    zel::proptree::CPropertyIndex* m_pOuter;
+  };
 
   TZelPropertyDataList();
   // Deep copy of the data, shared schema, then the defaults.
@@ -190,4 +210,7 @@ class TZelPropertyDataList {
 
   TElementHandle m_data;
   TElementHandle m_schema;
+  // The index of the data root's properties while a CWriting lives; null
+  // again once the root is replaced or filled past it.
+  zel::proptree::CPropertyIndex* m_pWriting = nullptr;
 };

@@ -37,11 +37,14 @@ bool TZelPropertyDataList::FillDefaults(const CSchemaDefaults& defaults, zx::CXm
 }
 
 void TZelPropertyDataList::MakeDefaultValueForAllSchema() {
+  // What the filling adds is not in a writer's index.
+  m_pWriting = nullptr;
   FillDefaults(CSchemaDefaults(*m_schema.Get()), *m_data.Get());
 }
 
 void TZelPropertyDataList::MakeDefaultValueForOneSchema(zx::CXmlElement* pDef, zx::CXmlElement* pDataParent) {
   if (!pDef || !pDataParent) throw std::invalid_argument("TZelPropertyDataList::MakeDefaultValueForOneSchema");
+  m_pWriting = nullptr;
   FillWithin(CSchemaDefaults::OfDefinition(*pDef), *pDataParent, "TZelPropertyDataList::MakeDefaultValueForOneSchema");
 }
 
