@@ -162,6 +162,25 @@ TEST_F(ClipboardDiagram, PastedObjectsKeepTheirConnectionsAndParentsUnderFreeIDs
   EXPECT_TRUE(shown == w.Show("Target")->Widget()->grab().toImage());
 }
 
+// The undo step keeps figures of its own: they outlive the windows they
+// were pasted into and read from.
+TEST_F(ClipboardDiagram, ARedoAfterBothWindowsClosedGivesThePastedDiagramBack) {
+  w.Select("Class", {"A", "B", "P", "X"});
+  const std::wstring payload = Source(*w.Copy("Class"));
+  w.Paste("Target", payload);
+  const std::wstring pasted = w.Document("Target");
+  TUML::CUndoRedoList& history = w.app.UndoRedoList();
+  ASSERT_TRUE(history.Undo());
+  w.Close(w.Show("Target"));
+  w.Close(w.Show("Class"));
+  ASSERT_TRUE(history.Redo());
+  EXPECT_EQ("", dgmtest::FirstDifference(pasted, w.Document("Target")));
+  ASSERT_TRUE(history.Undo());
+  w.Close(w.Show("Target"));
+  ASSERT_TRUE(history.Redo());
+  EXPECT_EQ("", dgmtest::FirstDifference(pasted, w.Document("Target")));
+}
+
 TEST_F(ClipboardDiagram, WhatWasNotCopiedAlongIsLeftOutOrCutLoose) {
   // A line without its end object, a child without its parent.
   testsupport::LogCapture log;
