@@ -93,6 +93,37 @@ bool PrepareJob(CUmlApp& app, const AnsiString& projectName, const CPrintInfo& i
 
 std::vector<int> PageRun(int first, int last) { return CopySequence(first, last, 1, true); }
 
+// The diagrams of a job that had no window when it began get one to be
+// painted from; when the job is over those windows close again, and the
+// windows the user had open stay as they were.
+class CWindowsOpenedForPrinting {
+ public:
+  CWindowsOpenedForPrinting(CUmlApp& app, const AnsiString& projectName, const std::vector<CProjectDataName>& names)
+      : m_App(app) {
+    for (const CProjectDataName& name : names) {
+      const CPrjDataID id(projectName, name.GetDataName(), name.GetDataType());
+      if (!app.IsChildWindowOpen(id)) m_Closed.push_back(id);
+    }
+  }
+  ~CWindowsOpenedForPrinting() {
+    for (const CPrjDataID& id : m_Closed) {
+      try {
+        if (m_App.IsChildWindowOpen(id)) m_App.CloseDgmWindow(id);
+      } catch (...) {
+        // A window that cannot close stays open; the job has told its own outcome.
+        zel::PutLogEntry(kPrintUnit, __LINE__, "TUML::CWindowsOpenedForPrinting", "ウィンドウを閉じられない(%s)",
+                         id.GetDataName().c_str());
+      }
+    }
+  }
+  CWindowsOpenedForPrinting(const CWindowsOpenedForPrinting&) = delete;
+  CWindowsOpenedForPrinting& operator=(const CWindowsOpenedForPrinting&) = delete;
+
+ private:
+  CUmlApp& m_App;
+  std::vector<CPrjDataID> m_Closed;
+};
+
 }  // namespace
 
 std::vector<CPrintedDiagram> CollectPrintedDiagrams(CUmlApp& app, const AnsiString& projectName,
@@ -146,6 +177,7 @@ void PrintDiagrams(CUmlApp& app, const AnsiString& projectName, const CPrintInfo
   try {
     // The copies and the collation the print dialog kept reach the printer.
     VqPrinter()->ApplySettings();
+    const CWindowsOpenedForPrinting opened(app, projectName, info._diagrams);
     std::unique_ptr<CDiagramPrintJob> job;
     int first = 0, last = 0;
     if (!PrepareJob(app, projectName, info, job, first, last)) return;
@@ -167,6 +199,7 @@ void PrintDiagrams(CUmlApp& app, const AnsiString& projectName, const CPrintInfo
 void PreviewDiagrams(CUmlApp& app, const AnsiString& projectName, const CPrintInfo& info) {
   try {
     if (HasPrinter()) VqPrinter()->ApplySettings();
+    const CWindowsOpenedForPrinting opened(app, projectName, info._diagrams);
     std::unique_ptr<CDiagramPrintJob> job;
     int first = 0, last = 0;
     if (!PrepareJob(app, projectName, info, job, first, last)) return;

@@ -26,7 +26,8 @@ std::vector<CPrintedDiagram> CollectPrintedDiagrams(CUmlApp& app, const AnsiStri
 void SendPrintedPages(const CDiagramPrintJob& job, const std::vector<int>& pages, const AnsiString& title);
 
 // Prints the diagrams of info's list, in its page range, with the printer
-// object's copies and collation; every trouble is told to the user.
+// object's copies and collation; every trouble is told to the user. The
+// windows opened to paint diagrams that had none close again afterwards.
 void PrintDiagrams(CUmlApp& app, const AnsiString& projectName, const CPrintInfo& info);
 // The same pages in a preview, from which they can be printed.
 void PreviewDiagrams(CUmlApp& app, const AnsiString& projectName, const CPrintInfo& info);

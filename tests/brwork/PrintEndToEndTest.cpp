@@ -185,6 +185,48 @@ TEST(PrintEndToEnd, PreviewShowsAndPrintsTheSamePagesAndTheRangeApplies) {
   EXPECT_FALSE(std::filesystem::exists(w.Pdf()));
 }
 
+// Printing and the preview paint each chosen diagram from a window: those
+// that had none get one for the job, and it closes again when the job is
+// over. The windows the user had open stay, the front one in front, and
+// no diagram is changed or marked.
+TEST(PrintEndToEnd, WindowsOpenedToPrintCloseAgainAndTheUsersStay) {
+  struct Case {
+    const char* action;
+    TButton* TfrmPrint::*button;
+    std::vector<TUML::CPrjDataID> open;
+  };
+  const Case cases[] = {
+      {"actPrintExecute", &TfrmPrint::btnOk, {kClassDgm}},
+      {"actPrintPagePreview", &TfrmPrint::btnPreview, {kClassDgm}},
+      {"actPrintExecute", &TfrmPrint::btnOk, {}},
+      {"actPrintPagePreview", &TfrmPrint::btnPreview, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.action) + (c.open.empty() ? " without windows" : " with one window"));
+    CPrintWorld w;
+    w.OpenProject();
+    for (const TUML::CPrjDataID& id : c.open) ASSERT_TRUE(w.app.ShowChildWindow(id));
+    QCoreApplication::processEvents();
+    Forms::TForm* front = w.frame->ActiveMDIChild();
+    const std::string classes = w.Saved(kClassDgm), useCases = w.Saved(kUseCaseDgm);
+    CPrintUser user;
+    ChooseAllAnd(user, c.button);
+    // Printed from the preview, so that both end in the file.
+    user.Preview = Controls::mrOk;
+    ASSERT_TRUE(w.Execute(c.action));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Texts{}, user.Messages);
+    EXPECT_EQ(3, testsupport::PdfPageCount(w.Pdf()));
+    EXPECT_EQ(static_cast<int>(c.open.size()), w.frame->MDIChildCount());
+    EXPECT_EQ(front, w.frame->ActiveMDIChild());
+    for (const TUML::CPrjDataID& id : c.open) EXPECT_TRUE(w.app.IsChildWindowOpen(id));
+    EXPECT_TRUE(classes == w.Saved(kClassDgm));
+    EXPECT_TRUE(useCases == w.Saved(kUseCaseDgm));
+    EXPECT_FALSE(w.app.GetUmlDgm(kClassDgm)->IsModified());
+    EXPECT_FALSE(w.app.GetUmlDgm(kUseCaseDgm)->IsModified());
+  }
+}
+
 // Cancel in the page setup changes nothing and records nothing; a refused
 // field names its item, is focused on its page, and the dialog stays.
 TEST(PrintEndToEnd, PageSetupCancelAndRefusals) {
