@@ -41,9 +41,9 @@ TRect Covering(const TRect& canvasRect, const TRect& r, const TPoint& origin, do
     return static_cast<int>(std::clamp<double>(std::trunc((static_cast<double>(v) - from) / rate + 1.0), INT32_MIN,
                                                INT32_MAX));
   };
-  return TRect(canvasRect.Left, canvasRect.Top,
-               std::max(canvasRect.Right == INT32_MAX ? INT32_MAX : canvasRect.Right + 1, clipEnd(r.Right, origin.x)),
-               std::max(canvasRect.Bottom == INT32_MAX ? INT32_MAX : canvasRect.Bottom + 1, clipEnd(r.Bottom, origin.y)));
+  const auto after = [](int v) { return v == INT32_MAX ? v : v + 1; };
+  return TRect(canvasRect.Left, canvasRect.Top, std::max(after(canvasRect.Right), clipEnd(r.Right, origin.x)),
+               std::max(after(canvasRect.Bottom), clipEnd(r.Bottom, origin.y)));
 }
 
 // Inclusive rectangles; touching counts.
