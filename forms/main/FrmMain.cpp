@@ -32,6 +32,8 @@ TZelDockTabSet* MakeTabSet(TfrmMain* frame, const char* name, Controls::TAlign a
   tabs->SetName(name);
   tabs->SetParent(frame);
   tabs->SetAlign(align);
+  // A strip of tabs only: the windows they stand for open in the panel beside it.
+  tabs->SetWidth(24);
   tabs->GetFont()->SetHeight(-11);
   tabs->GetFont()->SetName("Tahoma");
   tabs->SetTabPosition(position);

@@ -229,6 +229,37 @@ TEST(DgmDragRepaint, EachStepOfADragShowsWhatAWholeRepaintShows) {
 
 }  // namespace
 
+// A whole repaint covers every pixel of the view: nothing of a picture at
+// another zoom stays in its last column or row, whatever the view's size.
+TEST(DgmWholeRepaint, ShowsTheSamePictureAfterAZoomRoundTrip) {
+  struct Case {
+    int zoom;
+    TPoint view;
+    int width, height;  // of the frame
+  };
+  const std::vector<Case> cases = {
+      {150, TPoint(500, 500), 900, 700},  {150, TPoint(500, 500), 1165, 700}, {150, TPoint(0, 0), 1166, 701},
+      {150, TPoint(0, 0), 1000, 803},     {110, TPoint(300, 700), 1165, 777}, {175, TPoint(0, 0), 1001, 702},
+      {300, TPoint(1000, 900), 1165, 705}, {30, TPoint(0, 0), 1163, 701},     {50, TPoint(0, 0), 1164, 703},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << ", frame " << c.width << " x " << c.height);
+    const auto world_ = Opened(c.zoom);
+    CEditWorld& world = *world_;
+    world.w.frame->SetBounds(0, 0, c.width, c.height);
+    world.screen->SetViewRectLeftTop(c.view);
+    world.screen->RedrawObject(nullptr);
+    const QImage before = world.Image()->grab().toImage();
+    for (int other : {100, 200, 37}) {
+      world.screen->SetZoom(other);
+      world.screen->SetZoom(c.zoom);
+      world.screen->SetViewRectLeftTop(c.view);
+      world.screen->RedrawObject(nullptr);
+      EXPECT_EQ(Differences(before, world.Image()->grab().toImage()), "") << "through zoom " << other;
+    }
+  }
+}
+
 TEST(DgmDragRepaint, DraggingALabelShowsWhatAWholeRepaintShows) {
   struct Case {
     const char* name;

@@ -89,6 +89,13 @@ class FrameDesktop : public ::testing::Test {
     EXPECT_EQ(frame().ZelPanelBottom->GetTop() + frame().ZelPanelBottom->GetHeight(), frame().stbMain->GetTop());
     EXPECT_EQ(frame().splBottom->GetTop() + frame().splBottom->GetHeight(), frame().ZelPanelBottom->GetTop());
   }
+  // A strip that shows is the width of its tabs; the left panel stands
+  // right beside it, whatever it holds.
+  void ExpectStripBesidePanel() {
+    if (!frame().ZelDockTabSetLeft->GetVisible()) return;
+    EXPECT_EQ(24, frame().ZelDockTabSetLeft->GetWidth());
+    EXPECT_EQ(24, frame().ZelPanelLeft->GetLeft());
+  }
   AnsiString Stored(const char* key) { return g_AppSetting->ValueStr(kDesktopGroup, key, -1); }
   void KeepFrame(const std::string& name) {
     QCoreApplication::processEvents();
@@ -119,6 +126,7 @@ const LayoutCase kLayouts[] = {{"actDesktopLeftRight", kLeftRight},
 TEST_F(FrameDesktop, FirstActivationLaysOutLeftOnly) {
   EXPECT_EQ(kLeftOnly, Arrangement());
   EXPECT_TRUE(frame().ZelDockTabSetLeft->GetVisible());
+  ExpectStripBesidePanel();
 }
 
 // Every layout from every other, and again: the same arrangement, no
@@ -133,6 +141,7 @@ TEST_F(FrameDesktop, EachLayoutFromEachOtherAndTwice) {
       ASSERT_TRUE(Execute(to.action));
       EXPECT_EQ(to.arrangement, Arrangement());
       EXPECT_EQ(std::string(to.arrangement).rfind("tabs: |", 0) != 0, frame().ZelDockTabSetLeft->GetVisible());
+      ExpectStripBesidePanel();
       if (to.arrangement == kBottomOnly) ExpectBottomStack();
     }
   }

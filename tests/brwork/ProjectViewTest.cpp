@@ -164,7 +164,11 @@ TEST(ProjectView, EachLevelHasItsMenuAndEmptySpaceNone) {
       View().SetSelected(path.size() > 4 ? viewtest::NodeAt(Tree(), path.substr(4)) : nullptr);
       viewtest::MenuKey(Tree());
     } else if (path.empty()) {
-      viewtest::RightClickAt(Tree(), QPoint(10, viewtest::Rows(Tree())->height() - 5));
+      // Below the last row, the project folded to make room.
+      Tree().FullCollapse();
+      QWidget* rows = viewtest::Rows(Tree());
+      ASSERT_EQ(Tree().Tree()->itemAt(10, rows->height() - 5), nullptr);
+      viewtest::RightClickAt(Tree(), QPoint(10, rows->height() - 5));
     } else {
       viewtest::RightClick(Tree(), path);
     }

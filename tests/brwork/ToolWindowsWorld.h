@@ -24,6 +24,7 @@
 #include "forms/tools/ufmObjectView.h"
 #include "forms/tools/ufmProjectView.h"
 #include "tests/support/MouseInput.h"
+#include "ui/docking/ZelDockingFormBase.h"
 #include "ui/docking/ZelTreeListView.h"
 #include "ui/docking/ZelTreeView.h"
 
@@ -150,10 +151,26 @@ class CViewUser {
   testsupport::TModalScript m_Script;
 };
 
+// A tool window parked as a side tab shows no rows: the user brings it up
+// through its tab before clicking into it.
+inline void BringUp(Comctrls::TTreeView& tree) {
+  if (tree.Tree()->isVisible()) return;
+  for (Controls::TWinControl* parent = tree.GetParent(); parent; parent = parent->GetParent())
+    if (auto* tool = dynamic_cast<TZelDockingFormBase*>(parent)) {
+      tool->ShowAll();
+      QCoreApplication::processEvents();
+      return;
+    }
+}
+
 // The inner tree's rows, where the user clicks.
-inline QWidget* Rows(Comctrls::TTreeView& tree) { return tree.Tree()->viewport(); }
+inline QWidget* Rows(Comctrls::TTreeView& tree) {
+  BringUp(tree);
+  return tree.Tree()->viewport();
+}
 
 inline QPoint RowPoint(Comctrls::TTreeView& tree, Comctrls::TTreeNode* node) {
+  BringUp(tree);
   node->MakeVisible();
   return tree.Tree()->visualItemRect(node->QtItem()).center();
 }

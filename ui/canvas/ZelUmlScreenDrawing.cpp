@@ -31,6 +31,21 @@ int ToCanvasUnit(int v, int origin, int zoom) {
   return static_cast<std::int32_t>(static_cast<std::int64_t>(client) * 100 / zoom);
 }
 
+// The canvas rectangle (right and bottom exclusive) that paints every pixel
+// of r as the view clips it: r's edges as objects are placed, the right and
+// bottom ones no nearer than the view's clip. The round trip through client
+// pixels can fall a unit or more short of it, which would leave the view's
+// last column or row showing what an earlier painting left there.
+TRect Covering(const TRect& canvasRect, const TRect& r, const TPoint& origin, double rate) {
+  const auto clipEnd = [rate](int v, int from) {
+    return static_cast<int>(std::clamp<double>(std::trunc((static_cast<double>(v) - from) / rate + 1.0), INT32_MIN,
+                                               INT32_MAX));
+  };
+  const auto after = [](int v) { return v == INT32_MAX ? v : v + 1; };
+  return TRect(canvasRect.Left, canvasRect.Top, std::max(after(canvasRect.Right), clipEnd(r.Right, origin.x)),
+               std::max(after(canvasRect.Bottom), clipEnd(r.Bottom, origin.y)));
+}
+
 // Inclusive rectangles; touching counts.
 bool Meet(const TRect& a, const TRect& b) {
   return a.Left <= b.Right && a.Right >= b.Left && a.Top <= b.Bottom && a.Bottom >= b.Top;
@@ -111,9 +126,7 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
   // bottom edges outwards, and what it holds is drawn on fresh background.
   const long long past = nearby + static_cast<long long>(std::ceil(m_ViewRate));
   const TRect layers = PaintParts().empty() ? r : TRect(r.Left, r.Top, widen(r.Right + past), widen(r.Bottom + past));
-  TRect b = ToCanvas(layers, origin);
-  ++b.Right;
-  ++b.Bottom;
+  const TRect b = Covering(ToCanvas(layers, origin), layers, origin, m_ViewRate);
   TBrush* brush = canvas->GetBrush();
   TPen* pen = canvas->GetPen();
   brush->SetColor(clWhite);
@@ -128,9 +141,7 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
     const TRect i(std::max(layers.Left, band.Left), std::max(layers.Top, band.Top),
                   std::min(layers.Right, band.Right), std::min(layers.Bottom, band.Bottom));
     if (i.Left > i.Right || i.Top > i.Bottom) continue;
-    TRect c = ToCanvas(i, origin);
-    ++c.Right;
-    ++c.Bottom;
+    const TRect c = Covering(ToCanvas(i, origin), i, origin, m_ViewRate);
     const TColor color = brush->GetColor();
     brush->SetColor(clGray);
     if (!meta) canvas->FillRect(c);
