@@ -17,7 +17,8 @@ namespace TUML::PropertyValue {
 
 namespace {
 
-zx::CXmlAttribute Data(const zx::CXmlElement* value) { return value->GetAtt(L"Data"); }
+// Read for every value of every restore: the tree's own name, not one made each time.
+zx::CXmlAttribute Data(const zx::CXmlElement* value) { return value->GetAtt(zel::proptree::TreeNames().data); }
 
 // The key goes to the list's name cache as it is, without a string made of
 // it for each value stored.

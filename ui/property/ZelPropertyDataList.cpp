@@ -24,14 +24,15 @@ using namespace zel::proptree;
 namespace {
 
 // Every list starts with two empty roots, and storing a diagram makes lists
-// by the thousand: the root names are made once and shared.
+// by the thousand: the root names are made once, and their copies count no
+// reference.
 const zelstr::CZelStrW& DataRootName() {
-  static const zelstr::CZelStrW name(kDataRoot);
+  static const zelstr::CZelStrW name = zelstr::CZelStrW::Permanent(kDataRoot);
   return name;
 }
 
 const zelstr::CZelStrW& SchemaRootName() {
-  static const zelstr::CZelStrW name(kSchemaRoot);
+  static const zelstr::CZelStrW name = zelstr::CZelStrW::Permanent(kSchemaRoot);
   return name;
 }
 
