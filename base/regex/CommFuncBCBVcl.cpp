@@ -65,6 +65,13 @@ void DrawLinesDDA(Graphics::TCanvas* canvas, const TPoint* points, int count, in
   const int period = std::max(gap, 0) + dash;
   // Each dash a line of its own, from its first pixel to the pixel after it.
   std::vector<TPoint> dashes;
+  // Room for every dash at once: a frame is drawn for each selected figure.
+  long long room = 0;
+  for (int i = 1; i < count; ++i)
+    room += 2 * (std::max(std::llabs(1LL * points[i].x - points[i - 1].x), std::llabs(1LL * points[i].y - points[i - 1].y)) /
+                     period +
+                 1);
+  dashes.reserve(static_cast<std::size_t>(room));
   for (int i = 1; i < count; ++i) {
     const TPoint& a = points[i - 1];
     const TPoint& b = points[i];

@@ -8,6 +8,13 @@
 #include "forms/main/MouseCursor.h"
 #include "ui/canvas/ZelUmlScreen.h"
 
+namespace {
+
+// How many objects ahead selecting all asks the memory for.
+constexpr int kSelectAhead = 8;
+
+}  // namespace
+
 // The screen has moved the objects: the pair is recorded, neither run.
 // The inverse puts back the positions, then the parents, then the order
 // of the press for every object whose place changed: a drop into a
@@ -42,7 +49,11 @@ void TfrmChildDgm::actSelectAllExecute(System::TObject* Sender) {
   ZEL_GUARD_BEGIN("TfrmChildDgm::actSelectAllExecute")
   if (g_MainWindowServices) g_MainWindowServices->EndPropertyInput();
   zel::bcb::CMouseCursor cursor(Controls::crHourGlass);
-  for (int i = 0; i < umsScreen->GetDrawObjectCount(); ++i) {
+  const int count = umsScreen->GetDrawObjectCount();
+  for (int i = 0; i < count; ++i) {
+    // Each object lies apart in memory: the ones a few steps on are fetched
+    // meanwhile instead of one after another.
+    if (i + kSelectAhead < count) __builtin_prefetch(umsScreen->GetDrawObject(i + kSelectAhead));
     TUML::CDrawObject* object = umsScreen->GetDrawObject(i);
     if (object->CanSelect()) object->Selected(true);
   }

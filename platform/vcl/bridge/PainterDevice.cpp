@@ -137,27 +137,38 @@ class TPixelWriter {
   void Fill(const TRect& r, QRgb rgb) const {
     const int top = std::max(r.Top, m_Whole.Top);
     const int bottom = std::min(r.Bottom, m_Whole.Bottom);
-    for (int y = top; y < bottom; ++y) {
-      QRgb* row = Row(y);
-      const auto run = [&](int from, int to) {
-        if (m_Mode == Graphics::pmCopy)
-          // The C library's fill of 32-bit units is the vectorised one.
-          std::wmemset(reinterpret_cast<wchar_t*>(row + from), static_cast<wchar_t>(rgb | 0xFF000000u),
-                       static_cast<std::size_t>(to - from));
-        else
-          for (int x = from; x < to; ++x) Put(row[x], rgb);
-      };
-      if (m_Clip) {
-        m_Clip->Runs(y, r.Left, r.Right, run);
-      } else {
-        const int from = std::max(r.Left, m_Whole.Left);
-        const int to = std::min(r.Right, m_Whole.Right);
-        if (from < to) run(from, to);
+    if (m_Clip) {
+      for (int y = top; y < bottom; ++y) {
+        QRgb* row = Row(y);
+        m_Clip->Runs(y, r.Left, r.Right, [&](int from, int to) { Run(row + from, to - from, rgb); });
       }
+      return;
     }
+    const int from = std::max(r.Left, m_Whole.Left);
+    const int to = std::min(r.Right, m_Whole.Right);
+    if (from >= to) return;
+    for (int y = top; y < bottom; ++y) Run(Row(y) + from, to - from, rgb);
   }
 
  private:
+  // Frames and handles are mostly runs of a few pixels: a call of the
+  // library's fill would cost more than the stores.
+  static constexpr int kShortRun = 16;
+
+  void Run(QRgb* pixels, int count, QRgb rgb) const {
+    if (m_Mode != Graphics::pmCopy) {
+      for (int x = 0; x < count; ++x) Put(pixels[x], rgb);
+      return;
+    }
+    const QRgb opaque = rgb | 0xFF000000u;
+    if (count <= kShortRun) {
+      for (int x = 0; x < count; ++x) pixels[x] = opaque;
+      return;
+    }
+    // The C library's fill of 32-bit units is the vectorised one.
+    std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(opaque), static_cast<std::size_t>(count));
+  }
+
   QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(m_Bits + y * m_Stride); }
   void Put(QRgb& pixel, QRgb rgb) const {
     switch (m_Mode) {
