@@ -11,7 +11,7 @@
 namespace {
 
 // How many objects ahead selecting all asks the memory for.
-constexpr int kSelectAhead = 8;
+constexpr int kSelectAhead = 16;
 
 }  // namespace
 

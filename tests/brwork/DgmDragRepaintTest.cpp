@@ -301,3 +301,28 @@ TEST(DgmDragRepaint, DraggingALabelShowsWhatAWholeRepaintShows) {
     world.Mouse(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
   }
 }
+
+// A screen asks for no marks of an object whose bounds it found far away
+// when the object says its bounds hold them: each object that says so
+// must, with all its handles shown, at every zoom.
+TEST(DgmSelectRepaint, BoundsHoldTheMarksOfEveryObjectThatSaysTheyDo) {
+  for (int zoom : {30, 100, 150}) {
+    SCOPED_TRACE(zoom);
+    const auto world = Opened(zoom);
+    world->Key(Qt::Key_A, Qt::ControlModifier);
+    TCanvas* canvas = world->screen->GetCanvas();
+    int holding = 0;
+    for (int i = 0; i < world->screen->GetDrawObjectCount(); ++i) {
+      TUML::CDrawObject* object = world->screen->GetDrawObject(i);
+      ASSERT_TRUE(object->selected_) << object->ID().c_str();
+      TRect marks;
+      if (!object->PaintBoundsHoldMarks() || !object->GetOtherRect(marks, zoom)) continue;
+      ++holding;
+      const TRect bounds = object->PaintBounds(canvas, zoom);
+      EXPECT_TRUE(bounds.Left <= marks.Left && marks.Right <= bounds.Right && bounds.Top <= marks.Top &&
+                  marks.Bottom <= bounds.Bottom)
+          << object->ID().c_str();
+    }
+    EXPECT_GT(holding, 0);
+  }
+}

@@ -68,6 +68,9 @@ class CDrawObject {
   // out the objects whose bounds miss the area it paints. By default the
   // drawing rectangle.
   virtual TRect PaintBounds(TCanvas* canvas, int zoom);
+  // Whether PaintBounds holds the marks shown too, as the drawing rectangle
+  // does: a screen then asks for no marks of an object it found far away.
+  virtual bool PaintBoundsHoldMarks() const { return true; }
   // Rectangles that together hold everything the object and its marks paint
   // on this canvas, as it lies now, for repainting what a change touches; by
   // default the drawing rectangle. Text is measured as last painted there.

@@ -191,18 +191,19 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
   // second walk would fetch every object from memory again, and drawing
   // one object moves no other's marks. The handles lie within the marks
   // shown, which lie within the drawing rectangle: the marks are measured
-  // once.
+  // once, and not at all where the object's bounds hold them and are far.
   std::vector<std::size_t> handles;
   for (std::size_t at = 0; at < order.size(); ++at) {
     CDrawObject* obj = GetDrawObject(order[at]);
-    if (near(obj->PaintBounds(canvas, zoom))) {
+    const bool drawn = near(obj->PaintBounds(canvas, zoom));
+    if (drawn) {
       // Parts of an object within the reach are drawn as well, clipped.
       obj->Draw(canvas, origin, reach);
       if (context && obj == context->GetHierarchyParentCandidate()) HatchDropTarget(canvas, obj, origin);
     }
     TRect marks;
-    if (runMode == rmNormal && obj->selected_ && obj->ResizePntCnt() > 0 && obj->GetOtherRect(marks, zoom) &&
-        near(marks))
+    if (runMode == rmNormal && obj->selected_ && (drawn || !obj->PaintBoundsHoldMarks()) &&
+        obj->ResizePntCnt() > 0 && obj->GetOtherRect(marks, zoom) && near(marks))
       handles.push_back(at);
   }
 

@@ -147,7 +147,28 @@ class TPixelWriter {
     const int from = std::max(r.Left, m_Whole.Left);
     const int to = std::min(r.Right, m_Whole.Right);
     if (from >= to) return;
+    Prefetch(TRect(from, top, to, bottom));
     for (int y = top; y < bottom; ++y) Run(Row(y) + from, to - from, rgb);
+  }
+
+  void Prefetch(int x, int y) const {
+    if (m_Whole.Contains(TPoint(x, y))) __builtin_prefetch(Row(y) + x, 1);
+  }
+
+  // Asks the memory for the rows of r at its left and right edges at once:
+  // an image the size of a view is mostly out of the cache, and the few
+  // pixels of a frame's or handle's row would each wait on their own.
+  void Prefetch(const TRect& r) const {
+    const int top = std::max(r.Top, m_Whole.Top);
+    const int bottom = std::min(r.Bottom, m_Whole.Bottom);
+    const int from = std::max(r.Left, m_Whole.Left);
+    const int last = std::min(r.Right, m_Whole.Right) - 1;
+    if (from > last || bottom - top < 2) return;
+    for (int y = top; y < bottom; ++y) {
+      const QRgb* row = Row(y);
+      __builtin_prefetch(row + from, 1);
+      __builtin_prefetch(row + last, 1);
+    }
   }
 
  private:
@@ -332,7 +353,7 @@ void TPainterDevice::Polyline(const TCanvas& canvas, const TPoint* points, int c
     ForShape(canvas, false);
     QPainter& painter = m_State->painter;
     QImage* direct = width == 2 ? DirectImage() : nullptr;
-    const QRgb rgb = ToQColor(pen.GetColor()).rgb();
+    const QRgb rgb = ToQRgb(pen.GetColor());
     for (int i = 1; i < count; ++i) {
       const TPoint& a = points[i - 1];
       const TPoint& b = points[i];
@@ -418,10 +439,17 @@ bool TPainterDevice::WritePixels(const TCanvas& canvas, const TPoint* points, co
   const Graphics::TPen& pen = *canvas.GetPen();
   const Graphics::TBrush& brush = *canvas.GetBrush();
   const TPixelWriter writer(*image, DirectClip(), pen.GetMode());
-  const QRgb penRgb = ToQColor(pen.GetColor()).rgb();
+  const QRgb penRgb = ToQRgb(pen.GetColor());
   const bool gaps = brush.GetStyle() == Graphics::bsSolid;
-  const QRgb gapRgb = ToQColor(brush.GetColor()).rgb();
-  const bool solid = DashPattern(pen.GetStyle()).isEmpty();
+  const QRgb gapRgb = ToQRgb(brush.GetColor());
+  const bool solid = !IsDashed(pen.GetStyle());
+  // Many short lines (the dashes of frames) each wait on their pixels
+  // unless the memory is asked for all their ends first.
+  if (lines > 1) {
+    const TPoint* p = points;
+    for (int i = 0; i < lines; p += counts[i], ++i)
+      for (int k = 0; k < counts[i]; ++k) writer.Prefetch(p[k].x, p[k].y);
+  }
   for (int i = 0; i < lines; points += counts[i], ++i) {
     if (solid) {
       // A straight segment is a run of pixels from its start, its end left out.
@@ -526,9 +554,10 @@ bool TPainterDevice::WriteRectangle(const TCanvas& canvas, const TRect& r) {
   QImage* image = DirectImage();
   if (!image) return false;
   const TPixelWriter writer(*image, DirectClip(), pen.GetMode());
+  writer.Prefetch(r);
   if (brush.GetStyle() == Graphics::bsSolid && r.Width() > 2 && r.Height() > 2)
-    writer.Fill(TRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), ToQColor(brush.GetColor()).rgb());
-  const QRgb rgb = ToQColor(pen.GetColor()).rgb();
+    writer.Fill(TRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), ToQRgb(brush.GetColor()));
+  const QRgb rgb = ToQRgb(pen.GetColor());
   writer.Fill(TRect(r.Left, r.Top, r.Right, r.Top + 1), rgb);
   if (r.Height() > 1) writer.Fill(TRect(r.Left, r.Bottom - 1, r.Right, r.Bottom), rgb);
   if (r.Height() > 2) {
@@ -623,7 +652,7 @@ void TPainterDevice::SetPixel(int x, int y, Graphics::TColor color) {
   QImage* image = Pixels();
   if (!image || !image->rect().contains(x, y)) return;
   if (m_Clip && !m_Clip->Contains(TPoint(x, y))) return;
-  image->setPixel(x, y, ToQColor(color).rgb());
+  image->setPixel(x, y, ToQRgb(color));
   Painted();
 }
 

@@ -27,6 +27,11 @@ QColor ToQColor(Graphics::TColor color) {
   return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
+QRgb ToQRgb(Graphics::TColor color) {
+  const int rgb = Graphics::ColorToRGB(color);
+  return qRgb(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
 Graphics::TColor FromQRgb(QRgb rgb) {
   return Graphics::TColor(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
 }

@@ -12,6 +12,8 @@ class TFont;
 namespace Vcl {
 
 QColor ToQColor(Graphics::TColor color);
+// The opaque pixel of the colour, as ToQColor(color).rgb() gives it.
+QRgb ToQRgb(Graphics::TColor color);
 Graphics::TColor FromQRgb(QRgb rgb);
 // The Qt font for a VCL font. Families the system names but Linux lacks
 // (the Windows Japanese fonts) fall back to a Japanese font that exists.
