@@ -96,6 +96,16 @@ TEST(PixelsInPlace, MatchWhatThePainterPaints) {
          const TPoint route[] = {TPoint(2, 2), TPoint(20, 2), TPoint(20, 15), TPoint(35, 27), TPoint(5, 27)};
          c.Polyline(route, 4);
        }},
+      {"two-pixel slanted segments of a few shapes in many places, some partly outside",
+       [](TCanvas& c) {
+         c.GetPen()->SetWidth(2);
+         const TPoint shapes[] = {TPoint(7, 3), TPoint(-5, 9), TPoint(1, -2), TPoint(-13, -4), TPoint(6, 6)};
+         for (int k = 0; k < 5; ++k)
+           for (const TPoint& shape : shapes) Line(c, k * 9 - 4, k * 7 - 3, k * 9 - 4 + shape.x, k * 7 - 3 + shape.y);
+         Line(c, 2, 27, 38, 2);
+         Line(c, -30, -20, 45, 33);
+         Line(c, 39, 29, 40, 31);
+       }},
       {"one-pixel lines at once, solid and dashed",
        [](TCanvas& c) {
          const TPoint points[] = {TPoint(1, 1), TPoint(3, 1), TPoint(5, 1),  TPoint(5, 3),  TPoint(2, 5),

@@ -6,10 +6,12 @@
 #include <QtGui/QRegion>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwchar>
 #include <vector>
 
 #include "bridge/QtGraphics.h"
+#include "bridge/StrokeSpans.h"
 #include "bridge/TextCache.h"
 #include "graphics/LineDDA.h"
 #include "graphics/TCanvas.h"
@@ -344,6 +346,16 @@ void TPainterDevice::ForText(const TCanvas& canvas) {
   s.SetBackground(-2);
 }
 
+namespace {
+
+// Where the painter's stroke is the same in whole pixels wherever it lies.
+bool Placeable(const TPoint& p) {
+  constexpr int kPlaceable = 16384;
+  return std::abs(p.x) <= kPlaceable && std::abs(p.y) <= kPlaceable;
+}
+
+}  // namespace
+
 void TPainterDevice::Polyline(const TCanvas& canvas, const TPoint* points, int count) {
   if (count < 2) return;
   const Graphics::TPen& pen = *canvas.GetPen();
@@ -366,6 +378,12 @@ void TPainterDevice::Polyline(const TCanvas& canvas, const TPoint* points, int c
             .Fill(TRect(std::min(a.x, b.x) - 1, std::min(a.y, b.y) - 1, std::max(a.x, b.x) + 1,
                         std::max(a.y, b.y) + 1),
                   rgb);
+        // A slanted one covers what the painter's stroke of its shape covers.
+      } else if (const std::vector<TSpan>* spans =
+                     direct && Placeable(a) && Placeable(b) ? TStrokeSpans::Of(b.x - a.x, b.y - a.y) : nullptr) {
+        const TPixelWriter writer(*direct, DirectClip(), pen.GetMode());
+        for (const TSpan& s : *spans)
+          writer.Fill(TRect(a.x + s.left, a.y + s.dy, a.x + s.right, a.y + s.dy + 1), rgb);
       } else {
         painter.drawLine(QPoint(a.x, a.y), QPoint(b.x, b.y));
       }
