@@ -55,7 +55,10 @@ void CDrawCnctLine::Draw(TCanvas* canvas, const TPoint& origin, const TRect& are
   // Every label is framed, an empty one too, so that the user finds it.
   // One call for the frames of all the labels: with everything selected a
   // screen frames six labels of every line in view.
-  std::vector<TPoint> frames;
+  // The memory stays with the thread for the next line.
+  thread_local std::vector<TPoint> frames;
+  thread_local std::vector<int> counts;
+  frames.clear();
   for (int i = 0; i < LabelCount(); ++i) {
     TRect r;
     if (!LabelRect(i, r)) continue;
@@ -69,7 +72,7 @@ void CDrawCnctLine::Draw(TCanvas* canvas, const TPoint& origin, const TRect& are
   TPen* pen = canvas->GetPen();
   const TColor kept = pen->GetColor();
   pen->SetColor(clGreen);
-  const std::vector<int> counts(frames.size() / 5, 5);
+  counts.assign(frames.size() / 5, 5);
   canvas->PolyPolyline(frames.data(), counts.data(), static_cast<int>(counts.size()));
   // The pen ends where the sides of the last frame would have left it.
   canvas->MoveTo(frames.back().x, frames.back().y);

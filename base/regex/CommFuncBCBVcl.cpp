@@ -64,7 +64,11 @@ void DrawLinesDDA(Graphics::TCanvas* canvas, const TPoint* points, int count, in
   if (!canvas || dash < 1) return;
   const int period = std::max(gap, 0) + dash;
   // Each dash a line of its own, from its first pixel to the pixel after it.
-  std::vector<TPoint> dashes;
+  // The memory stays with the thread: a screen frames every selected figure
+  // in view at each painting.
+  thread_local std::vector<TPoint> dashes;
+  thread_local std::vector<int> counts;
+  dashes.clear();
   // Room for every dash at once: a frame is drawn for each selected figure.
   long long room = 0;
   for (int i = 1; i < count; ++i)
@@ -111,10 +115,16 @@ void DrawLinesDDA(Graphics::TCanvas* canvas, const TPoint* points, int count, in
     if (open) dashes.emplace_back(lastX, lastY);
   }
   if (dashes.empty()) return;
-  const std::vector<int> counts(dashes.size() / 2, 2);
+  counts.assign(dashes.size() / 2, 2);
   canvas->PolyPolyline(dashes.data(), counts.data(), static_cast<int>(counts.size()));
   // The pen ends where the last dash's line would have left it.
   canvas->MoveTo(dashes.back().x, dashes.back().y);
+  // A long line's dashes are not kept.
+  constexpr std::size_t kKept = 1 << 14;
+  if (dashes.capacity() > kKept) {
+    dashes = std::vector<TPoint>();
+    counts = std::vector<int>();
+  }
 }
 
 TRect ClientToScreen(Controls::TWinControl* control, const TRect& rect) {

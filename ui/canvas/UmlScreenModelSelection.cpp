@@ -2,7 +2,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 #include <utility>
 
 #include "Graphics.h"
@@ -214,11 +214,23 @@ void CUmlScreenModel::RedrawObject(CDrawObject* obj) {
   Repaint(r);
 }
 
+// The repeats are found in a sorted copy: a set would allocate and free a
+// node per object, thousands when everything was selected, and leave the
+// allocator that much to sort out at its next request.
 void CUmlScreenModel::EraseDuplicate(CDrawObjectList& list) const {
-  std::unordered_set<const CDrawObject*> met;
-  met.reserve(list.size());
-  list.erase(std::remove_if(list.begin(), list.end(), [&](const CDrawObject* obj) { return !met.insert(obj).second; }),
-             list.end());
+  std::vector<std::pair<const CDrawObject*, std::size_t>> sorted;
+  sorted.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) sorted.emplace_back(list[i], i);
+  std::sort(sorted.begin(), sorted.end(), std::less<>());
+  std::vector<bool> repeat(list.size());
+  bool any = false;
+  for (std::size_t k = 1; k < sorted.size(); ++k)
+    if (sorted[k].first == sorted[k - 1].first) any = repeat[sorted[k].second] = true;
+  if (!any) return;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (!repeat[i]) list[kept++] = list[i];
+  list.resize(kept);
 }
 
 // A free line end may lie anywhere on an ordinary figure.
