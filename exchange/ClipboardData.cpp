@@ -1,6 +1,5 @@
 #include "exchange/ClipboardData.h"
 
-#include <algorithm>
 #include <cwchar>
 #include <new>
 #include <stdexcept>
@@ -8,6 +7,7 @@
 
 #include "Clipbrd.h"
 #include "base/log/LogEntry.h"
+#include "base/memory/LargePages.h"
 #include "base/string/ZelStr.h"
 #include "model/UmlData.h"
 #include "xml/dom/CXmlElement.h"
@@ -142,15 +142,27 @@ bool MakeClipboardDataBlock(const zx::CXmlElement& root,
   try {
     const zx::CXmlElement& list = *root.GetFirstChildElement();
     auto made = std::make_unique<Clipbrd::TGlobalBlock>();
-    // Each piece goes into the block as soon as it is written: the whole
-    // text is never held a second time as UTF-32. The block grows fourfold
-    // when full: one of millions of units is moved, and fresh pages touched,
-    // fewer times than by doubling; room never written costs no memory.
-    const auto put = [&made](const wchar_t* text, int length) {
-      // A character takes two units at most.
-      const std::size_t most = made->size() + 4 * static_cast<std::size_t>(length);
-      if (most > made->capacity()) made->reserve(std::max(most, 4 * made->capacity()));
-      Clipbrd::AppendWideText(*made, text, static_cast<std::size_t>(length));
+    // Room for the largest block there may be, taken at once and in large
+    // pages: a block of millions of units is never moved nor filled with
+    // thousands of page faults, and room never written costs no memory. A
+    // text that outgrows it is only measured from then on, for the refusal
+    // to name its size.
+    made->reserve(kMaxClipboardDataBytes);
+    zel::PreferLargePages(made->data(), made->capacity());
+    std::size_t size = 0;  // as the block would be, also past the bound
+    const auto put = [&made, &size](const wchar_t* text, int length) {
+      const auto units = static_cast<std::size_t>(length);
+      // A character takes two units at most: a text that surely fits with
+      // the zero unit goes in without being counted first.
+      if (size + 4 * units + 2 > kMaxClipboardDataBytes) {
+        const std::size_t bytes = Clipbrd::WideTextBlockSize(text, units) - 2;
+        if (size + bytes + 2 > kMaxClipboardDataBytes) {
+          size += bytes;
+          return;
+        }
+      }
+      Clipbrd::AppendWideText(*made, text, units);
+      size = made->size();
     };
     const auto putAll = [&put](zx::TXmlStrBuf& piece) { put(piece.ToString().c_str(), piece.ToString().Length()); };
     zx::TXmlStrBuf head;
@@ -180,9 +192,10 @@ bool MakeClipboardDataBlock(const zx::CXmlElement& root,
       list.AppendEndTag(tail);
     root.AppendEndTag(tail);
     putAll(tail);
+    size += 2;
+    if (size > kMaxClipboardDataBytes) return LogClipboardDataTooLarge(size, function);
     made->push_back(0);
     made->push_back(0);
-    if (made->size() > kMaxClipboardDataBytes) return LogClipboardDataTooLarge(made->size(), function);
     block = std::move(made);
     return true;
   } catch (const std::bad_alloc&) {
