@@ -175,7 +175,9 @@ TEST(ClipboardData, AWriterThatFailsOrOutgrowsTheBoundLeavesTheBlockAsItWas) {
         },
         block, "test"));
     EXPECT_EQ(kept, *block);
-    if (!c.log.empty()) EXPECT_TRUE(log.Has(c.log)) << log.Text();
+    if (!c.log.empty()) {
+      EXPECT_TRUE(log.Has(c.log)) << log.Text();
+    }
   }
 }
 
