@@ -108,10 +108,11 @@ bool CDrawCnctLine::OnSaveInstance(TZelPropertyDataList* list) {
 
     zx::CXmlElement* labels = list->CreateStructOnly(PROP_LabelInfo);
     for (int i = 0; i < LabelCount(); ++i) {
-      if (LabelString(i).IsEmpty()) continue;
+      const AnsiString text = LabelString(i);
+      if (text.IsEmpty()) continue;
       zx::CXmlElement* entry = list->CreateStructArray(labels);
       PropertyValue::SetInt(list, PROP_LabelID, i, entry);
-      PropertyValue::SetText(list, PROP_LabelString, LabelString(i), entry);
+      PropertyValue::SetText(list, PROP_LabelString, text, entry);
       PropertyValue::SetInt(list, PROP_LabelRevisionX, LabelOffset(i).x, entry);
       PropertyValue::SetInt(list, PROP_LabelRevisionY, LabelOffset(i).y, entry);
     }

@@ -1,6 +1,5 @@
 #include "exchange/ClipboardData.h"
 
-#include <algorithm>
 #include <cwchar>
 #include <new>
 #include <stdexcept>
@@ -8,9 +7,11 @@
 
 #include "Clipbrd.h"
 #include "base/log/LogEntry.h"
+#include "base/memory/LargePages.h"
 #include "base/string/ZelStr.h"
 #include "model/UmlData.h"
 #include "xml/dom/CXmlElement.h"
+#include "xml/dom/XmlSource.h"
 #include "xml/parser/CParseErrorList.h"
 #include "xml/parser/ParseFromMemory.h"
 
@@ -109,16 +110,6 @@ bool LogClipboardDataTooLarge(std::size_t size, const char* function) {
   return false;
 }
 
-// The text as a UTF-16 block under the bound.
-bool ClipboardTextBlock(zx::TXmlStrBuf& buffer, Clipbrd::HGLOBAL& block, const char* function) {
-  const zelstr::CZelStrW text = buffer.ToString();
-  // Units, not characters: a character beyond U+FFFF takes two.
-  const std::size_t size = Clipbrd::WideTextBlockSize(text.c_str(), static_cast<std::size_t>(text.Length()));
-  if (size > kMaxClipboardDataBytes) return LogClipboardDataTooLarge(size, function);
-  block = Clipbrd::MakeWideTextBlock(text.c_str(), static_cast<std::size_t>(text.Length()));
-  return true;
-}
-
 bool LogClipboardNoMemory(const char* function) {
   zel::PutLogEntry(__FILE__, __LINE__, function, "クリップボードデータのメモリ確保に失敗");
   return false;
@@ -128,9 +119,17 @@ bool LogClipboardNoMemory(const char* function) {
 
 bool MakeClipboardDataBlock(const zx::CXmlElement& root, Clipbrd::HGLOBAL& block, const char* function) {
   try {
-    zx::TXmlStrBuf buffer;
-    root.GetSource(buffer);
-    return ClipboardTextBlock(buffer, block, function);
+    Clipbrd::TWideTextBuffer text;
+    zx::source::AppendElement(root, text);
+    const std::size_t size = text.Size() + 2;
+    if (size > kMaxClipboardDataBytes) return LogClipboardDataTooLarge(size, function);
+    auto made = std::make_unique<Clipbrd::TGlobalBlock>();
+    made->reserve(size);
+    made->insert(made->end(), text.Data(), text.Data() + text.Size());
+    made->push_back(0);
+    made->push_back(0);
+    block = std::move(made);
+    return true;
   } catch (const std::bad_alloc&) {
     return LogClipboardNoMemory(function);
   }
@@ -142,47 +141,44 @@ bool MakeClipboardDataBlock(const zx::CXmlElement& root,
   try {
     const zx::CXmlElement& list = *root.GetFirstChildElement();
     auto made = std::make_unique<Clipbrd::TGlobalBlock>();
-    // Each piece goes into the block as soon as it is written: the whole
-    // text is never held a second time as UTF-32. The block grows fourfold
-    // when full: one of millions of units is moved, and fresh pages touched,
-    // fewer times than by doubling; room never written costs no memory.
-    const auto put = [&made](const wchar_t* text, int length) {
-      // A character takes two units at most.
-      const std::size_t most = made->size() + 4 * static_cast<std::size_t>(length);
-      if (most > made->capacity()) made->reserve(std::max(most, 4 * made->capacity()));
-      Clipbrd::AppendWideText(*made, text, static_cast<std::size_t>(length));
+    // Room for the largest block there may be, taken at once and in large
+    // pages: a block of millions of units is never moved nor filled with
+    // thousands of page faults, and room never written costs no memory. A
+    // text that outgrows it is only measured from then on, for the refusal
+    // to name its size.
+    made->reserve(kMaxClipboardDataBytes);
+    zel::PreferLargePages(made->data(), made->capacity());
+    std::size_t size = 0;  // as the block would be, also past the bound
+    // Each item is written as UTF-16 into one buffer, which keeps the room
+    // the largest took, and goes into the block from there.
+    Clipbrd::TWideTextBuffer text;
+    const auto put = [&]() {
+      size += text.Size();
+      if (size + 2 <= kMaxClipboardDataBytes) made->insert(made->end(), text.Data(), text.Data() + text.Size());
+      text.Clear();
     };
-    const auto putAll = [&put](zx::TXmlStrBuf& piece) { put(piece.ToString().c_str(), piece.ToString().Length()); };
-    zx::TXmlStrBuf head;
-    root.AppendTagStart(head);
-    head.Append(L">");
-    list.AppendTagStart(head);
-    putAll(head);
+    zx::source::AppendTagStart(root, text);
+    text.Append(L">", 1);
+    zx::source::AppendTagStart(list, text);
     bool empty = true;
-    // One buffer for every item, so that it keeps the room the largest one
-    // took. A text cut to nothing gives its room up: the buffer keeps the
-    // ">" that closes the list's start tag in front, put only once.
-    zx::TXmlStrBuf piece;
-    piece.Append(L">");
     const bool written = writeItems([&](const zx::CXmlElement& item) {
-      zelstr::CZelStrW& text = piece.ToString();
-      text.SetLength(1);
-      item.GetSource(piece);
-      const int skip = empty ? 0 : 1;
-      put(text.c_str() + skip, text.Length() - skip);
+      // The first item closes the list's start tag.
+      if (empty) text.Append(L">", 1);
       empty = false;
+      zx::source::AppendElement(item, text);
+      put();
     });
     if (!written) return false;
-    zx::TXmlStrBuf tail;
     if (empty)
-      tail.Append(L"/>");
+      text.Append(L"/>", 2);
     else
-      list.AppendEndTag(tail);
-    root.AppendEndTag(tail);
-    putAll(tail);
+      zx::source::AppendEndTag(list, text);
+    zx::source::AppendEndTag(root, text);
+    put();
+    size += 2;
+    if (size > kMaxClipboardDataBytes) return LogClipboardDataTooLarge(size, function);
     made->push_back(0);
     made->push_back(0);
-    if (made->size() > kMaxClipboardDataBytes) return LogClipboardDataTooLarge(made->size(), function);
     block = std::move(made);
     return true;
   } catch (const std::bad_alloc&) {

@@ -1,6 +1,4 @@
 #pragma once
-#include <sys/mman.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/memory/LargePages.h"
 #include "base/refcnt/BaseRefCnt.h"
 
 namespace zelstr {
@@ -26,7 +25,7 @@ class CZelStrRefCntTC : public CBaseRefCnt {
     if (capacity < n) capacity = n;
     void* block = std::malloc(BlockSize(capacity));
     if (block == nullptr) throw std::bad_alloc();
-    PreferLargePages(block, BlockSize(capacity));
+    zel::PreferLargePages(block, BlockSize(capacity));
     CZelStrRefCntTC* buffer = ::new (block) CZelStrRefCntTC(capacity);
     if (text != nullptr && n > 0) std::char_traits<T>::copy(buffer->Data(), text, n);
     buffer->SetSize(n);
@@ -42,7 +41,7 @@ class CZelStrRefCntTC : public CBaseRefCnt {
     if (capacity < buffer->m_Size) capacity = buffer->m_Size;
     void* block = std::realloc(static_cast<void*>(buffer), BlockSize(capacity));
     if (block == nullptr) throw std::bad_alloc();
-    PreferLargePages(block, BlockSize(capacity));
+    zel::PreferLargePages(block, BlockSize(capacity));
     buffer = static_cast<CZelStrRefCntTC*>(block);
     buffer->m_Capacity = capacity;
     return buffer;
@@ -91,18 +90,6 @@ class CZelStrRefCntTC : public CBaseRefCnt {
 
  private:
   explicit CZelStrRefCntTC(std::size_t capacity) : m_Size(0), m_Capacity(capacity) {}
-
-  // A text of many megabytes (a whole document) is better served by large
-  // pages: it is then filled with a few hundred page faults instead of tens
-  // of thousands. A hint only; where the system does not take it, nothing
-  // changes.
-  static void PreferLargePages(void* block, std::size_t size) {
-    constexpr std::uintptr_t kLargePage = std::uintptr_t(2) << 20;
-    if (size < 4 * kLargePage) return;
-    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(block) + size) & ~(kLargePage - 1);
-    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-  }
 
   static std::size_t BlockSize(std::size_t capacity) {
     if (capacity > (static_cast<std::size_t>(-1) - sizeof(CZelStrRefCntTC)) / sizeof(T) - 1)

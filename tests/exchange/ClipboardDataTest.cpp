@@ -9,6 +9,8 @@
 #include "ClipboardTestSupport.h"
 #include "documents/ClassDictionaryWorld.h"
 #include "documents/DocumentWindowWorld.h"
+#include "xml/dom/CXmlCDSect.h"
+#include "xml/dom/CXmlCData.h"
 
 namespace cbtest {
 namespace {
@@ -68,6 +70,115 @@ TEST(ClipboardData, TheClassDictionaryWriterTakesTheSelectedClassOnly) {
   Clipbrd::HGLOBAL none;
   EXPECT_FALSE(w.app.CreateCBDataFromClassDictionary(w.Id(), none));
   EXPECT_EQ(nullptr, none);
+}
+
+std::wstring Source(const zx::CXmlElement& element) {
+  zx::TXmlStrBuf text;
+  element.GetSource(text);
+  return text.ToString().c_str();
+}
+
+zx::CXmlElement Item(const wchar_t* name) {
+  zx::CXmlElement item(nullptr);
+  item.SetName(name);
+  return item;
+}
+
+// A block holds the tree's own text (GetSource's) as UTF-16, whether the
+// writer has the whole tree or is handed its items one at a time: every
+// reference, a character beyond U+FFFF and one that is none, an attribute
+// name given twice, nodes of other kinds, empty and nested elements.
+TEST(ClipboardData, ABlockHoldsTheTreesTextWrittenWholeOrAnItemAtATime) {
+  std::vector<zx::CXmlElement> items;
+  zx::CXmlElement values = Item(L"GeneralPropertyData");
+  const std::wstring data = std::wstring(L"a&b\"c<d e\tf\rg\nh>'i 日本 ") + wchar_t(0x1F600) + wchar_t(0xD800);
+  values.AddAtt(L"Data", data.c_str());
+  values.AddAtt(L"Twice", L"first");
+  values.AddAtt(L"Twice", L"second");
+  items.push_back(values);
+  zx::CXmlElement mixed = Item(L"Mixed");
+  zx::CXmlCData text(nullptr);
+  text.m_text = L"x<&>y";
+  mixed.m_childList.PushBack(text);
+  zx::CXmlCDSect section(nullptr);
+  section.m_text = L"]]>";
+  mixed.m_childList.PushBack(section);
+  zx::CXmlElement outer = Item(L"Outer");
+  outer.m_childList.PushBack(Item(L"Empty"));
+  mixed.m_childList.PushBack(outer);
+  items.push_back(mixed);
+  const std::wstring head = L"<ClipboardData Version=\"102\" ApplicationType=\"Brantis\" DataType=\"UmlObjList\">";
+  const std::wstring written =
+      L"<GeneralPropertyData Data=\"a&#38;b&#34;c&#60;d&#32;e&#9;f&#13;g&#10;h>'i&#32;日本&#32;" + data.substr(data.size() - 2) +
+      L"\" Twice=\"first\" Twice=\"first\"/>"
+      L"<Mixed>x&#60;&#38;&#62;y<![CDATA[]]]]><![CDATA[>]]><Outer><Empty/></Outer></Mixed>";
+  const struct {
+    std::size_t count;
+    std::wstring text;
+  } cases[] = {
+      {0, head + L"<UmlObjList/></ClipboardData>"},
+      {items.size(), head + L"<UmlObjList>" + written + L"</UmlObjList></ClipboardData>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    const auto root = TUML::NewClipboardData(TUML::kCBVersionUmlObjList, TUML::kCBDataTypeUmlObjList);
+    const auto whole = TUML::NewClipboardData(TUML::kCBVersionUmlObjList, TUML::kCBDataTypeUmlObjList);
+    for (std::size_t i = 0; i < c.count; ++i) whole->GetFirstChildElement()->m_childList.PushBack(items[i]);
+    EXPECT_EQ(c.text, Source(*whole));
+    // The pair stays two units, the lone surrogate becomes U+FFFD.
+    const Clipbrd::HGLOBAL expected = Block(c.text);
+    Clipbrd::HGLOBAL block;
+    ASSERT_TRUE(TUML::MakeClipboardDataBlock(*whole, block, "test"));
+    EXPECT_EQ(*expected, *block);
+    Clipbrd::HGLOBAL streamed;
+    ASSERT_TRUE(TUML::MakeClipboardDataBlock(
+        *root,
+        [&](const TUML::TClipboardItemSink& write) {
+          for (std::size_t i = 0; i < c.count; ++i) write(items[i]);
+          return true;
+        },
+        streamed, "test"));
+    EXPECT_EQ(*expected, *streamed);
+  }
+
+}
+
+// A writer that fails, or a text beyond the bound (its whole size logged),
+// leaves the block as it was.
+TEST(ClipboardData, AWriterThatFailsOrOutgrowsTheBoundLeavesTheBlockAsItWas) {
+  const auto root = TUML::NewClipboardData(TUML::kCBVersionUmlObjList, TUML::kCBDataTypeUmlObjList);
+  zx::CXmlElement large = Item(L"Large");
+  large.AddAtt(L"Data", std::wstring(1 << 20, L'x').c_str());
+  const std::size_t itemsOver = TUML::kMaxClipboardDataBytes / (2 << 20) + 1;
+  const std::wstring head = L"<ClipboardData Version=\"102\" ApplicationType=\"Brantis\" DataType=\"UmlObjList\"><UmlObjList>";
+  const std::wstring tail = L"</UmlObjList></ClipboardData>";
+  const std::size_t size = 2 * (head.size() + itemsOver * Source(large).size() + tail.size()) + 2;
+  const struct {
+    const char* name;
+    bool written;
+    std::size_t items;
+    std::string log;
+  } cases[] = {
+      {"writer fails", false, 1, ""},
+      {"over the bound", true, itemsOver, "クリップボードデータが大きすぎる(" + std::to_string(size) + " バイト)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::LogCapture log;
+    Clipbrd::HGLOBAL block = Block(L"kept");
+    const Clipbrd::TGlobalBlock kept = *block;
+    EXPECT_FALSE(TUML::MakeClipboardDataBlock(
+        *root,
+        [&](const TUML::TClipboardItemSink& write) {
+          for (std::size_t i = 0; i < c.items; ++i) write(large);
+          return c.written;
+        },
+        block, "test"));
+    EXPECT_EQ(kept, *block);
+    if (!c.log.empty()) {
+      EXPECT_TRUE(log.Has(c.log)) << log.Text();
+    }
+  }
 }
 
 TEST(ClipboardData, ABlockIsReadByTheAcceptanceRulesOrRefusedWithItsReasonLogged) {

@@ -18,6 +18,7 @@ using Clipbrd::TGlobalBlock;
 using Clipbrd::TWideTextFault;
 
 HGLOBAL Bytes(std::vector<unsigned char> bytes) { return std::make_unique<TGlobalBlock>(std::move(bytes)); }
+TGlobalBlock Written(const Clipbrd::TWideTextBuffer& text) { return TGlobalBlock(text.Data(), text.Data() + text.Size()); }
 
 TEST(ClipboardBlock, WideTextIsUtf16LittleEndianWithOneZeroUnit) {
   const struct {
@@ -40,12 +41,15 @@ TEST(ClipboardBlock, WideTextIsUtf16LittleEndianWithOneZeroUnit) {
     EXPECT_EQ(c.bytes, *block);
     // The size a writer checks against its bound before it makes the block.
     EXPECT_EQ(c.bytes.size(), Clipbrd::WideTextBlockSize(c.text.data(), c.text.size()));
-    // Made piece by piece by a writer: the same units, the zero unit its own.
-    TGlobalBlock pieces;
-    const std::size_t half = c.text.size() / 2;
-    Clipbrd::AppendWideText(pieces, c.text.data(), half);
-    Clipbrd::AppendWideText(pieces, c.text.data() + half, c.text.size() - half);
-    EXPECT_EQ(std::vector<unsigned char>(c.bytes.begin(), c.bytes.end() - 2), pieces);
+    // Made piece by piece by a writer: the same units, the zero unit its
+    // own. A buffer cleared and used again holds only the new text.
+    Clipbrd::TWideTextBuffer pieces;
+    pieces.Append(L"stale", 5);
+    pieces.Clear();
+    const int half = static_cast<int>(c.text.size() / 2);
+    pieces.Append(c.text.data(), half);
+    pieces.Append(c.text.data() + half, static_cast<int>(c.text.size()) - half);
+    EXPECT_EQ(std::vector<unsigned char>(c.bytes.begin(), c.bytes.end() - 2), Written(pieces));
   }
 }
 
@@ -95,9 +99,10 @@ TEST(ClipboardBlock, LongTextsConvertAsTheirCharactersDoOneByOne) {
       const HGLOBAL block = Clipbrd::MakeWideTextBlock(text.data(), text.size());
       EXPECT_EQ(alone, TGlobalBlock(block->begin(), block->end() - 2));
       EXPECT_EQ(block->size(), Clipbrd::WideTextBlockSize(text.data(), text.size()));
-      TGlobalBlock pieces;
-      Clipbrd::AppendWideText(pieces, text.data(), text.size());
-      EXPECT_EQ(alone, pieces);
+      // One unit at a time into a buffer that grows many times.
+      Clipbrd::TWideTextBuffer pieces;
+      for (const wchar_t c : text) pieces.Append(&c, 1);
+      EXPECT_EQ(alone, Written(pieces));
       std::wstring read;
       EXPECT_EQ(TWideTextFault::None, Clipbrd::ReadWideTextBlock(*block, read));
       const bool scalar = special <= 0x10FFFF && (special < 0xD800 || special > 0xDFFF);

@@ -70,7 +70,8 @@ void CPropertyIndex::GiveBack(CTable& table) {
   spare.push_back(std::move(table));
 }
 
-CPropertyIndex::CPropertyIndex(const zx::CXmlElement& parent) : m_parent(parent) {}
+CPropertyIndex::CPropertyIndex(const zx::CXmlElement& parent, std::size_t expected)
+    : m_parent(parent), m_expected(expected) {}
 
 CPropertyIndex::~CPropertyIndex() { GiveBack(m_slots); }
 
@@ -83,7 +84,7 @@ void CPropertyIndex::Build() const {
     ++count;
     return false;
   });
-  Reserve(count);
+  Reserve(std::max(count, m_expected));
   FindChild(m_parent, names.property, [&](const zx::CXmlElement& child) {
     const std::wstring_view name = NameOf(child);
     const std::size_t hash = HashOf(name);

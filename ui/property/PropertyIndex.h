@@ -22,7 +22,9 @@ namespace zel::proptree {
 // object builds a few of these.
 class CPropertyIndex {
  public:
-  explicit CPropertyIndex(const zx::CXmlElement& parent);
+  // expected: how many properties the parent is going to hold, so that a
+  // writer filling it does not grow the table step by step.
+  explicit CPropertyIndex(const zx::CXmlElement& parent, std::size_t expected = 0);
   CPropertyIndex(const CPropertyIndex&) = delete;
   CPropertyIndex& operator=(const CPropertyIndex&) = delete;
   ~CPropertyIndex();
@@ -54,6 +56,7 @@ class CPropertyIndex {
   mutable bool m_built = false;
   mutable CTable m_slots;  // a power of two, at most half full
   mutable std::size_t m_count = 0;
+  std::size_t m_expected;
 };
 
 }  // namespace zel::proptree

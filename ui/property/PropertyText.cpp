@@ -28,6 +28,9 @@ struct CRecent {
 
 struct CNames {
   CRecent recent[1 << kRecentBits];
+  // The constant texts apart from the names, so that neither takes the
+  // other's slots: a figure stores some forty names and a kind.
+  CRecent recentTexts[1 << kRecentBits];
   std::unordered_map<std::string, zelstr::CZelStrW> all;
   std::string probe;
 };
@@ -37,9 +40,9 @@ CNames& Names() {
   return names;
 }
 
-CRecent& RecentSlot(CNames& names, const char* text) {
+CRecent& RecentSlot(CRecent (&recent)[1 << kRecentBits], const char* text) {
   const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(text));
-  return names.recent[(address * 0x9E3779B97F4A7C15u) >> (64 - kRecentBits)];
+  return recent[(address * 0x9E3779B97F4A7C15u) >> (64 - kRecentBits)];
 }
 
 // The conversion reads up to the first NUL; so does the comparison.
@@ -77,7 +80,7 @@ zelstr::CZelStrW PropertyName(const AnsiString& name) {
 
 zelstr::CZelStrW PropertyName(const char* name) {
   CNames& names = Names();
-  CRecent& recent = RecentSlot(names, name);
+  CRecent& recent = RecentSlot(names.recent, name);
   if (Holds(recent, name)) return recent.wide;
   const std::string_view key(name, std::strlen(name));
   if (key.size() > kMaxNameLength) return zelstr::CZelStrW::FromNarrow(name);
@@ -88,7 +91,7 @@ zelstr::CZelStrW PropertyName(const char* name) {
 
 zelstr::CZelStrW ConstantText(const char* text) {
   CNames& names = Names();
-  CRecent& recent = RecentSlot(names, text);
+  CRecent& recent = RecentSlot(names.recentTexts, text);
   if (Holds(recent, text)) return recent.wide;
   const std::string_view key(text, std::strlen(text));
   const zelstr::CZelStrW wide = zelstr::CZelStrW::FromNarrow(text);

@@ -74,8 +74,14 @@ T* Mutable(const T* p) {
 
 }  // namespace
 
+// A whole object's properties, as a figure or line stores them: the index
+// of a writer starts this large.
+constexpr std::size_t kWrittenProperties = 32;
+
 TZelPropertyDataList::CWriting::CWriting(TZelPropertyDataList& list)
-    : m_list(list), m_index(new zel::proptree::CPropertyIndex(*list.m_data.Get())), m_pOuter(list.m_pWriting) {
+    : m_list(list),
+      m_index(new zel::proptree::CPropertyIndex(*list.m_data.Get(), kWrittenProperties)),
+      m_pOuter(list.m_pWriting) {
   list.m_pWriting = m_index.get();
 }
 
@@ -277,15 +283,15 @@ zx::CXmlElement* TZelPropertyDataList::SetData(const zelstr::CZelStrW& name, con
 zx::CXmlElement* TZelPropertyDataList::SetData(const zelstr::CZelStrW& name, const zelstr::CZelStrW& attName,
                                                const zelstr::CZelStrW& value, zx::CXmlElement* pParent) {
   zx::CXmlElement* pValue = GetPropDataElementEx(name, pParent);
-  // A value just made has no attribute to look for: storing a screen makes
-  // thousands of them.
-  if (pValue->m_attList.size() == 0) {
-    pValue->AddAtt(attName, value);
-  } else {
-    zx::CXmlAttribute att;
-    att.m_value = value;
-    pValue->SetAtt(attName, att);
+  // Set in place where the value has the attribute (a kind each class of a
+  // figure writes over), else appended: no attribute is made to be copied.
+  for (unsigned i = 0; i < pValue->m_attList.size(); ++i) {
+    if (pValue->m_attList[i].m_name == attName) {
+      pValue->m_attList[i].m_value = value;
+      return pValue;
+    }
   }
+  pValue->AddAtt(attName, value);
   return pValue;
 }
 

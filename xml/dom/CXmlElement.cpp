@@ -3,7 +3,7 @@
 #include "base/log/LogEntry.h"
 #include "base/memory/ThreadFreeList.h"
 #include "xml/dom/CXmlCData.h"
-#include "xml/dom/XmlEscape.h"
+#include "xml/dom/XmlSource.h"
 #include "xml/parser/CParseCache.h"
 
 namespace zx {
@@ -61,35 +61,13 @@ CXmlElement::~CXmlElement() {}
 eXmlClassType CXmlElement::GetClassType() const { return xctElement; }
 
 TXmlStrBuf& CXmlElement::GetSource(TXmlStrBuf& buf) const {
-  AppendTagStart(buf);
-  if (m_childList.m_list.size() == 0) {
-    buf.Append(L"/>");
-    return buf;
-  }
-  buf.Append(L">");
-  m_childList.GetSource(buf);
-  AppendEndTag(buf);
+  source::AppendElement(*this, buf);
   return buf;
 }
 
-void CXmlElement::AppendTagStart(TXmlStrBuf& buf) const {
-  buf.Append(L"<");
-  buf.Append(m_name);
-  for (unsigned i = 0; i < m_attList.size(); ++i) {
-    buf.Append(L" ");
-    // What GetAtt hands out for the name, without the copy: the first
-    // attribute of that name, detached, so its value goes out with the line
-    // ends it stores.
-    const CXmlAttribute* pAtt = FindAtt(m_attList[i].m_name);
-    AppendAttribute(buf, pAtt->m_name, pAtt->m_value);
-  }
-}
+void CXmlElement::AppendTagStart(TXmlStrBuf& buf) const { source::AppendTagStart(*this, buf); }
 
-void CXmlElement::AppendEndTag(TXmlStrBuf& buf) const {
-  buf.Append(L"</");
-  buf.Append(m_name);
-  buf.Append(L">");
-}
+void CXmlElement::AppendEndTag(TXmlStrBuf& buf) const { source::AppendEndTag(*this, buf); }
 
 void CXmlElement::ConvertReturnCode(const zelstr::CZelStrW& retCode) {
   for (unsigned i = 0; i < m_attList.size(); ++i) m_attList[i].ConvertReturnCode(retCode);

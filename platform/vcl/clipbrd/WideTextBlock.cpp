@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
+#include <utility>
 
 namespace Clipbrd {
 
@@ -98,11 +100,16 @@ HGLOBAL MakeWideTextBlock(const wchar_t* text, std::size_t length) {
   return block;
 }
 
-void AppendWideText(TGlobalBlock& block, const wchar_t* text, std::size_t length) {
-  const std::size_t old = block.size();
-  block.resize(old + WideTextBlockSize(text, length) - 2);
-  PutText(block.data() + old, text, length);
+void TWideTextBuffer::MakeRoom(int length) {
+  if (length < 0) throw std::length_error("TWideTextBuffer::Append");
+  const std::size_t capacity = std::max(m_size + 4 * static_cast<std::size_t>(length), 2 * m_capacity);
+  std::unique_ptr<unsigned char[]> bytes(new unsigned char[capacity]);
+  if (m_size > 0) std::memcpy(bytes.get(), m_bytes.get(), m_size);
+  m_bytes = std::move(bytes);
+  m_capacity = capacity;
 }
+
+unsigned char* TWideTextBuffer::PutOther(unsigned char* out, wchar_t c) { return PutChar(out, c); }
 
 TWideTextFault WideTextUnits(const TGlobalBlock& block, std::size_t& units) {
   units = 0;

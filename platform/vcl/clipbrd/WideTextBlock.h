@@ -3,6 +3,8 @@
 // code units and one zero unit after them. Our wide text is UTF-32, so the
 // conversion happens here, characters beyond U+FFFF as surrogate pairs.
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "clipbrd/TClipboard.h"
@@ -14,9 +16,43 @@ namespace Clipbrd {
 HGLOBAL MakeWideTextBlock(const wchar_t* text, std::size_t length);
 // The size in bytes of the block MakeWideTextBlock makes of the text.
 std::size_t WideTextBlockSize(const wchar_t* text, std::size_t length);
-// Appends the text's units, converted as above and without the zero unit,
-// to a block being made piece by piece.
-void AppendWideText(TGlobalBlock& block, const wchar_t* text, std::size_t length);
+// Text converted as above, without the zero unit, for a writer that hands
+// it over in many short runs: each run is converted as it comes, without
+// being counted first, into room that only grows and whose bytes are not
+// set before they are written. Clear keeps the room for the next text.
+class TWideTextBuffer {
+ public:
+  // length units of text, NUL units included; std::length_error when
+  // negative. Inline: a writer appends a run for every name and value.
+  void Append(const wchar_t* text, int length) {
+    // A character takes two units at most.
+    if (length < 0 || static_cast<std::size_t>(length) > (m_capacity - m_size) / 4) MakeRoom(length);
+    unsigned char* out = m_bytes.get() + m_size;
+    for (int i = 0; i < length; ++i) {
+      const auto c = static_cast<std::uint32_t>(text[i]);
+      if (c < 0xD800) {
+        out[0] = static_cast<unsigned char>(c & 0xFF);
+        out[1] = static_cast<unsigned char>(c >> 8);
+        out += 2;
+      } else {
+        out = PutOther(out, text[i]);
+      }
+    }
+    m_size = static_cast<std::size_t>(out - m_bytes.get());
+  }
+  const unsigned char* Data() const { return m_bytes.get(); }
+  std::size_t Size() const { return m_size; }
+  void Clear() { m_size = 0; }
+
+ private:
+  void MakeRoom(int length);
+  // A character from U+D800 on: one unit, a pair or U+FFFD.
+  static unsigned char* PutOther(unsigned char* out, wchar_t c);
+
+  std::unique_ptr<unsigned char[]> m_bytes;
+  std::size_t m_size = 0;
+  std::size_t m_capacity = 0;
+};
 
 // Why a block is not wide text.
 enum class TWideTextFault { None, OddSize, NoTerminator };
