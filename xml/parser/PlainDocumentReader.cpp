@@ -148,12 +148,12 @@ class CPlainReader {
     CXmlElement* element;
     std::size_t first;
   };
-  // An attribute of the tag being read: where its name and value lie in the
-  // text, or which expanded value it has.
+  // An attribute of the tag being read: where its name lies in the text,
+  // and its value there or, expanded, in m_expanded.
   struct CAtt {
     int name, nameLength;
     int value, valueLength;
-    int expanded;
+    bool expanded;
   };
 
   bool At(wchar_t c) const { return m_p < m_n && m_s[m_p] == c; }
@@ -198,7 +198,8 @@ class CPlainReader {
   // unit when it is that one, else the pool's text, which becomes recent.
   void AssignName(CRecentNames& recent, CTextPool& pool, zelstr::CZelStrW& target, int at, int end) {
     zelstr::CZelStrW& name = recent.Of(m_s[at]);
-    if (name.Length() != end - at || !SameUnits(name.c_str(), m_s + at, end - at)) pool.Assign(name, m_s + at, end - at);
+    if (name.Length() != end - at || !SameUnits(name.c_str(), m_s + at, end - at))
+      pool.Assign(name, m_s + at, end - at);
     target = name;
   }
   bool AllChars(int from, int to) const {
@@ -340,12 +341,7 @@ class CPlainReader {
         CXmlAttribute& attribute = attributes[i];
         const CAtt& att = m_atts[i];
         AssignName(m_recentAttributeNames, m_attributeNames, attribute.m_name, att.name, att.name + att.nameLength);
-        if (att.expanded < 0) {
-          m_pool.Assign(attribute.m_value, m_s + att.value, att.valueLength);
-        } else {
-          const std::wstring& value = m_expanded[static_cast<std::size_t>(att.expanded)];
-          m_pool.Assign(attribute.m_value, value.data(), static_cast<int>(value.size()));
-        }
+        m_pool.Assign(attribute.m_value, (att.expanded ? m_expanded.data() : m_s) + att.value, att.valueLength);
         attribute.m_pParent = &element;
       }
     }
@@ -377,30 +373,30 @@ class CPlainReader {
       ++plainEnd;
     }
     if (plainEnd < m_n && m_s[plainEnd] == quote) {
-      m_atts.push_back(CAtt{m_p, nameEnd - m_p, from, plainEnd - from, -1});
+      m_atts.push_back(CAtt{m_p, nameEnd - m_p, from, plainEnd - from, false});
       m_p = plainEnd + 1;
       return true;
     }
     const wchar_t* close = std::wmemchr(m_s + plainEnd, quote, static_cast<std::size_t>(m_n - plainEnd));
     if (!close) return false;
     const int to = static_cast<int>(close - m_s);
-    {
-      std::wstring value(m_s + from, m_s + plainEnd);
-      for (int i = plainEnd; i < to;) {
-        const wchar_t c = m_s[i];
-        if (c == L'&') {
-          wchar_t expanded;
-          if (!Reference(i, expanded)) return false;
-          value += expanded;
-        } else {
-          if (c == L'<' || !CParseChars::IsChar(c)) return false;
-          value += c;
-          ++i;
-        }
+    // Expanded behind the tag's other expanded values, plain runs at once.
+    const std::size_t value = m_expanded.size();
+    m_expanded.append(m_s + from, m_s + plainEnd);
+    for (int i = plainEnd; i < to;) {
+      if (m_s[i] == L'&') {
+        wchar_t expanded;
+        if (!Reference(i, expanded)) return false;
+        m_expanded += expanded;
+        continue;
       }
-      m_atts.push_back(CAtt{m_p, nameEnd - m_p, 0, 0, static_cast<int>(m_expanded.size())});
-      m_expanded.push_back(std::move(value));
+      const int run = i;
+      while (i < to && m_s[i] != L'&' && m_s[i] != L'<' && CParseChars::IsChar(m_s[i])) ++i;
+      if (i == run) return false;
+      m_expanded.append(m_s + run, m_s + i);
     }
+    const int length = static_cast<int>(m_expanded.size() - value);
+    m_atts.push_back(CAtt{m_p, nameEnd - m_p, static_cast<int>(value), length, true});
     m_p = to + 1;
     return true;
   }
@@ -568,8 +564,9 @@ class CPlainReader {
   std::vector<COpen> m_open;
   std::vector<std::unique_ptr<CXmlBaseObject>> m_pending;
   std::vector<CAtt> m_atts;
-  // The values of the tag's attributes that held references, expanded.
-  std::vector<std::wstring> m_expanded;
+  // The values of the tag's attributes that held references, expanded,
+  // one after the other.
+  std::wstring m_expanded;
   std::int64_t m_expansion = 0;
 };
 
