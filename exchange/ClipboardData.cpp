@@ -47,15 +47,15 @@ bool MayHaveDocumentType(const wchar_t* p, const wchar_t* end) {
   return false;
 }
 
-// Whether a value parsed from the text may hold a line end: a CR or LF in
-// the text, a character reference to one, or a document type, which may
-// define entities. Where none can, the walk through the whole tree to
-// convert line ends is saved.
+// Whether a value parsed from a text without CR or LF may hold a line
+// end: a character reference to one, or a document type, which may define
+// entities. Where none can, and the text holds no CR or LF (which its
+// decoding tells), the walk through the whole tree to convert line ends is
+// saved.
 bool MayHoldLineEnd(const zelstr::CZelStrW& xml) {
   const wchar_t* const begin = xml.c_str();
   const std::size_t length = static_cast<std::size_t>(xml.Length());
   const wchar_t* const end = begin + length;
-  if (std::wmemchr(begin, L'\n', length) || std::wmemchr(begin, L'\r', length)) return true;
   if (MayHaveDocumentType(begin, end)) return true;
   for (const wchar_t* p = begin; (p = std::wmemchr(p, L'&', UnitsLeft(p, end))) != nullptr; ++p) {
     if (p + 1 >= end || p[1] != L'#') continue;
@@ -202,20 +202,20 @@ std::unique_ptr<zx::CXmlElement> ReadClipboardData(const Clipbrd::TGlobalBlock& 
     case Clipbrd::TWideTextFault::None:
       break;
   }
-  // Decoded straight into the parser's text behind the fragment's
-  // declaration: a payload may be millions of units.
+  // Decoded straight into the parser's text behind the fragment's declaration: a payload may be millions of units.
   zelstr::CZelStrW wide;
   const int declaration = zx::kFragmentDeclarationLength;
   wchar_t* out = wide.SetLengthUnfilled(declaration + static_cast<int>(units));
   std::wmemcpy(out, zx::kFragmentDeclaration, static_cast<std::size_t>(declaration));
-  wide.SetLength(declaration + static_cast<int>(Clipbrd::DecodeWideText(block, units, out + declaration)));
+  bool lineEnd = false;
+  wide.SetLength(declaration + static_cast<int>(Clipbrd::DecodeWideText(block, units, out + declaration, &lineEnd)));
   auto root = std::make_unique<zx::CXmlElement>(nullptr);
   zx::CParseErrorList errors;
   const bool parsed = zx::ParseDeclaredFragment(*root, wide, &errors);
   for (int i = errors.GetCount() - 1; i >= 0; --i)
     zel::PutLogEntry(__FILE__, __LINE__, kReadFunction, "%s", Narrow(errors.GetAt(i).MakeErrMsg()).c_str());
   if (!parsed) RefuseClipboardData(__FILE__, __LINE__, kReadFunction, "XMLのパースに失敗");
-  if (MayHoldLineEnd(wide)) root->ConvertReturnCode(L"\r\n");
+  if (lineEnd || MayHoldLineEnd(wide)) root->ConvertReturnCode(L"\r\n");
   if (!(root->GetName() == L"ClipboardData")) {
     text.Format("エレメント名=%s", Narrow(root->GetName()).c_str());
     RefuseClipboardData(__FILE__, __LINE__, kReadFunction, text.c_str());

@@ -187,3 +187,34 @@ TEST(ClipboardBlock, AnUnknownFormatOrNoBlockIsRefusedWithNothingChanged) {
 }
 
 }  // namespace
+
+// Whether a line end was met, wherever it stands in a long text: a unit
+// that holds the byte of CR or LF beside another is none.
+TEST(ClipboardBlock, DecodingTellsWhetherTheTextHoldsACrOrLf) {
+  const struct {
+    unsigned unit;
+    bool lineEnd;
+  } cases[] = {{0x0D, true}, {0x0A, true}, {0x0D00, false}, {0x0A00, false}, {0x010D, false}, {0x0B, false}};
+  for (const auto& c : cases) {
+    for (std::size_t at = 0; at < 40; ++at) {
+      SCOPED_TRACE(testing::Message() << std::hex << c.unit << std::dec << " at " << at);
+      TGlobalBlock bytes;
+      for (std::size_t i = 0; i < 40; ++i) {
+        const unsigned unit = i == at ? c.unit : i == 9 ? 0xD83D : i == 10 ? 0xDE00 : 'b';
+        bytes.insert(bytes.end(), {static_cast<unsigned char>(unit & 0xFF), static_cast<unsigned char>(unit >> 8)});
+      }
+      bytes.insert(bytes.end(), {0, 0});
+      std::size_t units = 0;
+      ASSERT_EQ(TWideTextFault::None, Clipbrd::WideTextUnits(bytes, units));
+      ASSERT_EQ(40u, units);
+      std::wstring text(units, L'\0');
+      bool lineEnd = !c.lineEnd;
+      text.resize(Clipbrd::DecodeWideText(bytes, units, text.data(), &lineEnd));
+      // A unit that replaces half of the pair leaves the other half alone.
+      const bool pairKept = at != 9 && at != 10;
+      EXPECT_EQ(c.lineEnd, lineEnd);
+      EXPECT_EQ(pairKept ? 39u : 40u, text.size());
+      EXPECT_EQ(static_cast<wchar_t>(c.unit), text[at < 10 || !pairKept ? at : at - 1]);
+    }
+  }
+}

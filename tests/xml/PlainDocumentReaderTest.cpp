@@ -111,6 +111,9 @@ TEST(PlainDocumentReaderTest, AgreesWithTheGrammarOnEveryVariantOfPlainDocuments
       L"<f g=\"h\"\t>i</f ><?p?>&gt;&#10;</r>\n<!--after-->",
       L"<?xml version='1.0'?><ルート 属性=\"値\">テキスト<子 x='&quot;'/></ルート>",
       L"<a><b><c x=\"1\" y=\"2\" z=\"3\"/></b>text&apos;</a>",
+      // Names that recur, that begin alike, that hold one another, and
+      // (a, \xE1) that a reader's table of recent names may keep in one place.
+      L"<ab abc='1' ab=\"2\"><abc/><ab/><a a='3'/><\xE1b \xE1='4' a='5'/><ab a='6'></ab><abc/></ab>",
   };
   const wchar_t replacements[] = {L'<', L'>', L'&', L';', L'"', L'\'', L'/', L'-', L'?', L'!', L']', L' ',
                                   L'\0', L'x', L'#', L'=', L'\r', L'a', 0xFFFE, 0x3042, 0xD800, 0xB7};

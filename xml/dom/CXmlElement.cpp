@@ -1,6 +1,7 @@
 #include "xml/dom/CXmlElement.h"
 
 #include "base/log/LogEntry.h"
+#include "base/memory/BulkBlocks.h"
 #include "base/memory/ThreadFreeList.h"
 #include "xml/dom/CXmlCData.h"
 #include "xml/dom/XmlSource.h"
@@ -22,19 +23,28 @@ namespace {
 // scattered over the heap, and the next tree built of them was slower to
 // walk than one the heap lays out anew.
 typedef zel::CThreadFreeList<sizeof(CXmlElement), 4096> TFreeElements;
+typedef zel::CBulkBlocks<sizeof(CXmlElement)> TBulkElements;
 
 }  // namespace
 
+CXmlElement::CBulkScope::CBulkScope() { TBulkElements::Enter(); }
+
+CXmlElement::CBulkScope::~CBulkScope() { TBulkElements::Leave(); }
+
 void* CXmlElement::operator new(std::size_t size) {
   // A derived class, of another size, comes from the heap.
-  return size == sizeof(CXmlElement) ? TFreeElements::Take() : ::operator new(size);
+  if (size != sizeof(CXmlElement)) return ::operator new(size);
+  if (void* block = TBulkElements::Take()) return block;
+  return TFreeElements::Take();
 }
 
 void CXmlElement::operator delete(void* block, std::size_t size) noexcept {
-  if (size == sizeof(CXmlElement))
-    TFreeElements::Give(block);
-  else
+  if (size != sizeof(CXmlElement))
     ::operator delete(block);
+  else if (TBulkElements::Owns(block))
+    TBulkElements::Give(block);
+  else
+    TFreeElements::Give(block);
 }
 
 CXmlElement::CXmlElement(CXmlBaseObject* pParent) : CXmlTextObject(pParent), m_childList(this) {}

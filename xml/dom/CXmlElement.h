@@ -31,6 +31,16 @@ class CXmlElement : public CXmlTextObject {
   // keeps the blocks of the elements it freed for the next ones.
   static void* operator new(std::size_t size);
   static void operator delete(void* block, std::size_t size) noexcept;
+  // Elements the thread makes while one lives are carved one after the
+  // other from shared chunks, which go back when all their elements have:
+  // for a tree of hundreds of thousands built at once.
+  class CBulkScope {
+   public:
+    CBulkScope();
+    ~CBulkScope();
+    CBulkScope(const CBulkScope&) = delete;
+    CBulkScope& operator=(const CBulkScope&) = delete;
+  };
 
   eXmlClassType GetClassType() const override;
   TXmlStrBuf& GetSource(TXmlStrBuf& buf) const override;

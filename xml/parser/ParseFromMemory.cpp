@@ -2,6 +2,7 @@
 #include "xml/parser/ParseFromMemory.h"
 
 #include <memory>
+#include <optional>
 
 #include "base/log/LogEntry.h"
 #include "xml/dom/CXmlDocument.h"
@@ -10,7 +11,17 @@
 
 namespace zx {
 
+namespace {
+
+// From this many units on, a fragment's tree is large enough to fill the
+// chunks its elements are carved from.
+constexpr int kBulkUnits = 1 << 20;
+
+}  // namespace
+
 bool ParseDeclaredFragment(CXmlElement& element, const zelstr::CZelStrW& declaredXml, CParseErrorList* pErrList) {
+  std::optional<CXmlElement::CBulkScope> bulk;
+  if (declaredXml.Length() >= kBulkUnits) bulk.emplace();
   std::unique_ptr<CXmlDocument> doc(CParse::ParseForBuf(declaredXml));
   if (!doc) {
     zel::PutLogEntry(__FILE__, __LINE__, "CXmlElement::ParseFromMemory", "パースエラー");

@@ -25,6 +25,19 @@ namespace zx {
 
 namespace {
 
+// Inline: the texts compared (names, short values) are a few units long,
+// shorter than a call to the library's comparison takes to set up.
+bool SameUnits(const wchar_t* a, const wchar_t* b, int length) {
+  int i = 0;
+  for (; i + 2 <= length; i += 2) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, sizeof x);
+    std::memcpy(&y, b + i, sizeof y);
+    if (x != y) return false;
+  }
+  return i == length || a[i] == b[i];
+}
+
 // Short texts recur (names, small values, indentation): equal ones share one
 // buffer. A slot holds the last text of its hash, so the table never grows.
 // With a cache, the texts are the cache's, shared with the trees that the
@@ -41,12 +54,13 @@ class CTextPool {
       return;
     }
     zelstr::CZelStrW& slot = m_slots[Hash(text, length) & m_mask];
-    if (slot.Length() != length || std::wmemcmp(slot.c_str(), text, static_cast<std::size_t>(length)) != 0)
+    if (slot.Length() != length || !SameUnits(slot.c_str(), text, length))
       slot = m_pCache ? m_pCache->Get(text, length) : zelstr::CZelStrW(text, length);
     target = slot;
   }
 
  private:
+
   // Two units per step: the multiplications form one chain, which the
   // hash of every name and value waits for.
   static std::uint32_t Hash(const wchar_t* text, int length) {
@@ -102,6 +116,18 @@ const CAsciiNameChars& AsciiNameChars() {
   return chars;
 }
 
+// Names are few and recur: the last one met with each first unit (a few
+// units share a place) is compared before a name is scanned and pooled.
+class CRecentNames {
+ public:
+  zelstr::CZelStrW& Of(wchar_t first) { return m_names[static_cast<std::uint32_t>(first) % kPlaces]; }
+  const zelstr::CZelStrW& Of(wchar_t first) const { return m_names[static_cast<std::uint32_t>(first) % kPlaces]; }
+
+ private:
+  static constexpr std::uint32_t kPlaces = 64;
+  zelstr::CZelStrW m_names[kPlaces];
+};
+
 class CPlainReader {
  public:
   CPlainReader(const zelstr::CZelStrW& text, CXmlDocument& doc)
@@ -122,17 +148,17 @@ class CPlainReader {
     CXmlElement* element;
     std::size_t first;
   };
-  // An attribute of the tag being read: where its name and value lie in the
-  // text, or which expanded value it has.
+  // An attribute of the tag being read: where its name lies in the text,
+  // and its value there or, expanded, in m_expanded.
   struct CAtt {
     int name, nameLength;
     int value, valueLength;
-    int expanded;
+    bool expanded;
   };
 
   bool At(wchar_t c) const { return m_p < m_n && m_s[m_p] == c; }
   bool Match(int at, const wchar_t* literal, int length) const {
-    return at <= m_n - length && std::wmemcmp(m_s + at, literal, static_cast<std::size_t>(length)) == 0;
+    return at <= m_n - length && SameUnits(m_s + at, literal, length);
   }
   int SkipSpace(int at) const {
     while (at < m_n && CParseS::IsSpace(m_s[at])) ++at;
@@ -151,6 +177,30 @@ class CPlainReader {
     ++at;
     while (at < m_n && NameChar(m_s[at])) ++at;
     return at;
+  }
+  // The end of the name at at, as NameEnd finds it; first tried against
+  // the recent name of its first unit, which saves scanning it. known is
+  // that name where it was the one.
+  int NameEnd(const CRecentNames& recent, int at, const zelstr::CZelStrW*& known) const {
+    known = nullptr;
+    if (at < m_n) {
+      const zelstr::CZelStrW& name = recent.Of(m_s[at]);
+      const int end = at + name.Length();
+      if (name.Length() > 0 && end <= m_n && SameUnits(name.c_str(), m_s + at, name.Length()) &&
+          (end == m_n || !NameChar(m_s[end]))) {
+        known = &name;
+        return end;
+      }
+    }
+    return NameEnd(at);
+  }
+  // Stores the name from at to end in target: the recent name of its first
+  // unit when it is that one, else the pool's text, which becomes recent.
+  void AssignName(CRecentNames& recent, CTextPool& pool, zelstr::CZelStrW& target, int at, int end) {
+    zelstr::CZelStrW& name = recent.Of(m_s[at]);
+    if (name.Length() != end - at || !SameUnits(name.c_str(), m_s + at, end - at))
+      pool.Assign(name, m_s + at, end - at);
+    target = name;
   }
   bool AllChars(int from, int to) const {
     for (int i = from; i < to; ++i) {
@@ -259,9 +309,13 @@ class CPlainReader {
   // A tag at m_p ("<" seen) read into element; a start tag opens it.
   bool Element(CXmlElement& element) {
     if (m_open.size() >= static_cast<std::size_t>(CParse::kMaxElementDepth)) return false;
-    const int nameEnd = NameEnd(m_p + 1);
+    const zelstr::CZelStrW* known;
+    const int nameEnd = NameEnd(m_recentElementNames, m_p + 1, known);
     if (nameEnd == m_p + 1) return false;
-    m_elementNames.Assign(element.m_name, m_s + m_p + 1, nameEnd - m_p - 1);
+    if (known)
+      element.m_name = *known;
+    else
+      AssignName(m_recentElementNames, m_elementNames, element.m_name, m_p + 1, nameEnd);
     m_p = nameEnd;
     m_atts.clear();
     m_expanded.clear();
@@ -277,17 +331,17 @@ class CPlainReader {
     if (!m_atts.empty()) {
       if (HasRepeatedName()) return false;
       const unsigned count = static_cast<unsigned>(m_atts.size());
-      element.m_attList.resize(count, CXmlAttribute(nullptr));
+      // A lone attribute takes the element's own cleared slot as it is.
+      if (count == 1)
+        element.m_attList.emplace_back();
+      else
+        element.m_attList.resize(count, CXmlAttribute(nullptr));
+      CXmlAttribute* attributes = &element.m_attList[0];
       for (unsigned i = 0; i < count; ++i) {
-        CXmlAttribute& attribute = element.m_attList[i];
+        CXmlAttribute& attribute = attributes[i];
         const CAtt& att = m_atts[i];
-        m_attributeNames.Assign(attribute.m_name, m_s + att.name, att.nameLength);
-        if (att.expanded < 0) {
-          m_pool.Assign(attribute.m_value, m_s + att.value, att.valueLength);
-        } else {
-          const std::wstring& value = m_expanded[static_cast<std::size_t>(att.expanded)];
-          m_pool.Assign(attribute.m_value, value.data(), static_cast<int>(value.size()));
-        }
+        AssignName(m_recentAttributeNames, m_attributeNames, attribute.m_name, att.name, att.name + att.nameLength);
+        m_pool.Assign(attribute.m_value, (att.expanded ? m_expanded.data() : m_s) + att.value, att.valueLength);
         attribute.m_pParent = &element;
       }
     }
@@ -303,37 +357,46 @@ class CPlainReader {
 
   // name S? = S? quoted value, its references expanded.
   bool Attribute() {
-    const int nameEnd = NameEnd(m_p);
+    const zelstr::CZelStrW* known;
+    const int nameEnd = NameEnd(m_recentAttributeNames, m_p, known);
     int p = SkipSpace(nameEnd);
     if (p >= m_n || m_s[p] != L'=') return false;
     p = SkipSpace(p + 1);
     if (p >= m_n || (m_s[p] != L'"' && m_s[p] != L'\'')) return false;
+    const wchar_t quote = m_s[p];
     const int from = p + 1;
-    const wchar_t* close = std::wmemchr(m_s + from, m_s[p], static_cast<std::size_t>(m_n - from));
+    // Most values are plain: one pass finds their end.
+    int plainEnd = from;
+    while (plainEnd < m_n) {
+      const wchar_t c = m_s[plainEnd];
+      if (c == quote || c == L'&' || c == L'<' || !CParseChars::IsChar(c)) break;
+      ++plainEnd;
+    }
+    if (plainEnd < m_n && m_s[plainEnd] == quote) {
+      m_atts.push_back(CAtt{m_p, nameEnd - m_p, from, plainEnd - from, false});
+      m_p = plainEnd + 1;
+      return true;
+    }
+    const wchar_t* close = std::wmemchr(m_s + plainEnd, quote, static_cast<std::size_t>(m_n - plainEnd));
     if (!close) return false;
     const int to = static_cast<int>(close - m_s);
-    int plainEnd = from;
-    while (plainEnd < to && m_s[plainEnd] != L'&' && m_s[plainEnd] != L'<' && CParseChars::IsChar(m_s[plainEnd]))
-      ++plainEnd;
-    if (plainEnd == to) {
-      m_atts.push_back(CAtt{m_p, nameEnd - m_p, from, to - from, -1});
-    } else {
-      std::wstring value(m_s + from, m_s + plainEnd);
-      for (int i = plainEnd; i < to;) {
-        const wchar_t c = m_s[i];
-        if (c == L'&') {
-          wchar_t expanded;
-          if (!Reference(i, expanded)) return false;
-          value += expanded;
-        } else {
-          if (c == L'<' || !CParseChars::IsChar(c)) return false;
-          value += c;
-          ++i;
-        }
+    // Expanded behind the tag's other expanded values, plain runs at once.
+    const std::size_t value = m_expanded.size();
+    m_expanded.append(m_s + from, m_s + plainEnd);
+    for (int i = plainEnd; i < to;) {
+      if (m_s[i] == L'&') {
+        wchar_t expanded;
+        if (!Reference(i, expanded)) return false;
+        m_expanded += expanded;
+        continue;
       }
-      m_atts.push_back(CAtt{m_p, nameEnd - m_p, 0, 0, static_cast<int>(m_expanded.size())});
-      m_expanded.push_back(std::move(value));
+      const int run = i;
+      while (i < to && m_s[i] != L'&' && m_s[i] != L'<' && CParseChars::IsChar(m_s[i])) ++i;
+      if (i == run) return false;
+      m_expanded.append(m_s + run, m_s + i);
     }
+    const int length = static_cast<int>(m_expanded.size() - value);
+    m_atts.push_back(CAtt{m_p, nameEnd - m_p, static_cast<int>(value), length, true});
     m_p = to + 1;
     return true;
   }
@@ -462,8 +525,12 @@ class CPlainReader {
   // children in one block.
   bool EndTag() {
     const COpen open = m_open.back();
-    const int nameEnd = NameEnd(m_p + 2);
-    if (!SameText(open.element->m_name, m_p + 2, nameEnd)) return false;
+    // The open element's name, and no name character after it.
+    const zelstr::CZelStrW& name = open.element->m_name;
+    const int nameEnd = m_p + 2 + name.Length();
+    if (nameEnd > m_n || !SameUnits(name.c_str(), m_s + m_p + 2, name.Length()) ||
+        (nameEnd < m_n && NameChar(m_s[nameEnd])))
+      return false;
     const int p = SkipSpace(nameEnd);
     if (p >= m_n || m_s[p] != L'>') return false;
     m_p = p + 1;
@@ -492,11 +559,14 @@ class CPlainReader {
   CTextPool& m_elementNames = m_pools.elementNames;
   CTextPool& m_attributeNames = m_pools.attributeNames;
   CTextPool& m_pool = m_pools.texts;
+  CRecentNames m_recentElementNames;
+  CRecentNames m_recentAttributeNames;
   std::vector<COpen> m_open;
   std::vector<std::unique_ptr<CXmlBaseObject>> m_pending;
   std::vector<CAtt> m_atts;
-  // The values of the tag's attributes that held references, expanded.
-  std::vector<std::wstring> m_expanded;
+  // The values of the tag's attributes that held references, expanded,
+  // one after the other.
+  std::wstring m_expanded;
   std::int64_t m_expansion = 0;
 };
 

@@ -64,8 +64,9 @@ TWideTextFault ReadWideTextBlock(const TGlobalBlock& block, std::wstring& text);
 // The same in two steps, for a reader that decodes into a buffer of its
 // own: the units before the first zero unit (at least as many as the
 // characters they make) or the fault, then the characters of those units
-// written to out, their count answered.
+// written to out, their count answered; lineEnd, where given, tells whether
+// a CR or LF was among them.
 TWideTextFault WideTextUnits(const TGlobalBlock& block, std::size_t& units);
-std::size_t DecodeWideText(const TGlobalBlock& block, std::size_t units, wchar_t* out);
+std::size_t DecodeWideText(const TGlobalBlock& block, std::size_t units, wchar_t* out, bool* lineEnd = nullptr);
 
 }  // namespace Clipbrd
