@@ -112,11 +112,11 @@ struct TPastedObject {
 };
 
 // The objects in clipboard order, each ID once, taken out of the table,
-// each checked by its saved list. A list is let go once checked: the next
-// one reuses its room, and the commands keep the objects, not thousands of
-// trees. Parent loops are cut (such an object is kept as its list without
-// the parent); a value out of range or a line no screen could rebuild
-// refuses the paste.
+// each checked by its saved list (or by what it tells of that list itself,
+// where it can). A list is let go once checked: the next one reuses its
+// room, and the commands keep the objects, not thousands of trees. Parent
+// loops are cut (such an object is kept as its list without the parent); a
+// value out of range or a line no screen could rebuild refuses the paste.
 std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::vector<AnsiString>& order) {
   std::vector<TPastedObject> pasted;
   std::vector<TObjectParent> parents;
@@ -132,15 +132,26 @@ std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::v
       continue;
     }
     if (!found->second) continue;
-    CDrawSerializeIF::TPropertyListHandle list = found->second->SaveInstance();
-    if (!list.Get()) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "プロパティリストの保存に失敗");
+    CDrawUMLBase& object = *found->second;
+    const bool unsaved = AnswersUnsaved(object);
+    CDrawSerializeIF::TPropertyListHandle list;
+    if (!unsaved) {
+      list = object.SaveInstance();
+      if (!list.Get()) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "プロパティリストの保存に失敗");
+    }
     // Of the paste's table no longer: its copies go on the screen.
-    found->second->SetMediator(nullptr);
-    pasted.push_back({found->second->ID(), std::move(found->second), {}});
-    const TSavedObject saved{pasted.back().id, list.Get()};
+    object.SetMediator(nullptr);
+    pasted.push_back({object.ID(), std::move(found->second), {}});
+    const AnsiString& id = pasted.back().id;
+    if (unsaved) {
+      connections.Add(id, object);
+      parents.push_back({id, HierarchyParentIDOf(object)});
+      continue;
+    }
+    const TSavedObject saved{id, list.Get()};
     if (valuesInRange) valuesInRange = FindValueFault(saved, fault);
     connections.Add(saved);
-    parents.push_back({pasted.back().id, HierarchyParentIDOf(*list.Get())});
+    parents.push_back({id, HierarchyParentIDOf(*list.Get())});
   }
   for (std::size_t i : FindHierarchyCuts(parents)) {
     TPastedObject& object = pasted[i];
