@@ -2,6 +2,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -64,9 +65,10 @@ TColleaguePairs SortOutDependencies(TTemporaryObjects& objects, std::map<AnsiStr
   TColleaguePairs pairs;
   std::set<const CDrawColleague*> leftOut;
   std::vector<std::unique_ptr<CDrawUMLBase>> gone;
+  // One list for all: Relationship clears it, and a new one costs an allocation.
+  std::deque<AnsiString> related;
   for (auto it = objects.begin(); it != objects.end();) {
     CDrawUMLBase& object = *it->second;
-    std::deque<AnsiString> related;
     object.Relationship(related);
     bool keep = true;
     for (const AnsiString& id : related) {
@@ -108,7 +110,7 @@ struct TPastedObject {
   // The object as its saved list describes it; null where it was cut loose.
   std::unique_ptr<CDrawUMLBase> object;
   // The saved list of an object cut loose, without the parent.
-  CDrawSerializeIF::TPropertyListHandle cutLoose;
+  std::optional<CDrawSerializeIF::TPropertyListHandle> cutLoose;
 };
 
 // The objects in clipboard order, each ID once, taken out of the table,
@@ -134,10 +136,11 @@ std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::v
     if (!found->second) continue;
     CDrawUMLBase& object = *found->second;
     const bool unsaved = AnswersUnsaved(object);
-    CDrawSerializeIF::TPropertyListHandle list;
+    // Made only when needed: an empty handle costs an allocation too.
+    std::optional<CDrawSerializeIF::TPropertyListHandle> list;
     if (!unsaved) {
-      list = object.SaveInstance();
-      if (!list.Get()) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "プロパティリストの保存に失敗");
+      list.emplace(object.SaveInstance());
+      if (!list->Get()) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "プロパティリストの保存に失敗");
     }
     // Of the paste's table no longer: its copies go on the screen.
     object.SetMediator(nullptr);
@@ -148,19 +151,19 @@ std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::v
       parents.push_back({id, HierarchyParentIDOf(object)});
       continue;
     }
-    const TSavedObject saved{id, list.Get()};
+    const TSavedObject saved{id, list->Get()};
     if (valuesInRange) valuesInRange = FindValueFault(saved, fault);
     connections.Add(saved);
-    parents.push_back({id, HierarchyParentIDOf(*list.Get())});
+    parents.push_back({id, HierarchyParentIDOf(*list->Get())});
   }
   for (std::size_t i : FindHierarchyCuts(parents)) {
     TPastedObject& object = pasted[i];
     zel::PutLogEntry(__FILE__, __LINE__, kPasteDgmFunction, "親オブジェクトの循環か深すぎる階層を切り離した(ObjID=%s)",
                      object.id.c_str());
     // Its list loses the parent: the object is built again from the list.
-    object.cutLoose = object.object->SaveInstance();
-    if (!object.cutLoose.Get()) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "プロパティリストの保存に失敗");
-    PropertyValue::SetText(object.cutLoose.Get(), "HierarchyParentID", AnsiString());
+    object.cutLoose.emplace(object.object->SaveInstance());
+    if (!object.cutLoose->Get()) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "プロパティリストの保存に失敗");
+    PropertyValue::SetText(object.cutLoose->Get(), "HierarchyParentID", AnsiString());
     object.object.reset();
   }
   if (!valuesInRange || !connections.Find(fault))
@@ -219,7 +222,7 @@ bool PasteToChildWindow_ChildDgm(TfrmChildDgm* pForm, zx::CXmlElement& root) {
     if (object.object)
       commands->AppendAddUMLObj(id, object.id, std::move(object.object), zOrder++, false);
     else
-      commands->AppendAddUMLObj(id, object.id, std::move(*object.cutLoose.Get()), zOrder++, false);
+      commands->AppendAddUMLObj(id, object.id, std::move(*object.cutLoose->Get()), zOrder++, false);
   }
   std::deque<AnsiString> selection;
   for (const auto& entry : names) selection.push_back(entry.second);
