@@ -372,12 +372,12 @@ AnsiString RerationshipKindFault(int kind) {
 }
 
 bool FindConnectionFault(const std::vector<TSavedObject>& objects, TSavedObjectFault& fault) {
-  CConnectionCheck check;
+  CConnectionCheck check(objects.size());
   for (const TSavedObject& object : objects) check.Add(object);
   return check.Find(fault);
 }
 
-CConnectionCheck::CConnectionCheck() = default;
+CConnectionCheck::CConnectionCheck(std::size_t objects) { objects_.reserve(objects); }
 CConnectionCheck::~CConnectionCheck() = default;
 
 void CConnectionCheck::Add(const TSavedObject& object) {

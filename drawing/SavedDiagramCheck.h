@@ -73,7 +73,8 @@ struct TConnectionFacts;
 // objects are in.
 class CConnectionCheck {
  public:
-  CConnectionCheck();
+  // Room for that many objects: the facts move as the list grows.
+  explicit CConnectionCheck(std::size_t objects = 0);
   CConnectionCheck(const CConnectionCheck&) = delete;
   CConnectionCheck& operator=(const CConnectionCheck&) = delete;
   ~CConnectionCheck();
