@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <functional>
 #include <tuple>
-#include <unordered_set>
 #include <utility>
 
 #include "ui/canvas/DrawColleague.h"
@@ -14,15 +12,6 @@ namespace TUML {
 namespace {
 
 CDrawColleague* Key(const CDrawColleague* colleague) { return const_cast<CDrawColleague*>(colleague); }
-
-using TPair = std::pair<CDrawColleague*, CDrawColleague*>;
-
-struct TPairHash {
-  std::size_t operator()(const TPair& pair) const {
-    const std::hash<const void*> hash;
-    return hash(pair.first) * 31 + hash(pair.second);
-  }
-};
 
 }  // namespace
 
@@ -86,10 +75,8 @@ void CDrawMediator::SetRelationships(const std::vector<std::pair<CDrawColleague*
     if (!source || !accepter) throw std::invalid_argument("CDrawMediator::SetRelationships() 引数にNULLが含まれる");
   // Only the pairs of the sources named can be recorded already: adding a
   // few objects' relations to a large table does not read all of it.
-  // Only asked whether they hold a pair or a colleague: hashed, not ordered.
-  std::unordered_set<TPair, TPairHash> recorded;
-  recorded.reserve(pairs.size());
-  std::unordered_set<CDrawColleague*> named;
+  std::set<std::pair<CDrawColleague*, CDrawColleague*>> recorded;
+  std::set<CDrawColleague*> named;
   for (const auto& pair : pairs) {
     if (table_.empty()) break;
     if (!named.insert(pair.first).second) continue;
@@ -97,8 +84,7 @@ void CDrawMediator::SetRelationships(const std::vector<std::pair<CDrawColleague*
     recorded.insert(range.first, range.second);
   }
   std::vector<CDrawColleague*> sources;
-  std::unordered_set<CDrawColleague*> listed;
-  listed.reserve(pairs.size());
+  std::set<CDrawColleague*> listed;
   for (const auto& pair : pairs) {
     if (!recorded.insert(pair).second) continue;
     pair.first->SetMediator(this);
