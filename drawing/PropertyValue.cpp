@@ -90,4 +90,9 @@ void SetColor(TZelPropertyDataList* list, const char* key, Graphics::TColor valu
   Set(list, key, slot.text, parent);
 }
 
+AnsiString StoredText(const AnsiString& value) {
+  // As SetText converts it into the tree and Text out of it again.
+  return zelstr::CZelStr(zelstr::CZelStrW::FromNarrow(value.c_str()));
+}
+
 }  // namespace TUML::PropertyValue

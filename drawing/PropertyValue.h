@@ -35,4 +35,8 @@ void SetBool(TZelPropertyDataList* list, const char* key, bool value, zx::CXmlEl
 void SetColor(TZelPropertyDataList* list, const char* key, Graphics::TColor value,
               zx::CXmlElement* parent = nullptr);
 
+// What Text reads of a value that SetText stored the text in: the text as
+// the tree's wide code gives it back.
+AnsiString StoredText(const AnsiString& value);
+
 }  // namespace TUML::PropertyValue

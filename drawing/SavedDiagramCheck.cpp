@@ -3,16 +3,24 @@
 #include <cstdint>
 #include <iterator>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "base/string/AnsiView.h"
 #include "base/string/ZelStr.h"
+#include "drawing/DrawCnctLine.h"
 #include "drawing/DrawObjectFactory.h"
 #include "drawing/DrawObjectType.h"
 #include "drawing/DrawRectObjectIF.h"
+#include "drawing/DrawTextObjectImpl.h"
+#include "drawing/DrawUMLBase.h"
 #include "drawing/PropertyValue.h"
+#include "drawing/shapes/DrawDecision.h"
+#include "drawing/shapes/DrawEnd.h"
+#include "drawing/shapes/DrawStart.h"
+#include "ui/canvas/DrawCnctInfo.h"
 #include "ui/property/PropertyTree.h"
 #include "ui/property/ZelPropertyDataList.h"
 #include "xml/dom/CXmlAttribute.h"
@@ -130,6 +138,33 @@ std::vector<TConnectionFacts::TEnd> EndsOf(const zx::CXmlElement* ends) {
   return read;
 }
 
+// The kinds that answer for their saved lists (AnswersUnsaved): by the
+// exact class, since a class derived could save more.
+const CDrawCnctLine* AsLine(const CDrawUMLBase& object) {
+  return typeid(object) == typeid(CDrawCnctLine) ? static_cast<const CDrawCnctLine*>(&object) : nullptr;
+}
+
+const CDrawFixedShape* AsFixedShape(const CDrawUMLBase& object) {
+  const std::type_info& type = typeid(object);
+  return type == typeid(CDrawStart) || type == typeid(CDrawEnd) || type == typeid(CDrawDecision)
+             ? static_cast<const CDrawFixedShape*>(&object)
+             : nullptr;
+}
+
+// Each end a line's saved list holds, in its order: those the line's save
+// walks to and finds.
+template <class Visit>
+void ForEachSavedEnd(const CDrawCnctLine& line, Visit visit) {
+  if (line.CountPntID() <= 0) return;
+  for (int id = line.FirstPntID();;) {
+    CDrawCnctInfo end;
+    if (line.CnctPnt(id, &end)) visit(id, end);
+    const int next = line.NextPntID(id);
+    if (next == id || next < 0) return;
+    id = next;
+  }
+}
+
 // The fault of one line, or an empty reason.
 AnsiString LineFault(const TConnectionFacts& line,
                      const std::unordered_map<std::string_view, const AnsiString*>& kinds) {
@@ -218,6 +253,11 @@ const TRange* RangeOf(const zelstr::CZelStrW& name) {
   return found == Ranges().end() ? nullptr : &found->second;
 }
 
+// The range FindValueFault holds the values of a key to.
+const TRange& RangeOfKey(const wchar_t* key) { return Ranges().at(key); }
+
+bool InRange(int n, const TRange& range) { return n >= range.min && n <= range.max; }
+
 using TOpenElements = std::vector<std::pair<const zx::CXmlElement*, bool>>;
 
 bool IsLine(const TZelPropertyDataList& list) {
@@ -285,6 +325,44 @@ bool FindValueFault(const TSavedObject& object, TSavedObjectFault& fault) {
   return HasNoValueFault(object, open, fault);
 }
 
+bool AnswersUnsaved(const CDrawUMLBase& object) try {
+  static const TRange& x = RangeOfKey(L"x");
+  static const TRange& y = RangeOfKey(L"y");
+  const int left = object.Left();
+  const int top = object.Top();
+  if (AsFixedShape(object)) return InRange(left, x) && InRange(top, y);
+  const CDrawCnctLine* line = AsLine(object);
+  if (!line) return false;
+  // The corner a line saves is the unbounded one, which the check lets pass.
+  if (!(InRange(left, x) || left == UnboundedLeft()) || !(InRange(top, y) || top == UnboundedTop())) return false;
+  static const TRange& terminalX = RangeOfKey(L"AboutTerminalX");
+  static const TRange& terminalY = RangeOfKey(L"AboutTerminalY");
+  bool inRange = true;
+  ForEachSavedEnd(*line, [&](int, const CDrawCnctInfo& end) {
+    if (!end.IsPosition()) return;
+    const TPoint p = end.Position();
+    inRange = inRange && InRange(p.x, terminalX) && InRange(p.y, terminalY);
+  });
+  if (!inRange) return false;
+  const auto pointInRange = [&](const TPoint& p) { return InRange(p.x, x) && InRange(p.y, y); };
+  if (line->LineKind() == CDrawCnctLine::lkBreak && !pointInRange(line->MiddlePoint(0))) return false;
+  if (line->LineKind() == CDrawCnctLine::lkAbout)
+    for (int i = 0; i < line->MiddlePointCount(); ++i)
+      if (!pointInRange(line->MiddlePoint(i))) return false;
+  static const TRange& fontSize = RangeOfKey(L"FontSize");
+  if (!InRange(line->LabelFont().Font()->GetSize(), fontSize)) return false;
+  static const TRange& labelX = RangeOfKey(L"LabelRevisionX");
+  static const TRange& labelY = RangeOfKey(L"LabelRevisionY");
+  for (int i = 0; i < line->LabelCount(); ++i) {
+    const TPoint p = line->LabelOffset(i);
+    if (!InRange(p.x, labelX) || !InRange(p.y, labelY)) return false;
+  }
+  return true;
+} catch (...) {
+  // One that does not answer is saved, as ever.
+  return false;
+}
+
 AnsiString LineKindFault(int kind) {
   return Format("接続線の線の結び方が範囲外です(LineKind=%d)：0～3 のいずれかです", kind);
 }
@@ -294,12 +372,12 @@ AnsiString RerationshipKindFault(int kind) {
 }
 
 bool FindConnectionFault(const std::vector<TSavedObject>& objects, TSavedObjectFault& fault) {
-  CConnectionCheck check;
+  CConnectionCheck check(objects.size());
   for (const TSavedObject& object : objects) check.Add(object);
   return check.Find(fault);
 }
 
-CConnectionCheck::CConnectionCheck() = default;
+CConnectionCheck::CConnectionCheck(std::size_t objects) { objects_.reserve(objects); }
 CConnectionCheck::~CConnectionCheck() = default;
 
 void CConnectionCheck::Add(const TSavedObject& object) {
@@ -322,6 +400,27 @@ void CConnectionCheck::Add(const TSavedObject& object) {
   added.ends = EndsOf(found[kEnds]);
 }
 
+void CConnectionCheck::Add(const AnsiString& id, const CDrawUMLBase& object) {
+  TConnectionFacts& added = objects_.emplace_back();
+  added.id = id;
+  if (const CDrawFixedShape* shape = AsFixedShape(object)) {
+    added.kind = shape->KindType();
+    return;
+  }
+  // As a line's save writes them: the kind, both kinds and every end found
+  // with all five keys.
+  const CDrawCnctLine& line = *AsLine(object);
+  added.kind = DrawObjectType::CDrawCnctLine;
+  added.hasLineKind = true;
+  added.hasRerationshipKind = true;
+  added.lineKind = line.LineKind();
+  added.rerationshipKind = line.RerationshipKind();
+  ForEachSavedEnd(line, [&](int pntID, const CDrawCnctInfo& end) {
+    added.ends.push_back({pntID, PropertyValue::StoredText(end.ObjID()), !end.IsPosition(),
+                          end.IsPosition() ? 0 : end.CnctPnt()});
+  });
+}
+
 bool CConnectionCheck::Find(TSavedObjectFault& fault) const {
   std::unordered_map<std::string_view, const AnsiString*> kinds;
   kinds.reserve(objects_.size());
@@ -338,6 +437,10 @@ bool CConnectionCheck::Find(TSavedObjectFault& fault) const {
 }
 
 AnsiString HierarchyParentIDOf(const TZelPropertyDataList& list) { return TextOf(Value(list, Keys().parent)); }
+
+AnsiString HierarchyParentIDOf(const CDrawUMLBase& object) {
+  return PropertyValue::StoredText(object.hierarchyParentID_);
+}
 
 std::vector<AnsiString> CutHierarchyLoops(const std::vector<TSavedObject>& objects) {
   std::vector<TObjectParent> parents;

@@ -8,6 +8,8 @@ class TZelPropertyDataList;
 
 namespace TUML {
 
+class CDrawUMLBase;
+
 // One object of a diagram as its saved list holds it, under its ID.
 struct TSavedObject {
   AnsiString id;
@@ -44,6 +46,16 @@ bool FindValueFault(const std::vector<TSavedObject>& objects, TSavedObjectFault&
 // The same for one object: a list checked just after it was made is still
 // in the cache.
 bool FindValueFault(const TSavedObject& object, TSavedObjectFault& fault);
+// Whether the object tells itself what the checks read of its saved list,
+// without saving it: a connection line, or a shape of constant size (its
+// list holds the base values alone), each of whose values FindValueFault
+// reads stands in range. Those of a line are its corner, the positions of
+// its free ends, the middle points of its kind, its label font's size and
+// the offset of every label (also of the empty ones its list leaves out).
+// True only where FindValueFault would find nothing in that list; false
+// for other kinds, where it may find something and where the object does
+// not answer: its saved list then tells.
+bool AnswersUnsaved(const CDrawUMLBase& object);
 
 // The first connection line among the objects (IDs unique) whose kinds are
 // out of range, or one of whose ends names no figure that can take it: the
@@ -61,12 +73,16 @@ struct TConnectionFacts;
 // objects are in.
 class CConnectionCheck {
  public:
-  CConnectionCheck();
+  // Room for that many objects: the facts move as the list grows.
+  explicit CConnectionCheck(std::size_t objects = 0);
   CConnectionCheck(const CConnectionCheck&) = delete;
   CConnectionCheck& operator=(const CConnectionCheck&) = delete;
   ~CConnectionCheck();
 
   void Add(const TSavedObject& object);
+  // The same for an object AnswersUnsaved accepts, read from the object
+  // itself as its saved list would give it.
+  void Add(const AnsiString& id, const CDrawUMLBase& object);
   // As FindConnectionFault over the objects added, in their order.
   bool Find(TSavedObjectFault& fault) const;
 
@@ -90,6 +106,8 @@ struct TObjectParent {
 std::vector<std::size_t> FindHierarchyCuts(const std::vector<TObjectParent>& objects);
 // The parent ID a saved list holds, as CutHierarchyLoops reads it.
 AnsiString HierarchyParentIDOf(const TZelPropertyDataList& list);
+// The same of the list the object would save, read from the object.
+AnsiString HierarchyParentIDOf(const CDrawUMLBase& object);
 
 // What an out-of-range line kind or relationship kind is, as the user reads it.
 AnsiString LineKindFault(int kind);

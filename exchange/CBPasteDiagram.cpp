@@ -1,7 +1,9 @@
 // Paste of "UmlObjList" drawing objects into a diagram window.
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -32,7 +34,6 @@ using namespace TUML;
 
 const char kPasteDgmFunction[] = "PasteToChildWindow_ChildDgm";
 
-using TTemporaryObjects = std::map<AnsiString, std::unique_ptr<CDrawUMLBase>>;
 using TColleaguePairs = std::vector<std::pair<CDrawColleague*, CDrawColleague*>>;
 
 AnsiString Formatted(const char* format, const AnsiString& value) {
@@ -41,40 +42,83 @@ AnsiString Formatted(const char* format, const AnsiString& value) {
   return text;
 }
 
+// The objects read, each ID once, in key order of the IDs (their Shift-JIS
+// bytes): a sorted list, searched by halves, where a tree of thousands of
+// nodes would be walked at every step. An object left out keeps its place.
+class CTemporaryObjects {
+ public:
+  struct TEntry {
+    AnsiString id;
+    std::unique_ptr<CDrawUMLBase> object;  // null once taken out
+    bool leftOut = false;
+  };
+  using TEntries = std::vector<TEntry>;
+
+  // Read in document order: a later object of an ID replaces the earlier.
+  void Read(AnsiString id, std::unique_ptr<CDrawUMLBase> object) {
+    entries_.push_back({std::move(id), std::move(object)});
+  }
+  // Sorts what was read, keeping the last object of each ID.
+  void Sort() {
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const TEntry& a, const TEntry& b) { return a.id < b.id; });
+    TEntries kept;
+    kept.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+      if (i + 1 == entries_.size() || entries_[i + 1].id != entries_[i].id) kept.push_back(std::move(entries_[i]));
+    entries_.swap(kept);
+  }
+  TEntries& Entries() { return entries_; }
+  // The entry of the ID, left out or not; null for none.
+  TEntry* Find(const AnsiString& id) {
+    const auto found = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                        [](const TEntry& entry, const AnsiString& key) { return entry.id < key; });
+    return found != entries_.end() && found->id == id ? &*found : nullptr;
+  }
+  // The same for an object still pasted.
+  TEntry* FindPasted(const AnsiString& id) {
+    TEntry* entry = Find(id);
+    return entry && !entry->leftOut ? entry : nullptr;
+  }
+
+ private:
+  TEntries entries_;
+};
+
 // The objects of the elements in document order; a later element of an ID
 // replaces the earlier one, whose ID then stands twice in order.
-void ReadObjects(TfrmChildDgm& window, zx::CXmlElement& list, TTemporaryObjects& objects,
+void ReadObjects(TfrmChildDgm& window, zx::CXmlElement& list, CTemporaryObjects& objects,
                  std::map<AnsiString, AnsiString>& names, std::vector<AnsiString>& order) {
   order.reserve(list.m_childList.m_list.size());
   TakeClipboardObjects(list, kPasteDgmFunction, [&](CUmlData& data) {
     std::unique_ptr<CDrawUMLBase> object = data.CreateDrawObject();
     if (!object) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "CDrawUMLBaseの作成失敗");
     if (!window.CanAddDrawObject(object.get())) return;
-    const AnsiString id = object->ID();
-    names[id] = id;
-    objects[id] = std::move(object);
-    order.push_back(id);
+    order.push_back(object->ID());
+    objects.Read(order.back(), std::move(object));
   });
+  objects.Sort();
+  for (const auto& entry : objects.Entries()) names.emplace_hint(names.end(), entry.id, entry.id);
 }
 
 // What each object depends on: recorded when that object was copied too; a
 // parent that was not copied is dropped; a line whose end object was not
 // copied is left out. Answers the pairs (source, accepter) to record.
-TColleaguePairs SortOutDependencies(TTemporaryObjects& objects, std::map<AnsiString, AnsiString>& names) {
+TColleaguePairs SortOutDependencies(CTemporaryObjects& objects, std::map<AnsiString, AnsiString>& names) {
   TColleaguePairs pairs;
   std::set<const CDrawColleague*> leftOut;
   std::vector<std::unique_ptr<CDrawUMLBase>> gone;
-  for (auto it = objects.begin(); it != objects.end();) {
-    CDrawUMLBase& object = *it->second;
-    std::deque<AnsiString> related;
+  // One list for all: Relationship clears it, and a new one costs an allocation.
+  std::deque<AnsiString> related;
+  for (CTemporaryObjects::TEntry& entry : objects.Entries()) {
+    CDrawUMLBase& object = *entry.object;
     object.Relationship(related);
-    bool keep = true;
     for (const AnsiString& id : related) {
-      const auto source = objects.find(id);
+      const CTemporaryObjects::TEntry* source = objects.FindPasted(id);
       // Following itself is no dependency: a parent that is the object
       // itself is dropped, a line's end on the line itself leaves it out.
-      if (source != objects.end() && source != it) {
-        pairs.emplace_back(source->second.get(), &object);
+      if (source && source != &entry) {
+        pairs.emplace_back(source->object.get(), &object);
         continue;
       }
       if (id == object.hierarchyParentID_) {
@@ -84,22 +128,21 @@ TColleaguePairs SortOutDependencies(TTemporaryObjects& objects, std::map<AnsiStr
       zel::PutLogEntry(__FILE__, __LINE__, kPasteDgmFunction, "主となるオブジェクトが見つからなかった(ObjID=%s)",
                        id.c_str());
       leftOut.insert(&object);
-      names.erase(it->first);
-      gone.push_back(std::move(it->second));
-      it = objects.erase(it);
-      keep = false;
+      names.erase(entry.id);
+      gone.push_back(std::move(entry.object));
+      entry.leftOut = true;
       break;
     }
-    if (keep) ++it;
   }
   if (leftOut.empty()) return pairs;
   TColleaguePairs kept;
   for (const auto& pair : pairs)
     if (!leftOut.count(pair.first) && !leftOut.count(pair.second)) kept.push_back(pair);
   // A child whose parent was left out goes top-level.
-  for (auto& [id, object] : objects)
-    if (!object->hierarchyParentID_.IsEmpty() && !objects.count(object->hierarchyParentID_))
-      object->hierarchyParentID_ = AnsiString();
+  for (CTemporaryObjects::TEntry& entry : objects.Entries())
+    if (!entry.leftOut && !entry.object->hierarchyParentID_.IsEmpty() &&
+        !objects.FindPasted(entry.object->hierarchyParentID_))
+      entry.object->hierarchyParentID_ = AnsiString();
   return kept;
 }
 
@@ -108,48 +151,62 @@ struct TPastedObject {
   // The object as its saved list describes it; null where it was cut loose.
   std::unique_ptr<CDrawUMLBase> object;
   // The saved list of an object cut loose, without the parent.
-  CDrawSerializeIF::TPropertyListHandle cutLoose;
+  std::optional<CDrawSerializeIF::TPropertyListHandle> cutLoose;
 };
 
 // The objects in clipboard order, each ID once, taken out of the table,
-// each checked by its saved list. A list is let go once checked: the next
-// one reuses its room, and the commands keep the objects, not thousands of
-// trees. Parent loops are cut (such an object is kept as its list without
-// the parent); a value out of range or a line no screen could rebuild
-// refuses the paste.
-std::vector<TPastedObject> SavedObjects(TTemporaryObjects& objects, const std::vector<AnsiString>& order) {
+// each checked by its saved list (or by what it tells of that list itself,
+// where it can). A list is let go once checked: the next one reuses its
+// room, and the commands keep the objects, not thousands of trees. Parent
+// loops are cut (such an object is kept as its list without the parent); a
+// value out of range or a line no screen could rebuild refuses the paste.
+std::vector<TPastedObject> SavedObjects(CTemporaryObjects& objects, const std::vector<AnsiString>& order) {
   std::vector<TPastedObject> pasted;
+  pasted.reserve(order.size());
   std::vector<TObjectParent> parents;
+  parents.reserve(order.size());
   // Each list is checked while it is fresh; the first fault refuses the
   // paste after the cuts, which change no value the checks read.
   TSavedObjectFault fault;
   bool valuesInRange = true;
-  CConnectionCheck connections;
+  CConnectionCheck connections(order.size());
   for (const AnsiString& oldID : order) {
-    const auto found = objects.find(oldID);
-    if (found == objects.end()) {
+    CTemporaryObjects::TEntry* found = objects.FindPasted(oldID);
+    if (!found) {
       zel::PutLogEntry(__FILE__, __LINE__, kPasteDgmFunction, "本来ならありえない(ObjID=%s)", oldID.c_str());
       continue;
     }
-    if (!found->second) continue;
-    CDrawSerializeIF::TPropertyListHandle list = found->second->SaveInstance();
-    if (!list.Get()) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "プロパティリストの保存に失敗");
+    if (!found->object) continue;
+    CDrawUMLBase& object = *found->object;
+    const bool unsaved = AnswersUnsaved(object);
+    // Made only when needed: an empty handle costs an allocation too.
+    std::optional<CDrawSerializeIF::TPropertyListHandle> list;
+    if (!unsaved) {
+      list.emplace(object.SaveInstance());
+      if (!list->Get()) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "プロパティリストの保存に失敗");
+    }
     // Of the paste's table no longer: its copies go on the screen.
-    found->second->SetMediator(nullptr);
-    pasted.push_back({found->second->ID(), std::move(found->second), {}});
-    const TSavedObject saved{pasted.back().id, list.Get()};
+    object.SetMediator(nullptr);
+    pasted.push_back({object.ID(), std::move(found->object), {}});
+    const AnsiString& id = pasted.back().id;
+    if (unsaved) {
+      connections.Add(id, object);
+      parents.push_back({id, HierarchyParentIDOf(object)});
+      continue;
+    }
+    const TSavedObject saved{id, list->Get()};
     if (valuesInRange) valuesInRange = FindValueFault(saved, fault);
     connections.Add(saved);
-    parents.push_back({pasted.back().id, HierarchyParentIDOf(*list.Get())});
+    parents.push_back({id, HierarchyParentIDOf(*list->Get())});
   }
   for (std::size_t i : FindHierarchyCuts(parents)) {
     TPastedObject& object = pasted[i];
     zel::PutLogEntry(__FILE__, __LINE__, kPasteDgmFunction, "親オブジェクトの循環か深すぎる階層を切り離した(ObjID=%s)",
                      object.id.c_str());
     // Its list loses the parent: the object is built again from the list.
-    object.cutLoose = object.object->SaveInstance();
-    if (!object.cutLoose.Get()) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "プロパティリストの保存に失敗");
-    PropertyValue::SetText(object.cutLoose.Get(), "HierarchyParentID", AnsiString());
+    object.cutLoose.emplace(object.object->SaveInstance());
+    if (!object.cutLoose->Get()) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "プロパティリストの保存に失敗");
+    PropertyValue::SetText(object.cutLoose->Get(), "HierarchyParentID", AnsiString());
     object.object.reset();
   }
   if (!valuesInRange || !connections.Find(fault))
@@ -182,7 +239,7 @@ bool PasteToChildWindow_ChildDgm(TfrmChildDgm* pForm, zx::CXmlElement& root) {
 
   // Declared first, gone last: the table points at the objects.
   CDrawMediator mediator;
-  TTemporaryObjects objects;
+  CTemporaryObjects objects;
   std::map<AnsiString, AnsiString> names;
   std::vector<AnsiString> order;
   ReadObjects(*pForm, list, objects, names, order);
@@ -191,13 +248,13 @@ bool PasteToChildWindow_ChildDgm(TfrmChildDgm* pForm, zx::CXmlElement& root) {
   if (!g_UmlApp->MakeUniquePastedNames(id, &names)) throw std::runtime_error("名前重複の回避失敗");
   for (const auto& [oldID, newID] : names) {
     if (newID == oldID) continue;
-    const auto found = objects.find(oldID);
-    if (found == objects.end())
+    const CTemporaryObjects::TEntry* found = objects.FindPasted(oldID);
+    if (!found)
       RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction,
                           Formatted("pos->second is NULL(ObjID=%s)", oldID).c_str());
-    found->second->SetID(newID);
+    found->object->SetID(newID);
     // The lines and children among the pasted objects follow the new ID.
-    mediator.ChangeObjectID(found->second.get(), oldID, newID, nullptr);
+    mediator.ChangeObjectID(found->object.get(), oldID, newID, nullptr);
   }
   std::vector<TPastedObject> pasted = SavedObjects(objects, order);
 
@@ -208,7 +265,7 @@ bool PasteToChildWindow_ChildDgm(TfrmChildDgm* pForm, zx::CXmlElement& root) {
     if (object.object)
       commands->AppendAddUMLObj(id, object.id, std::move(object.object), zOrder++, false);
     else
-      commands->AppendAddUMLObj(id, object.id, std::move(*object.cutLoose.Get()), zOrder++, false);
+      commands->AppendAddUMLObj(id, object.id, std::move(*object.cutLoose->Get()), zOrder++, false);
   }
   std::deque<AnsiString> selection;
   for (const auto& entry : names) selection.push_back(entry.second);

@@ -1,6 +1,5 @@
 // New drawing objects: their default data, their names and their place on
 // the screen of an open diagram window.
-#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -51,7 +50,8 @@ std::map<AnsiString, AnsiString>& DefaultNames() {
 }
 
 // base + " " + n for the first n from 1 that is not taken.
-AnsiString FirstFreeNumbered(const AnsiString& base, const std::function<bool(const AnsiString&)>& taken) {
+template <class Taken>
+AnsiString FirstFreeNumbered(const AnsiString& base, const Taken& taken) {
   for (int n = 1;; ++n) {
     const AnsiString candidate = base + " " + std::to_string(n).c_str();
     if (!taken(candidate)) return candidate;
@@ -60,15 +60,19 @@ AnsiString FirstFreeNumbered(const AnsiString& base, const std::function<bool(co
 
 // Each entry whose key is taken gets the first numbered value that is
 // neither taken nor held by another entry.
-void MakeNamesFree(std::map<AnsiString, AnsiString>& names, const std::function<bool(const AnsiString&)>& taken) {
+template <class Taken>
+void MakeNamesFree(std::map<AnsiString, AnsiString>& names, const Taken& taken) {
   // How many entries hold each value: a paste of thousands of objects
-  // would otherwise compare every candidate with every entry.
+  // would otherwise compare every candidate with every entry. Counted once
+  // a key is taken; room for the values it may add, so that it never grows.
   const auto text = [](const AnsiString& value) { return std::string(value.c_str(), value.Length()); };
   std::unordered_map<std::string, int> values;
-  values.reserve(names.size());
-  for (const auto& entry : names) ++values[text(entry.second)];
   for (auto& entry : names) {
     if (!taken(entry.first)) continue;
+    if (values.empty()) {
+      values.reserve(2 * names.size());
+      for (const auto& held : names) ++values[text(held.second)];
+    }
     const AnsiString before = entry.second;
     entry.second = FirstFreeNumbered(entry.first, [&](const AnsiString& candidate) {
       if (taken(candidate)) return true;

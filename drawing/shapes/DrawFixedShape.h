@@ -22,6 +22,8 @@ class CDrawFixedShape : public CDrawColorObject, public IObjectView {
   bool OnSaveInstance(TZelPropertyDataList* list) override;
   AnsiString GetKindName() const override { return kind_->name; }
   int GetKind() const override { return kind_->code; }
+  // The "ObjectType" it stores.
+  const char* KindType() const { return kind_->type; }
 
  protected:
   CDrawFixedShape(const TKindInfo& kind, int width, int height) : kind_(&kind), width_(width), height_(height) {}

@@ -3,14 +3,20 @@
 // that close loops or reach too deep.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "FigureTestSupport.h"
 #include "HostileFileText.h"
+#include "drawing/DrawCnctLine.h"
+#include "drawing/DrawObjectFactory.h"
 #include "drawing/PropertyValue.h"
 #include "drawing/SavedDiagramCheck.h"
+#include "graphics/TFont.h"
+#include "ui/canvas/DrawCnctInfo.h"
 #include "ui/property/ZelPropertyDataList.h"
 
 using namespace hostiletext;
@@ -132,4 +138,116 @@ TEST(SavedDiagramCheck, ParentLoopsAndChainsTooDeepAreCut) {
   EXPECT_EQ("R" + std::to_string(TUML::kMaxHierarchyDepth - 1), saved.Parent(5 + TUML::kMaxHierarchyDepth));
   // Cut once, nothing is left to cut.
   EXPECT_TRUE(TUML::CutHierarchyLoops(saved.Objects()).empty());
+}
+
+TEST(SavedDiagramCheck, AnObjectTellsWhatTheChecksReadOfItsListAsTheListDoes) {
+  using TUML::CDrawCnctLine;
+  const auto line = [](TUML::CDrawUMLBase& object) -> CDrawCnctLine& {
+    return dynamic_cast<CDrawCnctLine&>(object);
+  };
+  const int far = TUML::kMaxCoordinate + 1;
+  // The line of Link: freely routed through two middle points, end 0 at a
+  // free position on its figure, labelled.
+  const std::vector<std::pair<std::string, std::string>> linked = {Node("S"), Node("E"), Link("L", "S", "E")};
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> objects;
+    std::function<void(TUML::CDrawUMLBase&)> change;  // of the last object
+    bool answers;                                     // the last object, unsaved
+    bool listInRange;                                 // the last object's saved list
+  } cases[] = {
+      {"a line", linked, nullptr, true, true},
+      {"a middle point beyond the range", linked, [&](auto& o) { line(o).SetMiddlePoint(1, TPoint(0, -far)); },
+       false, false},
+      {"a label's offset", linked, [&](auto& o) { line(o).SetLabelOffset(0, TPoint(far, 0)); }, false, false},
+      {"the offset of an empty label, which its list leaves out", linked,
+       [&](auto& o) {
+         CDrawCnctLine& l = line(o);
+         for (int i = 0; i < l.LabelCount(); ++i)
+           if (l.LabelString(i).IsEmpty()) l.SetLabelOffset(i, TPoint(0, far));
+       },
+       false, true},
+      {"the label font's size", linked,
+       [&](auto& o) { line(o).LabelFont().Font()->SetSize(TUML::kMaxFontSize + 1); }, false, false},
+      {"a free end's position", linked,
+       [&](auto& o) { line(o).ChangeCnctPnt(0, TUML::CDrawCnctInfo("S", TPoint(far, 0))); }, false, false},
+      {"a broken line", linked,
+       [&](auto& o) {
+         line(o).SetLineKind(CDrawCnctLine::lkBreak);
+         line(o).SetMiddlePoint(0, TPoint(100, 200));
+       },
+       true, true},
+      {"a broken line whose middle point is not placed yet", linked,
+       [&](auto& o) { line(o).SetLineKind(CDrawCnctLine::lkBreak); }, false, false},
+      {"a broken line's middle point", linked,
+       [&](auto& o) {
+         line(o).SetLineKind(CDrawCnctLine::lkBreak);
+         line(o).SetMiddlePoint(0, TPoint(far, 0));
+       },
+       false, false},
+      {"a node at the range's edge", {Node("S")},
+       [](auto& o) {
+         o.SetLeft(TUML::kMaxCoordinate);
+         o.SetTop(-TUML::kMaxCoordinate);
+       },
+       true, true},
+      {"a node beyond it", {Node("S")}, [&](auto& o) { o.SetTop(far); }, false, false},
+      {"a decision", {{"D", Figure("CDrawDecision", "D")}}, nullptr, true, true},
+      {"a rounded rectangle, which saves more", {Box("R")}, nullptr, false, true},
+      {"a line on a figure not there", {Node("S"), Link("L", "S", "X")}, nullptr, true, true},
+      {"a line on another line", {Node("S"), Node("E"), Link("L1", "S", "E"), Link("L2", "L1", "E")}, nullptr, true,
+       true},
+      {"a line on a figure without connection points", {Node("S"), Box("R"), Link("L", "S", "R")}, nullptr, true,
+       true},
+      {"a connection point the figure lacks",
+       {Node("S"), Node("E"), Link("L", "S", "E", {P("ConnectPointNumber", "3"), P("ConnectPointNumber", "8")})},
+       nullptr, true, true},
+      {"a line on itself", {Node("S"), Link("L", "S", "L")}, nullptr, true, true},
+      {"names in Japanese and in bytes the tree's code cannot hold", {Node("親"), Node("子", "親"), Link("線", "親", "子")},
+       [](auto& o) {
+         o.hierarchyParentID_ = "\x81\xff";
+         o.SetID("\xfe");
+       },
+       true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::unique_ptr<TUML::CDrawUMLBase>> objects;
+    for (const auto& object : c.objects) {
+      objects.push_back(TUML::CreateDrawObject(figuretest::List(object.second)));
+      ASSERT_NE(nullptr, objects.back());
+    }
+    if (c.change) c.change(*objects.back());
+    EXPECT_EQ(c.answers, TUML::AnswersUnsaved(*objects.back()));
+
+    // Each object by its saved list, and by itself where it answers: the
+    // same verdicts, the same fault.
+    TUML::CConnectionCheck bySaved;
+    TUML::CConnectionCheck byObjects;
+    std::vector<TUML::CDrawSerializeIF::TPropertyListHandle> lists;
+    for (const auto& object : objects) {
+      lists.push_back(object->SaveInstance());
+      ASSERT_NE(nullptr, lists.back().Get());
+      const TUML::TSavedObject saved{object->ID(), lists.back().Get()};
+      TUML::TSavedObjectFault fault;
+      const bool inRange = TUML::FindValueFault(saved, fault);
+      if (object == objects.back()) {
+        EXPECT_EQ(c.listInRange, inRange) << fault.reason.c_str();
+      }
+      bySaved.Add(saved);
+      if (!TUML::AnswersUnsaved(*object)) {
+        byObjects.Add(saved);
+        continue;
+      }
+      EXPECT_TRUE(inRange) << fault.reason.c_str();
+      byObjects.Add(object->ID(), *object);
+      EXPECT_EQ(std::string(TUML::HierarchyParentIDOf(*lists.back().Get()).c_str()),
+                TUML::HierarchyParentIDOf(*object).c_str());
+    }
+    TUML::TSavedObjectFault fromLists;
+    TUML::TSavedObjectFault fromObjects;
+    EXPECT_EQ(bySaved.Find(fromLists), byObjects.Find(fromObjects));
+    EXPECT_STREQ(fromLists.objectID.c_str(), fromObjects.objectID.c_str());
+    EXPECT_STREQ(fromLists.reason.c_str(), fromObjects.reason.c_str());
+  }
 }
