@@ -8,6 +8,7 @@
 #include "drawing/DrawUMLBase.h"
 #include "model/PrjDataID.h"
 #include "model/UmlData.h"
+#include "ui/canvas/ZelUmlScreen.h"
 
 namespace TUML {
 
@@ -25,27 +26,69 @@ bool CAppCommandAddNewUMLObj::Execute() {
 CAppCommandAddUMLObj* CAppCommandAddUMLObj::Clone() const { return new CAppCommandAddUMLObj(*this); }
 
 CAppCommandAddUMLObj::CKeptFigure::CKeptFigure() = default;
-CAppCommandAddUMLObj::CKeptFigure::CKeptFigure(const CKeptFigure& other) : figure_(other.Copy()) {}
+CAppCommandAddUMLObj::CKeptFigure::CKeptFigure(const CKeptFigure& other) : figure_(other.Copy()), lent_(other.lent_) {}
 CAppCommandAddUMLObj::CKeptFigure& CAppCommandAddUMLObj::CKeptFigure::operator=(const CKeptFigure& other) {
-  if (this != &other) figure_ = other.Copy();
+  if (this != &other) {
+    figure_ = other.Copy();
+    lent_ = other.lent_;
+  }
   return *this;
 }
 CAppCommandAddUMLObj::CKeptFigure::~CKeptFigure() = default;
-void CAppCommandAddUMLObj::CKeptFigure::Keep(std::unique_ptr<CDrawUMLBase> figure) { figure_ = std::move(figure); }
+void CAppCommandAddUMLObj::CKeptFigure::Keep(std::unique_ptr<CDrawUMLBase> figure) {
+  figure_ = std::move(figure);
+  lent_ = false;
+}
 std::unique_ptr<CDrawUMLBase> CAppCommandAddUMLObj::CKeptFigure::Copy() const {
   return figure_ ? CopyDrawObject(*figure_) : nullptr;
 }
 
-bool CAppCommandAddUMLObj::Execute() {
-  if (m_Figure.Kept()) {
-    // A kind the factory cannot copy fails silently, as a list that does not restore.
-    std::unique_ptr<CDrawUMLBase> copy = m_Figure.Copy();
-    if (!copy) return false;
-    if (!CAppCommandDgmPosBase::Execute()) return false;
-    if (App().UpdateUmlObject(MakePrjDataID(), std::move(copy), m_iZOrder, m_bUpdateMediator)) return true;
+namespace {
+
+// A copy of a figure a screen shows, as it would be kept: on no screen,
+// unselected and without connection points shown.
+std::unique_ptr<CDrawUMLBase> CopyShownFigure(const CDrawUMLBase& shown) {
+  std::unique_ptr<CDrawUMLBase> copy = CopyDrawObject(shown);
+  if (!copy) return nullptr;
+  copy->umlScreen_ = nullptr;
+  copy->selected_ = false;
+  copy->SetCnnPntView(false);
+  return copy;
+}
+
+}  // namespace
+
+bool CAppCommandAddUMLObj::TakeBackLentFigure() {
+  // A closed window opens, as the undo would open it, and shows the figure again.
+  TZelUmlScreen* screen = App().UMLScreen(MakePrjDataID());
+  const auto* shown = screen ? dynamic_cast<const CDrawUMLBase*>(screen->FindDrawObject(m_sUMLObj)) : nullptr;
+  std::unique_ptr<CDrawUMLBase> copy = shown ? CopyShownFigure(*shown) : nullptr;
+  if (!copy) return false;
+  m_Figure.Keep(std::move(copy));
+  return true;
+}
+
+void CAppCommandAddUMLObj::KeepForRedo() {
+  if (m_Figure.Lent()) TakeBackLentFigure();
+}
+
+bool CAppCommandAddUMLObj::PlaceKeptFigure() {
+  if (!CAppCommandDgmPosBase::Execute()) return false;
+  // Lent by an earlier run that was not undone: the figure shown is the kept one.
+  if (m_Figure.Lent() && !TakeBackLentFigure()) {
     Dialogs::ShowMessage("UMLデータの追加・更新失敗");
     return false;
   }
+  if (!App().UpdateUmlObject(MakePrjDataID(), m_Figure.figure_, m_iZOrder, m_bUpdateMediator)) {
+    Dialogs::ShowMessage("UMLデータの追加・更新失敗");
+    return false;
+  }
+  m_Figure.lent_ = true;
+  return true;
+}
+
+bool CAppCommandAddUMLObj::Execute() {
+  if (m_Figure.Kept()) return PlaceKeptFigure();
   // The stored list is lent to the data for this run instead of copied, and
   // comes back unchanged after it: undo and redo run the command again.
   CUmlData data;
