@@ -26,11 +26,17 @@ bool CAppCommandAddNewUMLObj::Execute() {
 CAppCommandAddUMLObj* CAppCommandAddUMLObj::Clone() const { return new CAppCommandAddUMLObj(*this); }
 
 CAppCommandAddUMLObj::CKeptFigure::CKeptFigure() = default;
-CAppCommandAddUMLObj::CKeptFigure::CKeptFigure(const CKeptFigure& other) : figure_(other.Copy()), lent_(other.lent_) {}
+CAppCommandAddUMLObj::CKeptFigure::CKeptFigure(const CKeptFigure& other)
+    : figure_(other.Copy()),
+      lent_(other.lent_),
+      lentSelected_(other.lentSelected_),
+      lentCnnPntView_(other.lentCnnPntView_) {}
 CAppCommandAddUMLObj::CKeptFigure& CAppCommandAddUMLObj::CKeptFigure::operator=(const CKeptFigure& other) {
   if (this != &other) {
     figure_ = other.Copy();
     lent_ = other.lent_;
+    lentSelected_ = other.lentSelected_;
+    lentCnnPntView_ = other.lentCnnPntView_;
   }
   return *this;
 }
@@ -43,27 +49,15 @@ std::unique_ptr<CDrawUMLBase> CAppCommandAddUMLObj::CKeptFigure::Copy() const {
   return figure_ ? CopyDrawObject(*figure_) : nullptr;
 }
 
-namespace {
-
-// A copy of a figure a screen shows, as it would be kept: on no screen,
-// unselected and without connection points shown.
-std::unique_ptr<CDrawUMLBase> CopyShownFigure(const CDrawUMLBase& shown) {
-  std::unique_ptr<CDrawUMLBase> copy = CopyDrawObject(shown);
-  if (!copy) return nullptr;
-  copy->umlScreen_ = nullptr;
-  copy->selected_ = false;
-  copy->SetCnnPntView(false);
-  return copy;
-}
-
-}  // namespace
-
 bool CAppCommandAddUMLObj::TakeBackLentFigure() {
   // A closed window opens, as the undo would open it, and shows the figure again.
   TZelUmlScreen* screen = App().UMLScreen(MakePrjDataID());
   const auto* shown = screen ? dynamic_cast<const CDrawUMLBase*>(screen->FindDrawObject(m_sUMLObj)) : nullptr;
-  std::unique_ptr<CDrawUMLBase> copy = shown ? CopyShownFigure(*shown) : nullptr;
+  std::unique_ptr<CDrawUMLBase> copy = shown ? CopyDrawObject(*shown) : nullptr;
   if (!copy) return false;
+  copy->umlScreen_ = nullptr;
+  copy->selected_ = m_Figure.lentSelected_;
+  copy->SetCnnPntView(m_Figure.lentCnnPntView_);
   m_Figure.Keep(std::move(copy));
   return true;
 }
@@ -79,11 +73,15 @@ bool CAppCommandAddUMLObj::PlaceKeptFigure() {
     Dialogs::ShowMessage("UMLデータの追加・更新失敗");
     return false;
   }
+  const bool selected = m_Figure.figure_->selected_;
+  const bool cnnPntView = m_Figure.figure_->CnnPntView();
   if (!App().UpdateUmlObject(MakePrjDataID(), m_Figure.figure_, m_iZOrder, m_bUpdateMediator)) {
     Dialogs::ShowMessage("UMLデータの追加・更新失敗");
     return false;
   }
   m_Figure.lent_ = true;
+  m_Figure.lentSelected_ = selected;
+  m_Figure.lentCnnPntView_ = cnnPntView;
   return true;
 }
 

@@ -42,7 +42,9 @@ class CAppCommandAddUMLObj : public CAppCommandDgmPosBase {
   // to the diagram, which from then on shows it under the command's object
   // ID: it is lent. A copy of what the diagram shows comes back only when
   // the command is to run again: before its step is undone, or at the next
-  // run. Copies of the command copy a held figure; a lent one they share.
+  // run; the marks the screen sets (selection, connection points shown) as
+  // the figure had them when lent, and on no screen. Copies of the command
+  // copy a held figure; a lent one they share.
   class CKeptFigure {
    public:
     CKeptFigure();
@@ -60,6 +62,9 @@ class CAppCommandAddUMLObj : public CAppCommandDgmPosBase {
     friend class CAppCommandAddUMLObj;
     std::unique_ptr<CDrawUMLBase> figure_;
     bool lent_ = false;
+    // The screen's marks on the figure when it was lent.
+    bool lentSelected_ = false;
+    bool lentCnnPntView_ = false;
   };
   CKeptFigure m_Figure;
 

@@ -261,7 +261,7 @@ TEST(CAppCommandAddUMLObj, RestoresTheObjectDataFromItsListEveryRun) {
 
 // A run hands the kept figure itself to the diagram; a copy of what the
 // diagram shows under the ID comes back only to run again, lying on no
-// screen, unselected, without connection points shown.
+// screen, with the marks the screen sets as they were when it was lent.
 TEST(CAppCommandAddUMLObj, AKeptFigureIsLentToTheDiagramAndCopiedBackToRunAgain) {
   modeltest::CUserDouble user(0);
   CAppDouble app;
@@ -270,7 +270,9 @@ TEST(CAppCommandAddUMLObj, AKeptFigureIsLentToTheDiagramAndCopiedBackToRunAgain)
   TUML::CAppCommandAddUMLObj command;
   Aim(command);
   command.m_sUMLObj = "開始①";
-  command.m_Figure.Keep(dgmtest::Data("開始①").CreateDrawObject());
+  std::unique_ptr<TUML::CDrawUMLBase> kept = dgmtest::Data("開始①").CreateDrawObject();
+  kept->SetCnnPntView(true);
+  command.m_Figure.Keep(std::move(kept));
   command.m_iZOrder = 3;
   command.m_bUpdateMediator = false;
   const std::string call = "UpdateUmlObject(P/CUmlClassDgm/D, 開始①, 3, false)";
@@ -292,11 +294,10 @@ TEST(CAppCommandAddUMLObj, AKeptFigureIsLentToTheDiagramAndCopiedBackToRunAgain)
   EXPECT_EQ((Texts{"UMLデータの追加・更新失敗", "UMLデータの追加・更新失敗"}), Shown(user));
   EXPECT_EQ((Texts{call, call}), app.Operations());
 
-  // Now the diagram shows it, moved, selected and with its points shown.
+  // Now the diagram shows it, moved, selected and with its points hidden.
   std::unique_ptr<TUML::CDrawUMLBase> shown = dgmtest::Data("開始①").CreateDrawObject();
   shown->SetLeft(700);
   shown->selected_ = true;
-  shown->SetCnnPntView(true);
   screen.AddDrawObject(shown.get(), 0);
   TUML::CDrawObject* listed = shown.release();
   const std::unique_ptr<TUML::CAppCommand> lentClone(command.Clone());
@@ -306,7 +307,7 @@ TEST(CAppCommandAddUMLObj, AKeptFigureIsLentToTheDiagramAndCopiedBackToRunAgain)
   ASSERT_NE(nullptr, back);
   EXPECT_EQ(700, back->Left());
   EXPECT_FALSE(back->selected_);
-  EXPECT_FALSE(back->CnnPntView());
+  EXPECT_TRUE(back->CnnPntView());
   EXPECT_EQ(nullptr, back->umlScreen_);
   // A clone copies a held figure; a lent one's clone finds it on the diagram.
   const std::unique_ptr<TUML::CAppCommand> heldClone(command.Clone());
