@@ -31,6 +31,10 @@ void CAppCommand::InsertToCollection(std::unique_ptr<CAppCommand> command, int i
   command.release();
 }
 
+void CAppCommand::KeepForRedo() {
+  for (CAppCommand* child : m_Collection) child->KeepForRedo();
+}
+
 int CAppCommand::CollectionCount() const { return static_cast<int>(m_Collection.size()); }
 
 bool CAppCommand::ExecuteCollection() {

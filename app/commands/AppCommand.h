@@ -21,6 +21,11 @@ class CAppCommand : public zel::CCloneable {
   CAppCommand* Clone() const override = 0;
   // True on success.
   virtual bool Execute() = 0;
+  // Called on the command that redoes a step just before the step is
+  // undone, while the document still shows what it made: a command that
+  // handed what it holds to the document takes a copy back for its next
+  // run. By default each child does.
+  virtual void KeepForRedo();
 
   // Inserts a clone of command before position idx (0 to CollectionCount);
   // std::out_of_range otherwise.

@@ -21,12 +21,14 @@ class CAppCommandAddNewUMLObj : public CAppCommandUMLObjBase {
 
 // Puts a drawing object rebuilt from its saved property list on the
 // diagram, or replaces the object of that ID; where it keeps a figure
-// instead of the list, a copy of that figure.
+// instead of the list, that figure.
 class CAppCommandAddUMLObj : public CAppCommandDgmPosBase {
  public:
   CAppCommandAddUMLObj* Clone() const override;
   // A list that does not restore fails silently, before anything else.
   bool Execute() override;
+  // A figure lent to the diagram is copied back from it.
+  void KeepForRedo() override;
 
   AnsiString m_sUMLObj;
   TZelPropertyDataList m_PropertyData;
@@ -36,8 +38,13 @@ class CAppCommandAddUMLObj : public CAppCommandDgmPosBase {
   bool m_bUpdateMediator = true;
 
   // A figure kept in place of the list (a paste keeps the figures it
-  // built, not thousands of property trees): every run puts a copy of it on
-  // the diagram, and copies of the command copy it too.
+  // built, not thousands of property trees). A run hands the figure itself
+  // to the diagram, which from then on shows it under the command's object
+  // ID: it is lent. A copy of what the diagram shows comes back only when
+  // the command is to run again: before its step is undone, or at the next
+  // run; the marks the screen sets (selection, connection points shown) as
+  // the figure had them when lent, and on no screen. Copies of the command
+  // copy a held figure; a lent one they share.
   class CKeptFigure {
    public:
     CKeptFigure();
@@ -45,14 +52,27 @@ class CAppCommandAddUMLObj : public CAppCommandDgmPosBase {
     CKeptFigure& operator=(const CKeptFigure& other);
     ~CKeptFigure();
     void Keep(std::unique_ptr<CDrawUMLBase> figure);
-    bool Kept() const { return figure_ != nullptr; }
-    // Null when none is kept.
+    // Held or lent.
+    bool Kept() const { return figure_ != nullptr || lent_; }
+    bool Lent() const { return lent_; }
+    // Null when none is held.
     std::unique_ptr<CDrawUMLBase> Copy() const;
 
    private:
+    friend class CAppCommandAddUMLObj;
     std::unique_ptr<CDrawUMLBase> figure_;
+    bool lent_ = false;
+    // The screen's marks on the figure when it was lent.
+    bool lentSelected_ = false;
+    bool lentCnnPntView_ = false;
   };
   CKeptFigure m_Figure;
+
+ private:
+  bool PlaceKeptFigure();
+  // A copy of the lent figure as the diagram shows it; false, still lent,
+  // when the diagram shows no figure of the ID.
+  bool TakeBackLentFigure();
 };
 
 }  // namespace TUML

@@ -45,6 +45,9 @@ void CAppCommandListUMLObj::AppendAddUMLObj(const CPrjDataID& diagram, const Ans
 void CAppCommandListUMLObj::AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID,
                                             std::unique_ptr<CDrawUMLBase> figure, int zOrder, bool updateMediator) {
   auto child = AddChild(diagram, objectID, zOrder, updateMediator);
+  // The list has shown the window before its children run: thousands of
+  // pasted figures need not bring it to the front one by one.
+  child->m_bShowWindow = false;
   child->m_Figure.Keep(std::move(figure));
   AppendChild(*this, std::move(child));
 }

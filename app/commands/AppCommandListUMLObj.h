@@ -28,8 +28,9 @@ class CAppCommandListUMLObj : public CAppCommandDgmPosBase {
   // them: a list with its defaults filled, as a saved list has them.
   void AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID, TZelPropertyDataList&& data,
                        int zOrder, bool updateMediator);
-  // The same for a figure the factory built, kept instead of a list: each
-  // run puts a copy of it on the diagram.
+  // The same for a figure the factory built, kept instead of a list (see
+  // CAppCommandAddUMLObj::CKeptFigure); the child leaves showing the window
+  // to this list.
   void AppendAddUMLObj(const CPrjDataID& diagram, const AnsiString& objectID, std::unique_ptr<CDrawUMLBase> figure,
                        int zOrder, bool updateMediator);
   void AppendSelectUMLObj(const CPrjDataID& diagram, const std::deque<AnsiString>& objectIDs);

@@ -70,6 +70,7 @@ bool CUndoRedoList::Undo() {
                      "CUndoRedoList::Undo() アンドゥが出来ない状態で実行した");
     return false;
   }
+  m_RedoList[m_iCurPos]->KeepForRedo();
   if (!m_UndoList[m_iCurPos]->Execute()) return false;
   --m_iCurPos;
   return true;

@@ -23,7 +23,8 @@ class CUndoRedoList {
   // command holding a large copy made for the list alone. Null throws
   // std::invalid_argument.
   void AddCommand(std::unique_ptr<CAppCommand> undo, std::unique_ptr<CAppCommand> redo);
-  // A step whose command fails (or throws) stays where it was.
+  // A step whose command fails (or throws) stays where it was. Before an
+  // undo runs, the step's redo command keeps what its next run needs.
   bool Undo();
   bool Redo();
   bool CanUndo() const;

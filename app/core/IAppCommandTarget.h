@@ -48,8 +48,9 @@ class IAppCommandTarget {
   // Creating and replacing drawing objects; objectID may come back changed.
   virtual bool CreateUmlData(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID) = 0;
   virtual bool UpdateUmlData(const CPrjDataID& id, AnsiString objectID, CUmlData& data, int zOrder, bool rebuild) = 0;
-  // The same for a figure built already, under its own ID.
-  virtual bool UpdateUmlObject(const CPrjDataID& id, std::unique_ptr<CDrawUMLBase> object, int zOrder,
+  // The same for a figure built already, under its own ID. The figure is
+  // taken only on success: after a failure the caller still holds it.
+  virtual bool UpdateUmlObject(const CPrjDataID& id, std::unique_ptr<CDrawUMLBase>& object, int zOrder,
                                bool rebuild) = 0;
   virtual bool CreateUmlDataConnector(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID,
                                       const CDrawCnctInfo& start, const CDrawCnctInfo& end,

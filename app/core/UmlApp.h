@@ -355,7 +355,7 @@ class CUmlApp : public IProjectData, public IUIFacade, public IApplication, publ
   // or the object cannot be had. Values equal to the present ones answer
   // true with nothing changed and nothing announced.
   bool UpdateUmlData(const CPrjDataID& id, AnsiString objectID, CUmlData& data, int zOrder, bool rebuild) override;
-  bool UpdateUmlObject(const CPrjDataID& id, std::unique_ptr<CDrawUMLBase> object, int zOrder, bool rebuild) override;
+  bool UpdateUmlObject(const CPrjDataID& id, std::unique_ptr<CDrawUMLBase>& object, int zOrder, bool rebuild) override;
   // A line that cannot be completed is taken off the screen again.
   bool CreateUmlDataConnector(const CPrjDataID& id, AnsiString objectType, AnsiString& objectID,
                               const CDrawCnctInfo& start, const CDrawCnctInfo& end, std::uint8_t rerationshipKind,

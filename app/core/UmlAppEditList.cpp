@@ -66,7 +66,7 @@ bool CUmlApp::UpdateUmlData(const CPrjDataID& id, AnsiString objectID, CUmlData&
   return true;
 }
 
-bool CUmlApp::UpdateUmlObject(const CPrjDataID& id, std::unique_ptr<CDrawUMLBase> object, int zOrder, bool rebuild) {
+bool CUmlApp::UpdateUmlObject(const CPrjDataID& id, std::unique_ptr<CDrawUMLBase>& object, int zOrder, bool rebuild) {
   IDocumentWindow* window = nullptr;
   if (!object || !FindChildDgm(id, window)) return false;
   PlaceDrawObject(id, *window->GetScreen(), std::move(object), zOrder, rebuild, nullptr);

@@ -1,5 +1,6 @@
 // Update brackets, the documents by identity, the diagram view settings and
 // the main window's tab bar.
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 #include <string_view>
@@ -180,23 +181,28 @@ void CUmlApp::AddRerationshipsOfToMediator(TZelUmlScreen* screen, const std::deq
   for (const AnsiString& id : objectIDs) listed.insert(zel::AnsiView(id));
   // In z-order, as the rebuild takes them; new objects stand in front.
   TRelations pairs;
-  std::unordered_set<const CDrawColleague*> added;
+  // Sorted once all are met, then searched by halves: no node per object.
+  std::vector<const CDrawColleague*> added;
   std::deque<AnsiString> ids;
   for (int i = 0; i < screen->GetDrawObjectCount() && !listed.empty(); ++i) {
     CDrawObject* object = screen->GetDrawObject(i);
     if (!listed.erase(zel::AnsiView(object->ID()))) continue;
     AddRelationsOf(object, ids, pairs);
-    if (auto* colleague = dynamic_cast<const CDrawColleague*>(object)) added.insert(colleague);
+    if (auto* colleague = dynamic_cast<const CDrawColleague*>(object)) added.push_back(colleague);
   }
+  std::sort(added.begin(), added.end());
+  const auto isAdded = [&added](const CDrawColleague* colleague) {
+    return std::binary_search(added.begin(), added.end(), colleague);
+  };
   // Recomputing all would also tie another object to a listed one, or log
   // one whose source is missing: then all are recomputed.
   for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
     auto* other = dynamic_cast<CDrawUMLBase*>(screen->GetDrawObject(i));
-    if (!other || added.count(other)) continue;
+    if (!other || isAdded(other)) continue;
     other->Relationship(ids);
     for (const AnsiString& sourceID : ids) {
       const auto* source = dynamic_cast<const CDrawColleague*>(other->GetObjectA(sourceID));
-      if (!source || added.count(source)) return AddRerationshipToMediator(screen);
+      if (!source || isAdded(source)) return AddRerationshipToMediator(screen);
     }
   }
   screen->Mediator->SetRelationships(pairs);

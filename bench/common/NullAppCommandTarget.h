@@ -26,7 +26,8 @@ class CNullApp : public TUML::IAppCommandTarget, public TUML::IApplication {
   bool SetProjectDataModified(const TUML::CPrjDataID&, bool) override { return true; }
   bool CreateUmlData(const TUML::CPrjDataID&, AnsiString, AnsiString&) override { return true; }
   bool UpdateUmlData(const TUML::CPrjDataID&, AnsiString, TUML::CUmlData&, int, bool) override { return true; }
-  bool UpdateUmlObject(const TUML::CPrjDataID&, std::unique_ptr<TUML::CDrawUMLBase>, int, bool) override {
+  bool UpdateUmlObject(const TUML::CPrjDataID&, std::unique_ptr<TUML::CDrawUMLBase>& object, int, bool) override {
+    object.reset();
     return true;
   }
   bool CreateUmlDataConnector(const TUML::CPrjDataID&, AnsiString, AnsiString&, const TUML::CDrawCnctInfo&,

@@ -181,10 +181,13 @@ class CAppDouble : public TUML::IAppCommandTarget, public TUML::IApplication {
                                        Bytes(data.GetName()) + ", " + std::to_string(zOrder) + ", " +
                                        (rebuild ? "true" : "false") + ")");
   }
-  bool UpdateUmlObject(const TUML::CPrjDataID& id, std::unique_ptr<TUML::CDrawUMLBase> object, int zOrder,
+  // Takes the figure when it answers true, as the application object does.
+  bool UpdateUmlObject(const TUML::CPrjDataID& id, std::unique_ptr<TUML::CDrawUMLBase>& object, int zOrder,
                        bool rebuild) override {
-    return Answer("UpdateUmlObject", "UpdateUmlObject(" + Key(id) + ", " + Bytes(object->ID()) + ", " +
-                                         std::to_string(zOrder) + ", " + (rebuild ? "true" : "false") + ")");
+    const bool ok = Answer("UpdateUmlObject", "UpdateUmlObject(" + Key(id) + ", " + Bytes(object->ID()) + ", " +
+                                                  std::to_string(zOrder) + ", " + (rebuild ? "true" : "false") + ")");
+    if (ok) object.reset();
+    return ok;
   }
   bool CreateUmlDataConnector(const TUML::CPrjDataID& id, AnsiString type, AnsiString& objectID,
                               const TUML::CDrawCnctInfo& start, const TUML::CDrawCnctInfo& end,

@@ -15,6 +15,7 @@
 #include "app/commands/AppCommandSetRunMode.h"
 #include "app/commands/AppCommandSetUMLObj.h"
 #include "app/commands/AppCommandUMLObjList.h"
+#include "ui/canvas/ZelUmlScreen.h"
 
 using namespace cmdtest;
 using Texts = std::vector<std::string>;
@@ -258,27 +259,64 @@ TEST(CAppCommandAddUMLObj, RestoresTheObjectDataFromItsListEveryRun) {
   EXPECT_EQ(stored, &command.m_PropertyData.GetDataRoot());
 }
 
-TEST(CAppCommandAddUMLObj, AKeptFigureIsCopiedOntoTheDiagramAtEveryRunAndByEveryClone) {
+// A run hands the kept figure itself to the diagram; a copy of what the
+// diagram shows under the ID comes back only to run again, lying on no
+// screen, with the marks the screen sets as they were when it was lent.
+TEST(CAppCommandAddUMLObj, AKeptFigureIsLentToTheDiagramAndCopiedBackToRunAgain) {
   modeltest::CUserDouble user(0);
   CAppDouble app;
+  TZelUmlScreen screen(nullptr);
+  app.Screen = &screen;
   TUML::CAppCommandAddUMLObj command;
   Aim(command);
   command.m_sUMLObj = "開始①";
-  command.m_Figure.Keep(dgmtest::Data("開始①").CreateDrawObject());
+  std::unique_ptr<TUML::CDrawUMLBase> kept = dgmtest::Data("開始①").CreateDrawObject();
+  kept->SetCnnPntView(true);
+  command.m_Figure.Keep(std::move(kept));
   command.m_iZOrder = 3;
   command.m_bUpdateMediator = false;
-  EXPECT_TRUE(command.Execute());
-  const std::unique_ptr<TUML::CAppCommand> clone(command.Clone());
-  EXPECT_TRUE(clone->Execute());
-  EXPECT_TRUE(command.Execute());
-  EXPECT_EQ((Texts{"UpdateUmlObject(P/CUmlClassDgm/D, 開始①, 3, false)",
-                   "UpdateUmlObject(P/CUmlClassDgm/D, 開始①, 3, false)",
-                   "UpdateUmlObject(P/CUmlClassDgm/D, 開始①, 3, false)"}),
-            app.Operations());
+  const std::string call = "UpdateUmlObject(P/CUmlClassDgm/D, 開始①, 3, false)";
+
+  // A failed run leaves the figure held: it can run again.
   app.Failing = {"UpdateUmlObject"};
   EXPECT_FALSE(command.Execute());
-  EXPECT_EQ((Texts{"UMLデータの追加・更新失敗"}), Shown(user));
+  EXPECT_FALSE(command.m_Figure.Lent());
+  app.Failing.clear();
+  EXPECT_TRUE(command.Execute());
+  EXPECT_TRUE(command.m_Figure.Lent());
+  EXPECT_EQ(nullptr, command.m_Figure.Copy());
+
+  // The double keeps nothing: no copy comes back, and a run fails, still lent.
+  command.KeepForRedo();
+  EXPECT_TRUE(command.m_Figure.Lent());
+  EXPECT_FALSE(command.Execute());
   EXPECT_TRUE(command.m_Figure.Kept());
+  EXPECT_EQ((Texts{"UMLデータの追加・更新失敗", "UMLデータの追加・更新失敗"}), Shown(user));
+  EXPECT_EQ((Texts{call, call}), app.Operations());
+
+  // Now the diagram shows it, moved, selected and with its points hidden.
+  std::unique_ptr<TUML::CDrawUMLBase> shown = dgmtest::Data("開始①").CreateDrawObject();
+  shown->SetLeft(700);
+  shown->selected_ = true;
+  screen.AddDrawObject(shown.get(), 0);
+  TUML::CDrawObject* listed = shown.release();
+  const std::unique_ptr<TUML::CAppCommand> lentClone(command.Clone());
+  command.KeepForRedo();
+  ASSERT_FALSE(command.m_Figure.Lent());
+  const std::unique_ptr<TUML::CDrawUMLBase> back = command.m_Figure.Copy();
+  ASSERT_NE(nullptr, back);
+  EXPECT_EQ(700, back->Left());
+  EXPECT_FALSE(back->selected_);
+  EXPECT_TRUE(back->CnnPntView());
+  EXPECT_EQ(nullptr, back->umlScreen_);
+  // A clone copies a held figure; a lent one's clone finds it on the diagram.
+  const std::unique_ptr<TUML::CAppCommand> heldClone(command.Clone());
+  EXPECT_TRUE(heldClone->Execute());
+  EXPECT_TRUE(lentClone->Execute());
+  EXPECT_TRUE(command.Execute());
+  EXPECT_EQ((Texts{call, call, call, call, call}), app.Operations());
+  EXPECT_EQ(listed, screen.FindDrawObject("開始①"));
+  screen.RemoveDrawObject(0);
 }
 
 TEST(CAppCommandAddUMLObj, AListThatDoesNotRestoreFailsBeforeAnythingElse) {

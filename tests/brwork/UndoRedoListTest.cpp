@@ -30,6 +30,18 @@ std::vector<std::string> Walk(TUML::CUndoRedoList& list, CJournal& journal) {
 
 using Runs = std::vector<std::string>;
 
+// A step that writes down when it is told to keep what its next run needs.
+class CKeepingStep : public CStep {
+ public:
+  CKeepingStep(CJournal& journal, const std::string& name) : CStep(journal, name), m_Journal(journal), m_Name(name) {}
+  CKeepingStep* Clone() const override { return new CKeepingStep(*this); }
+  void KeepForRedo() override { m_Journal.runs.push_back("keep " + m_Name); }
+
+ private:
+  CJournal& m_Journal;
+  std::string m_Name;
+};
+
 }  // namespace
 
 TEST(UndoRedoList, ANewListHasNothingToUndoOrRedo) {
@@ -62,6 +74,21 @@ TEST(UndoRedoList, UndoAndRedoRunTheRecordedClonesAndMoveThePosition) {
   EXPECT_EQ((Runs{"u2", "u1", "u0", "r0"}), journal.runs);
   EXPECT_TRUE(list.CanUndo());
   EXPECT_TRUE(list.CanRedo());
+}
+
+// Also before an undo that fails: the step stays and may be undone again.
+TEST(UndoRedoList, TheRedoIsToldToKeepWhatItNeedsBeforeEachUndoThroughItsChildren) {
+  CJournal journal;
+  TUML::CUndoRedoList list;
+  CStep redo(journal, "r0");
+  redo.InsertToCollection(CKeepingStep(journal, "child"), 0);
+  list.AddCommand(CStep(journal, "u0"), redo);
+  journal.failing = {"u0"};
+  EXPECT_FALSE(list.Undo());
+  journal.failing.clear();
+  EXPECT_TRUE(list.Undo());
+  EXPECT_TRUE(list.Redo());
+  EXPECT_EQ((Runs{"keep child", "u0", "keep child", "u0", "r0"}), journal.runs);
 }
 
 TEST(UndoRedoList, TheBufferKeepsTheNewestTwentySteps) {

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "ClipboardTestSupport.h"
+#include "app/commands/AppCommandChild.h"
+#include "app/commands/AppCommandSetUMLObj.h"
+#include "app/core/RunAndRecord.h"
 #include "drawing/DrawUMLBase.h"
 #include "ui/canvas/DrawMediator.h"
 #include "ui/property/ZelPropertyDataList.h"
@@ -179,6 +182,42 @@ TEST_F(ClipboardDiagram, ARedoAfterBothWindowsClosedGivesThePastedDiagramBack) {
   w.Close(w.Show("Target"));
   ASSERT_TRUE(history.Redo());
   EXPECT_EQ("", dgmtest::FirstDifference(pasted, w.Document("Target")));
+}
+
+// The paste's figures go onto the screen themselves; undoing the step takes
+// back copies of what the screen shows then: a later step undone first, or
+// a window closed meanwhile, leaves them as pasted.
+TEST_F(ClipboardDiagram, ARedoGivesThePastedFiguresBackAfterALaterStepAndAClosedWindow) {
+  w.Select("Class", {"A", "B", "P", "X"});
+  const std::wstring payload = Source(*w.Copy("Class"));
+  const std::wstring before = w.Document("Target");
+  w.Paste("Target", payload);
+  const std::wstring pasted = w.Document("Target");
+  // B moves and the line on it follows, as one more step.
+  const TUML::CDrawObject& b = *w.Screen("Target").FindDrawObject("B");
+  TUML::CAppCommandSetUMLObjPos move;
+  TUML::AimAt(move, apptest::ClassDiagram("Target"));
+  move.m_sUMLObj = "B";
+  TUML::CAppCommandSetUMLObjPos back = move;
+  back.m_ptPos = TPoint(b.Left(), b.Top());
+  move.m_ptPos = TPoint(b.Left() + 9000, b.Top() + 7000);
+  TUML::CUndoRedoList& history = w.app.UndoRedoList();
+  ASSERT_TRUE(TUML::RunAndRecord(history, back, move));
+  const std::wstring moved = w.Document("Target");
+  ASSERT_NE(pasted, moved);
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ("", dgmtest::FirstDifference(pasted, w.Document("Target")));
+    if (round == 1) w.Close(w.Show("Target"));
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ("", dgmtest::FirstDifference(before, w.Document("Target")));
+    ASSERT_TRUE(history.Redo());
+    EXPECT_EQ("", dgmtest::FirstDifference(pasted, w.Document("Target")));
+    ASSERT_TRUE(history.Redo());
+    EXPECT_EQ("", dgmtest::FirstDifference(moved, w.Document("Target")));
+  }
 }
 
 TEST_F(ClipboardDiagram, WhatWasNotCopiedAlongIsLeftOutOrCutLoose) {

@@ -78,10 +78,10 @@ class CClipboardApp : public apptest::CWindowsTestApp {
     if (++Added == FailAddAt) return false;
     return CWindowsTestApp::UpdateUmlData(id, objectID, data, zOrder, rebuild);
   }
-  bool UpdateUmlObject(const TUML::CPrjDataID& id, std::unique_ptr<TUML::CDrawUMLBase> object, int zOrder,
+  bool UpdateUmlObject(const TUML::CPrjDataID& id, std::unique_ptr<TUML::CDrawUMLBase>& object, int zOrder,
                        bool rebuild) override {
     if (++Added == FailAddAt) return false;
-    return CWindowsTestApp::UpdateUmlObject(id, std::move(object), zOrder, rebuild);
+    return CWindowsTestApp::UpdateUmlObject(id, object, zOrder, rebuild);
   }
   int FailAddAt = 0;
   int Added = 0;

@@ -271,7 +271,8 @@ class CUmlScreenModel {
 
    private:
     const CUmlScreenModel& screen_;
-    std::unordered_map<const CDrawObject*, int> placeOf_;
+    // (object, z-order), sorted.
+    std::vector<std::pair<const CDrawObject*, int>> placeOf_;
   };
 
   CUmlScreenViewIF& view_;

@@ -2,7 +2,6 @@
 #include <functional>
 #include <stdexcept>
 #include <string_view>
-#include <vector>
 #include <utility>
 
 #include "Graphics.h"
@@ -41,15 +40,18 @@ constexpr int CnnPntSquare = 1000;
 CUmlScreenModel::CZOrders::CZOrders(const CUmlScreenModel& screen, std::size_t asks) : screen_(screen) {
   // A walk over the list costs about what a few searches of it cost.
   if (asks < 8) return;
+  // Sorted by pointer, searched by halves: no allocation per object.
   placeOf_.reserve(screen.objects_.size());
   int z = 0;
-  for (const CDrawObject* obj : screen.objects_) placeOf_.emplace(obj, z++);
+  for (const CDrawObject* obj : screen.objects_) placeOf_.emplace_back(obj, z++);
+  std::sort(placeOf_.begin(), placeOf_.end());
 }
 
 int CUmlScreenModel::CZOrders::Of(const CDrawObject* obj) const {
   if (placeOf_.empty()) return screen_.GetDrawObjectZOrder(obj);
-  const auto found = placeOf_.find(obj);
-  return found == placeOf_.end() ? -1 : found->second;
+  // The front-most place of the object, as a search of the list finds it.
+  const auto found = std::lower_bound(placeOf_.begin(), placeOf_.end(), std::make_pair(obj, -1));
+  return found == placeOf_.end() || found->first != obj ? -1 : found->second;
 }
 
 bool CUmlScreenModel::SelectionKnown() const {
@@ -214,22 +216,21 @@ void CUmlScreenModel::RedrawObject(CDrawObject* obj) {
   Repaint(r);
 }
 
-// The repeats are found in a sorted copy: a set would allocate and free a
-// node per object, thousands when everything was selected, and leave the
-// allocator that much to sort out at its next request.
 void CUmlScreenModel::EraseDuplicate(CDrawObjectList& list) const {
-  std::vector<std::pair<const CDrawObject*, std::size_t>> sorted;
-  sorted.reserve(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i) sorted.emplace_back(list[i], i);
-  std::sort(sorted.begin(), sorted.end(), std::less<>());
-  std::vector<bool> repeat(list.size());
+  // Each object's places in order: all but its first are repeats. Sorted
+  // pairs take no node per object, as a set of the objects would.
+  std::vector<std::pair<const CDrawObject*, std::size_t>> places;
+  places.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) places.emplace_back(list[i], i);
+  std::sort(places.begin(), places.end());
+  std::vector<bool> repeated(list.size());
   bool any = false;
-  for (std::size_t k = 1; k < sorted.size(); ++k)
-    if (sorted[k].first == sorted[k - 1].first) any = repeat[sorted[k].second] = true;
+  for (std::size_t i = 1; i < places.size(); ++i)
+    if (places[i].first == places[i - 1].first) repeated[places[i].second] = any = true;
   if (!any) return;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < list.size(); ++i)
-    if (!repeat[i]) list[kept++] = list[i];
+    if (!repeated[i]) list[kept++] = list[i];
   list.resize(kept);
 }
 
