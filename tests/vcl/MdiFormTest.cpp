@@ -187,10 +187,12 @@ TEST_F(MdiForms, AMaximizedChildGivesItsTitleBarToTheFramesMenuBar) {
     std::function<void()> act;
     TForm* bareChild;  // null: none maximized
     TWindowState aState;
+    QSize aSize = QSize();  // A's own size, where it matters
   };
   const Step steps[] = {
       {"A maximized", [&] { children[0]->Show(); children[0]->SetWindowState(wsMaximized); }, children[0], wsMaximized},
-      {"restore button", [&] { buttons().at(1)->click(); }, nullptr, wsNormal},
+      // Restored, A has its own size again.
+      {"restore button", [&] { buttons().at(1)->click(); }, nullptr, wsNormal, QSize(200, 150)},
       {"maximized again", [&] { children[0]->SetWindowState(wsMaximized); }, children[0], wsMaximized},
       {"minimize button", [&] { buttons().at(0)->click(); }, nullptr, wsMinimized},
       {"maximized once more", [&] { children[0]->SetWindowState(wsMaximized); }, children[0], wsMaximized},
@@ -219,6 +221,7 @@ TEST_F(MdiForms, AMaximizedChildGivesItsTitleBarToTheFramesMenuBar) {
     step.act();
     QCoreApplication::processEvents();
     EXPECT_EQ(children[0]->GetWindowState(), step.aState);
+    if (step.aSize.isValid()) EXPECT_EQ(QSize(children[0]->GetWidth(), children[0]->GetHeight()), step.aSize);
     for (TForm* child : children) {
       EXPECT_EQ(bare(child), child == step.bareChild) << child->GetCaption().c_str();
       // A child that keeps its frame keeps its title bar.
