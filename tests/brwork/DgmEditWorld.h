@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QKeyEvent>
+#include "tests/support/KeyInput.h"
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -116,14 +116,7 @@ class CEditWorld {
       QApplication::setActiveWindow(w.frame->Widget());
       screen->SetFocus();
     }
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
-    QKeyEvent press(QEvent::KeyPress, key, mods);
-    QCoreApplication::sendEvent(target, &press);
-    if (QWidget* now = QApplication::focusWidget()) {
-      QKeyEvent release(QEvent::KeyRelease, key, mods);
-      QCoreApplication::sendEvent(now, &release);
-    }
+    testsupport::KeyToFocus(key, QString(), mods);
   }
   void Undo() { Key(Qt::Key_Z, Qt::ControlModifier); }
   void Redo() { Key(Qt::Key_Y, Qt::ControlModifier); }

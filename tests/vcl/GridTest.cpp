@@ -321,6 +321,91 @@ TEST_F(GridTest, ScrollBarsAndTheWheelMoveTheTopRowAndTheOpenEditorFollows) {
   EXPECT_EQ(grid->GetClientHeight(), 250 - horizontal->height());
 }
 
+// The rows from TopRow on fill the view: after the last one there is no
+// room for the row above TopRow; the same across for the columns. A hidden
+// row or column takes no room.
+void ExpectViewFilled(const TCustomGrid& grid) {
+  const auto filled = [&](int count, int fixed, int first, int client, auto size) {
+    const auto room = [&](int i) { return size(i) >= 0 ? size(i) + grid.GetGridLineWidth() : 0; };
+    if (first == fixed) return true;
+    int end = 0;
+    for (int i = 0; i < fixed; ++i) end += room(i);
+    for (int i = first; i < count; ++i) end += room(i);
+    int above = first - 1;
+    while (above >= fixed && room(above) == 0) --above;
+    return above >= fixed && end + room(above) > client;
+  };
+  EXPECT_TRUE(filled(grid.GetRowCount(), grid.GetFixedRows(), grid.GetTopRow(), grid.GetClientHeight(),
+                     [&](int i) { return grid.GetRowHeights(i); }))
+      << "top row " << grid.GetTopRow();
+  EXPECT_TRUE(filled(grid.GetColCount(), grid.GetFixedCols(), grid.GetLeftCol(), grid.GetClientWidth(),
+                     [&](int i) { return grid.GetColWidths(i); }))
+      << "left column " << grid.GetLeftCol();
+}
+
+// Fewer or smaller rows, or a larger grid, leave no empty room after the
+// last rows while rows are scrolled out above them; hidden rows take no
+// room. The bar follows the top row.
+TEST_F(GridTest, TheViewComesBackToFillItselfAndHiddenRowsTakeNoRoom) {
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // with the top row at 1
+    std::function<void()> change;  // with the last row current
+    int topRow;
+  };
+  // 100 pixels: the fixed row and three rows of 24 + 1.
+  const Case cases[] = {
+      {"rows trimmed below the top row", [] {}, [&] { grid->SetRowCount(10); }, 7},
+      {"rows trimmed until all fit", [] {}, [&] { grid->SetRowCount(3); }, 1},
+      {"the last rows made lower", [] {},
+       [&] {
+         grid->SetRowHeights(18, 10);
+         grid->SetRowHeights(19, 10);
+       },
+       16},
+      {"the last rows hidden", [] {},
+       [&] {
+         grid->SetRowHeights(18, -1);
+         grid->SetRowHeights(19, -1);
+       },
+       15},
+      {"the grid made higher", [] {}, [&] { grid->SetBounds(0, 0, 300, 200); }, 13},
+      {"scrolled to the end past hidden rows",
+       [&] {
+         for (int row = 10; row <= 18; ++row) grid->SetRowHeights(row, -1);
+       },
+       [] {}, 8},
+      {"a top row asked past the end", [] {}, [&] { grid->SetTopRow(19); }, 17},
+      {"the wheel turned past the end", [] {}, [&] { testsupport::Wheel(grid->Widget(), QPoint(50, 50), -9); }, 17},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid->SetBounds(0, 0, 300, 100);
+    grid->SetRowCount(20);
+    grid->SetDefaultRowHeight(24);
+    grid->SetRow(1);
+    ASSERT_EQ(grid->GetTopRow(), 1);
+    c.before();
+    grid->SetRow(19);
+    c.change();
+    EXPECT_EQ(grid->GetTopRow(), c.topRow);
+    ExpectViewFilled(*grid);
+    for (QScrollBar* bar : grid->Widget()->findChildren<QScrollBar*>())
+      if (bar->orientation() == Qt::Vertical && bar->isVisible()) {
+        EXPECT_EQ(bar->value(), c.topRow);
+      }
+  }
+  // Across: columns trimmed while scrolled to the last one.
+  grid->SetColCount(30);
+  grid->SetCol(29);
+  EXPECT_GT(grid->GetLeftCol(), 20);
+  grid->SetColCount(8);
+  EXPECT_LT(grid->GetLeftCol(), 8);
+  ExpectViewFilled(*grid);
+  grid->SetColCount(3);
+  EXPECT_EQ(grid->GetLeftCol(), 1);
+}
+
 // A grid that sizes its rows to its font at its first paint moves the cells
 // under an editor opened before: the editor goes with its cell.
 TEST_F(GridTest, TheOpenEditorFollowsItsCellWhenRowsAndColumnsAreSized) {
@@ -380,6 +465,7 @@ TEST(GridPlaces, CellsMoveWithEveryChangeOfSizesBetweenPaints) {
       {[&] {
          grid->SetRowCount(4);
          grid->SetRowCount(30);
+         grid->SetTopRow(3);
        },
        TRect(31, 5, 61, 29), TRect(31, 55, 61, 79), 2, 5},
   };

@@ -9,6 +9,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -153,6 +154,89 @@ TEST_F(MdiForms, AChildSetMaximizedBeforeItShowsFillsTheArea) {
   EXPECT_EQ(child->GetWindowState(), wsNormal);
   child->SetWindowState(wsMinimized);
   EXPECT_EQ(child->GetWindowState(), wsMinimized);
+}
+
+// Where the frame shows a menu bar, a maximized child shows no title bar of
+// its own: the front one's icon and buttons stand in the bar's corners and
+// do what its title bar's did. The frame keeps its caption.
+TEST_F(MdiForms, AMaximizedChildGivesItsTitleBarToTheFramesMenuBar) {
+  auto* menu = new TMainMenu(frame);
+  auto* top = new TMenuItem(menu);
+  top->SetCaption("ファイル(&F)");
+  menu->GetItems()->Add(top);
+  frame->SetMenu(menu);
+  frame->SetCaption("Frame");
+  QMenuBar* menuBar = frame->Widget()->findChild<QMenuBar*>();
+  ASSERT_NE(menuBar, nullptr);
+  // The minimize, restore and close buttons in the bar's right corner.
+  const auto buttons = [&] {
+    QWidget* corner = menuBar->cornerWidget(Qt::TopRightCorner);
+    return corner && corner->isVisible() ? corner->findChildren<QToolButton*>() : QList<QToolButton*>();
+  };
+  const auto bare = [&](const TForm* child) {
+    return WindowOf(child)->contentsMargins().isNull() && WindowOf(child)->geometry() == Area()->viewport()->rect() &&
+           child->Widget()->geometry() == Area()->viewport()->rect();
+  };
+  children[0]->OnClose = [this](TObject*, TCloseAction&) { log.push_back("close A"); };
+  ShowAll();
+  EXPECT_TRUE(buttons().isEmpty());
+  EXPECT_EQ(menuBar->cornerWidget(Qt::TopLeftCorner), nullptr);
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    TForm* bareChild;  // null: none maximized
+    TWindowState aState;
+    QSize aSize = QSize();  // A's own size, where it matters
+  };
+  const Step steps[] = {
+      {"A maximized", [&] { children[0]->Show(); children[0]->SetWindowState(wsMaximized); }, children[0], wsMaximized},
+      // Restored, A has its own size again.
+      {"restore button", [&] { buttons().at(1)->click(); }, nullptr, wsNormal, QSize(200, 150)},
+      {"maximized again", [&] { children[0]->SetWindowState(wsMaximized); }, children[0], wsMaximized},
+      {"minimize button", [&] { buttons().at(0)->click(); }, nullptr, wsMinimized},
+      {"maximized once more", [&] { children[0]->SetWindowState(wsMaximized); }, children[0], wsMaximized},
+      // The front one is the one the bar stands for.
+      {"B to the front", [&] { children[1]->Show(); }, children[1], wsNormal},
+      {"B's restore button", [&] { buttons().at(1)->click(); }, nullptr, wsNormal},
+      {"A maximized, the bar hidden",
+       [&] {
+         children[0]->Show();
+         children[0]->SetWindowState(wsMaximized);
+         frame->SetMenu(nullptr);
+       },
+       nullptr, wsMaximized},
+      {"the bar back", [&] { frame->SetMenu(menu); }, children[0], wsMaximized},
+      // The arrangements place every child in its own frame.
+      {"cascaded", [&] { frame->Cascade(); }, nullptr, wsNormal},
+      {"tiled", [&] {
+         children[0]->SetWindowState(wsMaximized);
+         frame->Tile();
+       },
+       nullptr, wsNormal},
+      {"maximized before the close button", [&] { children[0]->SetWindowState(wsMaximized); }, children[0], wsMaximized},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(children[0]->GetWindowState(), step.aState);
+    if (step.aSize.isValid()) EXPECT_EQ(QSize(children[0]->GetWidth(), children[0]->GetHeight()), step.aSize);
+    for (TForm* child : children) {
+      EXPECT_EQ(bare(child), child == step.bareChild) << child->GetCaption().c_str();
+      // A child that keeps its frame keeps its title bar.
+      if (child != step.bareChild) EXPECT_GT(WindowOf(child)->contentsMargins().top(), 0);
+    }
+    EXPECT_EQ(buttons().size(), step.bareChild ? 3 : 0);
+    QWidget* icon = menuBar->cornerWidget(Qt::TopLeftCorner);
+    EXPECT_EQ(icon && icon->isVisible(), step.bareChild != nullptr);
+    EXPECT_EQ(frame->GetCaption(), "Frame");
+  }
+  // The close button closes the front child the VCL way: an MDI child
+  // minimizes unless its handler says otherwise.
+  buttons().at(2)->click();
+  EXPECT_EQ(log.back(), "close A");
+  EXPECT_EQ(children[0]->GetWindowState(), wsMinimized);
 }
 
 // A press on a control of a child behind the active one activates that

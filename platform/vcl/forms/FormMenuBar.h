@@ -25,6 +25,7 @@ class TFormMenuBar {
 
   // Null once Qt has deleted the window.
   QWidget* Client() const { return m_Client; }
+  QMenuBar* Bar() const { return m_Bar; }
   // Fills the bar with the menu's top items; the bar shows while there is a
   // menu and shown is true.
   void Show(Menus::TMainMenu* menu, bool shown);

@@ -4,6 +4,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "bridge/EventGuard.h"
 #include "bridge/QtApplication.h"
 #include "bridge/QtText.h"
+#include "forms/FormMenuBar.h"
 #include "forms/TCustomForm.h"
 #include "menus/TMainMenu.h"
 
@@ -48,6 +50,7 @@ TMdiClient::TMdiClient(TCustomForm& frame) : m_Frame(frame) {
 TMdiClient::~TMdiClient() {
   if (m_Area) QObject::disconnect(m_Area, nullptr, nullptr, nullptr);
   for (const TChild& child : m_Children) {
+    if (child.window) QObject::disconnect(child.window, nullptr, m_Area, nullptr);
     HandBack(child);
     delete child.window;
   }
@@ -89,6 +92,8 @@ void TMdiClient::Adopt(TCustomForm* child) {
     entry.window->setWidget(child->Widget());
     m_Area->addSubWindow(entry.window);
     entry.window->hide();
+    QObject::connect(entry.window, &QMdiSubWindow::windowStateChanged, m_Area,
+                     [this] { Vcl::CallGuarded([&] { UpdateMaximized(); }); });
   }
   m_Children.push_back(entry);
   PlaceChild(child, child->GetBoundsRect());
@@ -109,11 +114,13 @@ void TMdiClient::Forget(TCustomForm* child) {
     // Later: the sub-window may be on its way through Qt (its click
     // activated the child whose handler ended it).
     if (entry.window) {
+      QObject::disconnect(entry.window, &QMdiSubWindow::windowStateChanged, m_Area, nullptr);
       entry.window->hide();
       Vcl::PostToEventLoop([window = entry.window] { delete window.data(); });
     }
   }
   ActivateNext();
+  UpdateMaximized();
 }
 
 void TMdiClient::ShowChild(TCustomForm* child, bool visible) {
@@ -124,6 +131,7 @@ void TMdiClient::ShowChild(TCustomForm* child, bool visible) {
     it->window->setVisible(visible);
     if (visible && it->state != wsNormal) ApplyState(*it);
   }
+  UpdateMaximized();
   if (visible || m_Active != child) return;
   m_Active = nullptr;
   MergeMenu();
@@ -196,6 +204,23 @@ void TMdiClient::MakeActive(TCustomForm* child) {
 
 void TMdiClient::MergeMenu() {
   if (Menus::TMainMenu* menu = m_Frame.GetMenu()) menu->Merge(m_Active ? m_Active->GetMenu() : nullptr);
+  UpdateMaximized();
+}
+
+void TMdiClient::UpdateMaximized() {
+  QMenuBar* bar = m_Frame.m_MenuBar ? m_Frame.m_MenuBar->Bar() : nullptr;
+  // Without a bar to take its buttons, a maximized child keeps its title bar.
+  if (bar && bar->isHidden()) bar = nullptr;
+  QMdiSubWindow* front = nullptr;
+  for (const TChild& child : m_Children) {
+    if (!child.window) continue;
+    const bool bare = bar && child.window->isMaximized();
+    if (child.window->windowFlags().testFlag(Qt::FramelessWindowHint) != bare)
+      child.window->setWindowFlag(Qt::FramelessWindowHint, bare);
+    // The children come the last activated first.
+    if (bare && !front && !child.window->isHidden()) front = child.window;
+  }
+  m_MaximizedControls.Show(bar, front);
 }
 
 void TMdiClient::SetChildState(TCustomForm* child, int state) {
@@ -238,6 +263,14 @@ std::vector<TMdiClient::TChild> TMdiClient::Arranged(bool minimized) const {
   return arranged;
 }
 
+std::vector<TMdiClient::TChild> TMdiClient::Restored() const {
+  std::vector<TChild> children = Arranged(false);
+  // A maximized child comes back to its own frame before it is placed.
+  for (const TChild& c : children)
+    if (c.window->isMaximized()) c.window->showNormal();
+  return children;
+}
+
 void TMdiClient::PlaceWindow(const TChild& child, const QRect& rect) {
   const QMargins frame = child.window->contentsMargins();
   child.form->SetBounds(rect.x(), rect.y(), rect.width() - frame.left() - frame.right(),
@@ -245,7 +278,7 @@ void TMdiClient::PlaceWindow(const TChild& child, const QRect& rect) {
 }
 
 void TMdiClient::Cascade() {
-  const std::vector<TChild> children = Arranged(false);
+  const std::vector<TChild> children = Restored();
   if (!m_Area || children.empty()) return;
   const QRect area = m_Area->viewport()->rect();
   // Each one a title bar further in; the active one last, in front.
@@ -261,7 +294,7 @@ void TMdiClient::Cascade() {
 }
 
 void TMdiClient::Tile(bool horizontal) {
-  const std::vector<TChild> children = Arranged(false);
+  const std::vector<TChild> children = Restored();
   if (!m_Area || children.empty()) return;
   const QRect area = m_Area->viewport()->rect();
   const int n = static_cast<int>(children.size());

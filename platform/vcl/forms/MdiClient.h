@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "classes/Types.h"
+#include "forms/MdiMaximizedControls.h"
 
 class QAction;
 class QMdiArea;
@@ -73,6 +74,9 @@ class TMdiClient {
   void Unlist() { m_Listed.clear(); }
   // The frame's menu takes in the active child's, or lets it go.
   void MergeMenu();
+  // Where the frame shows a menu bar, a maximized child shows no title bar:
+  // its controls go to the bar while it is the front one.
+  void UpdateMaximized();
 
   int ChildCount() const { return static_cast<int>(m_Children.size()); }
   // 0 is the last activated; null outside the children.
@@ -100,6 +104,8 @@ class TMdiClient {
   static void HandBack(const TChild& child);
   // The shown children that are (not) minimized, the active one first.
   std::vector<TChild> Arranged(bool minimized) const;
+  // The shown children that are not minimized, none maximized any more.
+  std::vector<TChild> Restored() const;
   static void ApplyState(const TChild& child);
   // Puts the child's sub-window, frame included, at the rectangle.
   void PlaceWindow(const TChild& child, const QRect& rect);
@@ -110,6 +116,7 @@ class TMdiClient {
   TCustomForm* m_Active = nullptr;
   // The entries ListIn last put into a menu.
   std::vector<std::unique_ptr<QAction>> m_Listed;
+  TMdiMaximizedControls m_MaximizedControls;
 };
 
 }  // namespace Forms

@@ -537,6 +537,7 @@ void TCustomForm::MenuBarChanged() {
     if (m_MdiClient) m_MdiClient->ClientWidgetChanged();
   }
   m_MenuBar->Show(m_Menu, m_FormStyle != fsMDIChild);
+  if (m_MdiClient) m_MdiClient->UpdateMaximized();
   if (!GetComponentState().Contains(Classes::csDestroying)) Realign();
 }
 

@@ -8,6 +8,11 @@ int TGridAxis::Size(int index) const {
   return index >= 0 && index < Count() ? m_Sizes[static_cast<std::size_t>(index)] : 0;
 }
 
+int TGridAxis::Room(int index) const {
+  const int size = Size(index);
+  return size >= 0 ? size + m_Line : 0;
+}
+
 void TGridAxis::Changed(int index) {
   // The start of index itself stays; those after it move.
   m_Known = std::min(m_Known, static_cast<std::size_t>(index) + 1);
@@ -35,10 +40,7 @@ void TGridAxis::Update(int index) const {
   // Only as far as asked: sizing rows one by one, each followed by a look
   // at its cell, adds each size once.
   const std::size_t needed = static_cast<std::size_t>(index) + 1;
-  for (std::size_t i = m_Known; i < needed; ++i) {
-    const int size = m_Sizes[i - 1];
-    m_Starts[i] = m_Starts[i - 1] + (size >= 0 ? size + m_Line : 0);
-  }
+  for (std::size_t i = m_Known; i < needed; ++i) m_Starts[i] = m_Starts[i - 1] + Room(static_cast<int>(i) - 1);
   m_Known = std::max(m_Known, needed);
 }
 

@@ -18,6 +18,8 @@ class TGridAxis {
   // 0 outside the axis.
   int Size(int index) const;
   void SetSize(int index, int size);
+  // The room an entry takes: its size and a line; a hidden one none.
+  int Room(int index) const;
   // New entries take size.
   void Resize(int count, int size);
   void Fill(int size);

@@ -21,8 +21,8 @@ constexpr int kSizingSlack = 3;
 constexpr int kWheelRows = 3;
 constexpr int kWheelNotch = 120;
 
-// The room a cell takes while scrolling: a hidden one keeps its line.
-int Room(const TGridAxis& axis, int index, int line) { return std::max(axis.Size(index), 0) + line; }
+// The room the fixed cells take, before the scrolled ones.
+int FixedRoom(const TGridAxis& axis, int fixed) { return static_cast<int>(axis.Start(fixed)); }
 
 }  // namespace
 
@@ -111,14 +111,14 @@ void TCustomGrid::SetDefaultRowHeight(int height) {
 }
 
 void TCustomGrid::SetLeftCol(int ACol) {
-  ACol = std::clamp(ACol, m_FixedCols, GetColCount() - 1);
+  ACol = std::clamp(ACol, m_FixedCols, MaxLeftCol());
   if (ACol == m_LeftCol) return;
   m_LeftCol = ACol;
   TopLeftChanged();
 }
 
 void TCustomGrid::SetTopRow(int ARow) {
-  ARow = std::clamp(ARow, m_FixedRows, GetRowCount() - 1);
+  ARow = std::clamp(ARow, m_FixedRows, MaxTopRow());
   if (ARow == m_TopRow) return;
   m_TopRow = ARow;
   TopLeftChanged();
@@ -150,33 +150,13 @@ int TCustomGrid::GetClientHeight() const {
   return TCustomControl::GetClientHeight() - (m_HorizontalBar ? m_Bars->Extent() : 0);
 }
 
+// The first that still shows the last one whole.
 int TCustomGrid::MaxTopRow() const {
-  int at = 0;
-  for (int i = 0; i < m_FixedRows; ++i) at += std::max(GetRowHeights(i), 0) + m_GridLineWidth;
-  int top = GetRowCount();
-  // Asked once: the bars' extent comes from the style.
-  const int client = GetClientHeight();
-  while (top > m_FixedRows) {
-    const int height = std::max(GetRowHeights(top - 1), 0) + m_GridLineWidth;
-    if (at + height > client) break;
-    at += height;
-    --top;
-  }
-  return std::max(m_FixedRows, std::min(top, GetRowCount() - 1));
+  return FirstShowing(m_Rows, FixedRoom(m_Rows, m_FixedRows), m_FixedRows, GetRowCount() - 1, GetClientHeight());
 }
 
 int TCustomGrid::MaxLeftCol() const {
-  int at = 0;
-  for (int i = 0; i < m_FixedCols; ++i) at += std::max(GetColWidths(i), 0) + m_GridLineWidth;
-  int left = GetColCount();
-  const int client = GetClientWidth();
-  while (left > m_FixedCols) {
-    const int width = std::max(GetColWidths(left - 1), 0) + m_GridLineWidth;
-    if (at + width > client) break;
-    at += width;
-    --left;
-  }
-  return std::max(m_FixedCols, std::min(left, GetColCount() - 1));
+  return FirstShowing(m_Cols, FixedRoom(m_Cols, m_FixedCols), m_FixedCols, GetColCount() - 1, GetClientWidth());
 }
 
 void TCustomGrid::UpdateScrollBars() {
@@ -187,16 +167,24 @@ void TCustomGrid::UpdateScrollBars() {
     m_VerticalBar = vertical && MaxTopRow() > m_FixedRows;
     m_HorizontalBar = horizontal && MaxLeftCol() > m_FixedCols;
   }
-  TGridScrollBars::TRange rows{m_VerticalBar, m_FixedRows, MaxTopRow(), VisibleRows(), m_TopRow};
-  TGridScrollBars::TRange cols{m_HorizontalBar, m_FixedCols, MaxLeftCol(), 1, m_LeftCol};
+  // Fewer or smaller cells, or more room, leave none empty after the last
+  // ones: the view comes back to fill it.
+  const int maxTop = MaxTopRow();
+  const int maxLeft = MaxLeftCol();
+  const bool moved = m_TopRow > maxTop || m_LeftCol > maxLeft;
+  m_TopRow = std::min(m_TopRow, maxTop);
+  m_LeftCol = std::min(m_LeftCol, maxLeft);
+  TGridScrollBars::TRange rows{m_VerticalBar, m_FixedRows, maxTop, VisibleRows(), m_TopRow};
+  TGridScrollBars::TRange cols{m_HorizontalBar, m_FixedCols, maxLeft, 1, m_LeftCol};
   m_Bars->Set(rows, cols, GetWidth(), GetHeight());
+  if (moved) TopLeftChanged();
 }
 
 bool TCustomGrid::DoMouseWheel(Classes::TShiftState Shift, int WheelDelta, const TPoint& MousePos) {
   if (TCustomControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
   const int notches = WheelDelta / kWheelNotch;
   if (notches == 0) return false;
-  SetTopRow(std::min(m_TopRow - notches * kWheelRows, MaxTopRow()));
+  SetTopRow(m_TopRow - notches * kWheelRows);
   return true;
 }
 
@@ -243,12 +231,12 @@ int TCustomGrid::CellAt(const TGridAxis& axis, int fixed, int first, int at) con
 }
 
 int TCustomGrid::FirstShowing(const TGridAxis& axis, int fixedRoom, int from, int index, int client) const {
-  int at = fixedRoom + Room(axis, index, m_GridLineWidth);
+  int at = fixedRoom + axis.Room(index);
   if (at > client) return index;
   // From the cell back: only as many cells as fit are looked at.
   int first = index;
   while (first > from) {
-    const int room = Room(axis, first - 1, m_GridLineWidth);
+    const int room = axis.Room(first - 1);
     if (at + room > client) break;
     at += room;
     --first;
@@ -327,12 +315,10 @@ void TCustomGrid::Paint() {
 }
 
 int TCustomGrid::VisibleRows() const {
-  int fixedHeight = 0;
-  for (int i = 0; i < m_FixedRows; ++i) fixedHeight += std::max(GetRowHeights(i), 0) + m_GridLineWidth;
   int rows = 0;
-  int at = fixedHeight;
+  int at = FixedRoom(m_Rows, m_FixedRows);
   for (int i = m_TopRow; i < GetRowCount(); ++i) {
-    at += std::max(GetRowHeights(i), 0) + m_GridLineWidth;
+    at += m_Rows.Room(i);
     if (at > GetClientHeight()) break;
     ++rows;
   }
@@ -343,17 +329,11 @@ void TCustomGrid::ScrollIntoView(int ACol, int ARow) {
   int top = m_TopRow;
   int left = m_LeftCol;
   if (ARow >= m_FixedRows && ARow < top) top = ARow;
-  if (ARow >= m_FixedRows && top < ARow) {
-    int fixedHeight = 0;
-    for (int i = 0; i < m_FixedRows; ++i) fixedHeight += Room(m_Rows, i, m_GridLineWidth);
-    top = FirstShowing(m_Rows, fixedHeight, top, ARow, GetClientHeight());
-  }
+  if (ARow >= m_FixedRows && top < ARow)
+    top = FirstShowing(m_Rows, FixedRoom(m_Rows, m_FixedRows), top, ARow, GetClientHeight());
   if (ACol >= m_FixedCols && ACol < left) left = ACol;
-  if (ACol >= m_FixedCols && left < ACol) {
-    int fixedWidth = 0;
-    for (int i = 0; i < m_FixedCols; ++i) fixedWidth += Room(m_Cols, i, m_GridLineWidth);
-    left = FirstShowing(m_Cols, fixedWidth, left, ACol, GetClientWidth());
-  }
+  if (ACol >= m_FixedCols && left < ACol)
+    left = FirstShowing(m_Cols, FixedRoom(m_Cols, m_FixedCols), left, ACol, GetClientWidth());
   if (top == m_TopRow && left == m_LeftCol) return;
   m_TopRow = top;
   m_LeftCol = left;
@@ -442,9 +422,7 @@ TInplaceEdit* TCustomGrid::CreateEditor() { return new TInplaceEdit(this); }
 
 int TCustomGrid::SizingColumnAt(int X, int Y) const {
   if (!m_Options.Contains(goColSizing)) return -1;
-  int fixedHeight = 0;
-  for (int i = 0; i < m_FixedRows; ++i) fixedHeight += std::max(GetRowHeights(i), 0) + m_GridLineWidth;
-  if (Y >= fixedHeight) return -1;
+  if (Y >= FixedRoom(m_Rows, m_FixedRows)) return -1;
   for (int col = 0; col < GetColCount(); ++col) {
     const TRect r = CellRect(col, 0);
     if (r.Width() <= 0 && GetColWidths(col) != 0) continue;

@@ -128,7 +128,7 @@ class TCustomGrid : public Controls::TCustomControl {
   // The column whose right border in the fixed rows lies under X; -1 when none.
   int SizingColumnAt(int X, int Y) const;
   int VisibleRows() const;
-  // The last TopRow and LeftCol that still fill the client area.
+  // The last TopRow and LeftCol that still fill the client area; neither goes past them.
   int MaxTopRow() const;
   int MaxLeftCol() const;
   // Shows or hides the scroll bars for what there is to see and sets them.
