@@ -143,11 +143,15 @@ bool MakeClipboardDataBlock(const zx::CXmlElement& root,
     auto made = std::make_unique<Clipbrd::TGlobalBlock>();
     // Room for the largest block there may be, taken at once and in large
     // pages: a block of millions of units is never moved nor filled with
-    // thousands of page faults, and room never written costs no memory. A
-    // text that outgrows it is only measured from then on, for the refusal
-    // to name its size.
-    made->reserve(kMaxClipboardDataBytes);
-    zel::PreferLargePages(made->data(), made->capacity());
+    // thousands of page faults, and room never written costs no memory.
+    // Where even the room cannot be had, the block grows as it is written.
+    // A text that outgrows the bound is only measured from then on, for
+    // the refusal to name its size.
+    try {
+      made->reserve(kMaxClipboardDataBytes);
+      zel::PreferLargePages(made->data(), made->capacity());
+    } catch (const std::bad_alloc&) {
+    }
     std::size_t size = 0;  // as the block would be, also past the bound
     // Each item is written as UTF-16 into one buffer, which keeps the room
     // the largest took, and goes into the block from there.
