@@ -28,7 +28,7 @@ class CBulkBlocks {
 
  public:
   static constexpr std::size_t kChunkBytes = std::size_t{64} << 10;
-  static constexpr std::size_t kKeptBytes = std::size_t{64} << 20;
+  static constexpr std::size_t kKeptBytes = std::size_t{32} << 20;
 
   // Blocks the thread takes between the two come from chunks; nested
   // pairs are one. The last Leave gives up the thread's chunk.
