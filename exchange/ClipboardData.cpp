@@ -215,7 +215,7 @@ std::unique_ptr<zx::CXmlElement> ReadClipboardData(const Clipbrd::TGlobalBlock& 
   wide.SetLength(declaration + static_cast<int>(Clipbrd::DecodeWideText(block, units, out + declaration, &lineEnd)));
   auto root = std::make_unique<zx::CXmlElement>(nullptr);
   zx::CParseErrorList errors;
-  const bool parsed = zx::ParseDeclaredFragment(*root, wide, &errors);
+  const bool parsed = zx::ParseDeclaredFragment(*root, wide, &errors, lineEnd);
   for (int i = errors.GetCount() - 1; i >= 0; --i)
     zel::PutLogEntry(__FILE__, __LINE__, kReadFunction, "%s", Narrow(errors.GetAt(i).MakeErrMsg()).c_str());
   if (!parsed) RefuseClipboardData(__FILE__, __LINE__, kReadFunction, "XMLのパースに失敗");

@@ -25,6 +25,12 @@ const zx::CXmlElement* ObjectIDValue(const TZelPropertyDataList& list) {
   return zel::proptree::FindFirstValue(list.GetDataRoot(), kObjectIDWide);
 }
 
+// The name of a value's attribute, made once: each object read names it.
+const zelstr::CZelStrW& DataName() {
+  static const zelstr::CZelStrW name = zelstr::CZelStrW::Permanent(L"Data");
+  return name;
+}
+
 }  // namespace
 
 CUmlData::CUmlData() = default;
@@ -49,8 +55,7 @@ void CUmlData::SetName(AnsiString name) {
   att.m_value = zelstr::CZelStrW::FromNarrow(name.c_str());
   // A stored screen names each datum with the ID it has just saved: an
   // equal text is left as it is.
-  static const zelstr::CZelStrW kData(L"Data");
-  const zx::CXmlAttribute* pData = pID->FindAtt(kData);
+  const zx::CXmlAttribute* pData = pID->FindAtt(DataName());
   if (pData && pData->m_value.Length() == att.m_value.Length() &&
       std::wmemcmp(pData->m_value.c_str(), att.m_value.c_str(), static_cast<std::size_t>(att.m_value.Length())) == 0)
     return;
@@ -70,7 +75,7 @@ bool CUmlData::RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*> element) {
   if (!restored.RestoreInstance(element, schema, *defaults)) return false;
   const zx::CXmlElement* pID = ObjectIDValue(restored);
   if (!pID) return false;
-  const AnsiString name = zelstr::CZelStr(pID->GetAttValue(L"Data"));
+  const AnsiString name = zelstr::CZelStr(pID->GetAttValue(DataName()));
   CUmlObject::SetName(name);
   // The restored trees move over as they are, their defaults already filled.
   _propertyList.Swap(restored);
@@ -90,7 +95,7 @@ bool CUmlData::ExchangeInstance(TZelPropertyDataList& list) {
   const TZelPropertyDataList& restored = rebind ? *bound : list;
   const zx::CXmlElement* pID = ObjectIDValue(restored);
   if (!pID) return false;
-  CUmlObject::SetName(zelstr::CZelStr(pID->GetAttValue(L"Data")));
+  CUmlObject::SetName(zelstr::CZelStr(pID->GetAttValue(DataName())));
   if (rebind) list.Swap(*bound);
   _propertyList.Swap(list);
   return true;

@@ -28,7 +28,7 @@ class CBulkBlocks {
 
  public:
   static constexpr std::size_t kChunkBytes = std::size_t{64} << 10;
-  static constexpr std::size_t kKeptBytes = std::size_t{64} << 20;
+  static constexpr std::size_t kKeptBytes = std::size_t{32} << 20;
 
   // Blocks the thread takes between the two come from chunks; nested
   // pairs are one. The last Leave gives up the thread's chunk.
@@ -117,9 +117,11 @@ class CBulkBlocks {
     std::size_t used = 0;  // chunks ever handed out, from the region's start
     std::vector<std::size_t> free;
   };
+  // Never destroyed: a tree that a static object holds may give its blocks
+  // back while the program ends.
   static CRegion& Region() {
-    static CRegion region;
-    return region;
+    static CRegion* const region = new CRegion;
+    return *region;
   }
 
   static CChunk* ChunkAt(std::size_t chunk) {

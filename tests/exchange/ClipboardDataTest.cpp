@@ -254,9 +254,11 @@ TEST(ClipboardData, EveryWayALineEndReachesAValueIsMadeCrLf) {
   }
   // Text and CDATA sections as written, their line ends made CR LF too.
   const std::unique_ptr<zx::CXmlElement> root = TUML::ReadClipboardData(
-      *Block(L"<ClipboardData ApplicationType=\"Brantis\"><X>1\r\n2</X><Y><![CDATA[3\n4]]></Y></ClipboardData>"));
+      *Block(L"<ClipboardData ApplicationType=\"Brantis\"><X>1\r\n2</X><Y><![CDATA[3\n4]]></Y><Z>5\r6</Z>"
+             L"</ClipboardData>"));
   EXPECT_EQ(L"1\r\n2", std::wstring(root->GetFirstChildElement(L"X")->GetText().c_str()));
   EXPECT_EQ(L"3\r\n4", std::wstring(root->GetFirstChildElement(L"Y")->GetText().c_str()));
+  EXPECT_EQ(L"5\r\n6", std::wstring(root->GetFirstChildElement(L"Z")->GetText().c_str()));
 }
 
 TEST(ClipboardData, ParseErrorsAreLoggedLastFirstBeforeTheRefusal) {
@@ -267,6 +269,10 @@ TEST(ClipboardData, ParseErrorsAreLoggedLastFirstBeforeTheRefusal) {
   ASSERT_NE(std::string::npos, refusal);
   // At least one parse error line stands before it.
   EXPECT_LT(text.find("ReadClipboardData"), refusal);
+  // Positions count CR LF and a lone CR as one line end each.
+  testsupport::LogCapture again;
+  EXPECT_THROW(TUML::ReadClipboardData(*Block(L"<ClipboardData>\r\n\r<a></b></ClipboardData>")), std::runtime_error);
+  EXPECT_NE(std::string::npos, again.Text().find("(3,")) << again.Text();
 }
 
 TEST(ClipboardData, TheFormatsAreOneNumberPerNameAndTheClipboardCarriesABlockBetweenWritersAndReaders) {

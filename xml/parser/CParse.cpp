@@ -52,13 +52,15 @@ CXmlDocument* CParse::ParseForFile(const zelstr::CZelStr& path) {
 
 CXmlDocument* CParse::ParseForBuf(const zelstr::CZelStrW& text) { return ParseAlone(text, true); }
 
+CXmlDocument* CParse::ParseForBufWithoutCr(const zelstr::CZelStrW& text) { return ParseAlone(text, true, false); }
+
 CXmlDocument* CParse::ParseForBufByGrammar(const zelstr::CZelStrW& text) { return ParseAlone(text, false); }
 
-CXmlDocument* CParse::ParseAlone(const zelstr::CZelStrW& text, bool plainFirst) {
+CXmlDocument* CParse::ParseAlone(const zelstr::CZelStrW& text, bool plainFirst, bool mayHoldCr) {
   try {
     ZEL_GUARD_BEGIN("CParse::ParseForBuf")
     CParse parser;
-    return parser.ParseForBufUnguarded(text, zelstr::CZelStr(), plainFirst);
+    return parser.ParseForBufUnguarded(text, zelstr::CZelStr(), plainFirst, mayHoldCr);
     ZEL_RETHROW_GUARD_END()
   } catch (...) {
     return nullptr;
@@ -76,11 +78,11 @@ CXmlDocument* CParse::ParseForBuf(const zelstr::CZelStrW& text, const zelstr::CZ
 }
 
 CXmlDocument* CParse::ParseForBufUnguarded(const zelstr::CZelStrW& text, const zelstr::CZelStr& path,
-                                           bool plainFirst) {
+                                           bool plainFirst, bool mayHoldCr) {
   std::unique_ptr<CXmlDocument> doc(new CXmlDocument(nullptr));
   m_sourcePath = path;
   zelstr::CZelStrW normalized = text;
-  NormalizeRetCode(normalized);
+  if (mayHoldCr) NormalizeRetCode(normalized);
   SetSource(normalized);
   // Most documents are plain: built in one pass. Anything else is read by
   // the grammar on a fresh document.

@@ -69,6 +69,9 @@ class CParse {
   // (logged).
   static CXmlDocument* ParseForFile(const zelstr::CZelStr& path);
   static CXmlDocument* ParseForBuf(const zelstr::CZelStrW& text);
+  // ParseForBuf of a text known to hold no CR: the search for one to
+  // normalise is saved.
+  static CXmlDocument* ParseForBufWithoutCr(const zelstr::CZelStrW& text);
   // ParseForBuf without the one-pass reader of plain documents: the grammar
   // alone, which that reader must agree with.
   static CXmlDocument* ParseForBufByGrammar(const zelstr::CZelStrW& text);
@@ -177,9 +180,9 @@ class CParse {
 
  private:
   // A text parsed from memory by a parser of its own.
-  static CXmlDocument* ParseAlone(const zelstr::CZelStrW& text, bool plainFirst);
+  static CXmlDocument* ParseAlone(const zelstr::CZelStrW& text, bool plainFirst, bool mayHoldCr = true);
   CXmlDocument* ParseForBufUnguarded(const zelstr::CZelStrW& text, const zelstr::CZelStr& path,
-                                     bool plainFirst = true);
+                                     bool plainFirst = true, bool mayHoldCr = true);
   // Resolves, checks and reads the file of a system literal; false after
   // adding the reason.
   bool ReadExternalText(const zelstr::CZelStrW& systemLiteral, zelstr::CZelStrW& text);

@@ -19,10 +19,12 @@ constexpr int kBulkUnits = 1 << 20;
 
 }  // namespace
 
-bool ParseDeclaredFragment(CXmlElement& element, const zelstr::CZelStrW& declaredXml, CParseErrorList* pErrList) {
+bool ParseDeclaredFragment(CXmlElement& element, const zelstr::CZelStrW& declaredXml, CParseErrorList* pErrList,
+                           bool mayHoldCr) {
   std::optional<CXmlElement::CBulkScope> bulk;
   if (declaredXml.Length() >= kBulkUnits) bulk.emplace();
-  std::unique_ptr<CXmlDocument> doc(CParse::ParseForBuf(declaredXml));
+  std::unique_ptr<CXmlDocument> doc(mayHoldCr ? CParse::ParseForBuf(declaredXml)
+                                              : CParse::ParseForBufWithoutCr(declaredXml));
   if (!doc) {
     zel::PutLogEntry(__FILE__, __LINE__, "CXmlElement::ParseFromMemory", "パースエラー");
     return false;

@@ -15,7 +15,8 @@ inline constexpr wchar_t kFragmentDeclaration[] = L"<?xml version=\"1.0\" encodi
 inline constexpr int kFragmentDeclarationLength = static_cast<int>(sizeof(kFragmentDeclaration) / sizeof(wchar_t)) - 1;
 
 // ParseFromMemory of a fragment whose text already begins with
-// kFragmentDeclaration.
-bool ParseDeclaredFragment(CXmlElement& element, const zelstr::CZelStrW& declaredXml, CParseErrorList* pErrList);
+// kFragmentDeclaration; mayHoldCr false for a text known to hold no CR.
+bool ParseDeclaredFragment(CXmlElement& element, const zelstr::CZelStrW& declaredXml, CParseErrorList* pErrList,
+                           bool mayHoldCr = true);
 
 }  // namespace zx
