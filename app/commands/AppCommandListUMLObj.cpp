@@ -26,7 +26,10 @@ namespace {
 
 std::unique_ptr<CAppCommandAddUMLObj> AddChild(const CPrjDataID& diagram, const AnsiString& objectID, int zOrder,
                                                bool updateMediator) {
-  auto child = std::make_unique<CAppCommandAddUMLObj>(ChildFor<CAppCommandAddUMLObj>(diagram, objectID));
+  // Built in place: a copy of a built one would copy its property list too.
+  auto child = std::make_unique<CAppCommandAddUMLObj>();
+  AimAt(*child, diagram);
+  child->m_sUMLObj = objectID;
   child->m_iZOrder = zOrder;
   child->m_bUpdateMediator = updateMediator;
   return child;
