@@ -68,7 +68,9 @@ TEST(DgmWindowResize, ADraggedHandleIsOneUndoStepAndOneNotice) {
                          "OnUpdateDgmData P/CUmlClassDgm/Class " + std::string(c.object)),
               1);
     // The dragged corner lands on the pixel under the pointer.
-    if (*c.after) EXPECT_EQ(RectText(obj->Rect()), c.after);
+    if (*c.after) {
+      EXPECT_EQ(RectText(obj->Rect()), c.after);
+    }
     const TPoint moved = obj->ResizePnt(handle);
     EXPECT_NE(moved, from);
     const std::wstring after = d.Document();
