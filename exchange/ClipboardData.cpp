@@ -1,5 +1,6 @@
 #include "exchange/ClipboardData.h"
 
+#include <cstdint>
 #include <cwchar>
 #include <new>
 #include <stdexcept>
@@ -80,6 +81,41 @@ bool MayHoldLineEnd(const zelstr::CZelStrW& xml) {
     if (value == L'\n' || value == L'\r') return true;
   }
   return false;
+}
+
+// Read as they lie, the units of a block that is a plain document spare
+// decoding and reading twice the bytes. Where the host's order is not the
+// block's, or the block's units do not lie on their own boundaries, they
+// are decoded.
+const char16_t* UnitsAsTheyLie(const Clipbrd::TGlobalBlock& block) {
+  if (__BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__ ||
+      reinterpret_cast<std::uintptr_t>(block.data()) % alignof(char16_t) != 0)
+    return nullptr;
+  return reinterpret_cast<const char16_t*>(block.data());
+}
+
+// The text of the block's units parsed into root, as a fragment behind the
+// declaration: a plain document straight from the units, anything else
+// decoded for the parser, whose errors are logged last to first. lineEnd
+// tells whether a CR or LF is among the units. Answers whether the tree may
+// hold a line end.
+bool ParseClipboardText(const Clipbrd::TGlobalBlock& block, std::size_t units, bool lineEnd, zx::CXmlElement& root) {
+  bool referencedLineEnd = false;
+  const char16_t* const lying = UnitsAsTheyLie(block);
+  if (lying && zx::ReadPlainUtf16Fragment(root, lying, static_cast<int>(units), referencedLineEnd))
+    return lineEnd || referencedLineEnd;
+  // Decoded straight into the parser's text behind the fragment's declaration: a payload may be millions of units.
+  zelstr::CZelStrW wide;
+  const int declaration = zx::kFragmentDeclarationLength;
+  wchar_t* out = wide.SetLengthUnfilled(declaration + static_cast<int>(units));
+  std::wmemcpy(out, zx::kFragmentDeclaration, static_cast<std::size_t>(declaration));
+  wide.SetLength(declaration + static_cast<int>(Clipbrd::DecodeWideText(block, units, out + declaration)));
+  zx::CParseErrorList errors;
+  const bool parsed = zx::ParseDeclaredFragment(root, wide, &errors, lineEnd);
+  for (int i = errors.GetCount() - 1; i >= 0; --i)
+    zel::PutLogEntry(__FILE__, __LINE__, kReadFunction, "%s", Narrow(errors.GetAt(i).MakeErrMsg()).c_str());
+  if (!parsed) RefuseClipboardData(__FILE__, __LINE__, kReadFunction, "XMLのパースに失敗");
+  return lineEnd || MayHoldLineEnd(wide);
 }
 
 }  // namespace
@@ -197,7 +233,8 @@ std::unique_ptr<zx::CXmlElement> ReadClipboardData(const Clipbrd::TGlobalBlock& 
     RefuseClipboardData(__FILE__, __LINE__, kReadFunction, text.c_str());
   }
   std::size_t units = 0;
-  switch (Clipbrd::WideTextUnits(block, units)) {
+  bool lineEnd = false;
+  switch (Clipbrd::WideTextUnits(block, units, &lineEnd)) {
     case Clipbrd::TWideTextFault::OddSize:
       text.Format("クリップボードデータの大きさが奇数(%zu バイト)", block.size());
       RefuseClipboardData(__FILE__, __LINE__, kReadFunction, text.c_str());
@@ -206,20 +243,8 @@ std::unique_ptr<zx::CXmlElement> ReadClipboardData(const Clipbrd::TGlobalBlock& 
     case Clipbrd::TWideTextFault::None:
       break;
   }
-  // Decoded straight into the parser's text behind the fragment's declaration: a payload may be millions of units.
-  zelstr::CZelStrW wide;
-  const int declaration = zx::kFragmentDeclarationLength;
-  wchar_t* out = wide.SetLengthUnfilled(declaration + static_cast<int>(units));
-  std::wmemcpy(out, zx::kFragmentDeclaration, static_cast<std::size_t>(declaration));
-  bool lineEnd = false;
-  wide.SetLength(declaration + static_cast<int>(Clipbrd::DecodeWideText(block, units, out + declaration, &lineEnd)));
   auto root = std::make_unique<zx::CXmlElement>(nullptr);
-  zx::CParseErrorList errors;
-  const bool parsed = zx::ParseDeclaredFragment(*root, wide, &errors, lineEnd);
-  for (int i = errors.GetCount() - 1; i >= 0; --i)
-    zel::PutLogEntry(__FILE__, __LINE__, kReadFunction, "%s", Narrow(errors.GetAt(i).MakeErrMsg()).c_str());
-  if (!parsed) RefuseClipboardData(__FILE__, __LINE__, kReadFunction, "XMLのパースに失敗");
-  if (lineEnd || MayHoldLineEnd(wide)) root->ConvertReturnCode(L"\r\n");
+  if (ParseClipboardText(block, units, lineEnd, *root)) root->ConvertReturnCode(L"\r\n");
   if (!(root->GetName() == L"ClipboardData")) {
     text.Format("エレメント名=%s", Narrow(root->GetName()).c_str());
     RefuseClipboardData(__FILE__, __LINE__, kReadFunction, text.c_str());

@@ -189,8 +189,9 @@ TEST(ClipboardBlock, AnUnknownFormatOrNoBlockIsRefusedWithNothingChanged) {
 }  // namespace
 
 // Whether a line end was met, wherever it stands in a long text: a unit
-// that holds the byte of CR or LF beside another is none.
-TEST(ClipboardBlock, DecodingTellsWhetherTheTextHoldsACrOrLf) {
+// that holds the byte of CR or LF beside another is none, and one behind
+// the zero unit is no part of the text.
+TEST(ClipboardBlock, CountingTheUnitsTellsWhetherTheTextHoldsACrOrLf) {
   const struct {
     unsigned unit;
     bool lineEnd;
@@ -203,13 +204,13 @@ TEST(ClipboardBlock, DecodingTellsWhetherTheTextHoldsACrOrLf) {
         const unsigned unit = i == at ? c.unit : i == 9 ? 0xD83D : i == 10 ? 0xDE00 : 'b';
         bytes.insert(bytes.end(), {static_cast<unsigned char>(unit & 0xFF), static_cast<unsigned char>(unit >> 8)});
       }
-      bytes.insert(bytes.end(), {0, 0});
+      bytes.insert(bytes.end(), {0, 0, 0x0A, 0});
       std::size_t units = 0;
-      ASSERT_EQ(TWideTextFault::None, Clipbrd::WideTextUnits(bytes, units));
+      bool lineEnd = !c.lineEnd;
+      ASSERT_EQ(TWideTextFault::None, Clipbrd::WideTextUnits(bytes, units, &lineEnd));
       ASSERT_EQ(40u, units);
       std::wstring text(units, L'\0');
-      bool lineEnd = !c.lineEnd;
-      text.resize(Clipbrd::DecodeWideText(bytes, units, text.data(), &lineEnd));
+      text.resize(Clipbrd::DecodeWideText(bytes, units, text.data()));
       // A unit that replaces half of the pair leaves the other half alone.
       const bool pairKept = at != 9 && at != 10;
       EXPECT_EQ(c.lineEnd, lineEnd);

@@ -65,8 +65,11 @@ void GetLineAndCol(const zelstr::CZelStrW& text, int offset, int& line, int& col
 }
 
 bool CharRefCodePoint(const zelstr::CZelStrW& text, int first, int last, wchar_t& character) {
-  const wchar_t* s = text.c_str();
-  if (last >= text.Length()) last = text.Length() - 1;
+  return CharRefCodePoint(text.c_str(), first, last < text.Length() ? last : text.Length() - 1, character);
+}
+
+template <class Unit>
+bool CharRefCodePoint(const Unit* s, int first, int last, wchar_t& character) {
   int p = first;
   const bool hex = p <= last && s[p] == L'x';
   if (hex) ++p;
@@ -82,6 +85,9 @@ bool CharRefCodePoint(const zelstr::CZelStrW& text, int first, int last, wchar_t
   character = static_cast<wchar_t>(value);
   return CParseChars::IsChar(character);
 }
+
+template bool CharRefCodePoint(const wchar_t*, int, int, wchar_t&);
+template bool CharRefCodePoint(const char16_t*, int, int, wchar_t&);
 
 zelstr::CZelStrW ConvertNumToChar(const zelstr::CZelStrW& text, int first, int last) {
   wchar_t c;

@@ -18,6 +18,9 @@ void GetLineAndCol(const zelstr::CZelStrW& text, int offset, int& line, int& col
 // digits. False for a character that is no digit of its base and for a value
 // that is no XML character (U+0000, surrogates, U+FFFE, beyond U+10FFFF...).
 bool CharRefCodePoint(const zelstr::CZelStrW& text, int first, int last, wchar_t& character);
+// The same over units that hold first..last: wide text or UTF-16 units.
+template <class Unit>
+bool CharRefCodePoint(const Unit* s, int first, int last, wchar_t& character);
 
 // That character as a text of one unit, or the empty text when the
 // reference is invalid.

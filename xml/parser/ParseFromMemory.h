@@ -19,4 +19,12 @@ inline constexpr int kFragmentDeclarationLength = static_cast<int>(sizeof(kFragm
 bool ParseDeclaredFragment(CXmlElement& element, const zelstr::CZelStrW& declaredXml, CParseErrorList* pErrList,
                            bool mayHoldCr = true);
 
+// The element filled from a fragment of length UTF-16 units followed by a
+// zero unit, read as they lie, when the fragment's decoded text is a plain
+// document (see ReadPlainUtf16Body): ParseDeclaredFragment of that text
+// would fill it so, without errors. False, the element as it was, for
+// anything else: the text is then for ParseDeclaredFragment to read.
+// referencedLineEnd tells whether a character reference gave a CR or LF.
+bool ReadPlainUtf16Fragment(CXmlElement& element, const char16_t* units, int length, bool& referencedLineEnd);
+
 }  // namespace zx

@@ -1,5 +1,6 @@
 #include "xml/parser/PlainDocumentReader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -26,16 +28,54 @@ namespace zx {
 namespace {
 
 // Inline: the texts compared (names, short values) are a few units long,
-// shorter than a call to the library's comparison takes to set up.
-bool SameUnits(const wchar_t* a, const wchar_t* b, int length) {
-  int i = 0;
-  for (; i + 2 <= length; i += 2) {
-    std::uint64_t x, y;
-    std::memcpy(&x, a + i, sizeof x);
-    std::memcpy(&y, b + i, sizeof y);
-    if (x != y) return false;
+// shorter than a call to the library's comparison takes to set up. Texts of
+// two kinds of units (a wide name against UTF-16 units) go unit by unit.
+template <class A, class B>
+bool SameUnits(const A* a, const B* b, int length) {
+  if constexpr (std::is_same_v<A, B>) {
+    constexpr int kStep = static_cast<int>(sizeof(std::uint64_t) / sizeof(A));
+    int i = 0;
+    for (; i + kStep <= length; i += kStep) {
+      std::uint64_t x, y;
+      std::memcpy(&x, a + i, sizeof x);
+      std::memcpy(&y, b + i, sizeof y);
+      if (x != y) return false;
+    }
+    for (; i < length; ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  } else {
+    for (int i = 0; i < length; ++i) {
+      if (static_cast<std::uint32_t>(a[i]) != static_cast<std::uint32_t>(b[i])) return false;
+    }
+    return true;
   }
-  return i == length || a[i] == b[i];
+}
+
+bool IsSurrogate(std::uint32_t unit) { return unit - 0xD800u < 0x800u; }
+
+// UTF-16 units as the wide text that their decoding and then the reading of
+// line ends make of them: a pair is one character, an unpaired surrogate
+// U+FFFD, CR LF and a lone CR LF. Answers the characters written to out,
+// which has room for length.
+int WidenUnits(const char16_t* units, int length, wchar_t* out) {
+  int n = 0;
+  for (int i = 0; i < length; ++i) {
+    const std::uint32_t unit = units[i];
+    if (!IsSurrogate(unit) && unit != 0x0D) {
+      out[n++] = static_cast<wchar_t>(unit);
+    } else if (unit == 0x0D) {
+      out[n++] = L'\n';
+      if (i + 1 < length && units[i + 1] == 0x0A) ++i;
+    } else if (unit <= 0xDBFF && i + 1 < length && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+      out[n++] = static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+      ++i;
+    } else {
+      out[n++] = static_cast<wchar_t>(0xFFFD);
+    }
+  }
+  return n;
 }
 
 // Short texts recur (names, small values, indentation): equal ones share one
@@ -47,33 +87,50 @@ class CTextPool {
   CTextPool(std::uint32_t slots, CParseCache<zelstr::CZelStrW>* pCache = nullptr)
       : m_mask(slots - 1), m_pCache(pCache), m_slots(slots) {}
 
-  // Stores the text in target.
-  void Assign(zelstr::CZelStrW& target, const wchar_t* text, int length) {
+  // Stores the text in target: wide text, or UTF-16 units that are each a
+  // character (no surrogate).
+  template <class Unit>
+  void Assign(zelstr::CZelStrW& target, const Unit* text, int length) {
     if (length > kLongest) {
-      target = m_pCache ? m_pCache->Get(text, length) : zelstr::CZelStrW(text, length);
+      target = Make(text, length);
       return;
     }
     zelstr::CZelStrW& slot = m_slots[Hash(text, length) & m_mask];
-    if (slot.Length() != length || !SameUnits(slot.c_str(), text, length))
-      slot = m_pCache ? m_pCache->Get(text, length) : zelstr::CZelStrW(text, length);
+    if (slot.Length() != length || !SameUnits(slot.c_str(), text, length)) slot = Make(text, length);
     target = slot;
   }
 
  private:
+  template <class Unit>
+  zelstr::CZelStrW Make(const Unit* text, int length) {
+    if constexpr (std::is_same_v<Unit, wchar_t>) {
+      return m_pCache ? m_pCache->Get(text, length) : zelstr::CZelStrW(text, length);
+    } else {
+      wchar_t shortText[kLongest];
+      if (length <= kLongest) {
+        std::copy(text, text + length, shortText);
+        return Make(shortText, length);
+      }
+      const std::wstring wide(text, text + length);
+      return Make(wide.data(), length);
+    }
+  }
 
-  // Two units per step: the multiplications form one chain, which the
+  // Eight bytes per step: the multiplications form one chain, which the
   // hash of every name and value waits for.
-  static std::uint32_t Hash(const wchar_t* text, int length) {
+  template <class Unit>
+  static std::uint32_t Hash(const Unit* text, int length) {
     constexpr std::uint64_t kFactor = 0x9E3779B97F4A7C15ull;
+    constexpr int kStep = static_cast<int>(sizeof(std::uint64_t) / sizeof(Unit));
     std::uint64_t hash = static_cast<std::uint64_t>(length);
     int i = 0;
-    for (; i + 2 <= length; i += 2) {
-      std::uint64_t pair;
-      std::memcpy(&pair, text + i, sizeof pair);
-      hash = (hash ^ pair) * kFactor;
+    for (; i + kStep <= length; i += kStep) {
+      std::uint64_t units;
+      std::memcpy(&units, text + i, sizeof units);
+      hash = (hash ^ units) * kFactor;
     }
-    if (i < length) hash = (hash ^ static_cast<std::uint32_t>(text[i])) * kFactor;
-    // The last unit went only into the high half: folded down and mixed
+    for (; i < length; ++i) hash = (hash ^ static_cast<std::uint32_t>(text[i])) * kFactor;
+    // The last units went only into the high half: folded down and mixed
     // once more, every unit reaches the low bits the slot is taken from.
     hash = (hash ^ (hash >> 32)) * kFactor;
     return static_cast<std::uint32_t>(hash ^ (hash >> 32));
@@ -128,13 +185,27 @@ class CRecentNames {
   zelstr::CZelStrW m_names[kPlaces];
 };
 
+// Reads wide text, already normalised, or the UTF-16 units of a text as if
+// they were decoded and normalised: a surrogate, alone or in a pair, is
+// (part of) a character, never of a name; what the tree keeps is widened.
+template <class Unit>
 class CPlainReader {
  public:
-  CPlainReader(const zelstr::CZelStrW& text, CXmlDocument& doc)
-      : m_text(text), m_s(text.c_str()), m_n(text.Length()), m_doc(doc), m_names(AsciiNameChars()) {}
+  CPlainReader(const Unit* text, int length, CXmlDocument& doc)
+      : m_s(text), m_n(length), m_doc(doc), m_names(AsciiNameChars()) {}
 
-  bool Read() {
-    if (!Declaration() || !Misc()) return false;
+  bool Read() { return Declaration() && Body(); }
+  // A document without a declaration.
+  bool ReadBody() { return Body(); }
+  // Whether a character reference gave a CR or LF.
+  bool ReferencedLineEnd() const { return m_referencedLineEnd; }
+
+ private:
+  static constexpr bool kUtf16 = std::is_same_v<Unit, char16_t>;
+  static_assert(kUtf16 || std::is_same_v<Unit, wchar_t>);
+
+  bool Body() {
+    if (!Misc()) return false;
     if (!At(L'<') || !Element(m_doc.m_root)) return false;
     while (!m_open.empty()) {
       if (!Content()) return false;
@@ -142,7 +213,6 @@ class CPlainReader {
     return Misc() && m_p == m_n;
   }
 
- private:
   // An element being read: its children wait in m_pending from first on.
   struct COpen {
     CXmlElement* element;
@@ -156,7 +226,7 @@ class CPlainReader {
     bool expanded;
   };
 
-  bool At(wchar_t c) const { return m_p < m_n && m_s[m_p] == c; }
+  bool At(wchar_t c) const { return m_p < m_n && static_cast<wchar_t>(m_s[m_p]) == c; }
   bool Match(int at, const wchar_t* literal, int length) const {
     return at <= m_n - length && SameUnits(m_s + at, literal, length);
   }
@@ -164,12 +234,57 @@ class CPlainReader {
     while (at < m_n && CParseS::IsSpace(m_s[at])) ++at;
     return at;
   }
-  bool NameStart(wchar_t c) const {
+  // No name character is a surrogate or lies beyond U+FFFF: a unit is
+  // judged as the character it would be alone.
+  bool NameStart(Unit c) const {
     return static_cast<std::uint32_t>(c) < 128 ? m_names.start[c]
                                                : CParseName::IsLetter(c) || c == L'_' || c == L':';
   }
-  bool NameChar(wchar_t c) const {
+  bool NameChar(Unit c) const {
     return static_cast<std::uint32_t>(c) < 128 ? m_names.follow[c] : CParseName::IsNameChar(c);
+  }
+  // Whether the unit is (part of) a character: a pair decodes to one beyond
+  // U+FFFF, an unpaired surrogate to U+FFFD.
+  static bool IsChar(Unit c) { return CParseChars::IsChar(c) || (kUtf16 && IsSurrogate(c)); }
+  static const Unit* Find(const Unit* from, std::size_t length, Unit c) {
+    return std::char_traits<Unit>::find(from, length, c);
+  }
+  // The units from to to as the tree keeps them; where they are wide
+  // already, themselves.
+  const wchar_t* Wide(int from, int to, int& length) {
+    if constexpr (kUtf16) {
+      if (m_wide.size() < static_cast<std::size_t>(to - from)) m_wide.resize(static_cast<std::size_t>(to - from));
+      length = WidenUnits(m_s + from, to - from, m_wide.data());
+      return m_wide.data();
+    } else {
+      length = to - from;
+      return m_s + from;
+    }
+  }
+  void AppendWide(std::wstring& out, int from, int to) {
+    if constexpr (kUtf16) {
+      const std::size_t at = out.size();
+      out.resize(at + static_cast<std::size_t>(to - from));
+      out.resize(at + static_cast<std::size_t>(WidenUnits(m_s + from, to - from, &out[at])));
+    } else {
+      out.append(m_s + from, m_s + to);
+    }
+  }
+  // Whether the units from to to are other than the characters they make:
+  // a surrogate, or a CR, which becomes LF.
+  bool WidenedOtherwise(int from, int to) const {
+    unsigned other = 0;
+    for (int i = from; i < to; ++i) other |= IsSurrogate(m_s[i]) | (m_s[i] == 0x0D);
+    return other != 0;
+  }
+  void AssignText(CTextPool& pool, zelstr::CZelStrW& target, int from, int to) {
+    if (kUtf16 && !WidenedOtherwise(from, to)) {
+      pool.Assign(target, m_s + from, to - from);
+      return;
+    }
+    int length;
+    const wchar_t* text = Wide(from, to, length);
+    pool.Assign(target, text, length);
   }
   // The end of the name at at, at itself when none starts there.
   int NameEnd(int at) const {
@@ -198,18 +313,17 @@ class CPlainReader {
   // unit when it is that one, else the pool's text, which becomes recent.
   void AssignName(CRecentNames& recent, CTextPool& pool, zelstr::CZelStrW& target, int at, int end) {
     zelstr::CZelStrW& name = recent.Of(m_s[at]);
-    if (name.Length() != end - at || !SameUnits(name.c_str(), m_s + at, end - at))
-      pool.Assign(name, m_s + at, end - at);
+    if (name.Length() != end - at || !SameUnits(name.c_str(), m_s + at, end - at)) AssignText(pool, name, at, end);
     target = name;
   }
   bool AllChars(int from, int to) const {
     for (int i = from; i < to; ++i) {
-      if (!CParseChars::IsChar(m_s[i])) return false;
+      if (!IsChar(m_s[i])) return false;
     }
     return true;
   }
   bool SameText(const zelstr::CZelStrW& a, int from, int to) const {
-    return a.Length() == to - from && std::wmemcmp(a.c_str(), m_s + from, static_cast<std::size_t>(to - from)) == 0;
+    return a.Length() == to - from && SameUnits(a.c_str(), m_s + from, to - from);
   }
 
   // version, then optionally encoding and standalone, each with its kind of
@@ -219,12 +333,12 @@ class CPlainReader {
     m_p = SkipSpace(5);
     int from, to;
     if (!DeclValue(L"version", from, to) || !SameText(zelstr::CZelStrW(L"1.0"), from, to)) return false;
-    m_pool.Assign(m_doc.m_version, m_s + from, to - from);
+    AssignText(m_pool, m_doc.m_version, from, to);
     int next = SkipSpace(m_p);
     if (next > m_p && Match(next, L"encoding", 8)) {
       m_p = next;
       if (!DeclValue(L"encoding", from, to) || !IsEncodingName(from, to)) return false;
-      m_pool.Assign(m_doc.m_encoding, m_s + from, to - from);
+      AssignText(m_pool, m_doc.m_encoding, from, to);
       next = SkipSpace(m_p);
     }
     if (next > m_p && Match(next, L"standalone", 10)) {
@@ -232,7 +346,7 @@ class CPlainReader {
       if (!DeclValue(L"standalone", from, to) ||
           !(SameText(zelstr::CZelStrW(L"yes"), from, to) || SameText(zelstr::CZelStrW(L"no"), from, to)))
         return false;
-      m_pool.Assign(m_doc.m_standalone, m_s + from, to - from);
+      AssignText(m_pool, m_doc.m_standalone, from, to);
       next = SkipSpace(m_p);
     }
     if (!Match(next, L"?>", 2)) return false;
@@ -248,7 +362,7 @@ class CPlainReader {
     if (p >= m_n || m_s[p] != L'=') return false;
     p = SkipSpace(p + 1);
     if (p >= m_n || (m_s[p] != L'"' && m_s[p] != L'\'')) return false;
-    const wchar_t* close = std::wmemchr(m_s + p + 1, m_s[p], static_cast<std::size_t>(m_n - p - 1));
+    const Unit* close = Find(m_s + p + 1, static_cast<std::size_t>(m_n - p - 1), m_s[p]);
     if (!close) return false;
     from = p + 1;
     to = static_cast<int>(close - m_s);
@@ -257,10 +371,10 @@ class CPlainReader {
   }
 
   bool IsEncodingName(int from, int to) const {
-    const auto letter = [](wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); };
+    const auto letter = [](Unit c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); };
     if (from == to || !letter(m_s[from])) return false;
     for (int i = from + 1; i < to; ++i) {
-      const wchar_t c = m_s[i];
+      const Unit c = m_s[i];
       if (!letter(c) && !(c >= L'0' && c <= L'9') && c != L'.' && c != L'_' && c != L'-') return false;
     }
     return true;
@@ -341,7 +455,10 @@ class CPlainReader {
         CXmlAttribute& attribute = attributes[i];
         const CAtt& att = m_atts[i];
         AssignName(m_recentAttributeNames, m_attributeNames, attribute.m_name, att.name, att.name + att.nameLength);
-        m_pool.Assign(attribute.m_value, (att.expanded ? m_expanded.data() : m_s) + att.value, att.valueLength);
+        if (att.expanded)
+          m_pool.Assign(attribute.m_value, m_expanded.data() + att.value, att.valueLength);
+        else
+          AssignText(m_pool, attribute.m_value, att.value, att.value + att.valueLength);
         attribute.m_pParent = &element;
       }
     }
@@ -363,13 +480,13 @@ class CPlainReader {
     if (p >= m_n || m_s[p] != L'=') return false;
     p = SkipSpace(p + 1);
     if (p >= m_n || (m_s[p] != L'"' && m_s[p] != L'\'')) return false;
-    const wchar_t quote = m_s[p];
+    const Unit quote = m_s[p];
     const int from = p + 1;
     // Most values are plain: one pass finds their end.
     int plainEnd = from;
     while (plainEnd < m_n) {
-      const wchar_t c = m_s[plainEnd];
-      if (c == quote || c == L'&' || c == L'<' || !CParseChars::IsChar(c)) break;
+      const Unit c = m_s[plainEnd];
+      if (c == quote || c == L'&' || c == L'<' || !IsChar(c)) break;
       ++plainEnd;
     }
     if (plainEnd < m_n && m_s[plainEnd] == quote) {
@@ -377,12 +494,12 @@ class CPlainReader {
       m_p = plainEnd + 1;
       return true;
     }
-    const wchar_t* close = std::wmemchr(m_s + plainEnd, quote, static_cast<std::size_t>(m_n - plainEnd));
+    const Unit* close = Find(m_s + plainEnd, static_cast<std::size_t>(m_n - plainEnd), quote);
     if (!close) return false;
     const int to = static_cast<int>(close - m_s);
     // Expanded behind the tag's other expanded values, plain runs at once.
     const std::size_t value = m_expanded.size();
-    m_expanded.append(m_s + from, m_s + plainEnd);
+    AppendWide(m_expanded, from, plainEnd);
     for (int i = plainEnd; i < to;) {
       if (m_s[i] == L'&') {
         wchar_t expanded;
@@ -391,9 +508,9 @@ class CPlainReader {
         continue;
       }
       const int run = i;
-      while (i < to && m_s[i] != L'&' && m_s[i] != L'<' && CParseChars::IsChar(m_s[i])) ++i;
+      while (i < to && m_s[i] != L'&' && m_s[i] != L'<' && IsChar(m_s[i])) ++i;
       if (i == run) return false;
-      m_expanded.append(m_s + run, m_s + i);
+      AppendWide(m_expanded, run, i);
     }
     const int length = static_cast<int>(m_expanded.size() - value);
     m_atts.push_back(CAtt{m_p, nameEnd - m_p, static_cast<int>(value), length, true});
@@ -402,8 +519,7 @@ class CPlainReader {
   }
 
   bool SameName(const CAtt& a, const CAtt& b) const {
-    return a.nameLength == b.nameLength &&
-           std::wmemcmp(m_s + a.name, m_s + b.name, static_cast<std::size_t>(a.nameLength)) == 0;
+    return a.nameLength == b.nameLength && SameUnits(m_s + a.name, m_s + b.name, a.nameLength);
   }
 
   bool HasRepeatedName() const {
@@ -416,7 +532,7 @@ class CPlainReader {
       }
       return false;
     }
-    std::unordered_set<std::wstring_view> names;
+    std::unordered_set<std::basic_string_view<Unit>> names;
     for (const CAtt& att : m_atts) {
       if (!names.emplace(m_s + att.name, static_cast<std::size_t>(att.nameLength)).second) return true;
     }
@@ -425,7 +541,7 @@ class CPlainReader {
 
   // A character reference or a predefined entity at at ("&" seen): its
   // character; at moves past it.
-  bool Reference(int& at, wchar_t& c) const {
+  bool Reference(int& at, wchar_t& c) {
     if (at + 1 < m_n && m_s[at + 1] == L'#') {
       const bool hex = at + 2 < m_n && m_s[at + 2] == L'x';
       const int digits = at + (hex ? 3 : 2);
@@ -433,7 +549,8 @@ class CPlainReader {
       while (p < m_n && ((m_s[p] >= L'0' && m_s[p] <= L'9') ||
                          (hex && ((m_s[p] >= L'a' && m_s[p] <= L'f') || (m_s[p] >= L'A' && m_s[p] <= L'F')))))
         ++p;
-      if (p == digits || p >= m_n || m_s[p] != L';' || !CharRefCodePoint(m_text, at + 2, p - 1, c)) return false;
+      if (p == digits || p >= m_n || m_s[p] != L';' || !CharRefCodePoint(m_s, at + 2, p - 1, c)) return false;
+      m_referencedLineEnd |= c == L'\n' || c == L'\r';
       at = p + 1;
       return true;
     }
@@ -459,11 +576,8 @@ class CPlainReader {
     m_pending.emplace_back(pNode);
     return pNode;
   }
-  CXmlCData* AddText(const wchar_t* text, int length) {
-    CXmlCData* pData = AddChild(new CXmlCData(nullptr));
-    m_pool.Assign(pData->m_text, text, length);
-    return pData;
-  }
+  void AddWideText(const wchar_t* text, int length) { m_pool.Assign(AddChild(new CXmlCData(nullptr))->m_text, text, length); }
+  void AddText(int from, int to) { AssignText(m_pool, AddChild(new CXmlCData(nullptr))->m_text, from, to); }
 
   // The content of the innermost open element up to its next markup, which
   // is read too.
@@ -471,11 +585,11 @@ class CPlainReader {
     const int from = m_p;
     int p = from;
     while (p < m_n && m_s[p] != L'<' && m_s[p] != L'&') {
-      const wchar_t c = m_s[p];
-      if (!CParseChars::IsChar(c) || (c == L']' && Match(p, L"]]>", 3))) return false;
+      const Unit c = m_s[p];
+      if (!IsChar(c) || (c == L']' && Match(p, L"]]>", 3))) return false;
       ++p;
     }
-    if (p > from) AddText(m_s + from, p - from);
+    if (p > from) AddText(from, p);
     m_p = p;
     if (p >= m_n) return false;
     if (m_s[p] == L'&') return References();
@@ -487,7 +601,9 @@ class CPlainReader {
       int close = dataFrom;
       while (close + 2 < m_n && !(m_s[close] == L']' && m_s[close + 1] == L']' && m_s[close + 2] == L'>')) ++close;
       if (close + 2 >= m_n || !AllChars(dataFrom, close)) return false;
-      AddChild(new CXmlCDSect(nullptr))->m_text = zelstr::CZelStrW(m_s + dataFrom, close - dataFrom);
+      int length;
+      const wchar_t* text = Wide(dataFrom, close, length);
+      AddChild(new CXmlCDSect(nullptr))->m_text = zelstr::CZelStrW(text, length);
       m_p = close + 3;
       return true;
     }
@@ -502,7 +618,7 @@ class CPlainReader {
       if (!Reference(m_p, c)) return false;
       m_expansion += CParse::kExpansionPerNode + 1;
       if (m_expansion > CParse::kMaxEntityExpansion) return false;
-      AddText(&c, 1);
+      AddWideText(&c, 1);
       return true;
     }
     std::wstring run;
@@ -516,7 +632,7 @@ class CPlainReader {
       CXmlCData* pData = static_cast<CXmlCData*>(pLast);
       pData->m_text = pData->m_text + zelstr::CZelStrW(run.data(), static_cast<int>(run.size()));
     } else {
-      AddText(run.data(), static_cast<int>(run.size()));
+      AddWideText(run.data(), static_cast<int>(run.size()));
     }
     return true;
   }
@@ -549,8 +665,7 @@ class CPlainReader {
     return true;
   }
 
-  const zelstr::CZelStrW& m_text;
-  const wchar_t* m_s;
+  const Unit* m_s;
   const int m_n;
   int m_p = 0;
   CXmlDocument& m_doc;
@@ -567,14 +682,24 @@ class CPlainReader {
   // The values of the tag's attributes that held references, expanded,
   // one after the other.
   std::wstring m_expanded;
+  // Room for a text widened from UTF-16 units.
+  std::vector<wchar_t> m_wide;
   std::int64_t m_expansion = 0;
+  bool m_referencedLineEnd = false;
 };
 
 }  // namespace
 
 bool ReadPlainDocument(const zelstr::CZelStrW& text, CXmlDocument& doc) {
-  CPlainReader reader(text, doc);
+  CPlainReader<wchar_t> reader(text.c_str(), text.Length(), doc);
   return reader.Read();
+}
+
+bool ReadPlainUtf16Body(const char16_t* units, int length, CXmlDocument& doc, bool& referencedLineEnd) {
+  CPlainReader<char16_t> reader(units, length, doc);
+  const bool read = reader.ReadBody();
+  referencedLineEnd = reader.ReferencedLineEnd();
+  return read;
 }
 
 }  // namespace zx

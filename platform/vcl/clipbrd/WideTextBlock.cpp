@@ -59,15 +59,14 @@ bool AllOneUnit(const wchar_t* group) {
 bool IsLineEnd(unsigned unit) { return unit == 0x0D || unit == 0x0A; }
 
 // The character whose first unit is at i of the first units of the block;
-// a pair moves i to its second unit. ends notes a CR or LF.
-wchar_t DecodeAt(const unsigned char* bytes, std::size_t units, std::size_t& i, unsigned& ends) {
+// a pair moves i to its second unit.
+wchar_t DecodeAt(const unsigned char* bytes, std::size_t units, std::size_t& i) {
   const unsigned unit = UnitAt(bytes, i);
   if (IsHighSurrogate(unit) && i + 1 < units && IsLowSurrogate(UnitAt(bytes, i + 1))) {
     ++i;
     return static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (UnitAt(bytes, i) - 0xDC00));
   }
   if (IsSurrogate(unit)) return static_cast<wchar_t>(kReplacement);
-  ends |= IsLineEnd(unit);
   return static_cast<wchar_t>(unit);
 }
 
@@ -130,36 +129,51 @@ void TWideTextBuffer::MakeRoom(int length) {
 
 unsigned char* TWideTextBuffer::PutOther(unsigned char* out, wchar_t c) { return PutChar(out, c); }
 
-TWideTextFault WideTextUnits(const TGlobalBlock& block, std::size_t& units) {
+TWideTextFault WideTextUnits(const TGlobalBlock& block, std::size_t& units, bool* lineEnd) {
   units = 0;
   if (block.size() % 2 != 0) return TWideTextFault::OddSize;
   const std::size_t all = block.size() / 2;
   const unsigned char* bytes = block.data();
+  // Whether a CR or LF was met: one unit's bits per kind, joined.
+  unsigned ends = 0;
 #if defined(__SSE2__)
+  // The block's order is the machine's here.
   const __m128i zero = _mm_setzero_si128();
+  const __m128i cr = _mm_set1_epi16(0x0D);
+  const __m128i lf = _mm_set1_epi16(0x0A);
+  __m128i endsMet = zero;
   for (; units + 8 <= all; units += 8) {
     const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * units));
     if (_mm_movemask_epi8(_mm_cmpeq_epi16(group, zero)) != 0) break;
+    endsMet = _mm_or_si128(endsMet, _mm_or_si128(_mm_cmpeq_epi16(group, cr), _mm_cmpeq_epi16(group, lf)));
   }
+  ends = static_cast<unsigned>(_mm_movemask_epi8(endsMet));
 #else
   for (; units + kGroup <= all; units += kGroup) {
     unsigned zero = 0;
-    for (std::size_t k = 0; k < kGroup; ++k) zero |= (bytes[2 * (units + k)] | bytes[2 * (units + k) + 1]) == 0;
+    unsigned groupEnds = 0;
+    for (std::size_t k = 0; k < kGroup; ++k) {
+      const unsigned unit = UnitAt(bytes, units + k);
+      zero |= unit == 0;
+      groupEnds |= IsLineEnd(unit);
+    }
     if (zero != 0) break;
+    ends |= groupEnds;
   }
 #endif
-  while (units < all && UnitAt(bytes, units) != 0) ++units;
-  if (units < all) return TWideTextFault::None;
+  for (; units < all && UnitAt(bytes, units) != 0; ++units) ends |= IsLineEnd(UnitAt(bytes, units));
+  if (units < all) {
+    if (lineEnd) *lineEnd = ends != 0;
+    return TWideTextFault::None;
+  }
   units = 0;
   return TWideTextFault::NoTerminator;
 }
 
-std::size_t DecodeWideText(const TGlobalBlock& block, std::size_t units, wchar_t* out, bool* lineEnd) {
+std::size_t DecodeWideText(const TGlobalBlock& block, std::size_t units, wchar_t* out) {
   const unsigned char* bytes = block.data();
   std::size_t length = 0;
   std::size_t i = 0;
-  // Whether a CR or LF was met: one unit's bits per kind, joined.
-  unsigned ends = 0;
 #if defined(__SSE2__)
   // Eight units at a time. The block's order is the machine's here. A unit
   // plus 0x2800 wraps the surrogates onto 0 to 0x7FF, which a saturated
@@ -167,9 +181,6 @@ std::size_t DecodeWideText(const TGlobalBlock& block, std::size_t units, wchar_t
   const __m128i zero = _mm_setzero_si128();
   const __m128i toZero = _mm_set1_epi16(0x2800);
   const __m128i lastSurrogate = _mm_set1_epi16(0x7FF);
-  const __m128i cr = _mm_set1_epi16(0x0D);
-  const __m128i lf = _mm_set1_epi16(0x0A);
-  __m128i endsMet = zero;
   while (i + 8 <= units) {
     const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * i));
     const __m128i surrogates =
@@ -178,16 +189,14 @@ std::size_t DecodeWideText(const TGlobalBlock& block, std::size_t units, wchar_t
       // One character at a time up to the group's end, a pair that starts
       // at its last unit taken whole.
       const std::size_t groupEnd = i + 8;
-      for (; i < groupEnd; ++i) out[length++] = DecodeAt(bytes, units, i, ends);
+      for (; i < groupEnd; ++i) out[length++] = DecodeAt(bytes, units, i);
       continue;
     }
-    endsMet = _mm_or_si128(endsMet, _mm_or_si128(_mm_cmpeq_epi16(group, cr), _mm_cmpeq_epi16(group, lf)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + length), _mm_unpacklo_epi16(group, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + length + 4), _mm_unpackhi_epi16(group, zero));
     length += 8;
     i += 8;
   }
-  ends |= static_cast<unsigned>(_mm_movemask_epi8(endsMet));
 #else
   while (i + kGroup <= units) {
     std::uint16_t group[kGroup];
@@ -199,20 +208,16 @@ std::size_t DecodeWideText(const TGlobalBlock& block, std::size_t units, wchar_t
     }
     if (surrogates != 0) {
       const std::size_t groupEnd = i + kGroup;
-      for (; i < groupEnd; ++i) out[length++] = DecodeAt(bytes, units, i, ends);
+      for (; i < groupEnd; ++i) out[length++] = DecodeAt(bytes, units, i);
       continue;
     }
-    for (std::size_t k = 0; k < kGroup; ++k) {
-      out[length + k] = static_cast<wchar_t>(group[k]);
-      ends |= IsLineEnd(group[k]);
-    }
+    for (std::size_t k = 0; k < kGroup; ++k) out[length + k] = static_cast<wchar_t>(group[k]);
     length += kGroup;
     i += kGroup;
   }
 #endif
   // The last units one character at a time.
-  for (; i < units; ++i) out[length++] = DecodeAt(bytes, units, i, ends);
-  if (lineEnd) *lineEnd = ends != 0;
+  for (; i < units; ++i) out[length++] = DecodeAt(bytes, units, i);
   return length;
 }
 

@@ -62,11 +62,11 @@ enum class TWideTextFault { None, OddSize, NoTerminator };
 // zero unit is no such text: text is left empty.
 TWideTextFault ReadWideTextBlock(const TGlobalBlock& block, std::wstring& text);
 // The same in two steps, for a reader that decodes into a buffer of its
-// own: the units before the first zero unit (at least as many as the
-// characters they make) or the fault, then the characters of those units
-// written to out, their count answered; lineEnd, where given, tells whether
-// a CR or LF was among them.
-TWideTextFault WideTextUnits(const TGlobalBlock& block, std::size_t& units);
-std::size_t DecodeWideText(const TGlobalBlock& block, std::size_t units, wchar_t* out, bool* lineEnd = nullptr);
+// own or reads the units themselves: the units before the first zero unit
+// (at least as many as the characters they make) or the fault, lineEnd,
+// where given, telling whether a CR or LF was among them; then the
+// characters of those units written to out, their count answered.
+TWideTextFault WideTextUnits(const TGlobalBlock& block, std::size_t& units, bool* lineEnd = nullptr);
+std::size_t DecodeWideText(const TGlobalBlock& block, std::size_t units, wchar_t* out);
 
 }  // namespace Clipbrd
