@@ -37,6 +37,25 @@ TEST(ParseCacheTest, TextsGivenByPositionAndLengthAreTheSameEntries) {
   EXPECT_EQ(first.c_str(), cut.c_str());
 }
 
+// The first texts made are permanent ones, which must behave as any text: a
+// copy changed leaves the cached text alone, a text holding a NUL keeps all
+// its units, and past the bound texts are shared as before.
+TEST(ParseCacheTest, PermanentTextsBehaveAsTexts) {
+  CParseCache<CZelStrW> cache(4, 2);
+  const CZelStrW first = cache.Get(Made(L"first"));
+  CZelStrW changed = cache.Get(Made(L"first"));
+  EXPECT_EQ(first.c_str(), changed.c_str());
+  changed.GetBuffer()[0] = L'F';
+  EXPECT_STREQ(L"first", CZelStrW(cache.Get(Made(L"first"))).c_str());
+  EXPECT_STREQ(L"First", changed.c_str());
+  const CZelStrW withNul = cache.Get(CZelStrW(L"a\0b", 3));
+  EXPECT_EQ(3, withNul.Length());
+  const CZelStrW second = cache.Get(Made(L"second"));
+  const CZelStrW third = cache.Get(Made(L"third"));
+  EXPECT_EQ(third.c_str(), CZelStrW(cache.Get(Made(L"third"))).c_str());
+  EXPECT_EQ(second.c_str(), CZelStrW(cache.Get(Made(L"second"))).c_str());
+}
+
 TEST(ParseCacheTest, LeastRecentlyUsedEntryLeaves) {
   CParseCache<CZelStrW> cache(3);
   const CZelStrW a = cache.Get(Made(L"a"));

@@ -204,6 +204,20 @@ TEST(PlainDocumentReaderTest, KeepsTheNestingBound) {
   EXPECT_FALSE(plain);
 }
 
+// Names are kept for good only up to a bound: past it, as many more are
+// read as before.
+TEST(PlainDocumentReaderTest, ReadsMoreNamesThanItKeeps) {
+  std::wstring text = L"<r>";
+  for (int i = 0; i < 3000; ++i) {
+    const std::wstring name = L"e" + std::to_wstring(i);
+    text += L"<" + name + L" " + name + L"a='1'/>";
+  }
+  text += L"</r>";
+  bool plain = false;
+  EXPECT_EQ("", Compare(text, &plain));
+  EXPECT_TRUE(plain);
+}
+
 namespace {
 
 // As many predefined entities as the expansion bound allows.

@@ -6,12 +6,12 @@ namespace zx {
 // is unloaded.
 
 CParseCache<zelstr::CZelStrW>& ElementNameCache() {
-  static CParseCache<zelstr::CZelStrW> cache(200);
+  static CParseCache<zelstr::CZelStrW> cache(200, 1024);
   return cache;
 }
 
 CParseCache<zelstr::CZelStrW>& AttributeNameCache() {
-  static CParseCache<zelstr::CZelStrW> cache(250);
+  static CParseCache<zelstr::CZelStrW> cache(250, 1024);
   return cache;
 }
 
