@@ -22,6 +22,23 @@
 
 namespace parsetest {
 
+// Calls check with each variant of the seed that one reader must judge as
+// another does, and the unit it was made at: each cut, the text without one
+// unit, and the text with one unit replaced by each of replacements.
+template <class Text, std::size_t N, class Check>
+void ForEachVariant(const Text& seed, const typename Text::value_type (&replacements)[N], const Check& check) {
+  for (std::size_t i = 0; i <= seed.size(); ++i) {
+    check(seed.substr(0, i), i);
+    if (i == seed.size()) break;
+    check(seed.substr(0, i) + seed.substr(i + 1), i);
+    for (const auto unit : replacements) {
+      Text changed = seed;
+      changed[i] = unit;
+      check(changed, i);
+    }
+  }
+}
+
 // An error as "code@line:col" (positioned) or "code" (no position), so that
 // tables of expected errors read like the input they describe.
 inline std::string Describe(const zx::CParseError& error) {

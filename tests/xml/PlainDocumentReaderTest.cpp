@@ -122,22 +122,11 @@ TEST(PlainDocumentReaderTest, AgreesWithTheGrammarOnEveryVariantOfPlainDocuments
     bool plain = false;
     ASSERT_EQ("", Compare(seed, &plain));
     ASSERT_TRUE(plain) << Show(seed);
-    for (std::size_t i = 0; i <= seed.size(); ++i) {
-      std::vector<std::wstring> texts{seed.substr(0, i)};
-      if (i < seed.size()) {
-        texts.push_back(seed.substr(0, i) + seed.substr(i + 1));
-        for (const wchar_t c : replacements) {
-          std::wstring changed = seed;
-          changed[i] = c;
-          texts.push_back(changed);
-        }
-      }
-      for (const std::wstring& text : texts) {
-        ++variants;
-        const std::string d = Compare(text);
-        if (!d.empty()) ADD_FAILURE() << d << " in variant " << i << " of " << Show(seed);
-      }
-    }
+    parsetest::ForEachVariant(seed, replacements, [&](const std::wstring& text, std::size_t i) {
+      ++variants;
+      const std::string d = Compare(text);
+      if (!d.empty()) ADD_FAILURE() << d << " in variant " << i << " of " << Show(seed);
+    });
   }
   EXPECT_GT(variants, 0);
 }

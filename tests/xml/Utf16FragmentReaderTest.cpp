@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DocumentDifference.h"
+#include "ParseTestUtil.h"
 #include "xml/dom/CXmlElement.h"
 #include "xml/parser/CParseErrorList.h"
 #include "xml/parser/ParseFromMemory.h"
@@ -131,20 +132,9 @@ TEST(Utf16FragmentReaderTest, AgreesWithTheDecodedTextOnEveryVariant) {
     bool taken = false;
     ASSERT_EQ("", Compare(seed, &taken));
     ASSERT_TRUE(taken) << Show(seed);
-    for (std::size_t i = 0; i <= seed.size(); ++i) {
-      std::vector<std::u16string> variants{seed.substr(0, i)};
-      if (i < seed.size()) {
-        variants.push_back(seed.substr(0, i) + seed.substr(i + 1));
-        for (const char16_t unit : replacements) {
-          std::u16string changed = seed;
-          changed[i] = unit;
-          variants.push_back(changed);
-        }
-      }
-      for (const std::u16string& variant : variants) {
-        const std::string d = Compare(variant);
-        if (!d.empty()) ADD_FAILURE() << d << " in " << Show(variant);
-      }
-    }
+    parsetest::ForEachVariant(seed, replacements, [](const std::u16string& variant, std::size_t) {
+      const std::string d = Compare(variant);
+      if (!d.empty()) ADD_FAILURE() << d << " in " << Show(variant);
+    });
   }
 }
