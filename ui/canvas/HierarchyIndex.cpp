@@ -8,7 +8,7 @@
 
 namespace TUML {
 
-const std::vector<CDrawObject*>& CHierarchyIndex::Children(const std::deque<CDrawObject*>& objects,
+const std::vector<CDrawObject*>& CHierarchyIndex::Children(const CZOrderList& objects,
                                                            const AnsiString& id) {
   if (!valid_) {
     children_.clear();

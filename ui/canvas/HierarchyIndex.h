@@ -1,10 +1,10 @@
 #pragma once
 #include <cstddef>
-#include <deque>
 #include <unordered_map>
 #include <vector>
 
 #include "system/AnsiString.h"
+#include "ui/canvas/ZOrderList.h"
 
 namespace TUML {
 
@@ -26,7 +26,7 @@ class CHierarchyIndex {
   // changed the list asks again.
   unsigned Revision() const { return revision_; }
   // The objects whose parent ID may be id, front-most first.
-  const std::vector<CDrawObject*>& Children(const std::deque<CDrawObject*>& objects, const AnsiString& id);
+  const std::vector<CDrawObject*>& Children(const CZOrderList& objects, const AnsiString& id);
 
  private:
   std::unordered_map<std::size_t, std::vector<CDrawObject*>> children_;

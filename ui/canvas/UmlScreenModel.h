@@ -18,6 +18,7 @@
 #include "ui/canvas/DrawObjectList.h"
 #include "ui/canvas/HierarchyIndex.h"
 #include "ui/canvas/UmlScreenMoveObjectInfo.h"
+#include "ui/canvas/ZOrderList.h"
 
 namespace System {
 class TObject;
@@ -278,9 +279,8 @@ class CUmlScreenModel {
   CUmlScreenViewIF& view_;
   System::TObject* sender_;
   std::unique_ptr<CUmlScreenContextIF> context_;
-  // Front-most first. A deque: emptying a screen from the front, as a
-  // window does when it closes, takes time in proportion to the objects.
-  std::deque<CDrawObject*> objects_;
+  // Front-most first.
+  CZOrderList objects_;
   // Lines look their end figures up by ID on every move of a figure. Keyed
   // by the ID's hash, so a lookup builds no text; the front-most object of
   // each hash is kept. Kept up to date as objects are added and removed, so
