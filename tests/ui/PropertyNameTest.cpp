@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "ui/property/PropertyText.h"
 
@@ -52,4 +53,17 @@ TEST(PropertyName, ATextChangedInPlaceIsConvertedAnew) {
     EXPECT_EQ(Text(ToWide(name.c_str())), Text(PropertyName(buffer))) << name;
     EXPECT_EQ(Text(ToWide(name.c_str())), Text(PropertyName(static_cast<const char*>(buffer)))) << name;
   }
+}
+
+TEST(PropertyName, OutlivesTheThreadThatConvertedIt) {
+  // A tree filled on a worker keeps its names after the worker ends, and a
+  // copy changed in place leaves the kept name as it was.
+  zelstr::CZelStrW made;
+  std::thread([&made] { made = PropertyName("MadeOnAWorker"); }).join();
+  EXPECT_EQ(L"MadeOnAWorker", Text(made));
+  zelstr::CZelStrW changed = made;
+  changed.GetBuffer()[0] = L'X';
+  EXPECT_EQ(L"XadeOnAWorker", Text(changed));
+  EXPECT_EQ(L"MadeOnAWorker", Text(made));
+  EXPECT_EQ(L"MadeOnAWorker", Text(PropertyName("MadeOnAWorker")));
 }
