@@ -8,6 +8,7 @@
 
 #include "ui/property/PropertyText.h"
 
+using zel::proptext::ConstantText;
 using zel::proptext::PropertyName;
 using zel::proptext::ToWide;
 
@@ -52,6 +53,7 @@ TEST(PropertyName, ATextChangedInPlaceIsConvertedAnew) {
     std::snprintf(buffer, sizeof buffer, "%s", name.c_str());
     EXPECT_EQ(Text(ToWide(name.c_str())), Text(PropertyName(buffer))) << name;
     EXPECT_EQ(Text(ToWide(name.c_str())), Text(PropertyName(static_cast<const char*>(buffer)))) << name;
+    EXPECT_EQ(Text(ToWide(name.c_str())), Text(ConstantText(buffer))) << name;
   }
 }
 

@@ -57,9 +57,9 @@ void Keep(CRecent& slot, const char* text, std::string_view key, const zelstr::C
   slot.wide = wide;
 }
 
-// The conversion of a name for every thread: the first kMaxNames names of
-// the process are permanent, so that the thousands of copies a stored
-// diagram makes of each count no reference. They are never freed, as a
+// The conversion of a name (or a constant text) for every thread: the
+// first kMaxNames of the process are permanent, so that the thousands of
+// copies a stored diagram makes of each count no reference. They are never freed, as a
 // tree holding one may outlive any thread, and stay reachable from here.
 zelstr::CZelStrW SharedName(const std::string& key, const char* name) {
   struct CShared {
@@ -113,8 +113,10 @@ zelstr::CZelStrW ConstantText(const char* text) {
   CRecent& recent = RecentSlot(names.recentTexts, text);
   if (Holds(recent, text)) return recent.wide;
   const std::string_view key(text, std::strlen(text));
-  const zelstr::CZelStrW wide = zelstr::CZelStrW::FromNarrow(text);
-  if (key.size() <= kMaxNameLength) Keep(recent, text, key, wide);
+  if (key.size() > kMaxNameLength) return zelstr::CZelStrW::FromNarrow(text);
+  // Kept with the names: a kind is stored by every object of its kind.
+  const zelstr::CZelStrW wide = SharedName(std::string(key), text);
+  Keep(recent, text, key, wide);
   return wide;
 }
 
