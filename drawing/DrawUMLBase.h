@@ -23,6 +23,8 @@ class CDrawUMLBase : public CDrawObject,
   CDrawUMLBase& operator=(const CDrawUMLBase&) = default;
   ~CDrawUMLBase() override;
 
+  CDrawColleague* Colleague() override { return this; }
+
   // Clears ids, then names the hierarchy parent when there is one.
   void Relationship(std::deque<AnsiString>& ids) const override;
   // Follows a rename of the hierarchy parent (compared byte for byte).

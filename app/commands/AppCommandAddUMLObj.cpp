@@ -25,6 +25,10 @@ bool CAppCommandAddNewUMLObj::Execute() {
 
 CAppCommandAddUMLObj* CAppCommandAddUMLObj::Clone() const { return new CAppCommandAddUMLObj(*this); }
 
+TZelPropertyDataList& CAppCommandAddUMLObj::PropertyData() {
+  return m_PropertyData ? *m_PropertyData : m_PropertyData.emplace();
+}
+
 CAppCommandAddUMLObj::CKeptFigure::CKeptFigure() = default;
 CAppCommandAddUMLObj::CKeptFigure::CKeptFigure(const CKeptFigure& other)
     : figure_(other.Copy()),
@@ -90,12 +94,12 @@ bool CAppCommandAddUMLObj::Execute() {
   // The stored list is lent to the data for this run instead of copied, and
   // comes back unchanged after it: undo and redo run the command again.
   CUmlData data;
-  if (!data.ExchangeInstance(m_PropertyData)) return false;
+  if (!data.ExchangeInstance(PropertyData())) return false;
   struct TLentList {
     CUmlData& data;
     TZelPropertyDataList& list;
     ~TLentList() { data.GetPropertyDataList().Swap(list); }
-  } lent{data, m_PropertyData};
+  } lent{data, *m_PropertyData};
   if (!CAppCommandDgmPosBase::Execute()) return false;
   if (App().UpdateUmlData(MakePrjDataID(), m_sUMLObj, data, m_iZOrder, m_bUpdateMediator)) return true;
   Dialogs::ShowMessage("UMLデータの追加・更新失敗");

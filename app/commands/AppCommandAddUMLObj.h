@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "app/commands/AppCommandBases.h"
 #include "ui/property/ZelPropertyDataList.h"
@@ -31,7 +32,9 @@ class CAppCommandAddUMLObj : public CAppCommandDgmPosBase {
   void KeepForRedo() override;
 
   AnsiString m_sUMLObj;
-  TZelPropertyDataList m_PropertyData;
+  // The saved list the command restores from, made empty at the first ask:
+  // a command that keeps a figure never makes one.
+  TZelPropertyDataList& PropertyData();
   // Where a new object goes in the z-order.
   int m_iZOrder = 0;
   // Recompute the mediator's relations of the whole diagram afterwards.
@@ -69,6 +72,7 @@ class CAppCommandAddUMLObj : public CAppCommandDgmPosBase {
   CKeptFigure m_Figure;
 
  private:
+  std::optional<TZelPropertyDataList> m_PropertyData;
   bool PlaceKeptFigure();
   // A copy of the lent figure as the diagram shows it; false, still lent,
   // when the diagram shows no figure of the ID.

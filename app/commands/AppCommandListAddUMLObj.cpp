@@ -32,7 +32,7 @@ CAppCommandListAddUMLObj::CAppCommandListAddUMLObj(const CPrjDataID& diagram, co
   m_sDgmType = diagram.GetDataType();
   auto object = ChildFor<CAppCommandAddUMLObj>(diagram);
   object.m_sUMLObj = objectID;
-  object.m_PropertyData = *data;
+  object.PropertyData() = *data;
   object.m_iZOrder = zOrder;
   AppendChild(*this, object);
   if (!newTypeName.IsEmpty() && !newTypeListName.IsEmpty()) {

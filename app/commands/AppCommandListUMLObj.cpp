@@ -41,7 +41,7 @@ void CAppCommandListUMLObj::AppendAddUMLObj(const CPrjDataID& diagram, const Ans
                                             TZelPropertyDataList&& data, int zOrder, bool updateMediator) {
   auto child = AddChild(diagram, objectID, zOrder, updateMediator);
   // Swapped in as it stands: a saved list has its defaults filled already.
-  child->m_PropertyData.Swap(data);
+  child->PropertyData().Swap(data);
   AppendChild(*this, std::move(child));
 }
 

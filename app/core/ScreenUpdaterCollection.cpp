@@ -1,6 +1,8 @@
 #include "app/core/ScreenUpdaterCollection.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "app/core/IScreenUpdater.h"
 
@@ -12,12 +14,24 @@ ScreenUpdaterCollection::~ScreenUpdaterCollection() = default;
 
 template <class Call>
 void ScreenUpdaterCollection::Deliver(Call call) {
-  // A handler may register or remove updaters while it runs.
-  const std::vector<IScreenUpdater*> updaters(_updaters);
+  // A handler may register or remove updaters while it runs: the updaters
+  // of the moment are copied, onto the stack while they are few (a paste
+  // tells of thousands of objects one by one).
+  constexpr std::size_t kFew = 8;
+  IScreenUpdater* few[kFew];
+  std::vector<IScreenUpdater*> many;
+  IScreenUpdater* const* updaters = few;
+  const std::size_t count = _updaters.size();
+  if (count <= kFew) {
+    std::copy(_updaters.begin(), _updaters.end(), few);
+  } else {
+    many = _updaters;
+    updaters = many.data();
+  }
   const unsigned removals = _removals;
-  for (IScreenUpdater* pUpdater : updaters) {
-    if (_removals != removals && !IsRegistered(pUpdater)) continue;
-    call(*pUpdater);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (_removals != removals && !IsRegistered(updaters[i])) continue;
+    call(*updaters[i]);
   }
 }
 

@@ -23,7 +23,7 @@ CDrawObject* FindObject(CUmlApp& app, const CPrjDataID& id, const AnsiString& ob
 }
 
 void TellMediator(TZelUmlScreen& screen, CDrawObject* object) {
-  auto* colleague = dynamic_cast<CDrawColleague*>(object);
+  CDrawColleague* colleague = object->Colleague();
   if (screen.Mediator && colleague) screen.Mediator->ChangeObject(colleague, nullptr);
 }
 

@@ -155,8 +155,8 @@ void AddRelationsOf(CDrawObject* object, std::deque<AnsiString>& ids, TRelations
   if (!accepter) return;
   accepter->Relationship(ids);
   for (const AnsiString& sourceID : ids) {
-    auto* source = dynamic_cast<CDrawColleague*>(accepter->GetObjectA(sourceID));
-    if (source)
+    CDrawObject* found = accepter->GetObjectA(sourceID);
+    if (CDrawColleague* source = found ? found->Colleague() : nullptr)
       pairs.emplace_back(source, accepter);
     else
       zel::PutLogEntry(kUmlAppUnit, __LINE__, "CUmlApp::AddRerationshipToMediator",
@@ -188,21 +188,21 @@ void CUmlApp::AddRerationshipsOfToMediator(TZelUmlScreen* screen, const std::deq
     CDrawObject* object = screen->GetDrawObject(i);
     if (!listed.erase(zel::AnsiView(object->ID()))) continue;
     AddRelationsOf(object, ids, pairs);
-    if (auto* colleague = dynamic_cast<const CDrawColleague*>(object)) added.push_back(colleague);
+    if (const CDrawColleague* colleague = object->Colleague()) added.push_back(colleague);
   }
   std::sort(added.begin(), added.end());
-  const auto isAdded = [&added](const CDrawColleague* colleague) {
-    return std::binary_search(added.begin(), added.end(), colleague);
-  };
+  const auto isAdded = [&added](const CDrawColleague* c) { return std::binary_search(added.begin(), added.end(), c); };
   // Recomputing all would also tie another object to a listed one, or log
-  // one whose source is missing: then all are recomputed.
+  // one whose source is missing: then all are recomputed. An object's kind
+  // is asked only when it is not listed.
   for (int i = 0; i < screen->GetDrawObjectCount(); ++i) {
-    auto* other = dynamic_cast<CDrawUMLBase*>(screen->GetDrawObject(i));
-    if (!other || isAdded(other)) continue;
+    CDrawObject* object = screen->GetDrawObject(i);
+    auto* other = isAdded(object->Colleague()) ? nullptr : dynamic_cast<CDrawUMLBase*>(object);
+    if (!other) continue;
     other->Relationship(ids);
     for (const AnsiString& sourceID : ids) {
-      const auto* source = dynamic_cast<const CDrawColleague*>(other->GetObjectA(sourceID));
-      if (!source || isAdded(source)) return AddRerationshipToMediator(screen);
+      CDrawObject* found = other->GetObjectA(sourceID);
+      if (!found || !found->Colleague() || isAdded(found->Colleague())) return AddRerationshipToMediator(screen);
     }
   }
   screen->Mediator->SetRelationships(pairs);

@@ -123,11 +123,11 @@ void TfrmChildDgm::EditText(TUML::CDrawObject* object) {
   TUML::CAppCommandAddUMLObj inverse;
   TUML::AimAt(inverse, _prjDataID);
   inverse.m_sUMLObj = object->ID();
-  inverse.m_PropertyData = Saved(object);
+  inverse.PropertyData() = Saved(object);
   TUML::CAppCommandAddUMLObj forward;
   TUML::AimAt(forward, _prjDataID);
   forward.m_sUMLObj = copy->ID();
-  forward.m_PropertyData = Saved(copy.get());
+  forward.PropertyData() = Saved(copy.get());
   if (ExecuteRecorded(inverse, forward)) g_UmlApp->SetProjectDataModified(_prjDataID, true);
 }
 

@@ -243,11 +243,11 @@ TEST(CAppCommandAddUMLObj, RestoresTheObjectDataFromItsListEveryRun) {
   TUML::CAppCommandAddUMLObj command;
   Aim(command);
   command.m_sUMLObj = "開始①";
-  command.m_PropertyData = dgmtest::Data("開始①").GetPropertyDataList();
+  command.PropertyData() = dgmtest::Data("開始①").GetPropertyDataList();
   command.m_iZOrder = 3;
   command.m_bUpdateMediator = false;
   // Each run borrows the stored tree; every run, also a failed one, gives it back.
-  const zx::CXmlElement* stored = &command.m_PropertyData.GetDataRoot();
+  const zx::CXmlElement* stored = &command.PropertyData().GetDataRoot();
   EXPECT_TRUE(command.Execute());
   EXPECT_TRUE(command.Execute());
   EXPECT_EQ((Texts{"UpdateUmlData(P/CUmlClassDgm/D, 開始①, data 開始①, 3, false)",
@@ -256,7 +256,7 @@ TEST(CAppCommandAddUMLObj, RestoresTheObjectDataFromItsListEveryRun) {
   app.Failing = {"UpdateUmlData"};
   EXPECT_FALSE(command.Execute());
   EXPECT_EQ((Texts{"UMLデータの追加・更新失敗"}), Shown(user));
-  EXPECT_EQ(stored, &command.m_PropertyData.GetDataRoot());
+  EXPECT_EQ(stored, &command.PropertyData().GetDataRoot());
 }
 
 // A run hands the kept figure itself to the diagram; a copy of what the

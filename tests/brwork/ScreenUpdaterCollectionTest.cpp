@@ -58,19 +58,31 @@ TEST_F(ScreenUpdaterCollectionTest, DeliversInRegistrationOrderWithTheArguments)
   EXPECT_EQ((std::vector<std::string>{"b:refresh", "a:refresh"}), g_Heard);
 }
 
+// With a few updaters and with more than a delivery keeps on the stack.
 TEST_F(ScreenUpdaterCollectionTest, ChangesDuringADeliveryCountFromTheNextOne) {
-  updaters.AddScreenUpdater(&a);
-  updaters.AddScreenUpdater(&b);
-  a.Action = [&] {
-    updaters.RemoveScreenUpdater(&a);
-    updaters.AddScreenUpdater(&c);
-  };
-  updaters.OnRefresh();
-  EXPECT_EQ((std::vector<std::string>{"a:refresh", "b:refresh"}), g_Heard);
-  g_Heard.clear();
-  a.Action = nullptr;
-  updaters.OnRefresh();
-  EXPECT_EQ((std::vector<std::string>{"b:refresh", "c:refresh"}), g_Heard);
+  for (const int more : {0, 8}) {
+    SCOPED_TRACE(more);
+    TUML::ScreenUpdaterCollection list;
+    CUpdater m{"m"};
+    list.AddScreenUpdater(&a);
+    list.AddScreenUpdater(&b);
+    for (int i = 0; i < more; ++i) list.AddScreenUpdater(&m);
+    a.Action = [&] {
+      list.RemoveScreenUpdater(&a);
+      list.AddScreenUpdater(&c);
+    };
+    g_Heard.clear();
+    list.OnRefresh();
+    std::vector<std::string> heard{"a:refresh", "b:refresh"};
+    heard.insert(heard.end(), more, "m:refresh");
+    EXPECT_EQ(heard, g_Heard);
+    g_Heard.clear();
+    a.Action = nullptr;
+    list.OnRefresh();
+    heard.erase(heard.begin());
+    heard.push_back("c:refresh");
+    EXPECT_EQ(heard, g_Heard);
+  }
 }
 
 TEST_F(ScreenUpdaterCollectionTest, AnUpdatersExceptionEndsTheDeliveryAndReachesTheCaller) {

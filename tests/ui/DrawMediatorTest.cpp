@@ -86,6 +86,10 @@ TEST_F(DrawMediatorTest, ManyPairsAreRecordedTogetherAndEachSourceTellsItsAccept
   EXPECT_THROW(m.SetRelationships({{&X, &Y}, {&X, nullptr}}), std::invalid_argument);
   EXPECT_EQ(Pairs(m), (Log{"A>B", "A>C", "A>L", "C>L"}));
   EXPECT_TRUE(heard.empty());
+
+  // The sources tell in the order they first come, not in the table's.
+  m.SetRelationships({{&Z, &Y}, {&X, &Y}, {&Z, &X}});
+  EXPECT_EQ(heard, (Log{"Y<-Z:-", "X<-Z:-", "Y<-X:-"}));
 }
 
 TEST_F(DrawMediatorTest, TableIsOrderedBySourceThenRecordingOrder) {

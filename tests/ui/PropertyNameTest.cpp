@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "ui/property/PropertyText.h"
 
+using zel::proptext::ConstantText;
 using zel::proptext::PropertyName;
 using zel::proptext::ToWide;
 
@@ -51,5 +53,19 @@ TEST(PropertyName, ATextChangedInPlaceIsConvertedAnew) {
     std::snprintf(buffer, sizeof buffer, "%s", name.c_str());
     EXPECT_EQ(Text(ToWide(name.c_str())), Text(PropertyName(buffer))) << name;
     EXPECT_EQ(Text(ToWide(name.c_str())), Text(PropertyName(static_cast<const char*>(buffer)))) << name;
+    EXPECT_EQ(Text(ToWide(name.c_str())), Text(ConstantText(buffer))) << name;
   }
+}
+
+TEST(PropertyName, OutlivesTheThreadThatConvertedIt) {
+  // A tree filled on a worker keeps its names after the worker ends, and a
+  // copy changed in place leaves the kept name as it was.
+  zelstr::CZelStrW made;
+  std::thread([&made] { made = PropertyName("MadeOnAWorker"); }).join();
+  EXPECT_EQ(L"MadeOnAWorker", Text(made));
+  zelstr::CZelStrW changed = made;
+  changed.GetBuffer()[0] = L'X';
+  EXPECT_EQ(L"XadeOnAWorker", Text(changed));
+  EXPECT_EQ(L"MadeOnAWorker", Text(made));
+  EXPECT_EQ(L"MadeOnAWorker", Text(PropertyName("MadeOnAWorker")));
 }

@@ -37,9 +37,10 @@ void CDrawMediator::Unrecord(const CDrawColleague* source, const CDrawColleague*
   if (sources.empty()) sourcesOf_.erase(found);
 }
 
-CDrawMediator::ColleagueList CDrawMediator::AccepterOf(CDrawColleague* source) const {
-  ColleagueList accepters;
-  RelationList(source, nullptr, nullptr, &accepters);
+std::vector<CDrawColleague*> CDrawMediator::AccepterOf(CDrawColleague* source) const {
+  std::vector<CDrawColleague*> accepters;
+  const auto [first, last] = table_.equal_range(source);
+  for (auto it = first; it != last; ++it) accepters.push_back(it->second);
   return accepters;
 }
 
@@ -73,24 +74,50 @@ void CDrawMediator::SetRelationship(CDrawColleague* source, CDrawColleague* acce
 void CDrawMediator::SetRelationships(const std::vector<std::pair<CDrawColleague*, CDrawColleague*>>& pairs) {
   for (const auto& [source, accepter] : pairs)
     if (!source || !accepter) throw std::invalid_argument("CDrawMediator::SetRelationships() 引数にNULLが含まれる");
-  // Only the pairs of the sources named can be recorded already: adding a
-  // few objects' relations to a large table does not read all of it.
-  std::set<std::pair<CDrawColleague*, CDrawColleague*>> recorded;
-  std::set<CDrawColleague*> named;
-  for (const auto& pair : pairs) {
-    if (table_.empty()) break;
-    if (!named.insert(pair.first).second) continue;
-    const auto range = table_.equal_range(pair.first);
-    recorded.insert(range.first, range.second);
+  using TPair = std::pair<CDrawColleague*, CDrawColleague*>;
+  // Sorted lists searched by halves, not sets with a node per pair: a
+  // screen's relations are thousands of pairs. Only the pairs of the
+  // sources named can be recorded already: adding a few objects' relations
+  // to a large table does not read all of it.
+  std::vector<TPair> recorded;
+  if (!table_.empty()) {
+    std::vector<CDrawColleague*> named;
+    named.reserve(pairs.size());
+    for (const auto& pair : pairs) named.push_back(pair.first);
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    for (CDrawColleague* source : named) {
+      const auto range = table_.equal_range(source);
+      recorded.insert(recorded.end(), range.first, range.second);
+    }
+    std::sort(recorded.begin(), recorded.end());
   }
+  // A pair recorded already, or again after its first place, is passed
+  // over; the sources are told in the order they first come.
+  std::vector<std::pair<TPair, std::size_t>> byPair;
+  byPair.reserve(pairs.size());
+  for (std::size_t i = 0; i < pairs.size(); ++i) byPair.emplace_back(pairs[i], i);
+  std::sort(byPair.begin(), byPair.end());
+  std::vector<bool> passed(pairs.size());
+  for (std::size_t k = 0; k < byPair.size(); ++k)
+    passed[byPair[k].second] = (k > 0 && byPair[k - 1].first == byPair[k].first) ||
+                               std::binary_search(recorded.begin(), recorded.end(), byPair[k].first);
+  std::vector<std::pair<CDrawColleague*, std::size_t>> bySource;
+  bySource.reserve(pairs.size());
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    if (!passed[i]) bySource.emplace_back(pairs[i].first, i);
+  std::sort(bySource.begin(), bySource.end());
+  std::vector<bool> firstOfSource(pairs.size());
+  for (std::size_t k = 0; k < bySource.size(); ++k)
+    if (k == 0 || bySource[k - 1].first != bySource[k].first) firstOfSource[bySource[k].second] = true;
   std::vector<CDrawColleague*> sources;
-  std::set<CDrawColleague*> listed;
-  for (const auto& pair : pairs) {
-    if (!recorded.insert(pair).second) continue;
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (passed[i]) continue;
+    const TPair& pair = pairs[i];
     pair.first->SetMediator(this);
     pair.second->SetMediator(this);
     Record(pair.first, pair.second);
-    if (listed.insert(pair.first).second) sources.push_back(pair.first);
+    if (firstOfSource[i]) sources.push_back(pair.first);
   }
   for (CDrawColleague* source : sources) ChangeObject(source, nullptr);
 }

@@ -58,7 +58,7 @@ class CDrawMediator {
   void Record(CDrawColleague* source, CDrawColleague* accepter);
   // Takes the source from the accepter's sources.
   void Unrecord(const CDrawColleague* source, const CDrawColleague* accepter);
-  ColleagueList AccepterOf(CDrawColleague* source) const;
+  std::vector<CDrawColleague*> AccepterOf(CDrawColleague* source) const;
   bool Reaches(const CDrawColleague* x, const CDrawColleague* y, std::set<const CDrawColleague*>& visited) const;
 
   Table table_;

@@ -9,6 +9,7 @@
 #include "base/geometry/ZelGeometry.h"
 #include "base/regex/CommFuncBCB.h"
 #include "ui/canvas/DrawCnctInfo.h"
+#include "ui/canvas/DrawColleague.h"
 #include "ui/canvas/InclusiveRect.h"
 #include "ui/canvas/MarkDrawing.h"
 #include "ui/canvas/UmlScreenModel.h"
@@ -138,6 +139,8 @@ void CDrawObject::SelectResizePnt(int) {}
 TRect CDrawObject::ClientRect() const { return TRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX); }
 
 void CDrawObject::SetParentObject(CDrawObject*) {}
+
+CDrawColleague* CDrawObject::Colleague() { return dynamic_cast<CDrawColleague*>(this); }
 
 void CDrawObject::CheckRectHandle(int index, const char* operation) const {
   // Beyond the eight a figure with more handles has no rectangle handle to give.

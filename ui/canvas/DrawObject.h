@@ -13,6 +13,7 @@ using Graphics::TCanvas;
 namespace TUML {
 
 class CDrawCnctInfo;
+class CDrawColleague;
 class CUmlScreenModel;
 
 // An object's selected flag, read as a bool. Every write, a copy's too,
@@ -103,6 +104,10 @@ class CDrawObject {
   virtual CDrawObject* ParentObject() { return nullptr; }
   virtual const CDrawObject* ParentObject() const { return nullptr; }
   virtual void SetParentObject(CDrawObject* parent);
+  // The object as a colleague of a mediator, null when it is none: asked of
+  // thousands of objects when relations are rebuilt, where a search of the
+  // classes at each would cost more than the rest.
+  virtual CDrawColleague* Colleague();
 
   // Virtual units to canvas units, truncating toward zero.
   static int ConvertPoint(int value, int origin);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,12 +57,30 @@ void Keep(CRecent& slot, const char* text, std::string_view key, const zelstr::C
   slot.wide = wide;
 }
 
+// The conversion of a name (or a constant text) for every thread: the
+// first kMaxNames of the process are permanent, so that the thousands of
+// copies a stored diagram makes of each count no reference. They are never freed, as a
+// tree holding one may outlive any thread, and stay reachable from here.
+zelstr::CZelStrW SharedName(const std::string& key, const char* name) {
+  struct CShared {
+    std::mutex lock;
+    std::unordered_map<std::string, zelstr::CZelStrW> names;
+  };
+  static CShared* const shared = new CShared;
+  const std::lock_guard<std::mutex> hold(shared->lock);
+  const auto found = shared->names.find(key);
+  if (found != shared->names.end()) return found->second;
+  const zelstr::CZelStrW wide = zelstr::CZelStrW::FromNarrow(name);
+  if (shared->names.size() >= kMaxNames) return wide;
+  return shared->names.emplace(key, zelstr::CZelStrW::Permanent(wide.c_str())).first->second;
+}
+
 // The cached conversion of a name no longer than kMaxNameLength.
 const zelstr::CZelStrW& Cached(CNames& names, std::string_view key, const char* name) {
   names.probe.assign(key);
   const auto found = names.all.find(names.probe);
   if (found != names.all.end()) return found->second;
-  if (names.all.size() < kMaxNames) return names.all.emplace(names.probe, zelstr::CZelStrW::FromNarrow(name)).first->second;
+  if (names.all.size() < kMaxNames) return names.all.emplace(names.probe, SharedName(names.probe, name)).first->second;
   // Full: the last one converted is kept aside.
   thread_local zelstr::CZelStrW spare;
   spare = zelstr::CZelStrW::FromNarrow(name);
@@ -94,8 +113,10 @@ zelstr::CZelStrW ConstantText(const char* text) {
   CRecent& recent = RecentSlot(names.recentTexts, text);
   if (Holds(recent, text)) return recent.wide;
   const std::string_view key(text, std::strlen(text));
-  const zelstr::CZelStrW wide = zelstr::CZelStrW::FromNarrow(text);
-  if (key.size() <= kMaxNameLength) Keep(recent, text, key, wide);
+  if (key.size() > kMaxNameLength) return zelstr::CZelStrW::FromNarrow(text);
+  // Kept with the names: a kind is stored by every object of its kind.
+  const zelstr::CZelStrW wide = SharedName(std::string(key), text);
+  Keep(recent, text, key, wide);
   return wide;
 }
 

@@ -46,8 +46,9 @@ void CXmlAttribute::ConvertReturnCode(const zelstr::CZelStrW& retCode) {
 
 namespace {
 
-// The texts of small numbers, made once: a stored diagram holds them by the
-// thousand (kinds, flags, counts, small offsets).
+// The texts of small numbers, made once and permanent: a stored diagram
+// holds them by the thousand (kinds, flags, counts, small offsets), and a
+// copy of a permanent text counts no reference.
 constexpr int kSharedNumbers = 256;
 
 }  // namespace
@@ -55,7 +56,8 @@ constexpr int kSharedNumbers = 256;
 CXmlAttribute& CXmlAttribute::FromInt(int value) {
   static const zelstr::CZelStrW* const shared = [] {
     auto* texts = new zelstr::CZelStrW[kSharedNumbers];
-    for (int n = 0; n < kSharedNumbers; ++n) texts[n] = zelstr::CZelStrW(zelstr::CZelStr(n));
+    for (int n = 0; n < kSharedNumbers; ++n)
+      texts[n] = zelstr::CZelStrW::Permanent(zelstr::CZelStrW(zelstr::CZelStr(n)).c_str());
     return texts;
   }();
   if (value >= 0 && value < kSharedNumbers) {
@@ -72,7 +74,8 @@ CXmlAttribute& CXmlAttribute::FromInt(int value) {
 }
 
 CXmlAttribute& CXmlAttribute::FromBool(bool value) {
-  static const zelstr::CZelStrW kTrue(L"true"), kFalse(L"false");
+  static const zelstr::CZelStrW kTrue = zelstr::CZelStrW::Permanent(L"true");
+  static const zelstr::CZelStrW kFalse = zelstr::CZelStrW::Permanent(L"false");
   m_value = value ? kTrue : kFalse;
   return *this;
 }

@@ -136,9 +136,9 @@ std::vector<TRow> ObjectRows() {
          const AnsiString text = ("新しい&文①\r\n" + std::to_string(pick.Below(1000))).c_str();
          TUML::PropertyValue::SetText(edited.Get(), TextKey(*o->object), text);
          auto forward = AimedAt<TUML::CAppCommandAddUMLObj>(o->diagram, o->id);
-         forward->m_PropertyData = *edited.Get();
+         forward->PropertyData() = *edited.Get();
          auto inverse = AimedAt<TUML::CAppCommandAddUMLObj>(o->diagram, o->id);
-         inverse->m_PropertyData = *old.Get();
+         inverse->PropertyData() = *old.Get();
          return RecordThenRun("new text of " + On(*o), forward, inverse);
        }},
       {"SetRunMode",
