@@ -68,8 +68,9 @@ class CDrawObject {
   // out the objects whose bounds miss the area it paints. By default the
   // drawing rectangle.
   virtual TRect PaintBounds(TCanvas* canvas, int zoom);
-  // Whether PaintBounds holds the marks shown too, as the drawing rectangle
-  // does: a screen then asks for no marks of an object it found far away.
+  // Whether PaintBounds holds the marks shown too while the object is
+  // selected, as the drawing rectangle always does: a screen then asks for
+  // no marks of a selected object it found far away.
   virtual bool PaintBoundsHoldMarks() const { return true; }
   // Rectangles that together hold everything the object and its marks paint
   // on this canvas, as it lies now, for repainting what a change touches; by
@@ -112,6 +113,9 @@ class CDrawObject {
   static void ConvertPoint(const TPoint* source, int count, TPoint* destination, const TPoint& origin);
   static void ConvertPoint(const TRect* source, int count, TRect* destination, const TPoint& origin);
 
+  // The square of a mark at p; below zoom 100 it keeps its size in pixels.
+  // Its edges move with p and never against it.
+  static TRect MarkAt(const TPoint& p, int halfSize, int zoom);
   TRect GetCnnPntArray(int index, int halfSize, int zoom) const;
   TRect GetResizePntArray(int index, int halfSize, int zoom) const;
   TRect Rect() const;
