@@ -213,18 +213,12 @@ TRect CDrawCnctLine::PaintBounds(TCanvas* canvas, int zoom) {
   if (!screen || !canvas) return DrawingRect(zoom);
   TSize reach;
   LabelSizes(canvas, screen, zoom, nullptr, &reach);
-  const TRect bounds = Grown(impl_->PaintedRect(), reach.cx, reach.cy);
-  // The marks of the points, bounded by those of the rectangle's corners:
-  // with everything selected, a screen need not fetch the points of every
-  // line far from its view.
-  if (!selected_ || !impl_->RectHoldsPoints()) return bounds;
-  const TRect r = Grown(impl_->Rect(), 1, 1);
-  const TRect first = MarkAt(r.TopLeft(), MarkHalfSize, zoom);
-  const TRect last = MarkAt(r.BottomRight(), MarkHalfSize, zoom);
-  return UnionRect(bounds, TRect(first.Left, first.Top, last.Right, last.Bottom));
+  return Grown(impl_->PaintedRect(), reach.cx, reach.cy);
 }
 
-bool CDrawCnctLine::PaintBoundsHoldMarks() const { return impl_->RectHoldsPoints(); }
+CDrawObject::MarksPlace CDrawCnctLine::PaintBoundsMarks() const {
+  return impl_->PaintedRectHoldsPoints() ? MarksNearBounds : MarksAnywhere;
+}
 
 void CDrawCnctLine::PaintedParts(const TCanvas* canvas, int zoom, std::vector<TRect>& out) const {
   const CUmlScreenModel* screen = UmlScreen();

@@ -25,9 +25,8 @@ int ScaledExtent(int from, int to) { return (std::abs(to - from) + 1 + 99) / 100
 
 }  // namespace
 
-TRect CDrawObject::MarkAt(const TPoint& p, int halfSize, int zoom) {
-  TRect r(p.x - halfSize, p.y - halfSize, p.x + halfSize, p.y + halfSize);
-  if (zoom < 1 || zoom > 99) return r;
+TRect CDrawObject::ZoomedMarkAt(const TPoint& p, int halfSize, int zoom) {
+  const TRect r(p.x - halfSize, p.y - halfSize, p.x + halfSize, p.y + halfSize);
   const double cx = r.Left + (r.Right - r.Left) / 2;
   const double cy = r.Top + (r.Bottom - r.Top) / 2;
   const double factor = 100.0 / (zoom * 0.01);

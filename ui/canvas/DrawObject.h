@@ -68,10 +68,12 @@ class CDrawObject {
   // out the objects whose bounds miss the area it paints. By default the
   // drawing rectangle.
   virtual TRect PaintBounds(TCanvas* canvas, int zoom);
-  // Whether PaintBounds holds the marks shown too while the object is
-  // selected, as the drawing rectangle always does: a screen then asks for
-  // no marks of a selected object it found far away.
-  virtual bool PaintBoundsHoldMarks() const { return true; }
+  // Where the marks shown while the object is selected lie: within
+  // PaintBounds, as the drawing rectangle holds them; among the marks of
+  // the points of PaintBounds grown by a unit; or anywhere. A screen asks
+  // for no marks of a selected object whose bounds tell they are far.
+  enum MarksPlace : std::uint8_t { MarksInBounds, MarksNearBounds, MarksAnywhere };
+  virtual MarksPlace PaintBoundsMarks() const { return MarksInBounds; }
   // Rectangles that together hold everything the object and its marks paint
   // on this canvas, as it lies now, for repainting what a change touches; by
   // default the drawing rectangle. Text is measured as last painted there.
@@ -115,7 +117,10 @@ class CDrawObject {
 
   // The square of a mark at p; below zoom 100 it keeps its size in pixels.
   // Its edges move with p and never against it.
-  static TRect MarkAt(const TPoint& p, int halfSize, int zoom);
+  static TRect MarkAt(const TPoint& p, int halfSize, int zoom) {
+    if (zoom < 1 || zoom > 99) return TRect(p.x - halfSize, p.y - halfSize, p.x + halfSize, p.y + halfSize);
+    return ZoomedMarkAt(p, halfSize, zoom);
+  }
   TRect GetCnnPntArray(int index, int halfSize, int zoom) const;
   TRect GetResizePntArray(int index, int halfSize, int zoom) const;
   TRect Rect() const;
@@ -150,6 +155,7 @@ class CDrawObject {
 
  private:
   void CheckRectHandle(int index, const char* operation) const;
+  static TRect ZoomedMarkAt(const TPoint& p, int halfSize, int zoom);
 
   TPoint position_;
   bool cnnPntView_ = false;
