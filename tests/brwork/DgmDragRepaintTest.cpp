@@ -323,12 +323,7 @@ TEST(DgmSelectRepaint, BoundsPlaceTheMarksOfEveryObjectThatSaysTheyDo) {
       if (place == CDrawObject::MarksAnywhere || !object->GetOtherRect(marks, zoom)) continue;
       ++placed[place];
       TRect bounds = object->PaintBounds(canvas, zoom);
-      if (place == CDrawObject::MarksNearBounds) {
-        const TRect first = CDrawObject::MarkAt(TPoint(bounds.Left - 1, bounds.Top - 1), CDrawObject::MarkHalfSize, zoom);
-        const TRect last =
-            CDrawObject::MarkAt(TPoint(bounds.Right + 1, bounds.Bottom + 1), CDrawObject::MarkHalfSize, zoom);
-        bounds = TRect(first.Left, first.Top, last.Right, last.Bottom);
-      }
+      if (place == CDrawObject::MarksNearBounds) bounds = CDrawObject::MarksAround(bounds, zoom);
       EXPECT_TRUE(bounds.Left <= marks.Left && marks.Right <= bounds.Right && bounds.Top <= marks.Top &&
                   marks.Bottom <= bounds.Bottom)
           << object->ID().c_str();

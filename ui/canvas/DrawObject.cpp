@@ -58,6 +58,12 @@ void CDrawObject::ConvertPoint(const TRect* source, int count, TRect* destinatio
 
 TRect CDrawObject::Rect() const { return TRect(Left(), Top(), Left() + Width() - 1, Top() + Height() - 1); }
 
+TRect CDrawObject::MarksAround(const TRect& r, int zoom) {
+  const TRect first = MarkAt(TPoint(r.Left - 1, r.Top - 1), MarkHalfSize, zoom);
+  const TRect last = MarkAt(TPoint(r.Right + 1, r.Bottom + 1), MarkHalfSize, zoom);
+  return TRect(first.Left, first.Top, last.Right, last.Bottom);
+}
+
 TRect CDrawObject::GetCnnPntArray(int index, int halfSize, int zoom) const {
   return MarkAt(CnnPnt(index), halfSize, zoom);
 }

@@ -121,6 +121,9 @@ class CDrawObject {
     if (zoom < 1 || zoom > 99) return TRect(p.x - halfSize, p.y - halfSize, p.x + halfSize, p.y + halfSize);
     return ZoomedMarkAt(p, halfSize, zoom);
   }
+  // Holds the marks of every point of r grown by a unit: those of its
+  // corners span it. For an r within half the coordinate range.
+  static TRect MarksAround(const TRect& r, int zoom);
   TRect GetCnnPntArray(int index, int halfSize, int zoom) const;
   TRect GetResizePntArray(int index, int halfSize, int zoom) const;
   TRect Rect() const;

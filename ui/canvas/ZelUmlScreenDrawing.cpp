@@ -198,9 +198,7 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
     // Bounds out where a mark's square would overflow: the marks are measured.
     constexpr int kRoom = INT32_MAX / 2;
     if (bounds.Left < -kRoom || bounds.Top < -kRoom || bounds.Right > kRoom || bounds.Bottom > kRoom) return true;
-    const TRect first = CDrawObject::MarkAt(TPoint(bounds.Left - 1, bounds.Top - 1), CDrawObject::MarkHalfSize, zoom);
-    const TRect last = CDrawObject::MarkAt(TPoint(bounds.Right + 1, bounds.Bottom + 1), CDrawObject::MarkHalfSize, zoom);
-    return near(TRect(first.Left, first.Top, last.Right, last.Bottom));
+    return near(CDrawObject::MarksAround(bounds, zoom));
   };
   // Whether an object shows its handles is asked while it is at hand: a
   // second walk would fetch every object from memory again, and drawing
