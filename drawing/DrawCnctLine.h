@@ -52,7 +52,8 @@ class CDrawCnctLine : public CDrawColorObject,
   // The route and the labels around it as this canvas measures them: the
   // labels lie within their largest extents of the route.
   TRect PaintBounds(TCanvas* canvas, int zoom) override;
-  bool PaintBoundsHoldMarks() const override { return false; }
+  // Near the bounds where the routing's painted rectangle holds the points.
+  MarksPlace PaintBoundsMarks() const override;
   // The route cut into strips along its segments, the labels and the
   // marks; the whole plane while the labels' sizes on that canvas are not
   // known for the texts, font and zoom of now.

@@ -38,6 +38,9 @@ class CDrawCnctLineImplBase : public CDrawArrowLine, public CDrawCnctIF, public 
   virtual void PaintedRoutes(std::vector<CRoutePath>& out) const;
   // Holds every segment and head Draw paints; by default the rectangle.
   virtual TRect PaintedRect() const { return Rect(); }
+  // Whether every handle and connection point lies within PaintedRect
+  // grown by a unit, so that the marks' reach is known without them.
+  virtual bool PaintedRectHoldsPoints() const { return false; }
 
  protected:
   // The mediator of the owning line's screen; null while there is none.

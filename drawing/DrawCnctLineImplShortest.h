@@ -20,6 +20,9 @@ class CDrawCnctLineImplShortest : public CDrawCnctLineImplBase {
   // -1 off the segment; 10000 at or beyond its length.
   int HitTestCnnPnt(int x, int y, int zoom) const override;
   int ResizePntCnt() const override { return 2; }
+  // The painted rectangle is the box of both points and heads; a saved
+  // corner kept on restoring may put it a unit off.
+  bool PaintedRectHoldsPoints() const override { return true; }
   TPoint ResizePnt(int index) const override;
   ObjectResizePntType ResizePntType(int) const override { return CnctEnd; }
   void DoResizeEx(int index, CDrawObject* target, CDrawCnctInfo& end, int zoom) override;

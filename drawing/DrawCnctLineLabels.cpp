@@ -216,6 +216,10 @@ TRect CDrawCnctLine::PaintBounds(TCanvas* canvas, int zoom) {
   return Grown(impl_->PaintedRect(), reach.cx, reach.cy);
 }
 
+CDrawObject::MarksPlace CDrawCnctLine::PaintBoundsMarks() const {
+  return impl_->PaintedRectHoldsPoints() ? MarksNearBounds : MarksAnywhere;
+}
+
 void CDrawCnctLine::PaintedParts(const TCanvas* canvas, int zoom, std::vector<TRect>& out) const {
   const CUmlScreenModel* screen = UmlScreen();
   const auto* anchors = dynamic_cast<const CDrawCnctLabelIF*>(impl_.get());

@@ -303,26 +303,32 @@ TEST(DgmDragRepaint, DraggingALabelShowsWhatAWholeRepaintShows) {
 }
 
 // A screen asks for no marks of an object whose bounds it found far away
-// when the object says its bounds hold them: each object that says so
-// must, with all its handles shown, at every zoom.
-TEST(DgmSelectRepaint, BoundsHoldTheMarksOfEveryObjectThatSaysTheyDo) {
+// when the object says where its bounds place them: within the bounds, or
+// within the marks of the corners of the bounds grown by a unit. Each
+// object that says so must be right, with all its handles shown, at every
+// zoom; the scene has objects of both kinds.
+TEST(DgmSelectRepaint, BoundsPlaceTheMarksOfEveryObjectThatSaysTheyDo) {
+  using TUML::CDrawObject;
   for (int zoom : {30, 100, 150}) {
     SCOPED_TRACE(zoom);
     const auto world = Opened(zoom);
     world->Key(Qt::Key_A, Qt::ControlModifier);
     TCanvas* canvas = world->screen->GetCanvas();
-    int holding = 0;
+    int placed[3] = {};
     for (int i = 0; i < world->screen->GetDrawObjectCount(); ++i) {
-      TUML::CDrawObject* object = world->screen->GetDrawObject(i);
+      CDrawObject* object = world->screen->GetDrawObject(i);
       ASSERT_TRUE(object->selected_) << object->ID().c_str();
       TRect marks;
-      if (!object->PaintBoundsHoldMarks() || !object->GetOtherRect(marks, zoom)) continue;
-      ++holding;
-      const TRect bounds = object->PaintBounds(canvas, zoom);
+      const CDrawObject::MarksPlace place = object->PaintBoundsMarks();
+      if (place == CDrawObject::MarksAnywhere || !object->GetOtherRect(marks, zoom)) continue;
+      ++placed[place];
+      TRect bounds = object->PaintBounds(canvas, zoom);
+      if (place == CDrawObject::MarksNearBounds) bounds = CDrawObject::MarksAround(bounds, zoom);
       EXPECT_TRUE(bounds.Left <= marks.Left && marks.Right <= bounds.Right && bounds.Top <= marks.Top &&
                   marks.Bottom <= bounds.Bottom)
           << object->ID().c_str();
     }
-    EXPECT_GT(holding, 0);
+    EXPECT_GT(placed[CDrawObject::MarksInBounds], 0);
+    EXPECT_GT(placed[CDrawObject::MarksNearBounds], 0);
   }
 }

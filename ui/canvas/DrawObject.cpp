@@ -20,10 +20,14 @@ std::uint64_t CSelectedFlag::writes_ = 0;
 
 namespace {
 
-// Below zoom 100 a mark keeps its size in pixels.
-TRect Mark(const TPoint& p, int halfSize, int zoom) {
-  TRect r(p.x - halfSize, p.y - halfSize, p.x + halfSize, p.y + halfSize);
-  if (zoom < 1 || zoom > 99) return r;
+bool Inside(const TRect& r, int x, int y) { return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom; }
+
+int ScaledExtent(int from, int to) { return (std::abs(to - from) + 1 + 99) / 100 - 1; }
+
+}  // namespace
+
+TRect CDrawObject::ZoomedMarkAt(const TPoint& p, int halfSize, int zoom) {
+  const TRect r(p.x - halfSize, p.y - halfSize, p.x + halfSize, p.y + halfSize);
   const double cx = r.Left + (r.Right - r.Left) / 2;
   const double cy = r.Top + (r.Bottom - r.Top) / 2;
   const double factor = 100.0 / (zoom * 0.01);
@@ -32,12 +36,6 @@ TRect Mark(const TPoint& p, int halfSize, int zoom) {
   zel::ZoomPoint(r.Right, r.Bottom, cx, cy, factor, right, bottom);
   return TRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom));
 }
-
-bool Inside(const TRect& r, int x, int y) { return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom; }
-
-int ScaledExtent(int from, int to) { return (std::abs(to - from) + 1 + 99) / 100 - 1; }
-
-}  // namespace
 
 int CDrawObject::ConvertPoint(int value, int origin) { return (value - origin) / 100; }
 
@@ -61,12 +59,18 @@ void CDrawObject::ConvertPoint(const TRect* source, int count, TRect* destinatio
 
 TRect CDrawObject::Rect() const { return TRect(Left(), Top(), Left() + Width() - 1, Top() + Height() - 1); }
 
+TRect CDrawObject::MarksAround(const TRect& r, int zoom) {
+  const TRect first = MarkAt(TPoint(r.Left - 1, r.Top - 1), MarkHalfSize, zoom);
+  const TRect last = MarkAt(TPoint(r.Right + 1, r.Bottom + 1), MarkHalfSize, zoom);
+  return TRect(first.Left, first.Top, last.Right, last.Bottom);
+}
+
 TRect CDrawObject::GetCnnPntArray(int index, int halfSize, int zoom) const {
-  return Mark(CnnPnt(index), halfSize, zoom);
+  return MarkAt(CnnPnt(index), halfSize, zoom);
 }
 
 TRect CDrawObject::GetResizePntArray(int index, int halfSize, int zoom) const {
-  return Mark(ResizePnt(index), halfSize, zoom);
+  return MarkAt(ResizePnt(index), halfSize, zoom);
 }
 
 bool CDrawObject::GetOtherRect(TRect& out, int zoom) const {

@@ -69,9 +69,12 @@ class CDrawObject {
   // out the objects whose bounds miss the area it paints. By default the
   // drawing rectangle.
   virtual TRect PaintBounds(TCanvas* canvas, int zoom);
-  // Whether PaintBounds holds the marks shown too, as the drawing rectangle
-  // does: a screen then asks for no marks of an object it found far away.
-  virtual bool PaintBoundsHoldMarks() const { return true; }
+  // Where the marks shown while the object is selected lie: within
+  // PaintBounds, as the drawing rectangle holds them; among the marks of
+  // the points of PaintBounds grown by a unit; or anywhere. A screen asks
+  // for no marks of a selected object whose bounds tell they are far.
+  enum MarksPlace : std::uint8_t { MarksInBounds, MarksNearBounds, MarksAnywhere };
+  virtual MarksPlace PaintBoundsMarks() const { return MarksInBounds; }
   // Rectangles that together hold everything the object and its marks paint
   // on this canvas, as it lies now, for repainting what a change touches; by
   // default the drawing rectangle. Text is measured as last painted there.
@@ -117,6 +120,15 @@ class CDrawObject {
   static void ConvertPoint(const TPoint* source, int count, TPoint* destination, const TPoint& origin);
   static void ConvertPoint(const TRect* source, int count, TRect* destination, const TPoint& origin);
 
+  // The square of a mark at p; below zoom 100 it keeps its size in pixels.
+  // Its edges move with p and never against it.
+  static TRect MarkAt(const TPoint& p, int halfSize, int zoom) {
+    if (zoom < 1 || zoom > 99) return TRect(p.x - halfSize, p.y - halfSize, p.x + halfSize, p.y + halfSize);
+    return ZoomedMarkAt(p, halfSize, zoom);
+  }
+  // Holds the marks of every point of r grown by a unit: those of its
+  // corners span it. For an r within half the coordinate range.
+  static TRect MarksAround(const TRect& r, int zoom);
   TRect GetCnnPntArray(int index, int halfSize, int zoom) const;
   TRect GetResizePntArray(int index, int halfSize, int zoom) const;
   TRect Rect() const;
@@ -151,6 +163,7 @@ class CDrawObject {
 
  private:
   void CheckRectHandle(int index, const char* operation) const;
+  static TRect ZoomedMarkAt(const TPoint& p, int halfSize, int zoom);
 
   TPoint position_;
   bool cnnPntView_ = false;

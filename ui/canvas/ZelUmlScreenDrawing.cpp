@@ -187,22 +187,36 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
   }
 
   TUML::CUmlScreenContextIF* context = ScreenContext();
+  // Whether the marks of a selected object far away may still come near:
+  // those of points near its bounds lie within the marks of their corners.
+  const auto marksMayBeNear = [&](const CDrawObject* obj, const TRect& bounds) {
+    switch (obj->PaintBoundsMarks()) {
+      case CDrawObject::MarksInBounds: return false;
+      case CDrawObject::MarksAnywhere: return true;
+      case CDrawObject::MarksNearBounds: break;
+    }
+    // Bounds out where a mark's square would overflow: the marks are measured.
+    constexpr int kRoom = INT32_MAX / 2;
+    if (bounds.Left < -kRoom || bounds.Top < -kRoom || bounds.Right > kRoom || bounds.Bottom > kRoom) return true;
+    return near(CDrawObject::MarksAround(bounds, zoom));
+  };
   // Whether an object shows its handles is asked while it is at hand: a
   // second walk would fetch every object from memory again, and drawing
   // one object moves no other's marks. The handles lie within the marks
   // shown, which lie within the drawing rectangle: the marks are measured
-  // once, and not at all where the object's bounds hold them and are far.
+  // once, and not at all where the object's bounds tell they are far.
   std::vector<std::size_t> handles;
   for (std::size_t at = 0; at < order.size(); ++at) {
     CDrawObject* obj = GetDrawObject(order[at]);
-    const bool drawn = near(obj->PaintBounds(canvas, zoom));
+    const TRect bounds = obj->PaintBounds(canvas, zoom);
+    const bool drawn = near(bounds);
     if (drawn) {
       // Parts of an object within the reach are drawn as well, clipped.
       obj->Draw(canvas, origin, reach);
       if (context && obj == context->GetHierarchyParentCandidate()) HatchDropTarget(canvas, obj, origin);
     }
     TRect marks;
-    if (runMode == rmNormal && obj->selected_ && (drawn || !obj->PaintBoundsHoldMarks()) &&
+    if (runMode == rmNormal && obj->selected_ && (drawn || marksMayBeNear(obj, bounds)) &&
         obj->ResizePntCnt() > 0 && obj->GetOtherRect(marks, zoom) && near(marks))
       handles.push_back(at);
   }
