@@ -8,13 +8,6 @@
 #include "forms/main/MouseCursor.h"
 #include "ui/canvas/ZelUmlScreen.h"
 
-namespace {
-
-// How many objects ahead selecting all asks the memory for.
-constexpr int kSelectAhead = 16;
-
-}  // namespace
-
 // The screen has moved the objects: the pair is recorded, neither run.
 // The inverse puts back the positions, then the parents, then the order
 // of the press for every object whose place changed: a drop into a
@@ -49,14 +42,7 @@ void TfrmChildDgm::actSelectAllExecute(System::TObject* Sender) {
   ZEL_GUARD_BEGIN("TfrmChildDgm::actSelectAllExecute")
   if (g_MainWindowServices) g_MainWindowServices->EndPropertyInput();
   zel::bcb::CMouseCursor cursor(Controls::crHourGlass);
-  const int count = umsScreen->GetDrawObjectCount();
-  for (int i = 0; i < count; ++i) {
-    // Each object lies apart in memory: the ones a few steps on are fetched
-    // meanwhile instead of one after another.
-    if (i + kSelectAhead < count) __builtin_prefetch(umsScreen->GetDrawObject(i + kSelectAhead));
-    TUML::CDrawObject* object = umsScreen->GetDrawObject(i);
-    if (object->CanSelect()) object->Selected(true);
-  }
+  umsScreen->SelectEverything();
   umsScreen->RedrawObject(nullptr);
   g_UmlApp->GetUpdaters()->OnSelectedDgmData(_prjDataID, AnsiString());
   ZEL_HANDLER_GUARD_END()

@@ -188,17 +188,24 @@ TEST_F(UmlScreenSelectionTest, TheSelectionAskedFollowsEveryWayAFlagOrTheListCha
     std::function<void()> change;
     Strings selected;
   };
-  // Selected with a partner, as a figure may take its parts along.
+  // Selected with a partner, as a figure may take its parts along (or,
+  // against, drop them).
   struct PairedFigure : ScreenFigure {
     using ScreenFigure::ScreenFigure;
     void Selected(bool on) override {
       ScreenFigure::Selected(on);
-      if (partner) partner->selected_ = on;
+      if (partner) partner->selected_ = against ? !on : on;
     }
     CDrawObject* partner = nullptr;
+    bool against = false;
+  };
+  struct FixedFigure : ScreenFigure {
+    using ScreenFigure::ScreenFigure;
+    bool CanSelect() const override { return false; }
   };
   ScreenFigure* d = nullptr;
   PairedFigure* e = nullptr;
+  FixedFigure* f = nullptr;
   const Step steps[] = {
       {"a flag set directly", [&] { c->selected_ = true; }, {"C"}},
       {"through Selected", [&] { a->Selected(true); }, {"A", "C"}},
@@ -218,6 +225,20 @@ TEST_F(UmlScreenSelectionTest, TheSelectionAskedFollowsEveryWayAFlagOrTheListCha
          screen.SetSelectedList({e});
        }, {"A", "E"}},
       {"cleared", [&] { screen.ClearSelected(false); }, {}},
+      {"everything", [&] { screen.SelectEverything(); }, {"D", "A", "B", "E"}},
+      {"everything but one that cannot be, and one dropped by another", [&] {
+         screen.ClearSelected(false);
+         f = Add(new FixedFigure("F", 10000, 0, 1000, 1000));
+         e->partner = d;
+         e->against = true;
+         screen.SelectEverything();
+       }, {"A", "B", "E"}},
+      {"everything, with one that cannot be set before", [&] {
+         screen.ClearSelected(false);
+         f->selected_ = true;
+         e->partner = nullptr;
+         screen.SelectEverything();
+       }, {"D", "A", "B", "E", "F"}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);

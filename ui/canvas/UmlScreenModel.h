@@ -151,6 +151,9 @@ class CUmlScreenModel {
   // changes.
   void ReplaceSelection(const CDrawObjectList& list);
   void ClearSelected(bool repaint);
+  // Sets the flag of every object that can be selected; no repaint and no
+  // event, the caller's to give.
+  void SelectEverything();
   // The one selected object; null for none or several.
   CDrawObject* GetSelected() const;
   int GetSelectedCount() const;

@@ -83,6 +83,27 @@ std::vector<CDrawObject*> CUmlScreenModel::Deselect(CSelectionMarksArea& marks) 
   return old;
 }
 
+void CUmlScreenModel::SelectEverything() {
+  // Each object lies apart in memory: the ones a few steps on are fetched
+  // meanwhile instead of one after another.
+  constexpr std::size_t ahead = 16;
+  const std::uint64_t before = CSelectedFlag::Writes();
+  std::uint64_t sets = 0;
+  std::vector<CDrawObject*> selected;
+  selected.reserve(objects_.size());
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    if (i + ahead < objects_.size()) __builtin_prefetch(objects_[i + ahead]);
+    CDrawObject* obj = objects_[i];
+    if (obj->CanSelect()) {
+      obj->Selected(true);
+      ++sets;
+    }
+    if (obj->selected_) selected.push_back(obj);
+  }
+  // The walk found the selection unless an object wrote flags but its own.
+  if (CSelectedFlag::Writes() == before + sets) KnowSelection(std::move(selected));
+}
+
 void CUmlScreenModel::KnowSelected(std::vector<std::pair<int, CDrawObject*>> ordered, std::uint64_t writesBefore) const {
   if (CSelectedFlag::Writes() != writesBefore + ordered.size()) return;
   std::sort(ordered.begin(), ordered.end());

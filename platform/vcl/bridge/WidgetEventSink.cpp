@@ -3,6 +3,8 @@
 #include <QtCore/QObject>
 #include <QtWidgets/QWidget>
 
+#include <unordered_map>
+
 #include "bridge/EventGuard.h"
 #include "bridge/QtInput.h"
 
@@ -12,17 +14,28 @@ namespace {
 // Events on their way through sinks now (nested: a handler's own events).
 int g_Dispatching = 0;
 
+class TEventBridge;
+
+// Each widget's bridge: asked on every key and focus move, where a search of
+// the widget's children by name costs more than the rest of the dispatch.
+std::unordered_map<const QObject*, TEventBridge*>& Bridges() {
+  // Never freed: widgets may outlive the statics at exit.
+  static auto* bridges = new std::unordered_map<const QObject*, TEventBridge*>;
+  return *bridges;
+}
+
 // Lives as the widget's child, so it goes with the widget.
 class TEventBridge : public QObject {
  public:
   TEventBridge(QWidget* widget, IWidgetEventSink* sink) : QObject(widget), m_Sink(sink) {
-    setObjectName(QStringLiteral("vclEventBridge"));
+    Bridges()[widget] = this;
     widget->installEventFilter(this);
   }
+  ~TEventBridge() override { Forget(); }
   IWidgetEventSink* Sink() const { return m_Sink; }
   void Detach() {
     m_Sink = nullptr;
-    setObjectName(QString());
+    Forget();
     parent()->removeEventFilter(this);
     if (g_Dispatching > 0)
       deleteLater();
@@ -44,13 +57,19 @@ class TEventBridge : public QObject {
   }
 
  private:
+  // A detached one waiting for its deletion may meet the widget's next bridge.
+  void Forget() {
+    const auto it = Bridges().find(parent());
+    if (it != Bridges().end() && it->second == this) Bridges().erase(it);
+  }
+
   IWidgetEventSink* m_Sink;
 };
 
 TEventBridge* BridgeOf(const QWidget* widget) {
-  return widget ? widget->findChild<TEventBridge*>(QStringLiteral("vclEventBridge"),
-                                                   Qt::FindDirectChildrenOnly)
-                : nullptr;
+  if (!widget) return nullptr;
+  const auto it = Bridges().find(widget);
+  return it == Bridges().end() ? nullptr : it->second;
 }
 
 }  // namespace
