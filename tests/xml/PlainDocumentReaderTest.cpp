@@ -58,6 +58,8 @@ TEST(PlainDocumentReaderTest, TakesPlainDocumentsAndLeavesTheRestToTheGrammar) {
       {L"<r>a&amp;b&#67;&#68;<!--k-->&#69;<e/>&#70;<![CDATA[<&]]>&#71;&gt;</r>", true},
       {L"<r>\r\n\t<e\n/>\r<f  ></f\t>\n</r>", true},
       {L"<ルート 属性=\"値\">テキスト<子/>&#x3042;</ルート>", true},
+      // Names that start alike take turns as the last one met.
+      {L"<r><e a1='x'/><e a2='y' a1='z'/><e a1='w' a2='v'/><e b='u' a2='t'/></r>", true},
       {L"<r" + many + L"/>", true},
       {L"<r" + many + L" a7='x'/>", false},
       {L"<r a='1' a='2'/>", false},

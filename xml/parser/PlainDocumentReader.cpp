@@ -12,6 +12,10 @@
 #include <unordered_set>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "xml/dom/CXmlCDSect.h"
 #include "xml/dom/CXmlCData.h"
 #include "xml/dom/CXmlDocument.h"
@@ -29,7 +33,8 @@ namespace {
 
 // Inline: the texts compared (names, short values) are a few units long,
 // shorter than a call to the library's comparison takes to set up. Texts of
-// two kinds of units (a wide name against UTF-16 units) go unit by unit.
+// two kinds of units (a wide name against UTF-16 units) go four units at a
+// time.
 template <class A, class B>
 bool SameUnits(const A* a, const B* b, int length) {
   if constexpr (std::is_same_v<A, B>) {
@@ -45,8 +50,27 @@ bool SameUnits(const A* a, const B* b, int length) {
       if (a[i] != b[i]) return false;
     }
     return true;
+  } else if constexpr (std::is_same_v<A, char16_t>) {
+    return SameUnits(b, a, length);
   } else {
-    for (int i = 0; i < length; ++i) {
+    static_assert(std::is_same_v<A, wchar_t> && std::is_same_v<B, char16_t>);
+    int i = 0;
+#ifdef __SSE2__
+    // Names are compared by the million: four UTF-16 units widened and
+    // compared with four wide ones at once, the last four maybe again.
+    if (length >= 4) {
+      const auto same4 = [a, b](int at) {
+        const __m128i units = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + at));
+        const __m128i wide = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at));
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_unpacklo_epi16(units, _mm_setzero_si128()), wide)) == 0xFFFF;
+      };
+      for (; i + 4 < length; i += 4) {
+        if (!same4(i)) return false;
+      }
+      return same4(length - 4);
+    }
+#endif
+    for (; i < length; ++i) {
       if (static_cast<std::uint32_t>(a[i]) != static_cast<std::uint32_t>(b[i])) return false;
     }
     return true;
@@ -224,6 +248,10 @@ class CPlainReader {
     int name, nameLength;
     int value, valueLength;
     bool expanded;
+    // Plain units that widen to other characters (a surrogate or a CR).
+    bool widenedOtherwise;
+    // The recent name it was found to be, while no recent name changes.
+    const zelstr::CZelStrW* known;
   };
 
   bool At(wchar_t c) const { return m_p < m_n && static_cast<wchar_t>(m_s[m_p]) == c; }
@@ -278,7 +306,11 @@ class CPlainReader {
     return other != 0;
   }
   void AssignText(CTextPool& pool, zelstr::CZelStrW& target, int from, int to) {
-    if (kUtf16 && !WidenedOtherwise(from, to)) {
+    AssignText(pool, target, from, to, kUtf16 && WidenedOtherwise(from, to));
+  }
+  // The same where it is known whether the units widen to other characters.
+  void AssignText(CTextPool& pool, zelstr::CZelStrW& target, int from, int to, bool widenedOtherwise) {
+    if (!widenedOtherwise) {
       pool.Assign(target, m_s + from, to - from);
       return;
     }
@@ -311,10 +343,14 @@ class CPlainReader {
   }
   // Stores the name from at to end in target: the recent name of its first
   // unit when it is that one, else the pool's text, which becomes recent.
-  void AssignName(CRecentNames& recent, CTextPool& pool, zelstr::CZelStrW& target, int at, int end) {
+  // Answers whether a recent name was replaced.
+  bool AssignName(CRecentNames& recent, CTextPool& pool, zelstr::CZelStrW& target, int at, int end) {
     zelstr::CZelStrW& name = recent.Of(m_s[at]);
-    if (name.Length() != end - at || !SameUnits(name.c_str(), m_s + at, end - at)) AssignText(pool, name, at, end);
+    // No name character is a surrogate or a CR: a name's units are its characters.
+    const bool replaced = name.Length() != end - at || !SameUnits(name.c_str(), m_s + at, end - at);
+    if (replaced) pool.Assign(name, m_s + at, end - at);
     target = name;
+    return replaced;
   }
   bool AllChars(int from, int to) const {
     for (int i = from; i < to; ++i) {
@@ -451,14 +487,19 @@ class CPlainReader {
       else
         element.m_attList.resize(count, CXmlAttribute(nullptr));
       CXmlAttribute* attributes = &element.m_attList[0];
+      bool replaced = false;
       for (unsigned i = 0; i < count; ++i) {
         CXmlAttribute& attribute = attributes[i];
         const CAtt& att = m_atts[i];
-        AssignName(m_recentAttributeNames, m_attributeNames, attribute.m_name, att.name, att.name + att.nameLength);
+        if (att.known && !replaced)
+          attribute.m_name = *att.known;
+        else
+          replaced |= AssignName(m_recentAttributeNames, m_attributeNames, attribute.m_name, att.name,
+                                 att.name + att.nameLength);
         if (att.expanded)
           m_pool.Assign(attribute.m_value, m_expanded.data() + att.value, att.valueLength);
         else
-          AssignText(m_pool, attribute.m_value, att.value, att.value + att.valueLength);
+          AssignText(m_pool, attribute.m_value, att.value, att.value + att.valueLength, att.widenedOtherwise);
         attribute.m_pParent = &element;
       }
     }
@@ -482,15 +523,18 @@ class CPlainReader {
     if (p >= m_n || (m_s[p] != L'"' && m_s[p] != L'\'')) return false;
     const Unit quote = m_s[p];
     const int from = p + 1;
-    // Most values are plain: one pass finds their end.
+    // Most values are plain: one pass finds their end, and whether their
+    // units widen to other characters.
     int plainEnd = from;
+    unsigned other = 0;
     while (plainEnd < m_n) {
       const Unit c = m_s[plainEnd];
       if (c == quote || c == L'&' || c == L'<' || !IsChar(c)) break;
+      if constexpr (kUtf16) other |= IsSurrogate(c) | (c == 0x0D);
       ++plainEnd;
     }
     if (plainEnd < m_n && m_s[plainEnd] == quote) {
-      m_atts.push_back(CAtt{m_p, nameEnd - m_p, from, plainEnd - from, false});
+      m_atts.push_back(CAtt{m_p, nameEnd - m_p, from, plainEnd - from, false, other != 0, known});
       m_p = plainEnd + 1;
       return true;
     }
@@ -513,7 +557,7 @@ class CPlainReader {
       AppendWide(m_expanded, run, i);
     }
     const int length = static_cast<int>(m_expanded.size() - value);
-    m_atts.push_back(CAtt{m_p, nameEnd - m_p, static_cast<int>(value), length, true});
+    m_atts.push_back(CAtt{m_p, nameEnd - m_p, static_cast<int>(value), length, true, false, known});
     m_p = to + 1;
     return true;
   }
