@@ -123,6 +123,8 @@ TEST(Utf16FragmentReaderTest, AgreesWithTheDecodedTextOnEveryVariant) {
       u"<![CDATA[<x>&\r]]>\r\n<f g=\"h\"\t>i</f ><?p?>&gt;&#10;</r>\n<!--after-->",
       u"<ルート 属性=\"値\xD83D\xDE00\">テキスト<子 x='&quot;'/>\xD83D\xDE00</ルート>",
       u"<ab abc='1' ab=\"2\"><abc/><ab/><a a='3'/><\xE1b \xE1='4' a='5'/><ab a='6'></ab><abc/></ab>",
+      // Values long enough to be looked through several units at a time.
+      u"<r a='0123456789abcdefghij' b=\"ABCDEFGHIJKLMNOP\u3042QRSTUVWXYZ\"/>",
   };
   const char16_t replacements[] = {u'<', u'>',    u'&',    u';',    u'"',    u'\'',   u'/',   u'-',
                                    u'?', u'!',    u']',    u' ',    u'x',    u'#',    u'=',   u'\r',

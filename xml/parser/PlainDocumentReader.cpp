@@ -318,6 +318,35 @@ class CPlainReader {
     const wchar_t* text = Wide(from, to, length);
     pool.Assign(target, text, length);
   }
+  // The first unit from at on that is not plainly a character of a value
+  // quoted by quote: not below U+0020, no surrogate, none of quote, '&' and
+  // '<'. At most that far: the caller looks at the units from there one by one.
+  int SkipPlainUnits(int at, Unit quote) const {
+#ifdef __SSE2__
+    if constexpr (kUtf16) {
+      // Eight units at a time; with the sign bit flipped, [U+0020, U+D800)
+      // is one range of signed numbers.
+      const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
+      const __m128i low = _mm_set1_epi16(static_cast<short>(0x20 - 1 - 0x8000));
+      const __m128i high = _mm_set1_epi16(static_cast<short>(0xD800 - 0x8000));
+      const __m128i quotes = _mm_set1_epi16(static_cast<short>(quote));
+      const __m128i amps = _mm_set1_epi16(static_cast<short>(u'&'));
+      const __m128i lts = _mm_set1_epi16(static_cast<short>(u'<'));
+      while (at + 8 <= m_n) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_s + at));
+        const __m128i flipped = _mm_xor_si128(units, flip);
+        const __m128i inRange = _mm_and_si128(_mm_cmpgt_epi16(flipped, low), _mm_cmplt_epi16(flipped, high));
+        const __m128i marked = _mm_or_si128(_mm_cmpeq_epi16(units, quotes),
+                                            _mm_or_si128(_mm_cmpeq_epi16(units, amps), _mm_cmpeq_epi16(units, lts)));
+        const unsigned plain = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(marked, inRange)));
+        if (plain != 0xFFFF) return at + __builtin_ctz(~plain) / 2;
+        at += 8;
+      }
+    }
+#endif
+    static_cast<void>(quote);
+    return at;
+  }
   // The end of the name at at, at itself when none starts there.
   int NameEnd(int at) const {
     if (at >= m_n || !NameStart(m_s[at])) return at;
@@ -525,7 +554,7 @@ class CPlainReader {
     const int from = p + 1;
     // Most values are plain: one pass finds their end, and whether their
     // units widen to other characters.
-    int plainEnd = from;
+    int plainEnd = SkipPlainUnits(from, quote);
     unsigned other = 0;
     while (plainEnd < m_n) {
       const Unit c = m_s[plainEnd];
