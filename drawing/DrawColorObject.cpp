@@ -44,8 +44,9 @@ bool CDrawColorObject::OnRestoreInstance(const TZelPropertyDataList* list) try {
 }
 
 bool CDrawColorObject::OnSaveInstance(TZelPropertyDataList* list) try {
+  // No kind of its own: every concrete figure writes its kind over the one
+  // the base class placed, and a value set twice costs a lookup per figure.
   if (!CDrawUMLBase::OnSaveInstance(list)) return false;
-  PropertyValue::SetText(list, DrawingObjectsCommon::PROP_ObjectType, "CDrawColorObject");
   PropertyValue::SetColor(list, kInner, InnerColor());
   PropertyValue::SetColor(list, kOuter, OuterColor());
   return true;

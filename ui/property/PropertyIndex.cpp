@@ -135,9 +135,17 @@ const zx::CXmlElement* CPropertyIndex::Find(const zelstr::CZelStrW& name) const 
 zx::CXmlElement* CPropertyIndex::FindOrAppend(zx::CXmlElement& parent, const zelstr::CZelStrW& name) {
   Build();
   const std::size_t hash = HashOf(View(name));
-  if (const zx::CXmlElement* pFound = SlotOf(View(name), hash).pProperty) return const_cast<zx::CXmlElement*>(pFound);
+  const CSlot& slot = SlotOf(View(name), hash);
+  if (slot.pProperty) return const_cast<zx::CXmlElement*>(slot.pProperty);
   zx::CXmlElement* pProp = AppendProperty(parent, name);
-  Insert(hash, pProp);
+  // The free slot the search stopped at is where an insertion would probe
+  // to again, as long as the table need not grow first.
+  if (2 * (m_count + 1) <= m_slots.size()) {
+    const_cast<CSlot&>(slot) = CSlot{hash, pProp};
+    ++m_count;
+  } else {
+    Insert(hash, pProp);
+  }
   return pProp;
 }
 

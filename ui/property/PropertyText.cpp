@@ -18,8 +18,10 @@ constexpr std::size_t kMaxNameLength = 128;
 
 // The last text converted from each of a few addresses: the writers pass
 // the same constant texts (names, kinds) at every object, and an address
-// whose text still reads the same answers without hashing the text.
-constexpr int kRecentBits = 6;
+// whose text still reads the same answers without hashing the text. A
+// figure stores some forty names: with fewer slots, names that fall on one
+// slot push each other out at every object stored.
+constexpr int kRecentBits = 8;
 
 struct CRecent {
   const char* address = nullptr;
