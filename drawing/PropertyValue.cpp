@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/string/ZelStr.h"
 #include "ui/property/PropertyText.h"
@@ -91,8 +92,15 @@ void SetColor(TZelPropertyDataList* list, const char* key, Graphics::TColor valu
 }
 
 AnsiString StoredText(const AnsiString& value) {
-  // As SetText converts it into the tree and Text out of it again.
-  return zelstr::CZelStr(zelstr::CZelStrW::FromNarrow(value.c_str()));
+  // As SetText converts it into the tree and Text out of it again: up to the
+  // first NUL, and text below 0x80 comes back as it went (a paste's check
+  // asks this of every line end), so only other text is converted.
+  const char* text = value.c_str();
+  const std::size_t length = std::strlen(text);
+  for (std::size_t i = 0; i < length; ++i)
+    if (static_cast<unsigned char>(text[i]) >= 0x80)
+      return zelstr::CZelStr(zelstr::CZelStrW::FromNarrow(text));
+  return length == static_cast<std::size_t>(value.Length()) ? value : AnsiString(text, static_cast<int>(length));
 }
 
 }  // namespace TUML::PropertyValue

@@ -37,6 +37,8 @@ class CUmlObjectContainer : public CUmlObject {
   void ClearFileName() override;
   // The class of the elements, not of the container.
   AnsiString GetClassName() const override;
+  // The same without a copy: a project finds its containers by it at every edit.
+  const AnsiString& ElementClassName() const { return _elementClassName; }
 
   // Stores a clone of obj (the caller keeps obj) before position iPos
   // (0..Count; Count appends) and returns it. std::runtime_error

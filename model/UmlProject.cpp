@@ -146,7 +146,7 @@ AnsiString CUmlProject::KindLabel(const AnsiString& typeName) {
 
 CUmlObjectContainer* CUmlProject::GetContainer(const AnsiString& typeName) {
   for (CUmlObjectContainer& container : _containers)
-    if (container.GetClassName() == typeName) return &container;
+    if (container.ElementClassName() == typeName) return &container;
   return nullptr;
 }
 

@@ -251,3 +251,19 @@ TEST(SavedDiagramCheck, AnObjectTellsWhatTheChecksReadOfItsListAsTheListDoes) {
     EXPECT_STREQ(fromLists.reason.c_str(), fromObjects.reason.c_str());
   }
 }
+
+// What the checks take for a stored text is what the list gives back of it:
+// cut at a NUL, Japanese converted there and back, bytes the tree's code
+// cannot hold as the converter leaves them.
+TEST(SavedDiagramCheck, AStoredTextIsWhatTheListGivesBack) {
+  const auto bytes = [](const AnsiString& s) { return std::string(s.c_str(), s.Length()); };
+  const AnsiString cases[] = {"",         "Class 12",   AnsiString("ab\0cd", 5), "\x01\x7f~\\", "\x90\x65",
+                              "\x81\xff", "ab\x82\xa0", AnsiString("\x90\x65\0x", 4)};
+  for (const AnsiString& text : cases) {
+    SCOPED_TRACE(bytes(text));
+    TZelPropertyDataList list;
+    TUML::PropertyValue::SetText(&list, "Key", text);
+    EXPECT_EQ(bytes(TUML::PropertyValue::Text(list.FindPropDataElement("Key"))),
+              bytes(TUML::PropertyValue::StoredText(text)));
+  }
+}

@@ -101,7 +101,8 @@ TEST_F(UmlScreenSelectionTest, SelectingAListWorksInEveryModeAndAlwaysRepaints) 
 }
 
 // The same events as SetSelectedList, but one repaint of the objects whose
-// marks went or came instead of the whole view twice.
+// marks went or came instead of the whole view twice; none while the view
+// does not redraw.
 TEST_F(UmlScreenSelectionTest, ReplacingTheSelectionRepaintsOnlyTheMarksThatChanged) {
   auto* handled = Add(new ScreenFigure("H", 8000, 0, 1000, 1000, {}, 8));
   struct Case {
@@ -121,17 +122,19 @@ TEST_F(UmlScreenSelectionTest, ReplacingTheSelectionRepaintsOnlyTheMarksThatChan
       {"handles grow the area", {a}, {handled}, {{"A"}, {"A", "H"}}, {"H"}, {RecordingView::Area(0, -400, 9399, 1399)}},
       {"all away", {a, c}, {}, {{"A", "C"}, {"A", "C"}}, {}, {RecordingView::Area(0, 0, 4999, 999)}},
   };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.name);
-    screen.ClearSelected(false);
-    for (ScreenFigure* f : k.before) f->selected_ = true;
-    events.clear();
-    view.repaints.clear();
-    screen.ReplaceSelection(CDrawObjectList(k.list.begin(), k.list.end()));
-    EXPECT_EQ(k.events, events);
-    EXPECT_EQ(k.selected, Selected());
-    EXPECT_EQ(k.repaints, view.repaints);
-  }
+  for (const bool redraws : {true, false})
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::string(k.name) + (redraws ? "" : ", not redrawing"));
+      view.redraws = redraws;
+      screen.ClearSelected(false);
+      for (ScreenFigure* f : k.before) f->selected_ = true;
+      events.clear();
+      view.repaints.clear();
+      screen.ReplaceSelection(CDrawObjectList(k.list.begin(), k.list.end()));
+      EXPECT_EQ(k.events, events);
+      EXPECT_EQ(k.selected, Selected());
+      EXPECT_EQ(redraws ? k.repaints : Repaints(), view.repaints);
+    }
 }
 
 TEST_F(UmlScreenSelectionTest, ClearingReportsAndRepaintsOnlyAChange) {

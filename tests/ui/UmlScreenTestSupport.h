@@ -39,8 +39,10 @@ class RecordingView : public TUML::CUmlScreenViewIF {
     viewPoint = point;
   }
   void DoDrawImage(TRect* rect) override { repaints.push_back(rect ? Repaint{false, *rect} : Whole()); }
+  bool Redraws() const override { return redraws; }
 
   int zoom = 100;
+  bool redraws = true;
   TPoint viewPoint;
   TSize imageSize{600, 400};
   std::vector<Repaint> repaints;

@@ -10,11 +10,17 @@ namespace TUML {
 // around it), gathered for one repaint of them all.
 class CSelectionMarksArea {
  public:
-  explicit CSelectionMarksArea(int zoom) : zoom_(zoom) {}
+  // One not measured only runs the changes: for a caller that repaints
+  // the whole view or nothing, where measuring every object is wasted.
+  explicit CSelectionMarksArea(int zoom, bool measured = true) : zoom_(zoom), measured_(measured) {}
 
   // Runs change, which sets obj's selected flag, and takes in obj's area.
   template <class Setter>
   void Change(CDrawObject* obj, Setter change) {
+    if (!measured_) {
+      change();
+      return;
+    }
     const TRect before = obj->DrawingRect(zoom_);
     change();
     const TRect both = UnionRect(before, obj->DrawingRect(zoom_));
@@ -29,6 +35,7 @@ class CSelectionMarksArea {
 
  private:
   int zoom_;
+  bool measured_;
   bool any_ = false;
   TRect area_;
 };

@@ -127,13 +127,13 @@ void CUmlScreenModel::TellDeselected(const std::vector<CDrawObject*>& old, bool 
 }
 
 void CUmlScreenModel::ClearSelected(bool repaint) {
-  CSelectionMarksArea marks(Zoom());
+  CSelectionMarksArea marks(Zoom(), false);
   TellDeselected(Deselect(marks), repaint);
 }
 
 void CUmlScreenModel::SetSelected(CDrawObject* obj) {
   if (runMode_ != rmNormal) return;
-  CSelectionMarksArea marks(Zoom());
+  CSelectionMarksArea marks(Zoom(), false);
   std::vector<CDrawObject*> changed = Deselect(marks);
   TellDeselected(changed, true);
   if (GetDrawObjectZOrder(obj) == -1) return;
@@ -152,7 +152,8 @@ void CUmlScreenModel::SetSelectedList(const CDrawObjectList& list) { SelectList(
 void CUmlScreenModel::ReplaceSelection(const CDrawObjectList& list) { SelectList(list, false); }
 
 void CUmlScreenModel::SelectList(const CDrawObjectList& list, bool wholeView) {
-  CSelectionMarksArea marks(Zoom());
+  // A paste selects its thousands of objects while the view's redraw is locked.
+  CSelectionMarksArea marks(Zoom(), !wholeView && view_.Redraws());
   std::vector<CDrawObject*> changed = Deselect(marks);
   TellDeselected(changed, wholeView);
   const bool noneSelected = SelectionKnown() && selection_.empty();

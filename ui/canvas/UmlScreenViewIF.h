@@ -20,6 +20,8 @@ class CUmlScreenViewIF {
   virtual void SetViewRectLeftTop(TPoint point) = 0;
   // Repaints a rectangle in virtual units, or the whole view for null.
   virtual void DoDrawImage(TRect* rect) = 0;
+  // False while the view drops repaints (its redraw is locked).
+  virtual bool Redraws() const { return true; }
 };
 
 }  // namespace TUML

@@ -35,6 +35,7 @@ class TZelUmlScreen : public TZelLargeImageView, private TUML::CUmlScreenViewIF,
   TSize GetImageSize() const override;
   void SetViewRectLeftTop(TPoint point) override;
   void DoDrawImage(TRect* rect) override;
+  bool Redraws() const override { return GetRedraw(); }
   // Repaints the areas as DoDrawImages does, painting only the objects the
   // index finds near them: it must have heard of every object changed since
   // it last measured. For use while no object shows its connection points.
