@@ -40,7 +40,8 @@ void CDrawCnctLine::Draw(TCanvas* canvas, const TPoint& origin, const TRect& are
   if (!anchors) return;
 
   CCnctLabelSizes::Sizes sizes;
-  LabelSizes(canvas, screen, screen->Zoom(), &sizes, nullptr);
+  CCnctLabelSizes::Offsets offsets;
+  LabelSizes(canvas, screen, screen->Zoom(), &sizes, &offsets, nullptr);
   FillLabels();
   std::array<TPoint, CCnctLabelSizes::kLabels> at;
   PlaceLabels(*anchors, sizes, at);
@@ -61,8 +62,7 @@ void CDrawCnctLine::Draw(TCanvas* canvas, const TPoint& origin, const TRect& are
   frames.clear();
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     // Each label's rectangle as just placed, without asking the labels again.
-    const TPoint offset = LabelOffset(static_cast<int>(i));
-    const int left = at[i].x + offset.x, top = at[i].y + offset.y;
+    const int left = at[i].x + offsets[i].x, top = at[i].y + offsets[i].y;
     TRect r(left, top, left + sizes[i].cx - 1, top + sizes[i].cy - 1);
     // A frame lies within its label: one away from the area is clipped whole.
     if (r.Left > area.Right || area.Left > r.Right || r.Top > area.Bottom || area.Top > r.Bottom) continue;
