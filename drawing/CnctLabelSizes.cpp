@@ -36,7 +36,7 @@ bool CCnctLabelSizes::FitOn(std::uint32_t revision, const CDrawTextObjectImpl& f
 
 void CCnctLabelSizes::Remember(std::uint32_t revision, const CDrawTextObjectImpl& font,
                                const Graphics::TCanvas& canvas, int dpi, int zoom, const Sizes& sizes,
-                               const TSize& reach) {
+                               const Offsets& offsets, const TSize& reach) {
   const Graphics::TFont& f = *font.Font();
   revision_ = revision;
   fontHeight_ = f.GetHeight();
@@ -47,6 +47,7 @@ void CCnctLabelSizes::Remember(std::uint32_t revision, const CDrawTextObjectImpl
   dpi_ = dpi;
   zoom_ = zoom;
   sizes_ = sizes;
+  offsets_ = offsets;
   reach_ = reach;
   valid_ = true;
 }

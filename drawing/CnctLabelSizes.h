@@ -23,6 +23,7 @@ class CCnctLabelSizes {
  public:
   static constexpr int kLabels = 6;
   using Sizes = std::array<TSize, kLabels>;
+  using Offsets = std::array<TPoint, kLabels>;
 
   // The sizes stand for this revision and font as this canvas measures them now.
   bool Fit(std::uint32_t revision, const CDrawTextObjectImpl& font, const Graphics::TCanvas& canvas, int dpi,
@@ -33,10 +34,12 @@ class CCnctLabelSizes {
              int zoom) const;
   // The sizes stand for this revision and font on some canvas.
   bool Knows(std::uint32_t revision, const CDrawTextObjectImpl& font) const;
-  // reach: how far the labels lie from their anchors at most, each way.
+  // offsets: the labels' own, of the same revision; reach: how far the
+  // labels lie from their anchors at most, each way.
   void Remember(std::uint32_t revision, const CDrawTextObjectImpl& font, const Graphics::TCanvas& canvas, int dpi,
-                int zoom, const Sizes& sizes, const TSize& reach);
+                int zoom, const Sizes& sizes, const Offsets& offsets, const TSize& reach);
   const Sizes& Get() const { return sizes_; }
+  const Offsets& GetOffsets() const { return offsets_; }
   const TSize& Reach() const { return reach_; }
 
  private:
@@ -62,6 +65,7 @@ class CCnctLabelSizes {
   int zoom_ = 0;
   Sizes sizes_{};
   TSize reach_;
+  Offsets offsets_{};
 };
 
 }  // namespace TUML

@@ -194,9 +194,11 @@ class CDrawCnctLine : public CDrawColorObject,
   void ApplyArrow();
   // Labels (DrawCnctLineLabels.cpp). The six texts and the line's font into the labels.
   void FillLabels();
-  // The labels' sizes as the canvas measures them at the screen's zoom and
-  // how far they reach from their anchors, kept for the screen's canvases.
-  void LabelSizes(TCanvas* canvas, CUmlScreenModel* screen, int zoom, CCnctLabelSizes::Sizes* sizes, TSize* reach);
+  // The labels' sizes as the canvas measures them at the screen's zoom, their
+  // offsets, and how far they reach from their anchors, kept for the
+  // screen's canvases.
+  void LabelSizes(TCanvas* canvas, CUmlScreenModel* screen, int zoom, CCnctLabelSizes::Sizes* sizes,
+                  CCnctLabelSizes::Offsets* offsets, TSize* reach);
   // The labels with a text as they lie now with the sizes last painted (any
   // false when none has a text); false when those sizes are not known.
   bool PlacedLabelsRect(TRect& out, bool& any) const;

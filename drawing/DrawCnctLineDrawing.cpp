@@ -40,7 +40,8 @@ void CDrawCnctLine::Draw(TCanvas* canvas, const TPoint& origin, const TRect& are
   if (!anchors) return;
 
   CCnctLabelSizes::Sizes sizes;
-  LabelSizes(canvas, screen, screen->Zoom(), &sizes, nullptr);
+  CCnctLabelSizes::Offsets offsets;
+  LabelSizes(canvas, screen, screen->Zoom(), &sizes, &offsets, nullptr);
   FillLabels();
   std::array<TPoint, CCnctLabelSizes::kLabels> at;
   PlaceLabels(*anchors, sizes, at);
@@ -59,9 +60,10 @@ void CDrawCnctLine::Draw(TCanvas* canvas, const TPoint& origin, const TRect& are
   thread_local std::vector<TPoint> frames;
   thread_local std::vector<int> counts;
   frames.clear();
-  for (int i = 0; i < LabelCount(); ++i) {
-    TRect r;
-    if (!LabelRect(i, r)) continue;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    // Each label's rectangle as just placed, without asking the labels again.
+    const int left = at[i].x + offsets[i].x, top = at[i].y + offsets[i].y;
+    TRect r(left, top, left + sizes[i].cx - 1, top + sizes[i].cy - 1);
     // A frame lies within its label: one away from the area is clipped whole.
     if (r.Left > area.Right || area.Left > r.Right || r.Top > area.Bottom || area.Top > r.Bottom) continue;
     r = ConvertPoint(r, origin);

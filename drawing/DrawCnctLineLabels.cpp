@@ -73,16 +73,18 @@ void CDrawCnctLine::SetLabelOffset(int index, const TPoint& offset) {
 }
 
 void CDrawCnctLine::LabelSizes(TCanvas* canvas, CUmlScreenModel* screen, int zoom, CCnctLabelSizes::Sizes* out,
-                               TSize* outReach) {
+                               CCnctLabelSizes::Offsets* outOffsets, TSize* outReach) {
   const int dpi = screen->GetDPI();
   if (labelSizes_.Fit(labelRevision_, labelFont_, *canvas, dpi, zoom)) {
     if (out) *out = labelSizes_.Get();
+    if (outOffsets) *outOffsets = labelSizes_.GetOffsets();
     if (outReach) *outReach = labelSizes_.Reach();
     return;
   }
   FillLabels();
   FitLabels(canvas, screen);
   CCnctLabelSizes::Sizes sizes;
+  CCnctLabelSizes::Offsets offsets;
   // Every label lies beside its anchor, the centre of the route or one of
   // its ends, within the widest label, the two middle ones stacked with
   // the tallest, and the gaps PlaceLabels leaves; then its offset moves it.
@@ -93,6 +95,7 @@ void CDrawCnctLine::LabelSizes(TCanvas* canvas, CUmlScreenModel* screen, int zoo
     widest = std::max<long long>(widest, size.cx);
     tallest = std::max<long long>(tallest, size.cy);
     const TPoint offset = LabelOffset(i);
+    offsets[static_cast<std::size_t>(i)] = offset;
     dx = std::max(dx, std::llabs(static_cast<long long>(offset.x)));
     dy = std::max(dy, std::llabs(static_cast<long long>(offset.y)));
   }
@@ -103,8 +106,9 @@ void CDrawCnctLine::LabelSizes(TCanvas* canvas, CUmlScreenModel* screen, int zoo
                     Clamped(std::min<long long>(stacked + gaps + dy, INT32_MAX / 2)));
   // A picture for a file measures its own way; the screen's sizes stay.
   if (!dynamic_cast<TMetafileCanvas*>(canvas))
-    labelSizes_.Remember(labelRevision_, labelFont_, *canvas, dpi, zoom, sizes, reach);
+    labelSizes_.Remember(labelRevision_, labelFont_, *canvas, dpi, zoom, sizes, offsets, reach);
   if (out) *out = sizes;
+  if (outOffsets) *outOffsets = offsets;
   if (outReach) *outReach = reach;
 }
 
@@ -212,7 +216,7 @@ TRect CDrawCnctLine::PaintBounds(TCanvas* canvas, int zoom) {
   CUmlScreenModel* screen = UmlScreen();
   if (!screen || !canvas) return DrawingRect(zoom);
   TSize reach;
-  LabelSizes(canvas, screen, zoom, nullptr, &reach);
+  LabelSizes(canvas, screen, zoom, nullptr, nullptr, &reach);
   return Grown(impl_->PaintedRect(), reach.cx, reach.cy);
 }
 

@@ -187,23 +187,30 @@ TEST(DrawCnctLineDrawingTest, MiddleLabelsMoveWithWhatTheyShow) {
 }
 
 TEST(DrawCnctLineDrawingTest, ASelectedLineFramesAllSixLabelsInGreenAndKeepsThePen) {
-  CHorizontal s;
-  s.line.SetRole(0, "");  // an empty label is framed too
-  s.line.Selected(true);
-  TCanvas* canvas = s.bitmap.GetCanvas();
-  canvas->GetPen()->SetColor(clFuchsia);
-  s.Draw();
-  testsupport::KeepPicture(s.bitmap.QtImage(), "zelmo-line-pictures", "line-selected.png", 2);
-  EXPECT_EQ(clFuchsia, canvas->GetPen()->GetColor());
-  for (int i = 0; i < 6; ++i) {
-    SCOPED_TRACE(i);
-    TRect r;
-    ASSERT_TRUE(s.line.LabelRect(i, r));
-    r = TUML::CDrawObject::ConvertPoint(r, TPoint());
-    EXPECT_EQ(clGreen, s.Pixel(r.Left, r.Top));
-    EXPECT_EQ(clGreen, s.Pixel(r.Right, r.Bottom));
-    EXPECT_EQ(clGreen, s.Pixel((r.Left + r.Right) / 2, r.Bottom));
-    EXPECT_EQ(clGreen, s.Pixel(r.Left, (r.Top + r.Bottom) / 2));
+  // Painted once, or again after a label moved since its size was measured.
+  for (bool movedSince : {false, true}) {
+    CHorizontal s;
+    s.line.SetRole(0, "");  // an empty label is framed too
+    s.line.Selected(true);
+    TCanvas* canvas = s.bitmap.GetCanvas();
+    canvas->GetPen()->SetColor(clFuchsia);
+    if (movedSince) {
+      s.Draw();
+      s.line.SetLabelOffset(3, TPoint(3000, 2500));
+    }
+    s.Draw();
+    if (!movedSince) testsupport::KeepPicture(s.bitmap.QtImage(), "zelmo-line-pictures", "line-selected.png", 2);
+    EXPECT_EQ(clFuchsia, canvas->GetPen()->GetColor());
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(std::to_string(i) + (movedSince ? ", moved since" : ""));
+      TRect r;
+      ASSERT_TRUE(s.line.LabelRect(i, r));
+      r = TUML::CDrawObject::ConvertPoint(r, TPoint());
+      EXPECT_EQ(clGreen, s.Pixel(r.Left, r.Top));
+      EXPECT_EQ(clGreen, s.Pixel(r.Right, r.Bottom));
+      EXPECT_EQ(clGreen, s.Pixel((r.Left + r.Right) / 2, r.Bottom));
+      EXPECT_EQ(clGreen, s.Pixel(r.Left, (r.Top + r.Bottom) / 2));
+    }
   }
 }
 

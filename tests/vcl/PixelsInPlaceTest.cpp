@@ -106,6 +106,15 @@ TEST(PixelsInPlace, MatchWhatThePainterPaints) {
          Line(c, -30, -20, 45, 33);
          Line(c, 39, 29, 40, 31);
        }},
+      {"two-pixel slanted lines in every octant across each edge",
+       [](TCanvas& c) {
+         c.GetPen()->SetWidth(2);
+         const TPoint starts[] = {TPoint(2, 14), TPoint(37, 15), TPoint(19, 1), TPoint(21, 28)};
+         const TPoint ways[] = {TPoint(19, 7), TPoint(7, 19), TPoint(-7, 19), TPoint(-19, 7),
+                                TPoint(-19, -7), TPoint(-7, -19), TPoint(7, -19), TPoint(19, -7)};
+         for (const TPoint& s : starts)
+           for (const TPoint& w : ways) Line(c, s.x, s.y, s.x + w.x, s.y + w.y);
+       }},
       {"one-pixel lines at once, solid and dashed",
        [](TCanvas& c) {
          const TPoint points[] = {TPoint(1, 1), TPoint(3, 1), TPoint(5, 1),  TPoint(5, 3),  TPoint(2, 5),

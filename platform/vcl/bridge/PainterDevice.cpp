@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cwchar>
+#include <optional>
 #include <vector>
 
 #include "bridge/QtGraphics.h"
@@ -148,9 +149,46 @@ class TPixelWriter {
     }
     const int from = std::max(r.Left, m_Whole.Left);
     const int to = std::min(r.Right, m_Whole.Right);
-    if (from >= to) return;
-    Prefetch(TRect(from, top, to, bottom));
-    for (int y = top; y < bottom; ++y) Run(Row(y) + from, to - from, rgb);
+    if (from >= to || top >= bottom) return;
+    // Row by row down from the first pixel: mostly a frame's or handle's
+    // edge, or a wide line, a few pixels to a row.
+    const int count = to - from;
+    const int rows = bottom - top;
+    QRgb* const first = Row(top) + from;
+    const qsizetype step = m_Stride / static_cast<qsizetype>(sizeof(QRgb));
+    if (rows > 1) {
+      QRgb* p = first;
+      for (int i = 0; i < rows; ++i, p += step) {
+        __builtin_prefetch(p, 1);
+        __builtin_prefetch(p + count - 1, 1);
+      }
+    }
+    QRgb* p = first;
+    if (m_Mode != Graphics::pmCopy || count > kShortRun) {
+      for (int i = 0; i < rows; ++i, p += step) Run(p, count, rgb);
+      return;
+    }
+    const QRgb opaque = rgb | 0xFF000000u;
+    for (int i = 0; i < rows; ++i, p += step)
+      for (int x = 0; x < count; ++x) p[x] = opaque;
+  }
+
+  // The rows of spans around a point, their memory asked for first: the
+  // rows of a slanting line lie apart, each out of the cache.
+  void Fill(const TPoint& at, const std::vector<TSpan>& spans, QRgb rgb) const {
+    if (m_Clip || m_Mode != Graphics::pmCopy) {
+      for (const TSpan& s : spans) Fill(TRect(at.x + s.left, at.y + s.dy, at.x + s.right, at.y + s.dy + 1), rgb);
+      return;
+    }
+    for (const TSpan& s : spans) Prefetch(at.x + s.left, at.y + s.dy);
+    const QRgb opaque = rgb | 0xFF000000u;
+    for (const TSpan& s : spans) {
+      const int y = at.y + s.dy;
+      if (y < m_Whole.Top || y >= m_Whole.Bottom) continue;
+      QRgb* row = Row(y);
+      const int to = std::min(at.x + s.right, m_Whole.Right);
+      for (int x = std::max(at.x + s.left, m_Whole.Left); x < to; ++x) row[x] = opaque;
+    }
   }
 
   void Prefetch(int x, int y) const {
@@ -365,6 +403,8 @@ void TPainterDevice::Polyline(const TCanvas& canvas, const TPoint* points, int c
     ForShape(canvas, false);
     QPainter& painter = m_State->painter;
     QImage* direct = width == 2 ? DirectImage() : nullptr;
+    std::optional<TPixelWriter> writer;
+    if (direct) writer.emplace(*direct, DirectClip(), pen.GetMode());
     const QRgb rgb = ToQRgb(pen.GetColor());
     for (int i = 1; i < count; ++i) {
       const TPoint& a = points[i - 1];
@@ -372,18 +412,15 @@ void TPainterDevice::Polyline(const TCanvas& canvas, const TPoint* points, int c
       // A straight two-pixel segment covers the pixels from one before its
       // start to its end on the row or column above and left of it, as
       // Qt's stroke with round caps does; one of no length covers none.
-      if (direct && (a.x == b.x || a.y == b.y)) {
+      if (writer && (a.x == b.x || a.y == b.y)) {
         if (a == b) continue;
-        TPixelWriter(*direct, DirectClip(), pen.GetMode())
-            .Fill(TRect(std::min(a.x, b.x) - 1, std::min(a.y, b.y) - 1, std::max(a.x, b.x) + 1,
-                        std::max(a.y, b.y) + 1),
-                  rgb);
+        writer->Fill(TRect(std::min(a.x, b.x) - 1, std::min(a.y, b.y) - 1, std::max(a.x, b.x) + 1,
+                           std::max(a.y, b.y) + 1),
+                     rgb);
         // A slanted one covers what the painter's stroke of its shape covers.
       } else if (const std::vector<TSpan>* spans =
-                     direct && Placeable(a) && Placeable(b) ? TStrokeSpans::Of(b.x - a.x, b.y - a.y) : nullptr) {
-        const TPixelWriter writer(*direct, DirectClip(), pen.GetMode());
-        for (const TSpan& s : *spans)
-          writer.Fill(TRect(a.x + s.left, a.y + s.dy, a.x + s.right, a.y + s.dy + 1), rgb);
+                     writer && Placeable(a) && Placeable(b) ? TStrokeSpans::Of(b.x - a.x, b.y - a.y) : nullptr) {
+        writer->Fill(a, *spans, rgb);
       } else {
         painter.drawLine(QPoint(a.x, a.y), QPoint(b.x, b.y));
       }
