@@ -7,6 +7,7 @@
 #include "PaintTestSupport.h"
 #include "tests/support/Pictures.h"
 #include "ui/canvas/DrawObject.h"
+#include "ui/canvas/MarkDrawing.h"
 #include "DrawObjectTestSupport.h"
 
 using TUML::CDrawObject;
@@ -22,7 +23,9 @@ TEST(DrawObjectPaintTest, MarksAreFilledAndOutlinedAndTheCanvasIsRestored) {
   canvas->GetBrush()->SetStyle(bsClear);
   canvas->GetPen()->SetColor(clBlue);
   f.DrawCnnPnt(canvas, TPoint(0, 0), 100);
-  f.DrawResizePnt(canvas, TPoint(0, 0), 100);
+  std::vector<TRect> handles;
+  f.ResizeMarks(100, handles);
+  TUML::DrawFilledMarks(canvas, TPoint(0, 0), handles.data(), handles.size(), clGreen);
   EXPECT_EQ(canvas->GetBrush()->GetColor(), clYellow);
   EXPECT_EQ(canvas->GetBrush()->GetStyle(), bsClear);
   EXPECT_EQ(canvas->GetPen()->GetColor(), clBlue);

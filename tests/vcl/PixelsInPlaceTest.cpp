@@ -70,6 +70,13 @@ TEST(PixelsInPlace, MatchWhatThePainterPaints) {
          c.Rectangle(TRect(8, 5, 20, 14));
          c.Rectangle(TRect(30, 20, 50, 40));
        }},
+      {"rectangles at once: overlapping, partly outside, turned round and of no width",
+       [](TCanvas& c) {
+         const TRect rects[] = {TRect(2, 2, 10, 10),  TRect(6, 6, 14, 14),   TRect(-4, 20, 4, 28),
+                                TRect(20, 3, 20, 9),  TRect(31, 9, 25, 3),   TRect(18, 12, 26, 20),
+                                TRect(22, 16, 30, 24), TRect(36, 25, 44, 33), TRect(12, 22, 14, 23)};
+         c.Rectangles(rects, 9);
+       }},
       {"a rectangle without a fill",
        [](TCanvas& c) {
          c.GetBrush()->SetStyle(bsClear);

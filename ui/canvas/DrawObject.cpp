@@ -185,13 +185,13 @@ TRect CDrawObject::DoResize_Rect(int index, int x, int y) const {
 }
 
 void CDrawObject::DrawCnnPnt(TCanvas* canvas, const TPoint& origin, int zoom) const {
-  DrawFilledMarks(canvas, origin, CnnPntCnt(), clRed,
-                  [&](int i) { return GetCnnPntArray(i, MarkHalfSize, zoom); });
+  std::vector<TRect> marks;
+  for (int i = 0; i < CnnPntCnt(); ++i) marks.push_back(GetCnnPntArray(i, MarkHalfSize, zoom));
+  DrawFilledMarks(canvas, origin, marks.data(), marks.size(), clRed);
 }
 
-void CDrawObject::DrawResizePnt(TCanvas* canvas, const TPoint& origin, int zoom) const {
-  DrawFilledMarks(canvas, origin, ResizePntCnt(), clGreen,
-                  [&](int i) { return GetResizePntArray(i, MarkHalfSize, zoom); });
+void CDrawObject::ResizeMarks(int zoom, std::vector<TRect>& out) const {
+  for (int i = 0; i < ResizePntCnt(); ++i) out.push_back(GetResizePntArray(i, MarkHalfSize, zoom));
 }
 
 void CDrawObject::DrawFocusRect(TCanvas* canvas, const TPoint& origin) const {

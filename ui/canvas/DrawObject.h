@@ -143,7 +143,8 @@ class CDrawObject {
   TRect DoResize_Rect(int index, int x, int y) const;
 
   void DrawCnnPnt(TCanvas* canvas, const TPoint& origin, int zoom) const;
-  void DrawResizePnt(TCanvas* canvas, const TPoint& origin, int zoom) const;
+  // Appends the squares of the handles, in virtual units.
+  void ResizeMarks(int zoom, std::vector<TRect>& out) const;
   // The selection frame in inverting dashes: drawing it twice removes it.
   void DrawFocusRect(TCanvas* canvas, const TPoint& origin) const;
 

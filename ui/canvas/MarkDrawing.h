@@ -1,5 +1,5 @@
 #pragma once
-#include <functional>
+#include <cstddef>
 
 #include "classes/Types.h"
 #include "graphics/TColor.h"
@@ -11,9 +11,9 @@ class TCanvas;
 namespace TUML {
 
 // Squares given in virtual units, converted with the origin, filled with
-// fill and outlined in black; the pen mode is the caller's, and the brush
-// and the pen colour are left as found.
-void DrawFilledMarks(Graphics::TCanvas* canvas, const TPoint& origin, int count, Graphics::TColor fill,
-                     const std::function<TRect(int)>& markOf);
+// fill and outlined in black, in their order; the pen mode is the caller's,
+// and the brush and the pen colour are left as found.
+void DrawFilledMarks(Graphics::TCanvas* canvas, const TPoint& origin, const TRect* marks, std::size_t count,
+                     Graphics::TColor fill);
 
 }  // namespace TUML

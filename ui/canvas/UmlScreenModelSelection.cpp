@@ -362,9 +362,8 @@ void CUmlScreenModel::DrawNearCnnPnt(TCanvas* canvas, const TPoint& origin, cons
   if (ci.IsPosition() || ci.CnctPnt() < 0) return;
   const CDrawObject* obj = FindDrawObject(ci.ObjID());
   if (!obj) return;
-  const int index = ci.CnctPnt();
-  DrawFilledMarks(canvas, origin, 1, clYellow,
-                  [&](int) { return obj->GetCnnPntArray(index, CDrawObject::MarkHalfSize, Zoom()); });
+  const TRect mark = obj->GetCnnPntArray(ci.CnctPnt(), CDrawObject::MarkHalfSize, Zoom());
+  DrawFilledMarks(canvas, origin, &mark, 1, clYellow);
 }
 
 }  // namespace TUML

@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "Graphics.h"
 #include "ui/canvas/DrawCnctInfo.h"
+#include "ui/canvas/MarkDrawing.h"
 #include "ui/canvas/PaintBoundsIndex.h"
 #include "ui/canvas/UmlScreenContextIF.h"
 #include "ui/canvas/ZelUmlScreen.h"
@@ -200,12 +201,14 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
     if (bounds.Left < -kRoom || bounds.Top < -kRoom || bounds.Right > kRoom || bounds.Bottom > kRoom) return true;
     return near(CDrawObject::MarksAround(bounds, zoom));
   };
-  // Whether an object shows its handles is asked while it is at hand: a
-  // second walk would fetch every object from memory again, and drawing
-  // one object moves no other's marks. The handles lie within the marks
-  // shown, which lie within the drawing rectangle: the marks are measured
-  // once, and not at all where the object's bounds tell they are far.
-  std::vector<std::size_t> handles;
+  // Whether an object shows its handles, and where, is asked while it is at
+  // hand: a second walk would fetch every object from memory again, and
+  // drawing one object moves no other's marks. The handles lie within the
+  // marks shown, which lie within the drawing rectangle: the marks are
+  // measured once, and not at all where the object's bounds tell they are
+  // far. Each object's place in the order comes with the end of its squares.
+  std::vector<TRect> handleMarks;
+  std::vector<std::pair<std::size_t, std::size_t>> handles;
   for (std::size_t at = 0; at < order.size(); ++at) {
     CDrawObject* obj = GetDrawObject(order[at]);
     const TRect bounds = obj->PaintBounds(canvas, zoom);
@@ -217,19 +220,23 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
     }
     TRect marks;
     if (runMode == rmNormal && obj->selected_ && (drawn || marksMayBeNear(obj, bounds)) &&
-        obj->ResizePntCnt() > 0 && obj->GetOtherRect(marks, zoom) && near(marks))
-      handles.push_back(at);
+        obj->ResizePntCnt() > 0 && obj->GetOtherRect(marks, zoom) && near(marks)) {
+      obj->ResizeMarks(zoom, handleMarks);
+      handles.emplace_back(at, handleMarks.size());
+    }
   }
 
   // Each object's connection points follow its handles.
   if (!cnnPnts) {
-    for (std::size_t at : handles) GetDrawObject(order[at])->DrawResizePnt(canvas, origin, zoom);
+    TUML::DrawFilledMarks(canvas, origin, handleMarks.data(), handleMarks.size(), clGreen);
   } else {
     auto handle = handles.begin();
+    std::size_t first = 0;
     for (std::size_t at = 0; at < order.size(); ++at) {
       CDrawObject* obj = GetDrawObject(order[at]);
-      if (handle != handles.end() && *handle == at) {
-        obj->DrawResizePnt(canvas, origin, zoom);
+      if (handle != handles.end() && handle->first == at) {
+        TUML::DrawFilledMarks(canvas, origin, handleMarks.data() + first, handle->second - first, clGreen);
+        first = handle->second;
         ++handle;
       }
       if (near(obj->DrawingRect(zoom))) DrawCnnPnt(obj, canvas, origin);

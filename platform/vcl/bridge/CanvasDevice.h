@@ -36,6 +36,11 @@ class TCanvasDevice {
   virtual void Polygon(const Graphics::TCanvas& canvas, const TPoint* points, int count) = 0;
   // Shapes inside r, the right and bottom edges excluded.
   virtual void Rectangle(const Graphics::TCanvas& canvas, const TRect& r) = 0;
+  // Rectangles one after another, as that many calls of Rectangle; devices
+  // that can draw them at once say so.
+  virtual void Rectangles(const Graphics::TCanvas& canvas, const TRect* rects, int count) {
+    for (int i = 0; i < count; ++i) Rectangle(canvas, rects[i]);
+  }
   virtual void RoundRect(const Graphics::TCanvas& canvas, const TRect& r, int ellipseWidth,
                          int ellipseHeight) = 0;
   virtual void Ellipse(const Graphics::TCanvas& canvas, const TRect& r) = 0;

@@ -557,9 +557,30 @@ void TPainterDevice::Polygon(const TCanvas& canvas, const TPoint* points, int co
   Painted();
 }
 
+namespace {
+
+// A solid one-pixel outline around a solid or clear fill, written in place:
+// the fill and the four edges side by side, as the painter paints them.
+void WriteRectangle(const TPixelWriter& writer, const TRect& r, const Graphics::TBrush& brush, QRgb pen) {
+  if (r.Width() < 1 || r.Height() < 1) return;
+  if (brush.GetStyle() == Graphics::bsSolid && r.Width() > 2 && r.Height() > 2)
+    writer.Fill(TRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), ToQRgb(brush.GetColor()));
+  writer.Fill(TRect(r.Left, r.Top, r.Right, r.Top + 1), pen);
+  if (r.Height() > 1) writer.Fill(TRect(r.Left, r.Bottom - 1, r.Right, r.Bottom), pen);
+  if (r.Height() > 2) {
+    writer.Fill(TRect(r.Left, r.Top + 1, r.Left + 1, r.Bottom - 1), pen);
+    if (r.Width() > 1) writer.Fill(TRect(r.Right - 1, r.Top + 1, r.Right, r.Bottom - 1), pen);
+  }
+}
+
+}  // namespace
+
 void TPainterDevice::Rectangle(const TCanvas& canvas, const TRect& r) {
   if (r.Width() < 1 || r.Height() < 1) return;
-  if (WriteRectangle(canvas, r)) {
+  if (QImage* image = RectangleImage(canvas)) {
+    const TPixelWriter writer(*image, DirectClip(), canvas.GetPen()->GetMode());
+    writer.Prefetch(r);
+    WriteRectangle(writer, r, *canvas.GetBrush(), ToQRgb(canvas.GetPen()->GetColor()));
     Painted();
     return;
   }
@@ -596,30 +617,35 @@ void TPainterDevice::Rectangle(const TCanvas& canvas, const TRect& r) {
   Painted();
 }
 
-// A solid one-pixel outline around a solid or clear fill, written in place:
-// the fill and the four edges side by side, as the painter paints them.
-bool TPainterDevice::WriteRectangle(const TCanvas& canvas, const TRect& r) {
+// A solid one-pixel outline around a solid or clear fill.
+QImage* TPainterDevice::RectangleImage(const TCanvas& canvas) {
   const Graphics::TPen& pen = *canvas.GetPen();
   const Graphics::TBrush& brush = *canvas.GetBrush();
   const Graphics::TPenStyle style = pen.GetStyle();
   if ((style != Graphics::psSolid && style != Graphics::psInsideFrame) ||
       canvas.GetMapping()->PenWidth(pen.GetWidth()) > 1 ||
       (brush.GetStyle() != Graphics::bsSolid && brush.GetStyle() != Graphics::bsClear))
-    return false;
-  QImage* image = DirectImage();
-  if (!image) return false;
-  const TPixelWriter writer(*image, DirectClip(), pen.GetMode());
-  writer.Prefetch(r);
-  if (brush.GetStyle() == Graphics::bsSolid && r.Width() > 2 && r.Height() > 2)
-    writer.Fill(TRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), ToQRgb(brush.GetColor()));
-  const QRgb rgb = ToQRgb(pen.GetColor());
-  writer.Fill(TRect(r.Left, r.Top, r.Right, r.Top + 1), rgb);
-  if (r.Height() > 1) writer.Fill(TRect(r.Left, r.Bottom - 1, r.Right, r.Bottom), rgb);
-  if (r.Height() > 2) {
-    writer.Fill(TRect(r.Left, r.Top + 1, r.Left + 1, r.Bottom - 1), rgb);
-    if (r.Width() > 1) writer.Fill(TRect(r.Right - 1, r.Top + 1, r.Right, r.Bottom - 1), rgb);
+    return nullptr;
+  return DirectImage();
+}
+
+void TPainterDevice::Rectangles(const TCanvas& canvas, const TRect* rects, int count) {
+  QImage* image = RectangleImage(canvas);
+  if (!image) {
+    TCanvasDevice::Rectangles(canvas, rects, count);
+    return;
   }
-  return true;
+  const TPixelWriter writer(*image, DirectClip(), canvas.GetPen()->GetMode());
+  const QRgb pen = ToQRgb(canvas.GetPen()->GetColor());
+  // The rows of a few rectangles on are asked of the memory while one is
+  // written: small squares spread over the image each miss the cache.
+  constexpr int kAhead = 4;
+  for (int i = 0; i < std::min(kAhead, count); ++i) writer.Prefetch(rects[i]);
+  for (int i = 0; i < count; ++i) {
+    if (i + kAhead < count) writer.Prefetch(rects[i + kAhead]);
+    WriteRectangle(writer, rects[i], *canvas.GetBrush(), pen);
+  }
+  Painted();
 }
 
 void TPainterDevice::RoundRect(const TCanvas& canvas, const TRect& r, int ellipseWidth, int ellipseHeight) {

@@ -25,6 +25,7 @@ class TPainterDevice : public TCanvasDevice {
   void PolyPolyline(const Graphics::TCanvas& canvas, const TPoint* points, const int* counts, int lines) override;
   void Polygon(const Graphics::TCanvas& canvas, const TPoint* points, int count) override;
   void Rectangle(const Graphics::TCanvas& canvas, const TRect& r) override;
+  void Rectangles(const Graphics::TCanvas& canvas, const TRect* rects, int count) override;
   void RoundRect(const Graphics::TCanvas& canvas, const TRect& r, int ellipseWidth,
                  int ellipseHeight) override;
   void Ellipse(const Graphics::TCanvas& canvas, const TRect& r) override;
@@ -62,7 +63,8 @@ class TPainterDevice : public TCanvasDevice {
   QImage* DirectImage();
   const TClipRows* DirectClip() const { return m_Clip ? &m_ClipRows : nullptr; }
   bool WritePixels(const Graphics::TCanvas& canvas, const TPoint* points, const int* counts, int lines);
-  bool WriteRectangle(const Graphics::TCanvas& canvas, const TRect& r);
+  // The image when the canvas's rectangles can be written in place.
+  QImage* RectangleImage(const Graphics::TCanvas& canvas);
   void DrawPixels(const Graphics::TCanvas& canvas, const TPoint* points, int count);
 
   std::optional<Graphics::TRegion> m_Clip;

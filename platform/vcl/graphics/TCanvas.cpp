@@ -99,6 +99,15 @@ void TCanvas::Rectangle(const TRect& Rect) {
   Changed();
 }
 
+void TCanvas::Rectangles(const TRect* Rects, int Count) {
+  if (Count < 1) return;
+  Changing();
+  std::vector<TRect> rects(Rects, Rects + Count);
+  for (TRect& r : rects) r = m_Mapping.ToDevice(r.Normalized());
+  Device().Rectangles(*this, rects.data(), Count);
+  Changed();
+}
+
 void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3) {
   Changing();
   Device().RoundRect(*this, m_Mapping.ToDevice(TRect(X1, Y1, X2, Y2).Normalized()), m_Mapping.ToDeviceX(X3),

@@ -88,6 +88,8 @@ class TCanvas : public Classes::TPersistent {
   void Polygon(const TPoint* Points, int Points_Size);
   void Rectangle(int X1, int Y1, int X2, int Y2);
   void Rectangle(const TRect& Rect);
+  // As that many calls of Rectangle, in their order.
+  void Rectangles(const TRect* Rects, int Count);
   void RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3);
   void Ellipse(int X1, int Y1, int X2, int Y2);
   void Ellipse(const TRect& Rect);
