@@ -150,45 +150,19 @@ class TPixelWriter {
     const int from = std::max(r.Left, m_Whole.Left);
     const int to = std::min(r.Right, m_Whole.Right);
     if (from >= to || top >= bottom) return;
+    Prefetch(TRect(from, top, to, bottom));
     // Row by row down from the first pixel: mostly a frame's or handle's
     // edge, or a wide line, a few pixels to a row.
-    const int count = to - from;
-    const int rows = bottom - top;
-    QRgb* const first = Row(top) + from;
     const qsizetype step = m_Stride / static_cast<qsizetype>(sizeof(QRgb));
-    if (rows > 1) {
-      QRgb* p = first;
-      for (int i = 0; i < rows; ++i, p += step) {
-        __builtin_prefetch(p, 1);
-        __builtin_prefetch(p + count - 1, 1);
-      }
-    }
-    QRgb* p = first;
-    if (m_Mode != Graphics::pmCopy || count > kShortRun) {
-      for (int i = 0; i < rows; ++i, p += step) Run(p, count, rgb);
-      return;
-    }
-    const QRgb opaque = rgb | 0xFF000000u;
-    for (int i = 0; i < rows; ++i, p += step)
-      for (int x = 0; x < count; ++x) p[x] = opaque;
+    QRgb* p = Row(top) + from;
+    for (int y = top; y < bottom; ++y, p += step) Run(p, to - from, rgb);
   }
 
   // The rows of spans around a point, their memory asked for first: the
   // rows of a slanting line lie apart, each out of the cache.
   void Fill(const TPoint& at, const std::vector<TSpan>& spans, QRgb rgb) const {
-    if (m_Clip || m_Mode != Graphics::pmCopy) {
-      for (const TSpan& s : spans) Fill(TRect(at.x + s.left, at.y + s.dy, at.x + s.right, at.y + s.dy + 1), rgb);
-      return;
-    }
     for (const TSpan& s : spans) Prefetch(at.x + s.left, at.y + s.dy);
-    const QRgb opaque = rgb | 0xFF000000u;
-    for (const TSpan& s : spans) {
-      const int y = at.y + s.dy;
-      if (y < m_Whole.Top || y >= m_Whole.Bottom) continue;
-      QRgb* row = Row(y);
-      const int to = std::min(at.x + s.right, m_Whole.Right);
-      for (int x = std::max(at.x + s.left, m_Whole.Left); x < to; ++x) row[x] = opaque;
-    }
+    for (const TSpan& s : spans) Fill(TRect(at.x + s.left, at.y + s.dy, at.x + s.right, at.y + s.dy + 1), rgb);
   }
 
   void Prefetch(int x, int y) const {
