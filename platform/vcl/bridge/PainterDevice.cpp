@@ -136,25 +136,32 @@ class TPixelWriter {
     Put(Row(y)[x], rgb);
   }
 
-  // The pixels of r, its right and bottom edges outside.
-  void Fill(const TRect& r, QRgb rgb) const {
-    const int top = std::max(r.Top, m_Whole.Top);
-    const int bottom = std::min(r.Bottom, m_Whole.Bottom);
+  // The pixels of r, its right and bottom edges outside. Written where it is
+  // called: a frame or handle is a few short fills, each worth less than a call.
+  __attribute__((always_inline)) void Fill(const TRect& r, QRgb rgb) const {
     if (m_Clip) {
-      for (int y = top; y < bottom; ++y) {
-        QRgb* row = Row(y);
-        m_Clip->Runs(y, r.Left, r.Right, [&](int from, int to) { Run(row + from, to - from, rgb); });
-      }
+      FillClipped(r, rgb);
       return;
     }
+    const int top = std::max(r.Top, m_Whole.Top);
+    const int bottom = std::min(r.Bottom, m_Whole.Bottom);
     const int from = std::max(r.Left, m_Whole.Left);
     const int to = std::min(r.Right, m_Whole.Right);
     if (from >= to || top >= bottom) return;
+    QRgb* p = Row(top) + from;
+    // A dash or the top of a frame: one row, nothing to ask for ahead.
+    if (bottom - top == 1) {
+      Run(p, to - from, rgb);
+      return;
+    }
     Prefetch(TRect(from, top, to, bottom));
     // Row by row down from the first pixel: mostly a frame's or handle's
     // edge, or a wide line, a few pixels to a row.
     const qsizetype step = m_Stride / static_cast<qsizetype>(sizeof(QRgb));
-    QRgb* p = Row(top) + from;
+    if (to - from == 1) {
+      Column(p, step, bottom - top, rgb);
+      return;
+    }
     for (int y = top; y < bottom; ++y, p += step) Run(p, to - from, rgb);
   }
 
@@ -178,10 +185,11 @@ class TPixelWriter {
     const int from = std::max(r.Left, m_Whole.Left);
     const int last = std::min(r.Right, m_Whole.Right) - 1;
     if (from > last || bottom - top < 2) return;
+    // A one-pixel column is asked once a row.
     for (int y = top; y < bottom; ++y) {
       const QRgb* row = Row(y);
       __builtin_prefetch(row + from, 1);
-      __builtin_prefetch(row + last, 1);
+      if (last != from) __builtin_prefetch(row + last, 1);
     }
   }
 
@@ -190,7 +198,13 @@ class TPixelWriter {
   // library's fill would cost more than the stores.
   static constexpr int kShortRun = 16;
 
+  // The pen mode is asked once per run, not per pixel: the dashes of focus
+  // frames invert and the edges of frames and handles are copied.
   void Run(QRgb* pixels, int count, QRgb rgb) const {
+    if (m_Mode == Graphics::pmNot) {
+      for (int x = 0; x < count; ++x) pixels[x] = ~pixels[x] | 0xFF000000u;
+      return;
+    }
     if (m_Mode != Graphics::pmCopy) {
       for (int x = 0; x < count; ++x) Put(pixels[x], rgb);
       return;
@@ -202,6 +216,28 @@ class TPixelWriter {
     }
     // The C library's fill of 32-bit units is the vectorised one.
     std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(opaque), static_cast<std::size_t>(count));
+  }
+
+  void FillClipped(const TRect& r, QRgb rgb) const {
+    const int bottom = std::min(r.Bottom, m_Whole.Bottom);
+    for (int y = std::max(r.Top, m_Whole.Top); y < bottom; ++y) {
+      QRgb* row = Row(y);
+      m_Clip->Runs(y, r.Left, r.Right, [&](int from, int to) { Run(row + from, to - from, rgb); });
+    }
+  }
+
+  // The side of a frame or handle: one pixel a row.
+  void Column(QRgb* p, qsizetype step, int rows, QRgb rgb) const {
+    switch (m_Mode) {
+      case Graphics::pmCopy:
+        for (const QRgb opaque = rgb | 0xFF000000u; rows > 0; --rows, p += step) *p = opaque;
+        return;
+      case Graphics::pmNot:
+        for (; rows > 0; --rows, p += step) *p = ~*p | 0xFF000000u;
+        return;
+      default:
+        for (; rows > 0; --rows, p += step) Put(*p, rgb);
+    }
   }
 
   QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(m_Bits + y * m_Stride); }
