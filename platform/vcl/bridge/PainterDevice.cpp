@@ -138,6 +138,8 @@ class TPixelWriter {
 
   // The pixels of r, its right and bottom edges outside. Written where it is
   // called: a frame or handle is a few short fills, each worth less than a call.
+  // The rows are not asked for here: callers ask once for a whole rectangle,
+  // handle or line, not again for each of its edges.
   __attribute__((always_inline)) void Fill(const TRect& r, QRgb rgb) const {
     if (m_Clip) {
       FillClipped(r, rgb);
@@ -154,7 +156,6 @@ class TPixelWriter {
       Run(p, to - from, rgb);
       return;
     }
-    Prefetch(TRect(from, top, to, bottom));
     // Row by row down from the first pixel: mostly a frame's or handle's
     // edge, or a wide line, a few pixels to a row.
     const qsizetype step = m_Stride / static_cast<qsizetype>(sizeof(QRgb));
@@ -424,9 +425,9 @@ void TPainterDevice::Polyline(const TCanvas& canvas, const TPoint* points, int c
       // Qt's stroke with round caps does; one of no length covers none.
       if (writer && (a.x == b.x || a.y == b.y)) {
         if (a == b) continue;
-        writer->Fill(TRect(std::min(a.x, b.x) - 1, std::min(a.y, b.y) - 1, std::max(a.x, b.x) + 1,
-                           std::max(a.y, b.y) + 1),
-                     rgb);
+        const TRect r(std::min(a.x, b.x) - 1, std::min(a.y, b.y) - 1, std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1);
+        writer->Prefetch(r);
+        writer->Fill(r, rgb);
         // A slanted one covers what the painter's stroke of its shape covers.
       } else if (const std::vector<TSpan>* spans =
                      writer && Placeable(a) && Placeable(b) ? TStrokeSpans::Of(b.x - a.x, b.y - a.y) : nullptr) {
