@@ -8,6 +8,7 @@
 
 #include "ui/canvas/DrawCnctInfo.h"
 #include "ui/canvas/DrawObject.h"
+#include "ui/canvas/InclusiveRect.h"
 #include "DrawObjectTestSupport.h"
 
 using TUML::CDrawObject;
@@ -155,6 +156,33 @@ TEST(DrawObjectMarkTest, OtherRectAndDrawingRectFollowTheShownMarks) {
   Figure viewWithoutPoints(0, 0, 10, 10);
   viewWithoutPoints.SetCnnPntView(true);
   EXPECT_FALSE(viewWithoutPoints.GetOtherRect(out, 100));
+}
+
+// The marks shown are measured from the box of their points; at every zoom
+// that must be the union of the marks one by one, negative places too,
+// where truncation toward zero rounds the edges the other way.
+TEST(DrawObjectMarkTest, OtherRectIsTheUnionOfEveryShownMark) {
+  const std::vector<Figure> figures = {
+      Figure(1000, 2000, 500, 300, {TPoint(3000, 2000)}, 8),
+      Figure(-1234, -777, 1, 2, {TPoint(-50, 60), TPoint(-3001, -9)}, 8),
+      Figure(-333, 50, 0, 0, {TPoint(7, -7)}, 8),
+      Figure(0, 0, 10, 10, {TPoint(-10, 20), TPoint(15, -25), TPoint(-5, -5)}),
+  };
+  for (Figure f : figures) {
+    f.SetCnnPntView(true);
+    f.Selected(true);
+    for (int zoom : {1, 7, 25, 33, 50, 67, 99, 100, 150, 400}) {
+      TRect expected = f.CnnPntCnt() ? f.GetCnnPntArray(0, CDrawObject::MarkHalfSize, zoom)
+                                     : f.GetResizePntArray(0, CDrawObject::MarkHalfSize, zoom);
+      for (int i = 0; i < f.CnnPntCnt(); ++i)
+        expected = TUML::UnionRect(expected, f.GetCnnPntArray(i, CDrawObject::MarkHalfSize, zoom));
+      for (int i = 0; i < f.ResizePntCnt(); ++i)
+        expected = TUML::UnionRect(expected, f.GetResizePntArray(i, CDrawObject::MarkHalfSize, zoom));
+      TRect out;
+      ASSERT_TRUE(f.GetOtherRect(out, zoom));
+      EXPECT_EQ(Text(out), Text(expected)) << f.Left() << "," << f.Top() << " zoom " << zoom;
+    }
+  }
 }
 
 TEST(DrawObjectTest, DefaultsCopiesAndHierarchyMoves) {

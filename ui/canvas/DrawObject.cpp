@@ -37,8 +37,6 @@ TRect CDrawObject::ZoomedMarkAt(const TPoint& p, int halfSize, int zoom) {
   return TRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom));
 }
 
-int CDrawObject::ConvertPoint(int value, int origin) { return (value - origin) / 100; }
-
 TPoint CDrawObject::ConvertPoint(const TPoint& point, const TPoint& origin) {
   return TPoint(ConvertPoint(point.x, origin.x), ConvertPoint(point.y, origin.y));
 }
@@ -57,12 +55,10 @@ void CDrawObject::ConvertPoint(const TRect* source, int count, TRect* destinatio
   for (int i = 0; i < count; ++i) destination[i] = ConvertPoint(source[i], origin);
 }
 
-TRect CDrawObject::Rect() const { return TRect(Left(), Top(), Left() + Width() - 1, Top() + Height() - 1); }
-
-TRect CDrawObject::MarksAround(const TRect& r, int zoom) {
-  const TRect first = MarkAt(TPoint(r.Left - 1, r.Top - 1), MarkHalfSize, zoom);
-  const TRect last = MarkAt(TPoint(r.Right + 1, r.Bottom + 1), MarkHalfSize, zoom);
-  return TRect(first.Left, first.Top, last.Right, last.Bottom);
+TRect CDrawObject::Rect() const {
+  const int left = Left();
+  const int top = Top();
+  return TRect(left, top, left + Width() - 1, top + Height() - 1);
 }
 
 TRect CDrawObject::GetCnnPntArray(int index, int halfSize, int zoom) const {
@@ -74,18 +70,21 @@ TRect CDrawObject::GetResizePntArray(int index, int halfSize, int zoom) const {
 }
 
 bool CDrawObject::GetOtherRect(TRect& out, int zoom) const {
+  // The marks of the box of the points span those of the points.
   bool found = false;
-  auto collect = [&](const TRect& mark) {
+  TRect box;
+  auto collect = [&](const TPoint& p) {
     if (found)
-      out = UnionRect(out, mark);
+      Widen(box, p);
     else
-      out = mark;
+      box = TRect(p.x, p.y, p.x, p.y);
     found = true;
   };
   if (CnnPntView())
-    for (int i = 0; i < CnnPntCnt(); ++i) collect(GetCnnPntArray(i, MarkHalfSize, zoom));
+    for (int i = 0; i < CnnPntCnt(); ++i) collect(CnnPnt(i));
   if (selected_)
-    for (int i = 0; i < ResizePntCnt(); ++i) collect(GetResizePntArray(i, MarkHalfSize, zoom));
+    for (int i = 0; i < ResizePntCnt(); ++i) collect(ResizePnt(i));
+  if (found) out = MarksSpanning(box, zoom);
   return found;
 }
 
@@ -153,11 +152,13 @@ void CDrawObject::CheckRectHandle(int index, const char* operation) const {
 
 TPoint CDrawObject::ResizePnt_Rect(int index) const {
   CheckRectHandle(index, "CDrawObject::ResizePnt_Rect");
-  const int xs[] = {Left(), Left() + Width() / 2, Left() + Width() - 1};
-  const int ys[] = {Top(), Top() + Height() / 2, Top() + Height() - 1};
   static const int column[] = {0, 1, 2, 0, 2, 0, 1, 2};
   static const int row[] = {0, 0, 0, 1, 1, 2, 2, 2};
-  return TPoint(xs[column[index]], ys[row[index]]);
+  // Start, middle or last unit: only the side asked is measured.
+  const auto along = [](int start, int extent, int at) {
+    return at == 0 ? start : at == 1 ? start + extent / 2 : start + extent - 1;
+  };
+  return TPoint(along(Left(), Width(), column[index]), along(Top(), Height(), row[index]));
 }
 
 CDrawObject::ObjectResizePntType CDrawObject::ResizePntType_Rect(int index) const {
