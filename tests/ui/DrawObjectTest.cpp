@@ -160,7 +160,8 @@ TEST(DrawObjectMarkTest, OtherRectAndDrawingRectFollowTheShownMarks) {
 
 // The marks shown are measured from the box of their points; at every zoom
 // that must be the union of the marks one by one, negative places too,
-// where truncation toward zero rounds the edges the other way.
+// where truncation toward zero rounds the edges the other way. The screen
+// takes the same union with the squares of the handles.
 TEST(DrawObjectMarkTest, OtherRectIsTheUnionOfEveryShownMark) {
   const std::vector<Figure> figures = {
       Figure(1000, 2000, 500, 300, {TPoint(3000, 2000)}, 8),
@@ -169,18 +170,31 @@ TEST(DrawObjectMarkTest, OtherRectIsTheUnionOfEveryShownMark) {
       Figure(0, 0, 10, 10, {TPoint(-10, 20), TPoint(15, -25), TPoint(-5, -5)}),
   };
   for (Figure f : figures) {
-    f.SetCnnPntView(true);
     f.Selected(true);
-    for (int zoom : {1, 7, 25, 33, 50, 67, 99, 100, 150, 400}) {
-      TRect expected = f.CnnPntCnt() ? f.GetCnnPntArray(0, CDrawObject::MarkHalfSize, zoom)
-                                     : f.GetResizePntArray(0, CDrawObject::MarkHalfSize, zoom);
-      for (int i = 0; i < f.CnnPntCnt(); ++i)
-        expected = TUML::UnionRect(expected, f.GetCnnPntArray(i, CDrawObject::MarkHalfSize, zoom));
-      for (int i = 0; i < f.ResizePntCnt(); ++i)
-        expected = TUML::UnionRect(expected, f.GetResizePntArray(i, CDrawObject::MarkHalfSize, zoom));
-      TRect out;
-      ASSERT_TRUE(f.GetOtherRect(out, zoom));
-      EXPECT_EQ(Text(out), Text(expected)) << f.Left() << "," << f.Top() << " zoom " << zoom;
+    for (bool view : {false, true}) {
+      f.SetCnnPntView(view);
+      for (int zoom : {1, 7, 25, 33, 50, 67, 99, 100, 150, 400}) {
+        const std::string at = std::to_string(f.Left()) + (view ? " with points" : "") + " zoom " + std::to_string(zoom);
+        std::vector<TRect> marks;
+        for (int i = 0; view && i < f.CnnPntCnt(); ++i) marks.push_back(f.GetCnnPntArray(i, CDrawObject::MarkHalfSize, zoom));
+        for (int i = 0; i < f.ResizePntCnt(); ++i) marks.push_back(f.GetResizePntArray(i, CDrawObject::MarkHalfSize, zoom));
+        TRect out(1, 2, 3, 4);
+        std::vector<TRect> squares{TRect()};
+        TRect shown(5, 6, 7, 8);
+        EXPECT_EQ(f.ResizeMarks(zoom, squares, shown), f.ResizePntCnt()) << at;
+        ASSERT_EQ(squares.size(), 1u + f.ResizePntCnt()) << at;
+        for (int i = 0; i < f.ResizePntCnt(); ++i)
+          EXPECT_EQ(Text(squares[1 + i]), Text(f.GetResizePntArray(i, CDrawObject::MarkHalfSize, zoom))) << at;
+        if (marks.empty()) {
+          EXPECT_FALSE(f.GetOtherRect(out, zoom)) << at;
+          continue;
+        }
+        TRect expected = marks[0];
+        for (const TRect& mark : marks) expected = TUML::UnionRect(expected, mark);
+        ASSERT_TRUE(f.GetOtherRect(out, zoom)) << at;
+        EXPECT_EQ(Text(out), Text(expected)) << at;
+        EXPECT_EQ(Text(shown), f.ResizePntCnt() ? Text(expected) : "5,6,7,8") << at;
+      }
     }
   }
 }

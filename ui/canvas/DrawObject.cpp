@@ -24,6 +24,15 @@ bool Inside(const TRect& r, int x, int y) { return r.Left <= x && x <= r.Right &
 
 int ScaledExtent(int from, int to) { return (std::abs(to - from) + 1 + 99) / 100 - 1; }
 
+// Grows box to hold p; the first point found is the box.
+void Take(TRect& box, bool& found, const TPoint& p) {
+  if (found)
+    Widen(box, p);
+  else
+    box = TRect(p.x, p.y, p.x, p.y);
+  found = true;
+}
+
 }  // namespace
 
 TRect CDrawObject::ZoomedMarkAt(const TPoint& p, int halfSize, int zoom) {
@@ -70,20 +79,12 @@ TRect CDrawObject::GetResizePntArray(int index, int halfSize, int zoom) const {
 }
 
 bool CDrawObject::GetOtherRect(TRect& out, int zoom) const {
-  // The marks of the box of the points span those of the points.
   bool found = false;
   TRect box;
-  auto collect = [&](const TPoint& p) {
-    if (found)
-      Widen(box, p);
-    else
-      box = TRect(p.x, p.y, p.x, p.y);
-    found = true;
-  };
   if (CnnPntView())
-    for (int i = 0; i < CnnPntCnt(); ++i) collect(CnnPnt(i));
+    for (int i = 0; i < CnnPntCnt(); ++i) Take(box, found, CnnPnt(i));
   if (selected_)
-    for (int i = 0; i < ResizePntCnt(); ++i) collect(ResizePnt(i));
+    for (int i = 0; i < ResizePntCnt(); ++i) Take(box, found, ResizePnt(i));
   if (found) out = MarksSpanning(box, zoom);
   return found;
 }
@@ -191,8 +192,20 @@ void CDrawObject::DrawCnnPnt(TCanvas* canvas, const TPoint& origin, int zoom) co
   DrawFilledMarks(canvas, origin, marks.data(), marks.size(), clRed);
 }
 
-void CDrawObject::ResizeMarks(int zoom, std::vector<TRect>& out) const {
-  for (int i = 0; i < ResizePntCnt(); ++i) out.push_back(GetResizePntArray(i, MarkHalfSize, zoom));
+int CDrawObject::ResizeMarks(int zoom, std::vector<TRect>& out, TRect& shown) const {
+  bool found = false;
+  TRect box;
+  const int count = ResizePntCnt();
+  for (int i = 0; i < count; ++i) {
+    const TPoint p = ResizePnt(i);
+    out.push_back(MarkAt(p, MarkHalfSize, zoom));
+    Take(box, found, p);
+  }
+  if (!found) return 0;
+  if (CnnPntView())
+    for (int i = 0; i < CnnPntCnt(); ++i) Take(box, found, CnnPnt(i));
+  shown = MarksSpanning(box, zoom);
+  return count;
 }
 
 void CDrawObject::DrawFocusRect(TCanvas* canvas, const TPoint& origin) const {

@@ -152,8 +152,10 @@ class CDrawObject {
   TRect DoResize_Rect(int index, int x, int y) const;
 
   void DrawCnnPnt(TCanvas* canvas, const TPoint& origin, int zoom) const;
-  // Appends the squares of the handles, in virtual units.
-  void ResizeMarks(int zoom, std::vector<TRect>& out) const;
+  // Appends the squares of the handles, in virtual units, and returns how
+  // many. With any, shown becomes the union of these and the marks of the
+  // connection points shown: what GetOtherRect tells of a selected object.
+  int ResizeMarks(int zoom, std::vector<TRect>& out, TRect& shown) const;
   // The selection frame in inverting dashes: drawing it twice removes it.
   void DrawFocusRect(TCanvas* canvas, const TPoint& origin) const;
 
