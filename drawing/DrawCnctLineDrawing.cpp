@@ -1,6 +1,6 @@
 // The connection line on the screen: the route, the six labels around it,
 // and the hit tests over both.
-#include <vector>
+#include <array>
 
 #include "Graphics.h"
 #include "drawing/DrawCnctLabelIF.h"
@@ -56,10 +56,8 @@ void CDrawCnctLine::Draw(TCanvas* canvas, const TPoint& origin, const TRect& are
   // Every label is framed, an empty one too, so that the user finds it.
   // One call for the frames of all the labels: with everything selected a
   // screen frames six labels of every line in view.
-  // The memory stays with the thread for the next line.
-  thread_local std::vector<TPoint> frames;
-  thread_local std::vector<int> counts;
-  frames.clear();
+  std::array<TPoint, 5 * CCnctLabelSizes::kLabels> frames;
+  std::size_t used = 0;
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     // Each label's rectangle as just placed, without asking the labels again.
     const int left = at[i].x + offsets[i].x, top = at[i].y + offsets[i].y;
@@ -67,17 +65,23 @@ void CDrawCnctLine::Draw(TCanvas* canvas, const TPoint& origin, const TRect& are
     // A frame lies within its label: one away from the area is clipped whole.
     if (r.Left > area.Right || area.Left > r.Right || r.Top > area.Bottom || area.Top > r.Bottom) continue;
     r = ConvertPoint(r, origin);
-    frames.insert(frames.end(), {TPoint(r.Left, r.Top), TPoint(r.Right, r.Top), TPoint(r.Right, r.Bottom),
-                                 TPoint(r.Left, r.Bottom), TPoint(r.Left, r.Top)});
+    TPoint* frame = frames.data() + used;
+    frame[0] = TPoint(r.Left, r.Top);
+    frame[1] = TPoint(r.Right, r.Top);
+    frame[2] = TPoint(r.Right, r.Bottom);
+    frame[3] = TPoint(r.Left, r.Bottom);
+    frame[4] = frame[0];
+    used += 5;
   }
-  if (frames.empty()) return;
+  if (used == 0) return;
   TPen* pen = canvas->GetPen();
   const TColor kept = pen->GetColor();
   pen->SetColor(clGreen);
-  counts.assign(frames.size() / 5, 5);
-  canvas->PolyPolyline(frames.data(), counts.data(), static_cast<int>(counts.size()));
+  std::array<int, CCnctLabelSizes::kLabels> counts;
+  counts.fill(5);
+  canvas->PolyPolyline(frames.data(), counts.data(), static_cast<int>(used / 5));
   // The pen ends where the sides of the last frame would have left it.
-  canvas->MoveTo(frames.back().x, frames.back().y);
+  canvas->MoveTo(frames[used - 1].x, frames[used - 1].y);
   pen->SetColor(kept);
 }
 

@@ -65,32 +65,49 @@ void DrawLinesDDA(Graphics::TCanvas* canvas, const TPoint* points, int count, in
   const int period = std::max(gap, 0) + dash;
   // Each dash a line of its own, from its first pixel to the pixel after it.
   // The memory stays with the thread: a screen frames every selected figure
-  // in view at each painting.
-  thread_local std::vector<TPoint> dashes;
-  thread_local std::vector<int> counts;
-  dashes.clear();
-  // Room for every dash at once: a frame is drawn for each selected figure.
+  // in view at each painting. A thread_local of a shared library is found
+  // through a call: once here, not at each dash.
+  thread_local std::vector<TPoint> kept;
+  thread_local std::vector<int> twos;
+  std::vector<TPoint>& dashes = kept;
+  std::vector<int>& counts = twos;
+  // Room for every dash at once: a segment of n steps starts at most
+  // n / period + 1 dashes.
   long long room = 0;
   for (int i = 1; i < count; ++i)
     room += 2 * (std::max(std::llabs(1LL * points[i].x - points[i - 1].x), std::llabs(1LL * points[i].y - points[i - 1].y)) /
                      period +
                  1);
-  dashes.reserve(static_cast<std::size_t>(room));
+  dashes.resize(static_cast<std::size_t>(room));
+  TPoint* const first = dashes.data();
+  TPoint* out = first;
   for (int i = 1; i < count; ++i) {
     const TPoint& a = points[i - 1];
     const TPoint& b = points[i];
     if (a.x == b.x || a.y == b.y) {
       // Along a row or a column pixel k lies k steps on: each dash is found
-      // without walking its pixels.
+      // without walking its pixels. A dash cut by the end of the line ends
+      // on its last pixel.
       const long long pixels = std::max(std::llabs(1LL * b.x - a.x), std::llabs(1LL * b.y - a.y));
-      const int sx = b.x > a.x ? 1 : b.x < a.x ? -1 : 0;
-      const int sy = b.y > a.y ? 1 : b.y < a.y ? -1 : 0;
-      const auto at = [&](long long k) {
-        return TPoint(static_cast<int>(a.x + sx * k), static_cast<int>(a.y + sy * k));
-      };
-      for (long long k = 0; k < pixels; k += period) {
-        dashes.push_back(at(k));
-        dashes.push_back(at(std::min(k + dash, pixels - 1)));
+      const long long sx = b.x > a.x ? 1 : b.x < a.x ? -1 : 0;
+      const long long sy = b.y > a.y ? 1 : b.y < a.y ? -1 : 0;
+      const long long whole = pixels > dash ? (pixels - dash + period - 1) / period : 0;
+      const long long stepX = sx * period;
+      const long long stepY = sy * period;
+      const int lengthX = static_cast<int>(sx * dash);
+      const int lengthY = static_cast<int>(sy * dash);
+      long long x = a.x;
+      long long y = a.y;
+      for (long long j = 0; j < whole; ++j, x += stepX, y += stepY) {
+        const TPoint start(static_cast<int>(x), static_cast<int>(y));
+        out[0] = start;
+        out[1] = TPoint(start.x + lengthX, start.y + lengthY);
+        out += 2;
+      }
+      if (whole * period < pixels) {
+        out[0] = TPoint(static_cast<int>(x), static_cast<int>(y));
+        out[1] = TPoint(static_cast<int>(a.x + sx * (pixels - 1)), static_cast<int>(a.y + sy * (pixels - 1)));
+        out += 2;
       }
       continue;
     }
@@ -101,22 +118,25 @@ void DrawLinesDDA(Graphics::TCanvas* canvas, const TPoint* points, int count, in
     Vcl::LineDDA(a.x, a.y, b.x, b.y, [&](int x, int y) {
       // A dash ends after dash pixels; without a gap, where the next begins.
       if (open && (step == dash || step == 0)) {
-        dashes.emplace_back(x, y);
+        *out++ = TPoint(x, y);
         open = false;
       }
       if (step == 0) {
-        dashes.emplace_back(x, y);
+        *out++ = TPoint(x, y);
         open = true;
       }
       lastX = x;
       lastY = y;
       if (++step == period) step = 0;
     });
-    if (open) dashes.emplace_back(lastX, lastY);
+    if (open) *out++ = TPoint(lastX, lastY);
   }
+  dashes.resize(static_cast<std::size_t>(out - first));
   if (dashes.empty()) return;
-  counts.assign(dashes.size() / 2, 2);
-  canvas->PolyPolyline(dashes.data(), counts.data(), static_cast<int>(counts.size()));
+  // Every count is two: the list only grows.
+  const std::size_t lines = dashes.size() / 2;
+  if (counts.size() < lines) counts.resize(lines, 2);
+  canvas->PolyPolyline(dashes.data(), counts.data(), static_cast<int>(lines));
   // The pen ends where the last dash's line would have left it.
   canvas->MoveTo(dashes.back().x, dashes.back().y);
   // A long line's dashes are not kept.

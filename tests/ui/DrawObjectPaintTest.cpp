@@ -24,7 +24,8 @@ TEST(DrawObjectPaintTest, MarksAreFilledAndOutlinedAndTheCanvasIsRestored) {
   canvas->GetPen()->SetColor(clBlue);
   f.DrawCnnPnt(canvas, TPoint(0, 0), 100);
   std::vector<TRect> handles;
-  f.ResizeMarks(100, handles);
+  TRect shown;
+  EXPECT_EQ(f.ResizeMarks(100, handles, shown), 8);
   TUML::DrawFilledMarks(canvas, TPoint(0, 0), handles.data(), handles.size(), clGreen);
   EXPECT_EQ(canvas->GetBrush()->GetColor(), clYellow);
   EXPECT_EQ(canvas->GetBrush()->GetStyle(), bsClear);

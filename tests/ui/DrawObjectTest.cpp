@@ -8,6 +8,7 @@
 
 #include "ui/canvas/DrawCnctInfo.h"
 #include "ui/canvas/DrawObject.h"
+#include "ui/canvas/InclusiveRect.h"
 #include "DrawObjectTestSupport.h"
 
 using TUML::CDrawObject;
@@ -155,6 +156,47 @@ TEST(DrawObjectMarkTest, OtherRectAndDrawingRectFollowTheShownMarks) {
   Figure viewWithoutPoints(0, 0, 10, 10);
   viewWithoutPoints.SetCnnPntView(true);
   EXPECT_FALSE(viewWithoutPoints.GetOtherRect(out, 100));
+}
+
+// The marks shown are measured from the box of their points; at every zoom
+// that must be the union of the marks one by one, negative places too,
+// where truncation toward zero rounds the edges the other way. The screen
+// takes the same union with the squares of the handles.
+TEST(DrawObjectMarkTest, OtherRectIsTheUnionOfEveryShownMark) {
+  const std::vector<Figure> figures = {
+      Figure(1000, 2000, 500, 300, {TPoint(3000, 2000)}, 8),
+      Figure(-1234, -777, 1, 2, {TPoint(-50, 60), TPoint(-3001, -9)}, 8),
+      Figure(-333, 50, 0, 0, {TPoint(7, -7)}, 8),
+      Figure(0, 0, 10, 10, {TPoint(-10, 20), TPoint(15, -25), TPoint(-5, -5)}),
+  };
+  for (Figure f : figures) {
+    f.Selected(true);
+    for (bool view : {false, true}) {
+      f.SetCnnPntView(view);
+      for (int zoom : {1, 7, 25, 33, 50, 67, 99, 100, 150, 400}) {
+        const std::string at = std::to_string(f.Left()) + (view ? " with points" : "") + " zoom " + std::to_string(zoom);
+        std::vector<TRect> marks;
+        for (int i = 0; view && i < f.CnnPntCnt(); ++i) marks.push_back(f.GetCnnPntArray(i, CDrawObject::MarkHalfSize, zoom));
+        for (int i = 0; i < f.ResizePntCnt(); ++i) marks.push_back(f.GetResizePntArray(i, CDrawObject::MarkHalfSize, zoom));
+        TRect out(1, 2, 3, 4);
+        std::vector<TRect> squares{TRect()};
+        TRect shown(5, 6, 7, 8);
+        EXPECT_EQ(f.ResizeMarks(zoom, squares, shown), f.ResizePntCnt()) << at;
+        ASSERT_EQ(squares.size(), 1u + f.ResizePntCnt()) << at;
+        for (int i = 0; i < f.ResizePntCnt(); ++i)
+          EXPECT_EQ(Text(squares[1 + i]), Text(f.GetResizePntArray(i, CDrawObject::MarkHalfSize, zoom))) << at;
+        if (marks.empty()) {
+          EXPECT_FALSE(f.GetOtherRect(out, zoom)) << at;
+          continue;
+        }
+        TRect expected = marks[0];
+        for (const TRect& mark : marks) expected = TUML::UnionRect(expected, mark);
+        ASSERT_TRUE(f.GetOtherRect(out, zoom)) << at;
+        EXPECT_EQ(Text(out), Text(expected)) << at;
+        EXPECT_EQ(Text(shown), f.ResizePntCnt() ? Text(expected) : "5,6,7,8") << at;
+      }
+    }
+  }
 }
 
 TEST(DrawObjectTest, DefaultsCopiesAndHierarchyMoves) {

@@ -24,6 +24,15 @@ bool Inside(const TRect& r, int x, int y) { return r.Left <= x && x <= r.Right &
 
 int ScaledExtent(int from, int to) { return (std::abs(to - from) + 1 + 99) / 100 - 1; }
 
+// Grows box to hold p; the first point found is the box.
+void Take(TRect& box, bool& found, const TPoint& p) {
+  if (found)
+    Widen(box, p);
+  else
+    box = TRect(p.x, p.y, p.x, p.y);
+  found = true;
+}
+
 }  // namespace
 
 TRect CDrawObject::ZoomedMarkAt(const TPoint& p, int halfSize, int zoom) {
@@ -36,8 +45,6 @@ TRect CDrawObject::ZoomedMarkAt(const TPoint& p, int halfSize, int zoom) {
   zel::ZoomPoint(r.Right, r.Bottom, cx, cy, factor, right, bottom);
   return TRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom));
 }
-
-int CDrawObject::ConvertPoint(int value, int origin) { return (value - origin) / 100; }
 
 TPoint CDrawObject::ConvertPoint(const TPoint& point, const TPoint& origin) {
   return TPoint(ConvertPoint(point.x, origin.x), ConvertPoint(point.y, origin.y));
@@ -57,12 +64,10 @@ void CDrawObject::ConvertPoint(const TRect* source, int count, TRect* destinatio
   for (int i = 0; i < count; ++i) destination[i] = ConvertPoint(source[i], origin);
 }
 
-TRect CDrawObject::Rect() const { return TRect(Left(), Top(), Left() + Width() - 1, Top() + Height() - 1); }
-
-TRect CDrawObject::MarksAround(const TRect& r, int zoom) {
-  const TRect first = MarkAt(TPoint(r.Left - 1, r.Top - 1), MarkHalfSize, zoom);
-  const TRect last = MarkAt(TPoint(r.Right + 1, r.Bottom + 1), MarkHalfSize, zoom);
-  return TRect(first.Left, first.Top, last.Right, last.Bottom);
+TRect CDrawObject::Rect() const {
+  const int left = Left();
+  const int top = Top();
+  return TRect(left, top, left + Width() - 1, top + Height() - 1);
 }
 
 TRect CDrawObject::GetCnnPntArray(int index, int halfSize, int zoom) const {
@@ -75,17 +80,12 @@ TRect CDrawObject::GetResizePntArray(int index, int halfSize, int zoom) const {
 
 bool CDrawObject::GetOtherRect(TRect& out, int zoom) const {
   bool found = false;
-  auto collect = [&](const TRect& mark) {
-    if (found)
-      out = UnionRect(out, mark);
-    else
-      out = mark;
-    found = true;
-  };
+  TRect box;
   if (CnnPntView())
-    for (int i = 0; i < CnnPntCnt(); ++i) collect(GetCnnPntArray(i, MarkHalfSize, zoom));
+    for (int i = 0; i < CnnPntCnt(); ++i) Take(box, found, CnnPnt(i));
   if (selected_)
-    for (int i = 0; i < ResizePntCnt(); ++i) collect(GetResizePntArray(i, MarkHalfSize, zoom));
+    for (int i = 0; i < ResizePntCnt(); ++i) Take(box, found, ResizePnt(i));
+  if (found) out = MarksSpanning(box, zoom);
   return found;
 }
 
@@ -153,11 +153,13 @@ void CDrawObject::CheckRectHandle(int index, const char* operation) const {
 
 TPoint CDrawObject::ResizePnt_Rect(int index) const {
   CheckRectHandle(index, "CDrawObject::ResizePnt_Rect");
-  const int xs[] = {Left(), Left() + Width() / 2, Left() + Width() - 1};
-  const int ys[] = {Top(), Top() + Height() / 2, Top() + Height() - 1};
   static const int column[] = {0, 1, 2, 0, 2, 0, 1, 2};
   static const int row[] = {0, 0, 0, 1, 1, 2, 2, 2};
-  return TPoint(xs[column[index]], ys[row[index]]);
+  // Start, middle or last unit: only the side asked is measured.
+  const auto along = [](int start, int extent, int at) {
+    return at == 0 ? start : at == 1 ? start + extent / 2 : start + extent - 1;
+  };
+  return TPoint(along(Left(), Width(), column[index]), along(Top(), Height(), row[index]));
 }
 
 CDrawObject::ObjectResizePntType CDrawObject::ResizePntType_Rect(int index) const {
@@ -190,8 +192,20 @@ void CDrawObject::DrawCnnPnt(TCanvas* canvas, const TPoint& origin, int zoom) co
   DrawFilledMarks(canvas, origin, marks.data(), marks.size(), clRed);
 }
 
-void CDrawObject::ResizeMarks(int zoom, std::vector<TRect>& out) const {
-  for (int i = 0; i < ResizePntCnt(); ++i) out.push_back(GetResizePntArray(i, MarkHalfSize, zoom));
+int CDrawObject::ResizeMarks(int zoom, std::vector<TRect>& out, TRect& shown) const {
+  bool found = false;
+  TRect box;
+  const int count = ResizePntCnt();
+  for (int i = 0; i < count; ++i) {
+    const TPoint p = ResizePnt(i);
+    out.push_back(MarkAt(p, MarkHalfSize, zoom));
+    Take(box, found, p);
+  }
+  if (!found) return 0;
+  if (CnnPntView())
+    for (int i = 0; i < CnnPntCnt(); ++i) Take(box, found, CnnPnt(i));
+  shown = MarksSpanning(box, zoom);
+  return count;
 }
 
 void CDrawObject::DrawFocusRect(TCanvas* canvas, const TPoint& origin) const {

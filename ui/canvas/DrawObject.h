@@ -113,7 +113,7 @@ class CDrawObject {
   virtual CDrawColleague* Colleague();
 
   // Virtual units to canvas units, truncating toward zero.
-  static int ConvertPoint(int value, int origin);
+  static int ConvertPoint(int value, int origin) { return (value - origin) / 100; }
   static TPoint ConvertPoint(const TPoint& point, const TPoint& origin);
   // Anchored at the converted Left and Top, with the absolute extent scaled.
   static TRect ConvertPoint(const TRect& rect, const TPoint& origin);
@@ -126,9 +126,18 @@ class CDrawObject {
     if (zoom < 1 || zoom > 99) return TRect(p.x - halfSize, p.y - halfSize, p.x + halfSize, p.y + halfSize);
     return ZoomedMarkAt(p, halfSize, zoom);
   }
-  // Holds the marks of every point of r grown by a unit: those of its
-  // corners span it. For an r within half the coordinate range.
-  static TRect MarksAround(const TRect& r, int zoom);
+  // The union of the marks of every point of box: the marks of its
+  // corners span it, as the edges of a mark move with its point.
+  static TRect MarksSpanning(const TRect& box, int zoom) {
+    const TRect first = MarkAt(TPoint(box.Left, box.Top), MarkHalfSize, zoom);
+    const TRect last = MarkAt(TPoint(box.Right, box.Bottom), MarkHalfSize, zoom);
+    return TRect(first.Left, first.Top, last.Right, last.Bottom);
+  }
+  // Holds the marks of every point of r grown by a unit. For an r within
+  // half the coordinate range.
+  static TRect MarksAround(const TRect& r, int zoom) {
+    return MarksSpanning(TRect(r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1), zoom);
+  }
   TRect GetCnnPntArray(int index, int halfSize, int zoom) const;
   TRect GetResizePntArray(int index, int halfSize, int zoom) const;
   TRect Rect() const;
@@ -143,8 +152,10 @@ class CDrawObject {
   TRect DoResize_Rect(int index, int x, int y) const;
 
   void DrawCnnPnt(TCanvas* canvas, const TPoint& origin, int zoom) const;
-  // Appends the squares of the handles, in virtual units.
-  void ResizeMarks(int zoom, std::vector<TRect>& out) const;
+  // Appends the squares of the handles, in virtual units, and returns how
+  // many. With any, shown becomes the union of these and the marks of the
+  // connection points shown: what GetOtherRect tells of a selected object.
+  int ResizeMarks(int zoom, std::vector<TRect>& out, TRect& shown) const;
   // The selection frame in inverting dashes: drawing it twice removes it.
   void DrawFocusRect(TCanvas* canvas, const TPoint& origin) const;
 

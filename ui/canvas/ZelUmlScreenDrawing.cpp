@@ -218,11 +218,13 @@ void TZelUmlScreen::DefaultDrawFunction(System::TObject* sender, TCanvas* canvas
       obj->Draw(canvas, origin, reach);
       if (context && obj == context->GetHierarchyParentCandidate()) HatchDropTarget(canvas, obj, origin);
     }
-    TRect marks;
-    if (runMode == rmNormal && obj->selected_ && (drawn || marksMayBeNear(obj, bounds)) &&
-        obj->ResizePntCnt() > 0 && obj->GetOtherRect(marks, zoom) && near(marks)) {
-      obj->ResizeMarks(zoom, handleMarks);
-      handles.emplace_back(at, handleMarks.size());
+    if (runMode == rmNormal && obj->selected_ && (drawn || marksMayBeNear(obj, bounds))) {
+      const std::size_t first = handleMarks.size();
+      TRect marks;
+      if (obj->ResizeMarks(zoom, handleMarks, marks) > 0 && near(marks))
+        handles.emplace_back(at, handleMarks.size());
+      else
+        handleMarks.resize(first);
     }
   }
 

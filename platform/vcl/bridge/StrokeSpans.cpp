@@ -3,9 +3,9 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include <cstdint>
 #include <cstdlib>
-#include <map>
-#include <utility>
+#include <unordered_map>
 
 namespace Vcl {
 namespace {
@@ -49,8 +49,9 @@ std::vector<TSpan> Stroked(int dx, int dy) {
 
 const std::vector<TSpan>* TStrokeSpans::Of(int dx, int dy) {
   if (std::abs(dx) > kReach || std::abs(dy) > kReach) return nullptr;
-  thread_local std::map<std::pair<int, int>, std::vector<TSpan>> kept;
-  const std::pair<int, int> key(dx, dy);
+  // Hashed: a tree of thousands of shapes costs a dozen steps per segment.
+  thread_local std::unordered_map<std::uint64_t, std::vector<TSpan>> kept;
+  const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(dx)) << 32 | static_cast<std::uint32_t>(dy);
   auto it = kept.find(key);
   if (it == kept.end()) {
     if (kept.size() >= kKept) kept.clear();
