@@ -416,8 +416,10 @@ void CConnectionCheck::Add(const AnsiString& id, const CDrawUMLBase& object) {
   added.lineKind = line.LineKind();
   added.rerationshipKind = line.RerationshipKind();
   ForEachSavedEnd(line, [&](int pntID, const CDrawCnctInfo& end) {
-    added.ends.push_back({pntID, PropertyValue::StoredText(end.ObjID()), !end.IsPosition(),
-                          end.IsPosition() ? 0 : end.CnctPnt()});
+    const AnsiString& objID = end.ObjID();
+    const auto [stored, fresh] = storedEndIDs_.try_emplace(std::string(objID.c_str(), objID.Length()));
+    if (fresh) stored->second = PropertyValue::StoredText(objID);
+    added.ends.push_back({pntID, stored->second, !end.IsPosition(), end.IsPosition() ? 0 : end.CnctPnt()});
   });
 }
 
