@@ -1,5 +1,6 @@
 #include "drawing/SavedDiagramCheck.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
@@ -457,6 +458,9 @@ std::vector<AnsiString> CutHierarchyLoops(const std::vector<TSavedObject>& objec
 }
 
 std::vector<std::size_t> FindHierarchyCuts(const std::vector<TObjectParent>& objects) {
+  // Without a parent there is no chain to cut: no index of thousands of IDs.
+  if (std::all_of(objects.begin(), objects.end(), [](const TObjectParent& o) { return o.parentID.IsEmpty(); }))
+    return {};
   const int count = static_cast<int>(objects.size());
   std::unordered_map<std::string_view, int> index;
   index.reserve(objects.size());
