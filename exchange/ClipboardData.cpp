@@ -332,10 +332,12 @@ void TakeClipboardObjects(zx::CXmlElement& list, const char* function,
     taken.emplace_back(static_cast<zx::CXmlElement*>(node));
   }
   nodes.resize(kept, nullptr);
+  // One list for all: each restore lets the last object's trees go, where a
+  // fresh list would make empty roots only to drop them.
+  TZelPropertyDataList data;
   for (std::unique_ptr<zx::CXmlElement>& element : taken) {
     const zel::CZelRefCnt<zx::CXmlElement*> handle(element.get());
     element.release();
-    TZelPropertyDataList data;
     RefuseUnrestored(RestoreDataList(handle, data) != nullptr, function);
     visit(data);
   }
