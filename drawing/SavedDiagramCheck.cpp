@@ -1,5 +1,6 @@
 #include "drawing/SavedDiagramCheck.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
@@ -416,8 +417,10 @@ void CConnectionCheck::Add(const AnsiString& id, const CDrawUMLBase& object) {
   added.lineKind = line.LineKind();
   added.rerationshipKind = line.RerationshipKind();
   ForEachSavedEnd(line, [&](int pntID, const CDrawCnctInfo& end) {
-    added.ends.push_back({pntID, PropertyValue::StoredText(end.ObjID()), !end.IsPosition(),
-                          end.IsPosition() ? 0 : end.CnctPnt()});
+    const AnsiString& objID = end.ObjID();
+    const auto [stored, fresh] = storedEndIDs_.try_emplace(std::string(objID.c_str(), objID.Length()));
+    if (fresh) stored->second = PropertyValue::StoredText(objID);
+    added.ends.push_back({pntID, stored->second, !end.IsPosition(), end.IsPosition() ? 0 : end.CnctPnt()});
   });
 }
 
@@ -455,6 +458,9 @@ std::vector<AnsiString> CutHierarchyLoops(const std::vector<TSavedObject>& objec
 }
 
 std::vector<std::size_t> FindHierarchyCuts(const std::vector<TObjectParent>& objects) {
+  // Without a parent there is no chain to cut: no index of thousands of IDs.
+  if (std::all_of(objects.begin(), objects.end(), [](const TObjectParent& o) { return o.parentID.IsEmpty(); }))
+    return {};
   const int count = static_cast<int>(objects.size());
   std::unordered_map<std::string_view, int> index;
   index.reserve(objects.size());

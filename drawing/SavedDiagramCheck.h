@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "system/AnsiString.h"
@@ -88,6 +90,9 @@ class CConnectionCheck {
 
  private:
   std::vector<TConnectionFacts> objects_;
+  // The stored text of each end ID read from an object: a figure with
+  // several lines is converted once.
+  std::unordered_map<std::string, AnsiString> storedEndIDs_;
 };
 
 // Cuts the parent link of every object that closes a loop of parents or

@@ -16,13 +16,13 @@
 #include "app/core/UmlApp.h"
 #include "base/log/LogEntry.h"
 #include "base/log/ZelGuard.h"
+#include "drawing/DrawObjectFactory.h"
 #include "drawing/DrawUMLBase.h"
 #include "drawing/PropertyValue.h"
 #include "drawing/SavedDiagramCheck.h"
 #include "exchange/CBCopyPaste.h"
 #include "exchange/ClipboardData.h"
 #include "forms/diagram/FrmChildDgm.h"
-#include "model/UmlData.h"
 #include "ui/canvas/DrawMediator.h"
 #include "ui/canvas/ZelUmlScreen.h"
 #include "ui/property/ZelPropertyDataList.h"
@@ -90,8 +90,8 @@ class CTemporaryObjects {
 void ReadObjects(TfrmChildDgm& window, zx::CXmlElement& list, CTemporaryObjects& objects,
                  std::map<AnsiString, AnsiString>& names, std::vector<AnsiString>& order) {
   order.reserve(list.m_childList.m_list.size());
-  TakeClipboardObjects(list, kPasteDgmFunction, [&](CUmlData& data) {
-    std::unique_ptr<CDrawUMLBase> object = data.CreateDrawObject();
+  TakeClipboardObjects(list, kPasteDgmFunction, [&](const TZelPropertyDataList& data) {
+    std::unique_ptr<CDrawUMLBase> object = CreateDrawObject(data);
     if (!object) RefuseClipboardData(__FILE__, __LINE__, kPasteDgmFunction, "CDrawUMLBaseの作成失敗");
     if (!window.CanAddDrawObject(object.get())) return;
     order.push_back(object->ID());

@@ -296,8 +296,8 @@ bool IsObjectElement(const zx::CXmlBaseObject& node) {
          static_cast<const zx::CXmlElement&>(node).m_name == L"GeneralPropertyData";
 }
 
-void RestoreObject(const zel::CZelRefCnt<zx::CXmlElement*>& element, const char* function, CUmlData& data) {
-  if (!data.RestoreInstance(element))
+void RefuseUnrestored(bool restored, const char* function) {
+  if (!restored)
     RefuseClipboardData(__FILE__, __LINE__, function, "XMLからCUmlDataの作成失敗");
 }
 
@@ -310,12 +310,13 @@ void VisitClipboardObjects(const zx::CXmlElement& list, const char* function,
     if (!IsObjectElement(*node)) continue;
     const auto& element = static_cast<const zx::CXmlElement&>(*node);
     CUmlData data;
-    RestoreObject(zel::CZelRefCnt<zx::CXmlElement*>(new zx::CXmlElement(element)), function, data);
+    RefuseUnrestored(data.RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*>(new zx::CXmlElement(element))), function);
     visit(element, data);
   }
 }
 
-void TakeClipboardObjects(zx::CXmlElement& list, const char* function, const std::function<void(CUmlData&)>& visit) {
+void TakeClipboardObjects(zx::CXmlElement& list, const char* function,
+                          const std::function<void(const TZelPropertyDataList&)>& visit) {
   zx::CXmlListContainer::TNodeList& nodes = list.m_childList.m_list;
   // Room first: once a node is taken, nothing may throw before the list is closed up.
   std::vector<std::unique_ptr<zx::CXmlElement>> taken;
@@ -331,11 +332,13 @@ void TakeClipboardObjects(zx::CXmlElement& list, const char* function, const std
     taken.emplace_back(static_cast<zx::CXmlElement*>(node));
   }
   nodes.resize(kept, nullptr);
+  // One list for all: each restore lets the last object's trees go, where a
+  // fresh list would make empty roots only to drop them.
+  TZelPropertyDataList data;
   for (std::unique_ptr<zx::CXmlElement>& element : taken) {
     const zel::CZelRefCnt<zx::CXmlElement*> handle(element.get());
     element.release();
-    CUmlData data;
-    RestoreObject(handle, function, data);
+    RefuseUnrestored(RestoreDataList(handle, data) != nullptr, function);
     visit(data);
   }
 }

@@ -12,6 +12,7 @@
 namespace zx {
 class CXmlElement;
 }
+class TZelPropertyDataList;
 
 namespace TUML {
 
@@ -77,10 +78,11 @@ zx::CXmlElement& CheckClipboardDataHeader(zx::CXmlElement& root, const wchar_t* 
 // element that does not restore is logged under function and refused.
 void VisitClipboardObjects(const zx::CXmlElement& list, const char* function,
                            const std::function<void(const zx::CXmlElement&, CUmlData&)>& visit);
-// The same for a reader that needs only the data: the elements are taken
-// out of the list and restored themselves instead of copies (the list is
-// left without them, also when one refuses).
-void TakeClipboardObjects(zx::CXmlElement& list, const char* function, const std::function<void(CUmlData&)>& visit);
+// The same for a reader that needs only each object's list: the elements
+// are taken out of the list and restored themselves instead of copies (the
+// list is left without them, also when one refuses).
+void TakeClipboardObjects(zx::CXmlElement& list, const char* function,
+                          const std::function<void(const TZelPropertyDataList&)>& visit);
 
 // Logs the text under function and throws kCBDataRefused.
 [[noreturn]] void RefuseClipboardData(const char* file, int line, const char* function, const char* text);

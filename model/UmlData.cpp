@@ -67,13 +67,9 @@ CUmlObject* CUmlData::Clone() const { return new CUmlData(*this); }
 AnsiString CUmlData::GetClassName() const { return g_UmlDataClassName; }
 
 bool CUmlData::RestoreInstance(zel::CZelRefCnt<zx::CXmlElement*> element) {
-  zel::CZelRefCnt<zx::CXmlElement*> schema;
-  const zel::proptree::CSchemaDefaults* defaults = nullptr;
-  if (!LoadDrawObjectSchema(element.Get(), schema, defaults)) return false;
   // Restored aside first, so that a list without a name leaves the old one.
   TZelPropertyDataList restored;
-  if (!restored.RestoreInstance(element, schema, *defaults)) return false;
-  const zx::CXmlElement* pID = ObjectIDValue(restored);
+  const zx::CXmlElement* pID = RestoreDataList(element, restored);
   if (!pID) return false;
   const AnsiString name = zelstr::CZelStr(pID->GetAttValue(DataName()));
   CUmlObject::SetName(name);
@@ -99,6 +95,14 @@ bool CUmlData::ExchangeInstance(TZelPropertyDataList& list) {
   if (rebind) list.Swap(*bound);
   _propertyList.Swap(list);
   return true;
+}
+
+const zx::CXmlElement* RestoreDataList(const zel::CZelRefCnt<zx::CXmlElement*>& element, TZelPropertyDataList& list) {
+  zel::CZelRefCnt<zx::CXmlElement*> schema;
+  const zel::proptree::CSchemaDefaults* defaults = nullptr;
+  if (!LoadDrawObjectSchema(element.Get(), schema, defaults)) return nullptr;
+  if (!list.RestoreInstance(element, schema, *defaults)) return nullptr;
+  return ObjectIDValue(list);
 }
 
 std::unique_ptr<CDrawUMLBase> CUmlData::CreateDrawObject() const { return TUML::CreateDrawObject(_propertyList); }

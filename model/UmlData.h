@@ -59,4 +59,10 @@ class CUmlData : public CUmlObject {
 // The class name of the data of drawing objects, "CUmlData".
 extern const AnsiString g_UmlDataClassName;
 
+// Restores a saved "GeneralPropertyData" element into the list as
+// CUmlData::RestoreInstance does, without the name: a reader that only
+// builds the drawing object spares converting it. Its "ObjectID" value;
+// null where RestoreInstance would fail (the list then unspecified).
+const zx::CXmlElement* RestoreDataList(const zel::CZelRefCnt<zx::CXmlElement*>& element, TZelPropertyDataList& list);
+
 }  // namespace TUML

@@ -203,6 +203,9 @@ TEST(SavedDiagramCheck, AnObjectTellsWhatTheChecksReadOfItsListAsTheListDoes) {
        {Node("S"), Node("E"), Link("L", "S", "E", {P("ConnectPointNumber", "3"), P("ConnectPointNumber", "8")})},
        nullptr, true, true},
       {"a line on itself", {Node("S"), Link("L", "S", "L")}, nullptr, true, true},
+      {"lines sharing Japanese figures, the last on one not there",
+       {Node("親"), Node("子"), Link("線1", "親", "子"), Link("線2", "子", "親"), Link("線3", "子", "無")}, nullptr,
+       true, true},
       {"names in Japanese and in bytes the tree's code cannot hold", {Node("親"), Node("子", "親"), Link("線", "親", "子")},
        [](auto& o) {
          o.hierarchyParentID_ = "\x81\xff";
