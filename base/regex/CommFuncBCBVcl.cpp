@@ -99,9 +99,10 @@ void DrawLinesDDA(Graphics::TCanvas* canvas, const TPoint* points, int count, in
       long long x = a.x;
       long long y = a.y;
       for (long long j = 0; j < whole; ++j, x += stepX, y += stepY) {
-        const TPoint start(static_cast<int>(x), static_cast<int>(y));
-        out[0] = start;
-        out[1] = TPoint(start.x + lengthX, start.y + lengthY);
+        out[0].x = static_cast<int>(x);
+        out[0].y = static_cast<int>(y);
+        out[1].x = static_cast<int>(x) + lengthX;
+        out[1].y = static_cast<int>(y) + lengthY;
         out += 2;
       }
       if (whole * period < pixels) {
