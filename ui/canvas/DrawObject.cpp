@@ -82,9 +82,9 @@ bool CDrawObject::GetOtherRect(TRect& out, int zoom) const {
   bool found = false;
   TRect box;
   if (CnnPntView())
-    for (int i = 0; i < CnnPntCnt(); ++i) Take(box, found, CnnPnt(i));
+    for (int i = 0, n = CnnPntCnt(); i < n; ++i) Take(box, found, CnnPnt(i));
   if (selected_)
-    for (int i = 0; i < ResizePntCnt(); ++i) Take(box, found, ResizePnt(i));
+    for (int i = 0, n = ResizePntCnt(); i < n; ++i) Take(box, found, ResizePnt(i));
   if (found) out = MarksSpanning(box, zoom);
   return found;
 }
@@ -203,7 +203,7 @@ int CDrawObject::ResizeMarks(int zoom, std::vector<TRect>& out, TRect& shown) co
   }
   if (!found) return 0;
   if (CnnPntView())
-    for (int i = 0; i < CnnPntCnt(); ++i) Take(box, found, CnnPnt(i));
+    for (int i = 0, n = CnnPntCnt(); i < n; ++i) Take(box, found, CnnPnt(i));
   shown = MarksSpanning(box, zoom);
   return count;
 }
