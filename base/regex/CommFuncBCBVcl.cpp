@@ -67,10 +67,10 @@ void DrawLinesDDA(Graphics::TCanvas* canvas, const TPoint* points, int count, in
   // The memory stays with the thread: a screen frames every selected figure
   // in view at each painting. A thread_local of a shared library is found
   // through a call: once here, not at each dash.
-  thread_local std::vector<TPoint> kept;
-  thread_local std::vector<int> twos;
-  std::vector<TPoint>& dashes = kept;
-  std::vector<int>& counts = twos;
+  thread_local std::vector<TPoint> threadDashes;
+  thread_local std::vector<int> threadCounts;
+  std::vector<TPoint>& dashes = threadDashes;
+  std::vector<int>& counts = threadCounts;
   // Room for every dash at once: a segment of n steps starts at most
   // n / period + 1 dashes.
   long long room = 0;
