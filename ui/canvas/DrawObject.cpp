@@ -146,7 +146,8 @@ void CDrawObject::SetParentObject(CDrawObject*) {}
 
 CDrawColleague* CDrawObject::Colleague() { return dynamic_cast<CDrawColleague*>(this); }
 
-void CDrawObject::CheckRectHandle(int index, const char* operation) const {
+// Inline: asked at every handle of a rectangular figure, and only here.
+inline void CDrawObject::CheckRectHandle(int index, const char* operation) const {
   // Beyond the eight a figure with more handles has no rectangle handle to give.
   if (index < 0 || index >= ResizePntCnt() || index >= ResizePntCnt_Rect()) throw std::out_of_range(operation);
 }
