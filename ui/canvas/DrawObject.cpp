@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "Graphics.h"
@@ -21,8 +20,6 @@ std::uint64_t CSelectedFlag::writes_ = 0;
 namespace {
 
 bool Inside(const TRect& r, int x, int y) { return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom; }
-
-int ScaledExtent(int from, int to) { return (std::abs(to - from) + 1 + 99) / 100 - 1; }
 
 // Grows box to hold p; the first point found is the box.
 void Take(TRect& box, bool& found, const TPoint& p) {
@@ -44,16 +41,6 @@ TRect CDrawObject::ZoomedMarkAt(const TPoint& p, int halfSize, int zoom) {
   zel::ZoomPoint(r.Left, r.Top, cx, cy, factor, left, top);
   zel::ZoomPoint(r.Right, r.Bottom, cx, cy, factor, right, bottom);
   return TRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom));
-}
-
-TPoint CDrawObject::ConvertPoint(const TPoint& point, const TPoint& origin) {
-  return TPoint(ConvertPoint(point.x, origin.x), ConvertPoint(point.y, origin.y));
-}
-
-TRect CDrawObject::ConvertPoint(const TRect& rect, const TPoint& origin) {
-  const int left = ConvertPoint(rect.Left, origin.x);
-  const int top = ConvertPoint(rect.Top, origin.y);
-  return TRect(left, top, left + ScaledExtent(rect.Left, rect.Right), top + ScaledExtent(rect.Top, rect.Bottom));
 }
 
 void CDrawObject::ConvertPoint(const TPoint* source, int count, TPoint* destination, const TPoint& origin) {
