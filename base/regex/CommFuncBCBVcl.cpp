@@ -67,10 +67,10 @@ void DrawLinesDDA(Graphics::TCanvas* canvas, const TPoint* points, int count, in
   // The memory stays with the thread: a screen frames every selected figure
   // in view at each painting. A thread_local of a shared library is found
   // through a call: once here, not at each dash.
-  thread_local std::vector<TPoint> kept;
-  thread_local std::vector<int> twos;
-  std::vector<TPoint>& dashes = kept;
-  std::vector<int>& counts = twos;
+  thread_local std::vector<TPoint> threadDashes;
+  thread_local std::vector<int> threadCounts;
+  std::vector<TPoint>& dashes = threadDashes;
+  std::vector<int>& counts = threadCounts;
   // Room for every dash at once: a segment of n steps starts at most
   // n / period + 1 dashes.
   long long room = 0;
@@ -78,7 +78,8 @@ void DrawLinesDDA(Graphics::TCanvas* canvas, const TPoint* points, int count, in
     room += 2 * (std::max(std::llabs(1LL * points[i].x - points[i - 1].x), std::llabs(1LL * points[i].y - points[i - 1].y)) /
                      period +
                  1);
-  dashes.resize(static_cast<std::size_t>(room));
+  // The list only grows: what lies past the dashes drawn is left as it is.
+  if (dashes.size() < static_cast<std::size_t>(room)) dashes.resize(static_cast<std::size_t>(room));
   TPoint* const first = dashes.data();
   TPoint* out = first;
   for (int i = 1; i < count; ++i) {
@@ -99,9 +100,10 @@ void DrawLinesDDA(Graphics::TCanvas* canvas, const TPoint* points, int count, in
       long long x = a.x;
       long long y = a.y;
       for (long long j = 0; j < whole; ++j, x += stepX, y += stepY) {
-        const TPoint start(static_cast<int>(x), static_cast<int>(y));
-        out[0] = start;
-        out[1] = TPoint(start.x + lengthX, start.y + lengthY);
+        out[0].x = static_cast<int>(x);
+        out[0].y = static_cast<int>(y);
+        out[1].x = static_cast<int>(x) + lengthX;
+        out[1].y = static_cast<int>(y) + lengthY;
         out += 2;
       }
       if (whole * period < pixels) {
@@ -131,14 +133,13 @@ void DrawLinesDDA(Graphics::TCanvas* canvas, const TPoint* points, int count, in
     });
     if (open) *out++ = TPoint(lastX, lastY);
   }
-  dashes.resize(static_cast<std::size_t>(out - first));
-  if (dashes.empty()) return;
-  // Every count is two: the list only grows.
-  const std::size_t lines = dashes.size() / 2;
+  if (out == first) return;
+  // Every count is two: that list only grows too.
+  const std::size_t lines = static_cast<std::size_t>(out - first) / 2;
   if (counts.size() < lines) counts.resize(lines, 2);
-  canvas->PolyPolyline(dashes.data(), counts.data(), static_cast<int>(lines));
+  canvas->PolyPolyline(first, counts.data(), static_cast<int>(lines));
   // The pen ends where the last dash's line would have left it.
-  canvas->MoveTo(dashes.back().x, dashes.back().y);
+  canvas->MoveTo(out[-1].x, out[-1].y);
   // A long line's dashes are not kept.
   constexpr std::size_t kKept = 1 << 14;
   if (dashes.capacity() > kKept) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "Graphics.h"
@@ -21,8 +20,6 @@ std::uint64_t CSelectedFlag::writes_ = 0;
 namespace {
 
 bool Inside(const TRect& r, int x, int y) { return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom; }
-
-int ScaledExtent(int from, int to) { return (std::abs(to - from) + 1 + 99) / 100 - 1; }
 
 // Grows box to hold p; the first point found is the box.
 void Take(TRect& box, bool& found, const TPoint& p) {
@@ -44,16 +41,6 @@ TRect CDrawObject::ZoomedMarkAt(const TPoint& p, int halfSize, int zoom) {
   zel::ZoomPoint(r.Left, r.Top, cx, cy, factor, left, top);
   zel::ZoomPoint(r.Right, r.Bottom, cx, cy, factor, right, bottom);
   return TRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom));
-}
-
-TPoint CDrawObject::ConvertPoint(const TPoint& point, const TPoint& origin) {
-  return TPoint(ConvertPoint(point.x, origin.x), ConvertPoint(point.y, origin.y));
-}
-
-TRect CDrawObject::ConvertPoint(const TRect& rect, const TPoint& origin) {
-  const int left = ConvertPoint(rect.Left, origin.x);
-  const int top = ConvertPoint(rect.Top, origin.y);
-  return TRect(left, top, left + ScaledExtent(rect.Left, rect.Right), top + ScaledExtent(rect.Top, rect.Bottom));
 }
 
 void CDrawObject::ConvertPoint(const TPoint* source, int count, TPoint* destination, const TPoint& origin) {
@@ -82,9 +69,9 @@ bool CDrawObject::GetOtherRect(TRect& out, int zoom) const {
   bool found = false;
   TRect box;
   if (CnnPntView())
-    for (int i = 0; i < CnnPntCnt(); ++i) Take(box, found, CnnPnt(i));
+    for (int i = 0, n = CnnPntCnt(); i < n; ++i) Take(box, found, CnnPnt(i));
   if (selected_)
-    for (int i = 0; i < ResizePntCnt(); ++i) Take(box, found, ResizePnt(i));
+    for (int i = 0, n = ResizePntCnt(); i < n; ++i) Take(box, found, ResizePnt(i));
   if (found) out = MarksSpanning(box, zoom);
   return found;
 }
@@ -146,7 +133,8 @@ void CDrawObject::SetParentObject(CDrawObject*) {}
 
 CDrawColleague* CDrawObject::Colleague() { return dynamic_cast<CDrawColleague*>(this); }
 
-void CDrawObject::CheckRectHandle(int index, const char* operation) const {
+// Inline: asked at every handle of a rectangular figure, and only here.
+inline void CDrawObject::CheckRectHandle(int index, const char* operation) const {
   // Beyond the eight a figure with more handles has no rectangle handle to give.
   if (index < 0 || index >= ResizePntCnt() || index >= ResizePntCnt_Rect()) throw std::out_of_range(operation);
 }
@@ -203,7 +191,7 @@ int CDrawObject::ResizeMarks(int zoom, std::vector<TRect>& out, TRect& shown) co
   }
   if (!found) return 0;
   if (CnnPntView())
-    for (int i = 0; i < CnnPntCnt(); ++i) Take(box, found, CnnPnt(i));
+    for (int i = 0, n = CnnPntCnt(); i < n; ++i) Take(box, found, CnnPnt(i));
   shown = MarksSpanning(box, zoom);
   return count;
 }

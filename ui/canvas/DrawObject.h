@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "classes/Types.h"
@@ -114,9 +115,17 @@ class CDrawObject {
 
   // Virtual units to canvas units, truncating toward zero.
   static int ConvertPoint(int value, int origin) { return (value - origin) / 100; }
-  static TPoint ConvertPoint(const TPoint& point, const TPoint& origin);
-  // Anchored at the converted Left and Top, with the absolute extent scaled.
-  static TRect ConvertPoint(const TRect& rect, const TPoint& origin);
+  static TPoint ConvertPoint(const TPoint& point, const TPoint& origin) {
+    return TPoint(ConvertPoint(point.x, origin.x), ConvertPoint(point.y, origin.y));
+  }
+  // Anchored at the converted Left and Top, with the absolute extent scaled:
+  // n units across cover n / 100 pixels, rounded up.
+  static TRect ConvertPoint(const TRect& rect, const TPoint& origin) {
+    const auto scaled = [](int from, int to) { return (std::abs(to - from) + 1 + 99) / 100 - 1; };
+    const int left = ConvertPoint(rect.Left, origin.x);
+    const int top = ConvertPoint(rect.Top, origin.y);
+    return TRect(left, top, left + scaled(rect.Left, rect.Right), top + scaled(rect.Top, rect.Bottom));
+  }
   static void ConvertPoint(const TPoint* source, int count, TPoint* destination, const TPoint& origin);
   static void ConvertPoint(const TRect* source, int count, TRect* destination, const TPoint& origin);
 

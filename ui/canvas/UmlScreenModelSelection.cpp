@@ -89,17 +89,21 @@ void CUmlScreenModel::SelectEverything() {
   constexpr std::size_t ahead = 16;
   const std::uint64_t before = CSelectedFlag::Writes();
   std::uint64_t sets = 0;
-  std::vector<CDrawObject*> selected;
-  selected.reserve(objects_.size());
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    if (i + ahead < objects_.size()) __builtin_prefetch(objects_[i + ahead]);
-    CDrawObject* obj = objects_[i];
+  // The objects in a plain array, which the selected ones then fill from
+  // the front: the list, with its gap, is not asked again at each object.
+  std::vector<CDrawObject*> selected(objects_.begin(), objects_.end());
+  const std::size_t count = selected.size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + ahead < count) __builtin_prefetch(selected[i + ahead]);
+    CDrawObject* obj = selected[i];
     if (obj->CanSelect()) {
       obj->Selected(true);
       ++sets;
     }
-    if (obj->selected_) selected.push_back(obj);
+    if (obj->selected_) selected[kept++] = obj;
   }
+  selected.resize(kept);
   // The walk found the selection unless an object wrote flags but its own.
   if (CSelectedFlag::Writes() == before + sets) KnowSelection(std::move(selected));
 }
