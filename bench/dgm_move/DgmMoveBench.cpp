@@ -14,7 +14,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QWidget>
 
-#include <chrono>
 #include <memory>
 
 #include "DgmEditWorld.h"
@@ -104,40 +103,6 @@ void DragEnd(benchmark::State& state, bool timeRelease) {
 void DragRelease(benchmark::State& state) { DragEnd(state, true); }
 void DragUndo(benchmark::State& state) { DragEnd(state, false); }
 
-void RepaintSelected(benchmark::State& state) {
-  dgmedit::CEditWorld& world = World(static_cast<int>(state.range(0)));
-  world.Key(Qt::Key_A, Qt::ControlModifier);
-  Paint();
-  for (auto _ : state) {
-    world.screen->RedrawObject(nullptr);
-    Paint();
-  }
-  world.screen->SetSelected(nullptr);
-  Paint();
-}
-
-void SelRatio(benchmark::State& state) {
-  dgmedit::CEditWorld& world = World(static_cast<int>(state.range(0)));
-  double sel = 0, unsel = 0;
-  const auto timed = [&]() {
-    const auto t0 = std::chrono::steady_clock::now();
-    world.screen->RedrawObject(nullptr);
-    Paint();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  };
-  for (auto _ : state) {
-    world.Key(Qt::Key_A, Qt::ControlModifier);
-    Paint();
-    sel += timed();
-    world.screen->SetSelected(nullptr);
-    Paint();
-    unsel += timed();
-  }
-  state.counters["ratio"] = sel / unsel;
-  state.counters["selms"] = 1000 * sel / state.iterations();
-  state.counters["unselms"] = 1000 * unsel / state.iterations();
-}
-
 void SelectAll(benchmark::State& state) {
   dgmedit::CEditWorld& world = World(static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -188,8 +153,6 @@ BENCHMARK(Drag)->Name("Drag500/5000")->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(Drag)->Name("Drag10/5000")->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragRelease)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragUndo)->Unit(benchmark::kMillisecond);
-BENCHMARK(RepaintSelected)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SelRatio)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SelectAll)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(XmlRoundTrip)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 // By size, so that each window is opened once.
