@@ -88,26 +88,33 @@ void CPropertyIndex::Build() const {
   FindChild(m_parent, names.property, [&](const zx::CXmlElement& child) {
     const std::wstring_view name = NameOf(child);
     const std::size_t hash = HashOf(name);
-    if (!SlotOf(name, hash).pProperty) Insert(hash, &child);
+    CSlot& slot = SlotOf(name, hash);
+    if (!slot.pProperty) Insert(slot, hash, &child);
     return false;
   });
 }
 
-const CPropertyIndex::CSlot& CPropertyIndex::SlotOf(std::wstring_view name, std::size_t hash) const {
+CPropertyIndex::CSlot& CPropertyIndex::SlotOf(std::wstring_view name, std::size_t hash) const {
   const std::size_t mask = m_slots.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-    const CSlot& slot = m_slots[i];
+    CSlot& slot = m_slots[i];
     if (!slot.pProperty || (slot.hash == hash && NameOf(*slot.pProperty) == name)) return slot;
   }
 }
 
-void CPropertyIndex::Insert(std::size_t hash, const zx::CXmlElement* pProperty) const {
+void CPropertyIndex::Insert(CSlot& free, std::size_t hash, const zx::CXmlElement* pProperty) const {
+  const std::size_t size = m_slots.size();
   Reserve(m_count + 1);
+  ++m_count;
+  // Unless the table grew, the search already found where probing would end.
+  if (m_slots.size() == size) {
+    free = CSlot{hash, pProperty};
+    return;
+  }
   const std::size_t mask = m_slots.size() - 1;
   std::size_t i = hash & mask;
   while (m_slots[i].pProperty) i = (i + 1) & mask;
   m_slots[i] = CSlot{hash, pProperty};
-  ++m_count;
 }
 
 void CPropertyIndex::Reserve(std::size_t count) const {
@@ -135,17 +142,10 @@ const zx::CXmlElement* CPropertyIndex::Find(const zelstr::CZelStrW& name) const 
 zx::CXmlElement* CPropertyIndex::FindOrAppend(zx::CXmlElement& parent, const zelstr::CZelStrW& name) {
   Build();
   const std::size_t hash = HashOf(View(name));
-  const CSlot& slot = SlotOf(View(name), hash);
+  CSlot& slot = SlotOf(View(name), hash);
   if (slot.pProperty) return const_cast<zx::CXmlElement*>(slot.pProperty);
   zx::CXmlElement* pProp = AppendProperty(parent, name);
-  // The free slot the search stopped at is where an insertion would probe
-  // to again, as long as the table need not grow first.
-  if (2 * (m_count + 1) <= m_slots.size()) {
-    const_cast<CSlot&>(slot) = CSlot{hash, pProp};
-    ++m_count;
-  } else {
-    Insert(hash, pProp);
-  }
+  Insert(slot, hash, pProp);
   return pProp;
 }
 

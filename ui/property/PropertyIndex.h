@@ -42,9 +42,10 @@ class CPropertyIndex {
   using CTable = std::vector<CSlot>;
   void Build() const;
   // The slot holding that name, or the free slot where it would go.
-  const CSlot& SlotOf(std::wstring_view name, std::size_t hash) const;
-  // Enters a property whose name is not held yet.
-  void Insert(std::size_t hash, const zx::CXmlElement* pProperty) const;
+  CSlot& SlotOf(std::wstring_view name, std::size_t hash) const;
+  // Enters a property whose name is not held yet into free, the slot its
+  // search stopped at, unless the table must grow first (free is then stale).
+  void Insert(CSlot& free, std::size_t hash, const zx::CXmlElement* pProperty) const;
   void Reserve(std::size_t count) const;
   // An empty table of at least size slots (a power of two), and the way back.
   static CTable TakeTable(std::size_t size);
